@@ -18,6 +18,7 @@
 #include "app/CamSegInfo.h"
 #include "camera/docs/CFcParams.h"
 #include "camera/docs/CameraDocHost.h"
+#include "camera/docs/CameraDocTableOps.h"
 #include "camera/docs/CameraSavePorts.h"
 #include "camera/docs/FNC_BLKRANGE.h"
 #include "camera/docs/NoBaseBehaviour.h"
@@ -117,15 +118,24 @@ public:
     virtual ret name params { throw NoBaseBehaviour(#name); }
 #define CAMDOC_OUT(ret, name, params, body) \
     virtual ret name params body
+#define CAMDOC_CHOICES(name, value) \
+    virtual int name(std::vector<std::string>& list) { return TableChoices(CameraDocOp::name, list).value_or(value); }
+#define CAMDOC_TEXT(name, value) \
+    virtual std::string name() { return TableText(CameraDocOp::name, false).value_or(value); }
+#define CAMDOC_FRESH_TEXT(name, value) \
+    virtual std::string name(int32_t refresh) { return TableText(CameraDocOp::name, refresh != 0).value_or(value); }
+#define CAMDOC_SET_TEXT(name, value) \
+    virtual int name(const std::string& text) { return TableSetText(CameraDocOp::name, text).value_or(value); }
 #include "camera/docs/CameraDocOps.def"
-#undef CAMDOC_VALUE
-#undef CAMDOC_VOID
-#undef CAMDOC_AS
-#undef CAMDOC_PURE
-#undef CAMDOC_PURE_DEFAULT
-#undef CAMDOC_BASE
-#undef CAMDOC_ERROR
-#undef CAMDOC_OUT
+#include "camera/docs/CameraDocOpsEnd.h"
+
+    // ---- the family's table rows of the operations above ----
+    // A family that keeps rows for the table operations answers them here;
+    // no answer (no row) leaves the operation's base value. Refresh: the
+    // camera is asked for the value afresh first, where the row allows it.
+    virtual std::optional<int> TableChoices(CameraDocOp, std::vector<std::string>&) { return std::nullopt; }
+    virtual std::optional<std::string> TableText(CameraDocOp, bool /*refresh*/) { return std::nullopt; }
+    virtual std::optional<int> TableSetText(CameraDocOp, const std::string&) { return std::nullopt; }
 
     // ---- the root document's operations ----
     // The selected range goes to the loaded play-parameter file as times;
@@ -219,12 +229,7 @@ public:
     // Kind 0: the command ended; kind 1: it ended in READY.
     void NoteCommandEnd(int kind);
     const CCommandEndStatus& GetCommandEndWatch() const { return commandEndWatch_; }
-    // Filled by the multi-camera bar when a command end arrives.
-    CCommandEndStatus& CommandEndRecord() { return commandEnd_; }
-    // Set by the families' command waits.
-    win::Event& CommandEndEvent() { return commandEndEvent_; }
     void SetStatusWaitTimeout(uint32_t ms) { statusWaitTimeout_ = ms; }
-    uint32_t GetStatusWaitTimeout() const { return statusWaitTimeout_; }
 
     // ---- nested calls ----
     // A same-thread busy flag: false while a block-range update is already
@@ -539,7 +544,6 @@ protected:
     std::string statusText_ = "Detached";
     CRecParam recParam_;
     CPlayParam playParam_;
-    CCommandEndStatus commandEnd_;
     CCommandEndStatus commandEndWatch_;
     int32_t familyInteger_ = 0;
     std::vector<uint32_t> tickSamples_;

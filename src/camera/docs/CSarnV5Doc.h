@@ -12,7 +12,6 @@
 // ranges, the READY wait).
 
 #include "camera/docs/CDevCtlDoc.h"
-#include "camera/docs/FixedChoiceLists.h"
 #include "camera/docs/LiveComposition.h"
 #include "camera/docs/LiveLabel.h"
 #include "camera/sdk/CLiveData.h"
@@ -206,8 +205,6 @@ public:
     bool UpdatePlayInfoRecords();
     // 4 burst, 5 linear, else the recording's trigger mode.
     int16_t GetRecordingModeCode() const { return trigMode; }
-    // Set by the block-list refresh when a camera with heads reports 1573.
-    bool HasChipBlock() const { return chipBlock_; }
 
     // ---- play and save ranges, save formats (CSarnV5DocRanges.cpp) ----
     // The SDK control new enough for the id (3521 and 3522 from "1.0.5.8"):
@@ -249,8 +246,6 @@ public:
     std::string GetRecFrameSizeStr3() override;
     int32_t GetRecFrameRateValue() override;
     std::string GetPlayFrameSizeStr() override;
-    std::string GetPlayParam3504Text() override;
-    std::string GetPlayParam3506Text() override;
     // The selected combination (2002); empty offline.
     std::string GetSizeTableIndex();
     // "%d" of the table index of (rate, size); empty when the table does
@@ -259,8 +254,6 @@ public:
     int WriteSizeTableIndex(const std::string& index);
 
     // ---- the size table (CSarnV5DocSizeTable.cpp) ----
-    // The table text (4003); empty offline.
-    std::string GetSizeTableText() override;
     // Adds the table's entries (from entry 1 with skipFirst) to the manager;
     // false when the text holds no entry.
     bool FillSizeTableManager(CIFSZDataManeger& manager, bool skipFirst);
@@ -331,12 +324,9 @@ public:
     int SetWhiteBalance(const std::string& text) override;
     std::string GetPlayComment() override;
     int SetComment(const std::string& text) override;
-    // The video output system (1058).
-    std::string GetVideoSystem() override;
     // "OFF", "OPEN" (the frame time of the video system), "CUSTOM",
     // "15pps" or a rate in pps for the live image, then the switch 1097.
     int SetLowLight(const std::string& text) override;
-    std::string GetLowLightSwitch() override;
     int SetLowLightSwitch(const std::string& text) override;
 
     // ---- shutter and trigger position (CSarnV5DocShutter.cpp) ----
@@ -461,35 +451,14 @@ public:
     const ImageTriggerParam& ReplaceImageTriggerParam(std::unique_ptr<ImageTriggerParam> setting);
     const ImageTriggerParam* GetRememberedImageTrigger() const { return rememberedImageTrigger_.get(); }
 
+    // ---- the family's table rows ("camera/docs/SarnV5FixedChoices.def") ----
+    // The fixed choice lists, the plain and freshly asked parameter texts
+    // and their setters.
+    std::optional<int> TableChoices(CameraDocOp op, std::vector<std::string>& list) override;
+    std::optional<std::string> TableText(CameraDocOp op, bool refresh) override;
+    std::optional<int> TableSetText(CameraDocOp op, const std::string& text) override;
+
     // ---- camera information and status texts (CSarnV5DocInfo.cpp) ----
-    // The parameter's text; offline the base's value.
-    std::string GetCamParam1563Text() override;
-    std::string GetCamParam1057Text() override;
-    std::string GetBusyText() override;
-    std::string GetCamParam1088Text() override;
-    std::string GetCamParam1052Text() override;
-    std::string GetCamParam1024Text() override;
-    std::string GetCamParam1081Text() override;
-    std::string GetCamParam1095Text() override;
-    std::string GetCamParam1096Text() override;
-    std::string GetCamParam1098Text() override;
-    std::string GetCamParam1554Text() override;
-    std::string GetCamParam1804Text() override;
-    std::string GetCamParam1102Text() override;
-    std::string GetRotationText() override;
-    // Asked afresh (an empty write) first, or with a refresh flag set.
-    std::string GetCamParam1549Text() override;
-    std::string GetCamParam1544Text() override;
-    std::string GetCamParam1551Text() override;
-    std::string GetCamParam1550Text() override;
-    std::string GetCamParam1538Text() override;
-    std::string GetHeadStatusText(int32_t refresh) override;
-    std::string GetCamInfoText(int32_t refresh) override;
-    std::string GetCamParam1103Text(int32_t refresh) override;
-    std::string GetCamParam1104Text(int32_t refresh) override;
-    std::string GetRemoteControlSource(int32_t refresh) override;
-    std::string GetCamParam1071Text(int32_t refresh) override;
-    std::string GetCamParam1561Text(int32_t refresh) override;
     // "---" when the camera does not answer the request.
     std::string GetCamParam1539Text();
     // Decimal units from the camera's MiB (1033): "999 MB", "17.1 GB", the
@@ -509,7 +478,6 @@ public:
     std::string GetCamParam1667Text() override;
     // Writes the three numbers to 3070 and reads what the camera answers.
     std::string QueryParam3070(int32_t a, int32_t b, int32_t c);
-    int SetRemoteControlSource(const std::string& text) override;
     // "ON" and "OFF" as the camera's lock words.
     int SetPcLockText(const std::string& text) override;
     int SetRUzaLockText(const std::string& text) override;
@@ -518,16 +486,8 @@ public:
     int SetCamParam1549Text(const std::string& text) override;
     // The one-shot command of 1090.
     int TriggerCamParam1090() override;
-    int SetCamParam1052Text(const std::string& text) override;
-    int SetCamParam1024Text(const std::string& text) override;
-    int SetCamParam1081Text(const std::string& text) override;
-    int SetCamParam1095Text(const std::string& text) override;
-    int SetCamParam1096Text(const std::string& text) override;
-    int SetCamParam1554Text(const std::string& text) override;
     // Nothing is written while the camera holds no value (1).
     int SetCamParam1098Text(const std::string& text) override;
-    int SetCamParam1551Text(const std::string& text) override;
-    int SetCamParam1667Text(const std::string& text) override;
     // Only a camera with heads takes it.
     int SetCamParam1103Text(const std::string& text) override;
     int32_t GetMemorySizeValue() override;
@@ -537,7 +497,6 @@ public:
     // Through the bar, when the switch differs.
     int SetCamParam1026(int32_t on) override;
     std::string GetRecIdText() override;
-    int SetRecIdText(const std::string& text) override;
     // Offline the camera-table entry's type and CID.
     std::string GetDevTypeCopy() override;
     std::string GetCidText() override;
@@ -663,7 +622,6 @@ public:
     bool MapFrameToLive(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out);
 
     // ---- frame intervals (CSarnV5DocIntervals.cpp) ----
-    std::string GetPlayParam3060Text() override;
     // Per block of the list, whether the interval after the even frame of
     // its first three is the longer (1) or not (0); 2 for a block whose
     // headers the camera did not give or that do not read. The flag of
@@ -710,9 +668,7 @@ public:
         return ApplyChipSelection(kind, chips);
     }
 
-    // ---- what the bar's chip-selection cells read (CSarnV5DocChipCells.cpp) ----
-    // The version text (1032); "---" offline.
-    std::string GetDeviceVersionText() override;
+    // ---- what the bar's chip-selection cells read ----
     bool HasMultiChipSelection() override { return IsMultiChip(); }
 
     // ---- full-resolution live and position moves (CSarnV5DocFullRes.cpp,
@@ -737,7 +693,6 @@ public:
     int OnFullResToggle(bool on);
     int32_t GetFullResRequest() override { return liveRequested_; }
     bool IsFullResRequestOff() const { return liveRequested_ == 0; }
-    bool IsFullResStarted() const { return fullResStarted_; }
     // Live images while VIEW, recorded ones while READY; -2 otherwise or
     // on a camera without the transfer. The SDK's answer (0 taken).
     int SendFullResSource() override;
@@ -775,7 +730,6 @@ public:
     int SendPositionFullRes(const BlockFrame& position);
     void ShowFrameAt(const BlockFrame& position);
     void UpdateDisplayedPosition(const BlockFrame& position);
-    bool IsPositionChanged() const { return positionChanged_; }
     // The flips and rotation of the live image in the current mode.
     void GetModeOrientation(int32_t& rotation, bool& flipTopBottom, bool& flipLeftRight);
     // Whether a live view other than the document's own wants live images.
@@ -815,29 +769,16 @@ public:
                                 uint32_t colour);
     // ---- recording and playback settings (CSarnV5DocRecPlay.cpp) ----
     // The camera's texts; offline the base's. Play setters need play data.
-    std::string GetRecMethod() override;
     std::string GetPlayRecMethod() override;
     // Without blanks around it.
     std::string GetAeSettingText() override;
     std::string GetPlayAeSettingText() override;
-    std::string GetRecParam2053Text() override;
-    std::string GetPlayParam3053Text() override;
     // The depth followed by "bit".
     std::string GetRecBitDepthText() override;
     std::string GetPlayBitDepthText() override;
-    std::string GetRecParam2057Text() override;
-    std::string GetPlayParam3057Text() override;
-    std::string GetRecParam2058Text() override;
-    std::string GetPlayParam3058Text() override;
-    std::string GetRecParam2060Text() override;
     // "---" on a monochrome camera, whatever the recorded images were.
     std::string GetRecParam2061Text() override;
     std::string GetPlayParam3061Text() override;
-    std::string GetRecAreaText() override;
-    std::string GetPlayAreaText() override;
-    std::string GetLutSel() override;
-    std::string GetPlayLutSel() override;
-    std::string GetRecParam2068Text() override;
     std::string GetPlayParam3004Text() override;
     // Empty without play data.
     std::string GetPlayParam3005Text() override;
@@ -854,7 +795,6 @@ public:
     int32_t GetRecBlockCountValue() override;
     int SetAeSettingText(const std::string& text) override;
     int SetRecParam2053Text(const std::string& text) override;
-    int SetRecParam2057Text(const std::string& text) override;
     int SetPlayParam3057Text(const std::string& text) override;
     // An angle of 0 to 360; 0 only from the text "0".
     int SetRecParam2058Text(const std::string& text) override;
@@ -910,8 +850,6 @@ public:
     // A record of three words, "---" or empty ones keeping the camera's.
     int SetRecEstSetting(const std::string& text) override;
     std::string GetPlaySyncDisplayText() override;
-    std::string GetSyncSource() override;
-    std::string GetIrigMode() override;
     bool IsExtSync() override;
     // "INT" or "EXT"; by flag "1" external.
     int SetSyncSource(const std::string& text) override;
@@ -928,21 +866,16 @@ public:
     // ---- further settings, texts, parameter-file record (CSarnV5DocFurther.cpp) ----
     // "LEGACY1", "LEGACY2", "STANDARD" or their display texts.
     int SetExposureTiming(const std::string& text) override;
-    std::string GetExposureTimingText() override;
-    std::string GetPlayExposureTimingText() override;
     std::string GetExposureTimingDisplayText() override;
     std::string GetPlayExposureTimingDisplayText() override;
-    int SetVideoSystem(const std::string& text) override;
     // The camera's "ON" reads "AUTO".
     std::string GetParam1083Text() override;
-    int SetParam1083(const std::string& text) override;
     std::string GetPolarity1084Text() override;
     int SetPolarity1084(const std::string& text) override;
     // One block, "EVENT" or "NORMAL"; the camera's answer.
     int SetEventFrame(int32_t on) override;
     // Block boundaries of a burst or linear recording, else 3032.
     std::string GetMarkListText() override;
-    std::string GetEventTimeListText() override;
     std::string GetAddressText() override;
     // "00-11-22-33-44-AA" from the first word of 1048.
     std::string GetMacAddressText() override;
@@ -951,7 +884,6 @@ public:
     // Asked afresh first with refresh set; empty offline.
     std::string GetParam1093Text() override;
     std::string GetParam1093Text(int32_t refresh);
-    std::string GetAreaText(int32_t refresh) override;
     // 2018 while the camera records or holds nothing to play, else 3018.
     std::string GetParam2018Or3018Text() override;
     // One-shot commands.
@@ -1060,10 +992,6 @@ public:
     int GetWhiteBalanceList(std::vector<std::string>& list) override;
     int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
     int GetKneeList(std::vector<std::string>& list) override;
-    // The fixed choice lists, as rows of "camera/docs/SarnV5FixedChoices.def".
-#define SARN_V5_CHOICES(name, gate, param, words, strings) int name(std::vector<std::string>& list) override;
-#include "camera/docs/SarnV5FixedChoices.def"
-#undef SARN_V5_CHOICES
     int GetPlayChromaList(std::vector<std::string>& list) override;
     // The recording side's chroma choices, which the chroma setter checks.
     int GetRecChromaList(std::vector<std::string>& list);
@@ -1301,7 +1229,6 @@ private:
     bool fullResStarted_ = false;
     bool secondLive_ = false;
     bool waitDone_ = true;
-    bool positionChanged_ = false;
     BlockFrame reqPos_{0, 0};
     std::vector<uint8_t> fullResBuf_;
     CVideoSettingParam videoSetting_;
@@ -1312,7 +1239,8 @@ private:
 
     // ==== rate-size pair, option lists, word texts, live fetch, save start ====
     bool HasParamText(int32_t id);
-    int AppendChoices(const FixedChoices& row, std::vector<std::string>& list);
+    // What the family's table rows ask of the document.
+    struct FamilyTablePort TablePort();
     // The camera's chip ranges (1573: a count, then "/"-separated entries);
     // present when the text holds more than blanks and "/".
     BlockRangeList ReadChipRangeList(bool& present) const;

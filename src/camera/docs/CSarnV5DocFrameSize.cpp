@@ -19,8 +19,6 @@ constexpr int32_t kRecSizeParam = 2503;
 constexpr int32_t kRecSize2Param = 2504;
 constexpr int32_t kRecSize3Param = 2506;
 constexpr int32_t kPlaySizeParam = 3503;
-constexpr int32_t kPlay3504Param = 3504;
-constexpr int32_t kPlay3506Param = 3506;
 constexpr const char* kCustomFormat = "%ld %ld %ldx%ld %ld %ld %ld %ld";
 
 bool IsCustom(const std::string& text)
@@ -144,16 +142,6 @@ int32_t CSarnV5Doc::GetRecFrameRateValue()
 std::string CSarnV5Doc::GetPlayFrameSizeStr()
 {
     return IsConnected() ? GetParamText(kPlaySizeParam) : CDevCtlDoc::GetPlayFrameSizeStr();
-}
-
-std::string CSarnV5Doc::GetPlayParam3504Text()
-{
-    return IsConnected() ? GetParamText(kPlay3504Param) : "---";
-}
-
-std::string CSarnV5Doc::GetPlayParam3506Text()
-{
-    return IsConnected() ? GetParamText(kPlay3506Param) : "---";
 }
 
 int CSarnV5Doc::WriteSizeTableIndex(const std::string& index)

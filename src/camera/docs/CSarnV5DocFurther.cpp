@@ -14,13 +14,10 @@
 namespace {
 
 constexpr int32_t kExposureTiming = 2056;
-constexpr int32_t kPlayExposureTiming = 3056;
-constexpr int32_t kVideoSystem = 1058;
 constexpr int32_t kSwitch1083 = 1083;
 constexpr int32_t kPolarity1084 = 1084;
 constexpr int32_t kMacAddress = 1048;
 constexpr int32_t kMarkList = 3032;
-constexpr int32_t kEventTimes = 3517;
 
 // The camera's exposure-timing words and their display strings.
 struct TimingWord {
@@ -74,9 +71,6 @@ int CSarnV5Doc::SetExposureTiming(const std::string& text)
     return SetParamText(kExposureTiming, word);
 }
 
-std::string CSarnV5Doc::GetExposureTimingText() { return PlainText(kExposureTiming, "---"); }
-std::string CSarnV5Doc::GetPlayExposureTimingText() { return PlainText(kPlayExposureTiming, "---"); }
-
 std::string CSarnV5Doc::GetExposureTimingDisplayText()
 {
     return ExposureTimingToDisplay(GetExposureTimingText());
@@ -89,15 +83,11 @@ std::string CSarnV5Doc::GetPlayExposureTimingDisplayText()
 
 // ---- video system and signals ----
 
-int CSarnV5Doc::SetVideoSystem(const std::string& text) { return GuardedSetIfChanged(kVideoSystem, text); }
-
 std::string CSarnV5Doc::GetParam1083Text()
 {
     const std::string text = PlainText(kSwitch1083, "---");
     return text == "ON" ? std::string("AUTO") : text;
 }
-
-int CSarnV5Doc::SetParam1083(const std::string& text) { return GuardedSetIfChanged(kSwitch1083, text); }
 
 std::string CSarnV5Doc::GetPolarity1084Text()
 {
@@ -138,8 +128,6 @@ std::string CSarnV5Doc::GetMarkListText()
     return GetParamText(kMarkList);
 }
 
-std::string CSarnV5Doc::GetEventTimeListText() { return PlainText(kEventTimes, ""); }
-
 // ---- addresses ----
 
 std::string CSarnV5Doc::GetAddressText()
@@ -172,7 +160,6 @@ int CSarnV5Doc::SetParam1003Text(const std::string& text)
 
 std::string CSarnV5Doc::GetParam1093Text() { return GetParam1093Text(0); }
 std::string CSarnV5Doc::GetParam1093Text(int32_t refresh) { return FreshText(1093, refresh != 0, ""); }
-std::string CSarnV5Doc::GetAreaText(int32_t refresh) { return FreshText(1079, refresh != 0, ""); }
 
 // The recording's setting while the camera records or holds nothing to
 // play, else the recorded images'.

@@ -24,7 +24,6 @@ constexpr int32_t kPlayOffset = 1000; // 30xx is the play side of 20xx
 constexpr int32_t kLiveRate = 1065;
 constexpr int32_t kHeadLiveRate = 2067;
 constexpr int32_t kLowLightSwitch = 1097;
-constexpr int32_t kVideoSystem = 1058;
 // The completion the camera reports once the low light has switched.
 constexpr int32_t kLowLightEvent = 13;
 
@@ -297,11 +296,6 @@ int CSarnV5Doc::SetComment(const std::string& text)
 
 // ---- low light ----
 
-std::string CSarnV5Doc::GetVideoSystem()
-{
-    return IsConnected() ? GetParamText(kVideoSystem) : std::string("---");
-}
-
 int CSarnV5Doc::SetLowLight(const std::string& text)
 {
     const std::string word = TrimText(text);
@@ -334,11 +328,6 @@ int CSarnV5Doc::SetLowLight(const std::string& text)
     if (!lowLight.empty() && !IsWaitSuppressed())
         result = SetLowLightSwitch(lowLight);
     return result;
-}
-
-std::string CSarnV5Doc::GetLowLightSwitch()
-{
-    return IsConnected() ? GetParamText(kLowLightSwitch) : std::string("---");
 }
 
 int CSarnV5Doc::SetLowLightSwitch(const std::string& text)

@@ -19,10 +19,7 @@ namespace {
 constexpr int32_t kMemorySize = 1033;
 constexpr int32_t kBusy = 1090;
 constexpr int32_t kRotation = 1107;
-constexpr int32_t kCamInfo = 1100;
-constexpr int32_t kRemoteControl = 1543;
 constexpr int32_t kPreserve = 1553;
-constexpr int32_t kHeadStatus = 1564;
 constexpr int32_t kSystem1026 = 1026;
 
 } // namespace
@@ -47,41 +44,7 @@ int CSarnV5Doc::GuardedSetIfChanged(int32_t id, const std::string& text)
     return Connected() ? SetTextIfChanged(id, text) : 0;
 }
 
-// ---- plain texts ----
-
-std::string CSarnV5Doc::GetCamParam1563Text() { return PlainText(1563, ""); }
-std::string CSarnV5Doc::GetCamParam1057Text() { return PlainText(1057, ""); }
-std::string CSarnV5Doc::GetBusyText() { return PlainText(kBusy, "---"); }
-std::string CSarnV5Doc::GetCamParam1088Text() { return PlainText(1088, "---"); }
-std::string CSarnV5Doc::GetCamParam1052Text() { return PlainText(1052, "---"); }
-std::string CSarnV5Doc::GetCamParam1024Text() { return PlainText(1024, "---"); }
-std::string CSarnV5Doc::GetCamParam1081Text() { return PlainText(1081, "---"); }
-std::string CSarnV5Doc::GetCamParam1095Text() { return PlainText(1095, "---"); }
-std::string CSarnV5Doc::GetCamParam1096Text() { return PlainText(1096, "---"); }
-std::string CSarnV5Doc::GetCamParam1098Text() { return PlainText(1098, "---"); }
-std::string CSarnV5Doc::GetCamParam1554Text() { return PlainText(1554, "---"); }
-std::string CSarnV5Doc::GetCamParam1804Text() { return PlainText(1804, "---"); }
-std::string CSarnV5Doc::GetCamParam1102Text() { return PlainText(1102, "---"); }
-std::string CSarnV5Doc::GetRotationText() { return PlainText(kRotation, "---"); }
-
-// ---- texts asked afresh ----
-
-std::string CSarnV5Doc::GetCamParam1549Text() { return FreshText(1549, true, "---"); }
-std::string CSarnV5Doc::GetCamParam1544Text() { return FreshText(1544, true, "---"); }
-std::string CSarnV5Doc::GetCamParam1551Text() { return FreshText(1551, true, "---"); }
-std::string CSarnV5Doc::GetCamParam1550Text() { return FreshText(1550, true, "---"); }
-std::string CSarnV5Doc::GetCamParam1538Text() { return FreshText(1538, true, "---"); }
-std::string CSarnV5Doc::GetHeadStatusText(int32_t refresh) { return FreshText(kHeadStatus, refresh != 0, ""); }
-std::string CSarnV5Doc::GetCamInfoText(int32_t refresh) { return FreshText(kCamInfo, refresh != 0, ""); }
-std::string CSarnV5Doc::GetCamParam1103Text(int32_t refresh) { return FreshText(1103, refresh != 0, ""); }
-std::string CSarnV5Doc::GetCamParam1104Text(int32_t refresh) { return FreshText(1104, refresh != 0, ""); }
-std::string CSarnV5Doc::GetCamParam1071Text(int32_t refresh) { return FreshText(1071, refresh != 0, "---"); }
-std::string CSarnV5Doc::GetCamParam1561Text(int32_t refresh) { return FreshText(1561, refresh != 0, "---"); }
-
-std::string CSarnV5Doc::GetRemoteControlSource(int32_t refresh)
-{
-    return FreshText(kRemoteControl, refresh != 0, "---");
-}
+// ---- texts ----
 
 std::string CSarnV5Doc::GetCamParam1539Text()
 {
@@ -168,11 +131,6 @@ std::string CSarnV5Doc::QueryParam3070(int32_t a, int32_t b, int32_t c)
 
 // ---- setters ----
 
-int CSarnV5Doc::SetRemoteControlSource(const std::string& text)
-{
-    return GuardedSetIfChanged(kRemoteControl, text);
-}
-
 int CSarnV5Doc::SetPcLockText(const std::string& text)
 {
     if (!Connected() || (text != "ON" && text != "OFF"))
@@ -211,13 +169,6 @@ int CSarnV5Doc::TriggerCamParam1090()
     return SetParamText(kBusy, "");
 }
 
-int CSarnV5Doc::SetCamParam1052Text(const std::string& text) { return GuardedSetIfChanged(1052, text); }
-int CSarnV5Doc::SetCamParam1024Text(const std::string& text) { return GuardedSetIfChanged(1024, text); }
-int CSarnV5Doc::SetCamParam1081Text(const std::string& text) { return GuardedSetIfChanged(1081, text); }
-int CSarnV5Doc::SetCamParam1095Text(const std::string& text) { return GuardedSetIfChanged(1095, text); }
-int CSarnV5Doc::SetCamParam1096Text(const std::string& text) { return GuardedSetIfChanged(1096, text); }
-int CSarnV5Doc::SetCamParam1554Text(const std::string& text) { return GuardedSetIfChanged(1554, text); }
-
 int CSarnV5Doc::SetCamParam1098Text(const std::string& text)
 {
     if (!Connected())
@@ -226,16 +177,6 @@ int CSarnV5Doc::SetCamParam1098Text(const std::string& text)
     if (GetParamText(1098).empty())
         return 1;
     return SetTextIfChanged(1098, text);
-}
-
-int CSarnV5Doc::SetCamParam1551Text(const std::string& text)
-{
-    return Connected() ? SetParamText(1551, text) : 0;
-}
-
-int CSarnV5Doc::SetCamParam1667Text(const std::string& text)
-{
-    return Connected() ? SetParamText(1667, text) : 0;
 }
 
 int CSarnV5Doc::SetCamParam1103Text(const std::string& text)
@@ -264,11 +205,6 @@ int CSarnV5Doc::SetCamParam1026(int32_t on)
 std::string CSarnV5Doc::GetRecIdText()
 {
     return Connected() ? GetParamText(1016) : CDevCtlDoc::GetRecIdText();
-}
-
-int CSarnV5Doc::SetRecIdText(const std::string& text)
-{
-    return GuardedSetIfChanged(1016, text);
 }
 
 std::string CSarnV5Doc::GetDevTypeCopy()

@@ -7,14 +7,8 @@
 
 namespace {
 
-constexpr int32_t kPlayParam3060 = 3060;
 
 } // namespace
-
-std::string CSarnV5Doc::GetPlayParam3060Text()
-{
-    return Connected() ? GetParamText(kPlayParam3060) : "---";
-}
 
 int CSarnV5Doc::CheckBlockFrameIntervals(int32_t segment, SBILIST& list)
 {

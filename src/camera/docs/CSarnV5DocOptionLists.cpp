@@ -68,24 +68,6 @@ std::vector<std::string> Words(const std::string& text)
 
 // ---- conditions ----
 
-int CSarnV5Doc::AppendChoices(const FixedChoices& row, std::vector<std::string>& list)
-{
-    const ChoiceGatePort port{[this] { return Connected(); }, [this](int32_t id) { return HasParamText(id); },
-                              [this] { return *GetRecColorType() != "BW"; }};
-    return AppendFixedChoices(row, port, list);
-}
-
-#define VARIR_UNPAREN(...) __VA_ARGS__
-#define SARN_V5_CHOICES(name, gate, param, words, strings)                                                     \
-    int CSarnV5Doc::name(std::vector<std::string>& list)                                                     \
-    {                                                                                                        \
-        static const FixedChoices row{ChoiceGate::gate, param, VARIR_UNPAREN words, VARIR_UNPAREN strings}; \
-        return AppendChoices(row, list);                                                                     \
-    }
-#include "camera/docs/SarnV5FixedChoices.def"
-#undef SARN_V5_CHOICES
-#undef VARIR_UNPAREN
-
 bool CSarnV5Doc::HasParamText(int32_t id)
 {
     return Connected() && !GetParamText(id).empty();

@@ -198,7 +198,6 @@ bool CSarnV5Doc::WaitLiveFramesCounted(uint32_t ms, int32_t n)
 
 void CSarnV5Doc::UpdateDisplayedPosition(const BlockFrame& position)
 {
-    positionChanged_ = CBNLightDoc::GetCurFrame() != position;
     CBNLightDoc::SetCurFrame(position);
 }
 

@@ -64,11 +64,6 @@ std::string CustomLutText(const std::string& text)
 
 // ---- texts ----
 
-std::string CSarnV5Doc::GetRecMethod()
-{
-    return IsConnected() ? GetParamText(kRecMethod) : CDevCtlDoc::GetRecMethod();
-}
-
 std::string CSarnV5Doc::GetPlayRecMethod()
 {
     return IsPlayDataUnavailable() ? CDevCtlDoc::GetPlayRecMethod() : GetParamText(kPlayRecMethod);
@@ -83,19 +78,6 @@ std::string CSarnV5Doc::GetPlayAeSettingText()
 {
     return IsConnected() ? TrimText(GetParamText(kPlayAe)) : CDevCtlDoc::GetPlayAeSettingText();
 }
-
-std::string CSarnV5Doc::GetRecParam2053Text() { return PlainText(2053, "---"); }
-std::string CSarnV5Doc::GetPlayParam3053Text() { return PlainText(3053, "---"); }
-std::string CSarnV5Doc::GetRecParam2057Text() { return PlainText(2057, "---"); }
-std::string CSarnV5Doc::GetPlayParam3057Text() { return PlainText(3057, "---"); }
-std::string CSarnV5Doc::GetRecParam2058Text() { return PlainText(kRecPhase, "---"); }
-std::string CSarnV5Doc::GetPlayParam3058Text() { return PlainText(3058, "---"); }
-std::string CSarnV5Doc::GetRecParam2060Text() { return PlainText(2060, "---"); }
-std::string CSarnV5Doc::GetRecAreaText() { return PlainText(kRecArea, "---"); }
-std::string CSarnV5Doc::GetPlayAreaText() { return PlainText(kPlayArea, "---"); }
-std::string CSarnV5Doc::GetLutSel() { return PlainText(kRecLut, "---"); }
-std::string CSarnV5Doc::GetPlayLutSel() { return PlainText(kPlayLut, "---"); }
-std::string CSarnV5Doc::GetRecParam2068Text() { return PlainText(2068, "---"); }
 
 std::string CSarnV5Doc::GetRecBitDepthText()
 {
@@ -189,8 +171,6 @@ int CSarnV5Doc::SetRecParam2053Text(const std::string& text)
         return 0;
     return text == GetRecParam2053Text() ? 1 : SetParamText(2053, text);
 }
-
-int CSarnV5Doc::SetRecParam2057Text(const std::string& text) { return GuardedSetIfChanged(2057, text); }
 
 int CSarnV5Doc::SetPlayParam3057Text(const std::string& text)
 {

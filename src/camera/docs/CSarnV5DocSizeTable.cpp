@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int32_t kSizeIndexParam = 2002;
-constexpr int32_t kSizeTableParam = 4003;
 
 // The entries of the table text; runs of separators make no empty entry.
 std::vector<std::string> TableEntries(const std::string& text)
@@ -43,11 +42,6 @@ void CustomEntriesLast(std::vector<std::string>& list)
 }
 
 } // namespace
-
-std::string CSarnV5Doc::GetSizeTableText()
-{
-    return IsConnected() ? GetParamText(kSizeTableParam) : std::string();
-}
 
 bool CSarnV5Doc::FillSizeTableManager(CIFSZDataManeger& manager, bool skipFirst)
 {

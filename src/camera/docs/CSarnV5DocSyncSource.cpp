@@ -20,9 +20,6 @@ std::string Loaded(uint32_t id)
 
 } // namespace
 
-std::string CSarnV5Doc::GetSyncSource() { return PlainText(kSyncSource, "---"); }
-std::string CSarnV5Doc::GetIrigMode() { return PlainText(kIrig, "---"); }
-
 bool CSarnV5Doc::IsExtSync()
 {
     return GetSyncSource() == "EXT";

@@ -41,15 +41,24 @@ TEST(CameraDocInterface, EveryRowAnswersItsTableDefault)
     ++rows;                             \
     EXPECT_THROW(CallWithDefaults(base, &CDevCtlDoc::name), NoBaseBehaviour) << #name;
 #define CAMDOC_OUT(ret, name, params, body) ++rows;
+#define CAMDOC_CHOICES(name, value)                         \
+    ++rows;                                                 \
+    {                                                       \
+        std::vector<std::string> list;                      \
+        EXPECT_EQ(base.name(list), value) << #name;         \
+        EXPECT_TRUE(list.empty()) << #name;                 \
+    }
+#define CAMDOC_TEXT(name, value) \
+    ++rows;                      \
+    EXPECT_EQ(base.name(), value) << #name;
+#define CAMDOC_FRESH_TEXT(name, value) \
+    ++rows;                            \
+    EXPECT_EQ(base.name(1), value) << #name;
+#define CAMDOC_SET_TEXT(name, value) \
+    ++rows;                          \
+    EXPECT_EQ(base.name("x"), value) << #name;
 #include "camera/docs/CameraDocOps.def"
-#undef CAMDOC_VALUE
-#undef CAMDOC_VOID
-#undef CAMDOC_AS
-#undef CAMDOC_PURE
-#undef CAMDOC_PURE_DEFAULT
-#undef CAMDOC_BASE
-#undef CAMDOC_ERROR
-#undef CAMDOC_OUT
+#include "camera/docs/CameraDocOpsEnd.h"
     EXPECT_EQ(rows, 1141);
     EXPECT_EQ(pure, 44);
 }

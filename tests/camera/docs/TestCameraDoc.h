@@ -37,15 +37,12 @@ public:
 #define CAMDOC_BASE(ret, name, params)
 #define CAMDOC_ERROR(ret, name, params)
 #define CAMDOC_OUT(ret, name, params, body)
+#define CAMDOC_CHOICES(name, value)
+#define CAMDOC_TEXT(name, value)
+#define CAMDOC_FRESH_TEXT(name, value)
+#define CAMDOC_SET_TEXT(name, value)
 #include "camera/docs/CameraDocOps.def"
-#undef CAMDOC_VALUE
-#undef CAMDOC_VOID
-#undef CAMDOC_AS
-#undef CAMDOC_PURE
-#undef CAMDOC_PURE_DEFAULT
-#undef CAMDOC_BASE
-#undef CAMDOC_ERROR
-#undef CAMDOC_OUT
+#include "camera/docs/CameraDocOpsEnd.h"
 
     mutable std::vector<std::string> calls;
 };

@@ -1,0 +1,34 @@
+#include "camera/docs/CSarnV5Doc.h"
+
+#include "camera/docs/SarnV5FamilyTable.h"
+
+// The family's table rows answer through the camera's parameters; the
+// gates, texts and setters reach the camera only through this port.
+
+FamilyTablePort CSarnV5Doc::TablePort()
+{
+    FamilyTablePort port;
+    port.gates.connected = [this] { return Connected(); };
+    port.gates.hasParamText = [this](int32_t id) { return HasParamText(id); };
+    port.gates.recordsInColor = [this] { return *GetRecColorType() != "BW"; };
+    port.text = [this](int32_t id) { return GetParamText(id); };
+    port.ask = [this](int32_t id) { SendParamRaw(id, ""); };
+    port.write = [this](int32_t id, const std::string& text) { return SetParamText(id, text); };
+    port.writeIfChanged = [this](int32_t id, const std::string& text) { return SetTextIfChanged(id, text); };
+    return port;
+}
+
+std::optional<int> CSarnV5Doc::TableChoices(CameraDocOp op, std::vector<std::string>& list)
+{
+    return AnswerChoices(SarnV5FamilyTable(), op, TablePort(), list);
+}
+
+std::optional<std::string> CSarnV5Doc::TableText(CameraDocOp op, bool refresh)
+{
+    return AnswerText(SarnV5FamilyTable(), op, TablePort(), refresh);
+}
+
+std::optional<int> CSarnV5Doc::TableSetText(CameraDocOp op, const std::string& text)
+{
+    return AnswerSetText(SarnV5FamilyTable(), op, TablePort(), text);
+}

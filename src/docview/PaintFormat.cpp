@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -118,14 +119,16 @@ bool ConvertFromPaintRows(const Bitmap& paint, Bitmap& out, int32_t top, int32_t
         out.height() != paint.height() || top < 0 || bottom > paint.height() || top > bottom)
         return false;
     const int32_t width = paint.width();
+    if (width == 0)
+        return true;
     for (int32_t y = top; y < bottom; ++y) {
         const uint8_t* from = paint.row(y);
         uint8_t* to = out.row(y);
-        for (int32_t x = 0; x < width; ++x, from += 4, to += 3) {
-            to[0] = from[0];
-            to[1] = from[1];
-            to[2] = from[2];
-        }
+        // A whole pixel a move: its unused byte lands where the next pixel
+        // goes and is written over; the last pixel moves its three alone.
+        for (int32_t x = 0; x + 1 < width; ++x, from += 4, to += 3)
+            std::memcpy(to, from, 4);
+        std::memcpy(to, from, 3);
     }
     return true;
 }

@@ -18,10 +18,10 @@
 #include "platform/app/ModalWait.h"
 
 #include "BenchPlayback.h"
+#include "BenchWidgetApp.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -106,17 +106,6 @@ namespace {
 constexpr int kFrames = 120;
 constexpr double kFrameBytes = 3.0 * bench::kMovieSide * bench::kMovieSide;
 
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static QApplication app(argc, argv);
-    }
-}
-
 // The view's child frame: nothing the count depends on.
 class Frame : public BNLightViewFrame {
 public:
@@ -128,7 +117,7 @@ public:
 
 void BM_FramesOfAShownDocument(benchmark::State& state)
 {
-    EnsureApplication();
+    EnsureWidgetApplication();
     outside::RegisterOutsideClasses();
     const std::string& path = bench::MoviePath<kFrames>();
     SteadyPlayerClock clock;

@@ -103,9 +103,8 @@ int CBNLightDoc::GetImageBufferSize() const
 std::shared_ptr<const Bitmap> CBNLightDoc::CreateImageBitmap()
 {
     // The placeholder goes into a new bitmap of the current one's size and
-    // depth: the current one may be on screen.
-    // Its size and depth only: a picture kept in the views' format alone is
-    // not made again for them (it is 24-bit then).
+    // depth: the current one may be on screen. Those are read without making
+    // a picture kept in the views' format alone again (it is 24-bit then).
     const ShownPicturePtr current = GetShownPicture();
     std::shared_ptr<Bitmap> fresh;
     int32_t width = 0;

@@ -140,13 +140,7 @@ std::shared_ptr<const Bitmap> PaintFormatOf(const std::shared_ptr<const Bitmap>&
     std::shared_ptr<Bitmap> out = pool.AcquireOrAllocate(image->width(), image->height(), 32);
     if (!out)
         return nullptr;
-    const int32_t height = image->height();
-    const int32_t count = ParallelBands::CountFor(height);
-    ParallelBands::Run(count, [&](int32_t i) {
-        int32_t first = 0;
-        int32_t end = 0;
-        ParallelBands::BandRows(i, count, height, first, end);
-        ConvertToPaintRows(*image, *out, first, end);
-    });
+    ParallelBands::RunRows(image->height(),
+                           [&](int32_t first, int32_t end) { ConvertToPaintRows(*image, *out, first, end); });
     return out;
 }

@@ -27,11 +27,7 @@ std::shared_ptr<const Bitmap> ShownPicture::Image() const
     // In bands on the shared workers, as the paint format was made: a reader
     // on the player's thread waits for a fraction of a whole conversion.
     std::atomic<bool> failed{false};
-    const int32_t count = ParallelBands::CountFor(height);
-    ParallelBands::Run(count, [&](int32_t i) {
-        int32_t first = 0;
-        int32_t end = 0;
-        ParallelBands::BandRows(i, count, height, first, end);
+    ParallelBands::RunRows(height, [&](int32_t first, int32_t end) {
         if (!ConvertFromPaintRows(*paint, *made, first, end))
             failed = true;
     });

@@ -15,7 +15,6 @@
 #include "docview/ui/BNLightView.h"
 #include "filedocs/AviDoc.h"
 #include "outside/OutsideClasses.h"
-#include "platform/app/ModalWait.h"
 
 #include "BenchPlayback.h"
 #include "BenchWidgetApp.h"
@@ -26,6 +25,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -150,7 +150,11 @@ void BM_FramesOfAShownDocument(benchmark::State& state)
             doc.SetPlayRateLabel("960");
             doc.SetCurFrame(doc.GetFirstFrame());
             doc.Play();
-            ui::ModalWait([&] { return !doc.IsPlaying(); }, 0xFFFFFFFF);
+            // The view presents what it paints, so the player waits for the
+            // events of the user-interface thread.
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (doc.IsPlaying() && std::chrono::steady_clock::now() < limit)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QCoreApplication::processEvents();
             played = static_cast<double>(heldBytes.load() - before) / kFrameBytes;
             peak = static_cast<double>(peakBytes.load() - before) / kFrameBytes;

@@ -14,9 +14,9 @@
 #include "formats/Bitmap.h"
 #include "outside/camsim/SimulatedV3Control.h"
 
-#include <benchmark/benchmark.h>
+#include "BenchWidgetApp.h"
 
-#include <QApplication>
+#include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
@@ -30,17 +30,6 @@ namespace {
 constexpr int kFullSide = 1024;
 constexpr int kRate = 1000;
 constexpr int kFramesPerRun = 1000;
-
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static QApplication app(argc, argv);
-    }
-}
 
 // The window the control's sink posts to; the benchmark needs none of its events.
 class QuietWindow : public ui::MessageTarget {
@@ -110,7 +99,7 @@ void ShowFrame(CSarnDoc& doc, CSarnView& view, const Bitmap& frame)
 
 void BM_LiveView(benchmark::State& state)
 {
-    EnsureApplication();
+    EnsureWidgetApplication();
     const int divisor = static_cast<int>(state.range(0));
     LiveCamera camera(divisor);
     CSarnView view(&camera.doc, nullptr);
@@ -163,7 +152,7 @@ void BM_LiveView(benchmark::State& state)
 // per second the user-interface thread can show.
 void BM_ShowOneFrame(benchmark::State& state)
 {
-    EnsureApplication();
+    EnsureWidgetApplication();
     const int divisor = static_cast<int>(state.range(0));
     LiveCamera camera(divisor);
     CSarnView view(&camera.doc, nullptr);

@@ -15,9 +15,9 @@
 #include "outside/camsim/SimImages.h"
 #include "outside/camsim/SimStoreCamCtl.h"
 
-#include <benchmark/benchmark.h>
+#include "BenchWidgetApp.h"
 
-#include <QApplication>
+#include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
@@ -31,17 +31,6 @@ namespace {
 constexpr int kSide = 1024;
 constexpr int kRate = 1000;
 constexpr int kFramesPerRun = 1000;
-
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static QApplication app(argc, argv);
-    }
-}
 
 std::string Record(int frame)
 {
@@ -82,7 +71,7 @@ struct LiveScreen {
 
 void BM_V5LiveView(benchmark::State& state)
 {
-    EnsureApplication();
+    EnsureWidgetApplication();
     LiveScreen screen;
     int64_t drawn = 0;
     screen.control.SetImageNotice([&](int16_t node, bool) {
@@ -129,7 +118,7 @@ void BM_V5LiveView(benchmark::State& state)
 // per second the user-interface thread can show.
 void BM_V5ShowOneFrame(benchmark::State& state)
 {
-    EnsureApplication();
+    EnsureWidgetApplication();
     LiveScreen screen;
     const std::vector<uint8_t> dib = camsim::MakePackedDib(kSide, kSide, 8, 0x80);
     int frame = 0;

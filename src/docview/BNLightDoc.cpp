@@ -103,11 +103,14 @@ int CBNLightDoc::GetImageBufferSize() const
 std::shared_ptr<const Bitmap> CBNLightDoc::CreateImageBitmap()
 {
     // The placeholder goes into a new bitmap of the current one's size and
-    // depth: the current one may be on screen.
-    const std::shared_ptr<const Bitmap> current = GetBitmap();
+    // depth: the current one may be on screen. Those are read without making
+    // a picture kept in the views' format alone again (it is 24-bit then).
+    const ShownPicturePtr current = GetShownPicture();
     std::shared_ptr<Bitmap> fresh;
-    if (current && !current->isNull())
-        fresh = std::make_shared<Bitmap>(current->width(), current->height(), current->bitCount());
+    int32_t width = 0;
+    int32_t height = 0;
+    if (current->ImageSize(width, height) && width > 0 && height > 0)
+        fresh = std::make_shared<Bitmap>(width, height, current->image ? current->image->bitCount() : 24);
     std::shared_ptr<const Bitmap> filled = CreatePatternImageBitmap(std::move(fresh));
     SetBitmap(filled);
     return filled;

@@ -354,6 +354,12 @@ public:
     virtual std::unique_ptr<FrameReader> OpenFrameReader(bool display);
     // The shown picture with its position, time and number; never null.
     ShownPicturePtr GetShownPicture() const;
+    // `shown` in 24 bits, for a reader that takes every picture so (a
+    // layout's pane, an image overlay, the video export; GetBitmap): the
+    // pictures after two taken so in a row keep that form beside the views'
+    // one, rather than have it made again of the views' one. A reader now
+    // and then asks the picture itself (ShownPicture::Image).
+    std::shared_ptr<const Bitmap> ImageOf(const ShownPicture& shown) const;
     // Makes the shown picture again from its source after a display setting
     // changed (same position, a new number), and tells the receivers. A
     // source the picture did not keep is read again; a picture whose frame
@@ -707,6 +713,13 @@ private:
     // The pictures in the views' format: the shown one, the one being made,
     // and one a view may still be painting.
     mutable FramePool paintPool{3};
+    // The 24-bit pictures made again of a picture kept in the paint format
+    // alone, for its readers: the shown one's and one a reader still holds.
+    const std::shared_ptr<FramePool> remadePool = std::make_shared<FramePool>(2);
+    // Set by ImageOf, taken by the next picture made (MakePicture), which
+    // counts the pictures in a row taken so.
+    mutable std::atomic<bool> imageAsked{false};
+    mutable std::atomic<int> imageAskedRun{0};
     // Tells every receiver; returns the pacer's notice.
     FrameNotice NotifyFrameReceivers();
     void PublishRates(const CPlayRate& rates);

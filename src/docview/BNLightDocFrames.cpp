@@ -28,7 +28,13 @@ ShownPicturePtr CBNLightDoc::GetShownPicture() const
     return picture ? picture : EmptyPicture();
 }
 
-std::shared_ptr<const Bitmap> CBNLightDoc::GetBitmap() const { return GetShownPicture()->Image(); }
+std::shared_ptr<const Bitmap> CBNLightDoc::GetBitmap() const { return ImageOf(*GetShownPicture()); }
+
+std::shared_ptr<const Bitmap> CBNLightDoc::ImageOf(const ShownPicture& shown) const
+{
+    imageAsked.store(true, std::memory_order_relaxed);
+    return shown.Image();
+}
 
 std::shared_ptr<ShownPicture> CBNLightDoc::MakePicture(std::shared_ptr<const Bitmap> source,
                                                       const BlockFrame& position, double milliseconds,
@@ -37,14 +43,24 @@ std::shared_ptr<ShownPicture> CBNLightDoc::MakePicture(std::shared_ptr<const Bit
     // Decided before the pipeline runs: a painter that comes later is seen
     // by Publish.
     const bool painted = HasPaintingReceiver();
+    // A reader took the last pictures in 24 bits, two in a row (not one
+    // reader once): this one is held in both formats, each made once,
+    // rather than made again of the views' one.
+    int takenInRow = 0;
+    if (imageAsked.exchange(false, std::memory_order_relaxed))
+        takenInRow = imageAskedRun.fetch_add(1, std::memory_order_relaxed) + 1;
+    else
+        imageAskedRun.store(0, std::memory_order_relaxed);
+    const bool imageWanted = takenInRow >= 2;
     auto next = std::make_shared<ShownPicture>();
+    next->remadePool = remadePool;
     next->readAgain = readAgain;
     next->position = position;
     next->milliseconds = milliseconds;
     // A frame read again holds nothing the painted picture needs: the
     // picture is made in the paint format alone, with no full-size one on
     // the way.
-    if (painted && readAgain && source)
+    if (painted && readAgain && source && !imageWanted)
         if (std::shared_ptr<const Bitmap> paint = RenderDisplayAsPaint(source, paintPool)) {
             next->paint = std::move(paint);
             next->imageInPaint = true;
@@ -63,11 +79,12 @@ std::shared_ptr<ShownPicture> CBNLightDoc::MakePicture(std::shared_ptr<const Bit
     if (!readAgain || next->image == source || !next->paint)
         next->source = std::move(source);
     // Nor need the picture itself be held beside its paint format, which
-    // keeps every byte of a 24-bit one: a reader gets it made again. The
-    // pipeline's bitmap, or the frame when the picture is the frame as
-    // read, goes back to its pool.
-    if (readAgain && next->image && next->paint && next->paint != next->image && next->image->bitCount() == 24 &&
-        next->paint->width() == next->image->width() && next->paint->height() == next->image->height()) {
+    // keeps every byte of a 24-bit one: a reader gets it made again (unless
+    // readers take every picture so). The pipeline's bitmap, or the frame
+    // when the picture is the frame as read, goes back to its pool.
+    if (readAgain && !imageWanted && next->image && next->paint && next->paint != next->image &&
+        next->image->bitCount() == 24 && next->paint->width() == next->image->width() &&
+        next->paint->height() == next->image->height()) {
         KeepPictureAsPaint(next->image, next->paint);
         next->source = nullptr;
         next->image = nullptr;
@@ -92,8 +109,10 @@ void CBNLightDoc::Publish(std::shared_ptr<ShownPicture> next)
     lock.unlock();
     // The picture replaced may have given back the last copy made for a
     // view that no longer paints: it is not kept for later.
-    if (!painted)
+    if (!painted) {
         paintPool.ReleaseFree();
+        remadePool->ReleaseFree();
+    }
 }
 
 void CBNLightDoc::PublishPaintFormat()

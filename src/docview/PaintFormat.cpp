@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -118,14 +119,16 @@ bool ConvertFromPaintRows(const Bitmap& paint, Bitmap& out, int32_t top, int32_t
         out.height() != paint.height() || top < 0 || bottom > paint.height() || top > bottom)
         return false;
     const int32_t width = paint.width();
+    if (width == 0)
+        return true;
     for (int32_t y = top; y < bottom; ++y) {
         const uint8_t* from = paint.row(y);
         uint8_t* to = out.row(y);
-        for (int32_t x = 0; x < width; ++x, from += 4, to += 3) {
-            to[0] = from[0];
-            to[1] = from[1];
-            to[2] = from[2];
-        }
+        // A whole pixel a move: its unused byte lands where the next pixel
+        // goes and is written over; the last pixel moves its three alone.
+        for (int32_t x = 0; x + 1 < width; ++x, from += 4, to += 3)
+            std::memcpy(to, from, 4);
+        std::memcpy(to, from, 3);
     }
     return true;
 }
@@ -137,13 +140,7 @@ std::shared_ptr<const Bitmap> PaintFormatOf(const std::shared_ptr<const Bitmap>&
     std::shared_ptr<Bitmap> out = pool.AcquireOrAllocate(image->width(), image->height(), 32);
     if (!out)
         return nullptr;
-    const int32_t height = image->height();
-    const int32_t count = ParallelBands::CountFor(height);
-    ParallelBands::Run(count, [&](int32_t i) {
-        int32_t first = 0;
-        int32_t end = 0;
-        ParallelBands::BandRows(i, count, height, first, end);
-        ConvertToPaintRows(*image, *out, first, end);
-    });
+    ParallelBands::RunRows(image->height(),
+                           [&](int32_t first, int32_t end) { ConvertToPaintRows(*image, *out, first, end); });
     return out;
 }

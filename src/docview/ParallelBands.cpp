@@ -160,4 +160,15 @@ void Run(int32_t count, const std::function<void(int32_t)>& band)
 
 int32_t CountFor(int32_t rows) { return std::clamp(rows / kMinBandRows, 1, Threads()); }
 
+void RunRows(int32_t rows, const std::function<void(int32_t first, int32_t end)>& band)
+{
+    const int32_t count = CountFor(rows);
+    Run(count, [&](int32_t i) {
+        int32_t first = 0;
+        int32_t end = 0;
+        BandRows(i, count, rows, first, end);
+        band(first, end);
+    });
+}
+
 } // namespace ParallelBands

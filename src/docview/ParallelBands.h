@@ -19,6 +19,10 @@ void Run(int32_t count, const std::function<void(int32_t)>& band);
 // that may work on it, none thinner than a few dozen rows.
 int32_t CountFor(int32_t rows);
 
+// Calls band(first, end) for the rows first .. end - 1 of every band of a
+// picture of `rows` rows, cut as CountFor cuts it and run as Run runs them.
+void RunRows(int32_t rows, const std::function<void(int32_t first, int32_t end)>& band);
+
 // Rows first .. end - 1 of band i of `count` over `rows` rows.
 inline void BandRows(int32_t i, int32_t count, int32_t rows, int32_t& first, int32_t& end)
 {

@@ -8,6 +8,7 @@
 
 #include "foundation/BlockFrame.h"
 #include "formats/Bitmap.h"
+#include "formats/FramePool.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,6 +50,10 @@ struct ShownPicture {
     // gets that same bitmap and a frame is converted back once at most.
     // Null for no picture.
     std::shared_ptr<const Bitmap> Image() const;
+    // Where Image() takes the bitmap it makes the 24-bit picture in: the
+    // document's pool, so that a reader asking for every frame touches no
+    // fresh memory. Null: a bitmap of its own.
+    std::shared_ptr<FramePool> remadePool;
     // Whether there is a picture, held as `image` or in `paint`.
     bool HasImage() const { return image != nullptr || imageInPaint; }
     // The picture's size without making it again; false for no picture.

@@ -287,7 +287,7 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
                 load();
             PaneCellInput input;
             const ShownPicturePtr shown = snapshot.Doc(pane)->GetShownPicture();
-            input.image = shown->Image();
+            input.image = snapshot.Doc(pane)->ImageOf(*shown);
             const win::SIZE used = sizes[static_cast<size_t>(pane)];
             if (input.image && !input.image->isNull() &&
                 (input.image->width() != used.cx || input.image->height() != used.cy))

@@ -91,8 +91,7 @@ void AviFilter::StartReadAhead()
     auto allocate = [pool = &pool_, width = format.biWidth, height = format.biHeight] {
         return pool->AcquireOrAllocate(width, height, 24);
     };
-    const ReadAheadShape shape = ShapeReadAhead(std::thread::hardware_concurrency(), reader_->ImageBytes(),
-                                                reader_->Stored());
+    const ReadAheadShape shape = ShapeReadAhead(std::thread::hardware_concurrency(), reader_->ImageBytes());
     readAhead_ = std::make_unique<FrameReadAhead>(std::move(factory), std::move(allocate),
                                                   static_cast<int32_t>(info_.dwLength), shape.depth, shape.workers);
 }

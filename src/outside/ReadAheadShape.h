@@ -1,11 +1,13 @@
 #pragma once
 
 // How many workers read a movie ahead and how many frames they may hold:
-// enough workers to use the machine's cores on a codec that costs, one for
-// frames stored as they are shown (a read, not a decode), and one frame
-// beyond the workers' own, so the frame a player waits to show keeps no
-// worker idle. Large frames hold fewer: what the read-ahead holds stays
-// within a few of them and within a budget of memory, never less than one.
+// enough workers to use the machine's cores, whether they decode a codec's
+// frames or copy stored ones (a copy of a large frame from the page cache
+// into memory no cache holds costs as much as a cheap decode, and two
+// overlap), and one frame beyond the workers' own, so the frame a player
+// waits to show keeps no worker idle. Large frames hold fewer: what the
+// read-ahead holds stays within a few of them and within a budget of
+// memory, never less than one.
 
 #include <cstddef>
 
@@ -22,7 +24,7 @@ struct ReadAheadShape {
 };
 
 // `cores`: the processors the program may use; `frameBytes`: one decoded
-// frame; `stored`: frames need no codec.
-ReadAheadShape ShapeReadAhead(unsigned cores, size_t frameBytes, bool stored);
+// frame.
+ReadAheadShape ShapeReadAhead(unsigned cores, size_t frameBytes);
 
 } // namespace outside

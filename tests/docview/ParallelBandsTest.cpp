@@ -87,6 +87,14 @@ TEST(ParallelBands, BandsCoverTheRowsWithoutGapOrOverlap)
             expectedFirst = end;
         }
         EXPECT_EQ(expectedFirst, rows);
+        // Run over those bands, every row is handed to exactly one call.
+        std::vector<std::atomic<int>> handed(static_cast<size_t>(rows));
+        ParallelBands::RunRows(rows, [&](int32_t first, int32_t end) {
+            for (int32_t y = first; y < end; ++y)
+                ++handed[static_cast<size_t>(y)];
+        });
+        for (int32_t y = 0; y < rows; ++y)
+            ASSERT_EQ(handed[static_cast<size_t>(y)].load(), 1) << rows << " rows, row " << y;
     }
 }
 

@@ -216,6 +216,46 @@ TEST(PaintedStripsTest, AWidePictureMadeInStripsIsTheUnpaintedOne)
     }
 }
 
+// A painted document whose every picture a reader takes in 24 bits (a
+// layout's pane, the video export) keeps that form beside the views' one
+// once two pictures in a row were taken so, and no later picture is made
+// again of the views' one; both hold the frame's pixels. Once the reader
+// stops, the pictures go back to the views' format alone.
+TEST_F(DisplayPipelineTest, AReaderOfEveryPictureGetsTheFramesPixelsMadeOncePerFormat)
+{
+    for (const int rotation : {0, 90}) {
+        SCOPED_TRACE(rotation);
+        Opened<CAviDoc> unpainted;
+        ASSERT_TRUE(unpainted.Open((dir / "m.avi").string()));
+        unpainted.doc->SetRotation(static_cast<uint16_t>(rotation));
+        avi.doc->SetRotation(static_cast<uint16_t>(rotation));
+        avi.AddPaintingView();
+        for (const int32_t n : {1, 2, 3, 0}) {
+            SCOPED_TRACE(n);
+            const Bitmap expected = unpainted.Frame(n);
+            const Bitmap shown = avi.Frame(n);
+            EXPECT_EQ(shown, expected);
+            const ShownPicturePtr picture = avi.doc->GetShownPicture();
+            ASSERT_TRUE(picture->paint);
+            EXPECT_EQ(picture->paint->row(expected.height() - 1)[4 * (expected.width() - 1) + 2],
+                      expected.row(expected.height() - 1)[3 * (expected.width() - 1) + 2]);
+            if (n == 3 || n == 0) {
+                // The two pictures before were taken: held, not made again.
+                EXPECT_FALSE(picture->imageInPaint);
+                EXPECT_EQ(avi.doc->GetBitmap(), picture->image);
+            }
+        }
+        // Nobody took the last picture: the next is held in the views' format
+        // alone, and a reader now and then still gets the frame's pixels.
+        avi.doc->SetCurFrame(BlockFrame{0, 2});
+        avi.doc->SetCurFrame(BlockFrame{0, 3});
+        const ShownPicturePtr alone = avi.doc->GetShownPicture();
+        EXPECT_TRUE(alone->imageInPaint);
+        ASSERT_TRUE(alone->Image());
+        EXPECT_EQ(*alone->Image(), unpainted.Frame(3));
+    }
+}
+
 TEST_F(DisplayPipelineTest, APictureHandedOutIsNeverDrawnIntoAgain)
 {
     avi.doc->SetFlipLeftRight(1);

@@ -8,29 +8,27 @@ namespace {
 
 constexpr size_t kMiB = size_t{1} << 20;
 
-TEST(ReadAheadShape, WorkersFollowTheCoresAndTheCodecAndFramesTheMemory)
+TEST(ReadAheadShape, WorkersFollowTheCoresAndFramesTheMemory)
 {
     struct Case {
         unsigned cores;
         size_t frameBytes;
-        bool stored;
         size_t workers;
         size_t depth;
         const char* why;
     };
     const Case cases[] = {
-        {8, 3 * kMiB, false, 2, 3, "a costly codec on many cores: two workers and the frame the player waits to show"},
-        {15, 3 * kMiB, false, 2, 3, "more cores add no worker past the most"},
-        {2, 3 * kMiB, false, 1, 2, "two cores: one is the caller's"},
-        {1, 3 * kMiB, false, 1, 2, "one core"},
-        {0, 3 * kMiB, false, 1, 2, "cores unknown"},
-        {8, 3 * kMiB, true, 1, 2, "frames stored as shown: reading them is no decode"},
-        {8, 64 * kMiB, false, 1, 1, "a frame this large: one at a time"},
-        {8, 768 * kMiB, false, 1, 1, "larger than the whole budget: still one"},
-        {8, 0, false, 2, 3, "size unknown"},
+        {8, 3 * kMiB, 2, 3, "many cores: two workers and the frame the player waits to show"},
+        {15, 3 * kMiB, 2, 3, "more cores add no worker past the most"},
+        {2, 3 * kMiB, 1, 2, "two cores: one is the caller's"},
+        {1, 3 * kMiB, 1, 2, "one core"},
+        {0, 3 * kMiB, 1, 2, "cores unknown"},
+        {8, 64 * kMiB, 1, 1, "a frame this large: one at a time"},
+        {8, 768 * kMiB, 1, 1, "larger than the whole budget: still one"},
+        {8, 0, 2, 3, "size unknown"},
     };
     for (const Case& c : cases) {
-        const outside::ReadAheadShape shape = outside::ShapeReadAhead(c.cores, c.frameBytes, c.stored);
+        const outside::ReadAheadShape shape = outside::ShapeReadAhead(c.cores, c.frameBytes);
         EXPECT_EQ(shape.workers, c.workers) << c.why;
         EXPECT_EQ(shape.depth, c.depth) << c.why;
         EXPECT_LE(shape.workers, shape.depth) << c.why;

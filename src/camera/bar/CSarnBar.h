@@ -33,10 +33,13 @@
 #include "camera/bar/V3SyncRoles.h"
 #include "camera/bar/CameraCellMap.h"
 #include "camera/bar/CameraDocLists.h"
+#include "camera/bar/CameraFamilyWalks.h"
+#include "camera/bar/CameraLiveImages.h"
 #include "camera/bar/CameraCommonValues.h"
 #include "camera/bar/CameraIoSignals.h"
 #include "camera/bar/CameraKeySettings.h"
 #include "camera/bar/ChipSelectionCameras.h"
+#include "camera/bar/LiveImagePoll.h"
 #include "camera/bar/CameraSettingAppliers.h"
 #include "camera/bar/CameraSegmentScan.h"
 #include "camera/bar/CameraSegmentSwitch.h"
@@ -110,6 +113,10 @@ struct DoubleRange {
     bool IsValid() const;
     bool Union(const DoubleRange& other);
 };
+
+// The application log's line of a connection start: the tick and the
+// local date and time.
+std::string ConnectLogLine(uint32_t tick, std::time_t now);
 
 class CSarnBar : public ui::MessageHandler {
 public:
@@ -1331,15 +1338,17 @@ private:
     CameraKeySettings keySettings_{docLists_};
     class AppliersLink;
     CameraSettingAppliers appliers_;
+    class FamilyWalksLink;
+    CameraFamilyWalks walks_;
+    class LivePollLink;
+    LiveImagePoll livePoll_;
+    class LiveImagesLink;
+    CameraLiveImages liveImages_;
 
 public:
-    // ==== the SDK-v5 live refresh, the notice target, the camera add-ins'
-    // ==== texts and the hooks their callers reach (CSarnBarLiveRefresh.cpp)
-    // A live image of doc (its full-resolution frame while that transfer is
-    // asked for, else its live-data frame, the redraw signalled) becomes
-    // the document's live bitmap; 0 with live images switched off or when
-    // no image came.
-    int32_t RefreshV5LiveImage(CSarnV5Doc& doc);
+    // ==== the SDK-v5 live refresh (CameraLiveImages), the notice target, the
+    // ==== camera add-ins' texts and the hooks their callers reach (CSarnBarLiveRefresh.cpp)
+    int32_t RefreshV5LiveImage(CSarnV5Doc& doc) { return liveImages_.RefreshV5LiveImage(doc); }
     // The target CallNotifyTarget tells; the program sets none, so it
     // answers 0 there.
     void SetNotifyTarget(std::function<void(int32_t)> target) { NotifyTarget = std::move(target); }
@@ -1414,7 +1423,15 @@ public:
     void OnTimer(uint32_t id);
     // Timer 114's work: the SDK cameras' live images, the active one's
     // frame told (the timer stays paused until it has shown it).
-    void PollLiveImages(const CBNLightDoc* active);
+    void PollLiveImages(const CBNLightDoc* active) { livePoll_.PollLiveImages(active); }
+    LiveImagePoll& LivePoll() { return livePoll_; }
+
+    // ---- the walks of the connection over one family (CameraFamilyWalks) ----
+    const CameraFamilyWalks& FamilyWalks() const { return walks_; }
+    int32_t WaitV3CamerasReady(int32_t flag) const { return walks_.WaitCamerasReady(kFamilyV3, flag != 0); }
+    int32_t NoV5CameraInInit() const { return walks_.NoCameraInInit(kFamilyV5); }
+    int32_t NoV6CameraInInit() const { return walks_.NoCameraInInit(kFamilyV6); }
+    int32_t NoV7CameraInInit() const { return walks_.NoCameraInInit(kFamilyV7); }
 
     // 0x800F: one step of the automatic sequence.
     void OnAutoSeqNext(uintptr_t step);
@@ -1493,13 +1510,8 @@ private:
     void NameOneShotScenes(ContDownloadParam& list, const std::string& folder, const ContDownloadParam& previous);
 
 public:
-    // ==== the heads' live images in the camera cells (CSarnBarLiveCells.cpp) ====
-    // For a multi-head camera whose live image holds one image per head:
-    // each head's image goes to the document of its model, head and
-    // segment (its live image and its cell, and the head's live redraw is
-    // signalled), or, without one, to the cell with the camera's
-    // superimposed information. True when at least one image was shown.
-    bool ShowLiveImagesInCells(CSarnV5Doc& doc);
+    // ==== the heads' live images in the camera cells (CameraLiveImages) ====
+    bool ShowLiveImagesInCells(CSarnV5Doc& doc) { return liveImages_.ShowLiveImagesInCells(doc); }
     // ==== the settings applied to all cameras (CameraSettingAppliers) and the
     // ==== stored input/sync settings (CSarnBarStoredSettings.cpp)
     CameraSettingAppliers& Appliers() { return appliers_; }

@@ -19,6 +19,7 @@
 #include "strings/StringIds.h"
 
 #include <array>
+#include <ctime>
 #include <cstdlib>
 #include <exception>
 #include <optional>
@@ -57,6 +58,18 @@ std::optional<CameraFamily> FamilyOfStatusMessage(uint32_t msg)
     default: return std::nullopt;
     }
 }
+
+} // namespace
+
+std::string ConnectLogLine(uint32_t tick, std::time_t now)
+{
+    std::tm local{};
+    localtime_r(&now, &local);
+    return win::FormatString("[%12u] %4d%02d%02d %02d%02d%02d    (Connect)", tick, local.tm_year + 1900,
+                             local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+namespace {
 
 uintptr_t NodeWord(int32_t node, uint16_t code)
 {
@@ -155,6 +168,7 @@ void CSarnBar::Connect(int32_t noSearch)
     MasterGone = 0;
     OneShotAux = 0;
     HubSetupPending = 0;
+    host_->WriteAppLogLine(ConnectLogLine(wait_.now(), host_->Now()));
     ConnectRunning = true;
     // Each family starts; one without documents is ready at once.
     for (CameraFamily family : {kFamilyJCam, kFamilyV3, kFamilyV5, kFamilyV6, kFamilyV7}) {
@@ -162,6 +176,12 @@ void CSarnBar::Connect(int32_t noSearch)
         if (NodeMap(family).empty()) {
             Families[static_cast<size_t>(family)].Ready = true;
             continue;
+        }
+        // Nothing in the program makes the X9 family's control: its cameras
+        // would never report, and the connection could not end.
+        if (family == kFamilyJCam && !ConnectSteps().HasControl(*this, family)) {
+            ReportConnectError(IDS_X9_CONTROL_MISSING, 1);
+            return;
         }
         ConnectSteps().StartFamily(*this, family, noSearch);
     }
@@ -356,8 +376,12 @@ bool CSarnBar::RunSdkFamilySetup(CameraFamily family, int32_t count)
         default: RunCommand0Kind15to17(); break;
         }
     }
-    if (family != kFamilyV7)
+    if (family == kFamilyV7) {
+        walks_.RefreshDAzeStates();
+        walks_.ReapplyV7SensorGains();
+    } else {
         ApplyOptionsToFamily(family, useParamSet);
+    }
     if (IsOneShotControl() != 0) {
         std::string text;
         if (!CheckTriggerModes(text, 0) &&
@@ -386,10 +410,13 @@ void CSarnBar::ApplyOptionsToFamily(CameraFamily family, bool useParamSet)
     }
     if (v5) {
         appliers_.SetParam1554Kind9("OFF");
+        walks_.WaitMultiHeadCamerasReady();
         return;
     }
     ReportDisp100nsFailures();
     appliers_.SetParam1554Kind13("OFF");
+    walks_.QueryV6FullResolution();
+    walks_.UpdateV6LiveRatioTexts();
     appliers_.ReapplyWindowMoveKind13();
 }
 

@@ -4,13 +4,6 @@
 
 #include "camera/bar/CSarnBar.h"
 
-#include "camera/docs/CDevCtlDoc.h"
-#include "foundation/DebugTrace.h"
-
-#include <set>
-#include <string>
-#include <utility>
-
 using namespace camerabar;
 
 namespace {
@@ -35,39 +28,4 @@ void CSarnBar::OnTimer(uint32_t id)
     case kLiveTimer: PollLiveImages(host_->ActiveDocument()); break;
     default: break;
     }
-}
-
-void CSarnBar::PollLiveImages(const CBNLightDoc* active)
-{
-    PauseTimer114();
-    const uint32_t t = wait_.now();
-    CameraDocList docs;
-    docLists_.GetDocsOfKind9(docs);
-    docLists_.GetDocsOfKind13(docs);
-    docLists_.GetDocsOfKind15to17(docs);
-    if (docs.empty()) {
-        ResumeTimer114();
-        return;
-    }
-    const bool liveOn = host_->Settings().sarn.liveEnable != 0;
-    std::set<std::pair<std::string, std::string>> served;
-    bool posted = false;
-    for (CDevCtlDoc* doc : docs) {
-        if (doc == nullptr || !doc->IsConnected() || !liveOn)
-            continue;
-        // One camera of several heads or chips is served once.
-        if (!served.emplace(doc->GetDevType(), doc->GetCameraHead()).second)
-            continue;
-        if (doc != active)
-            continue;
-        const std::shared_ptr<ui::MessageTarget> frame = doc->GetFrameTarget();
-        if (!frame)
-            continue;
-        // The frame shows the image, records the sample and resumes the timer.
-        const int32_t sample = doc->AddLiveTimeSample(static_cast<int32_t>(t));
-        frame->PostMessage(kFrameNewLiveImage, static_cast<uint16_t>(doc->GetNodeNumber()), sample);
-        posted = true;
-    }
-    if (!posted)
-        ResumeTimer114();
 }

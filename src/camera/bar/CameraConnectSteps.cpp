@@ -59,16 +59,17 @@ int32_t CameraConnectSteps::GivenNodes(CSarnBar& bar, CameraFamily family)
 
 bool CameraConnectSteps::FamilyInitialised(CSarnBar& bar, CameraFamily family)
 {
-    for (const auto& [node, entry] : bar.NodeMap(family)) {
-        if (entry.Document != nullptr && entry.Document->GetStatusText() == "INIT")
-            return false;
+    switch (family) {
+    case kFamilyV5: return bar.NoV5CameraInInit() != 0;
+    case kFamilyV6: return bar.NoV6CameraInInit() != 0;
+    case kFamilyV7: return bar.NoV7CameraInInit() != 0;
+    default: return true;
     }
-    return true;
 }
 
 bool CameraConnectSteps::V3CamerasReady(CSarnBar& bar)
 {
-    return bar.DocLists().AreAllCamerasInStatus("READY", 18);
+    return bar.WaitV3CamerasReady(1) != 0;
 }
 
 bool CameraConnectSteps::InquireV3Cameras(CSarnBar& /*bar*/)
@@ -76,10 +77,9 @@ bool CameraConnectSteps::InquireV3Cameras(CSarnBar& /*bar*/)
     return true;
 }
 
-bool CameraConnectSteps::CheckFrameTime(CSarnBar& /*bar*/, int32_t /*useParamSet*/, int32_t /*frameTime*/,
-                                        std::string& /*message*/)
+bool CameraConnectSteps::CheckFrameTime(CSarnBar& bar, int32_t useParamSet, int32_t frameTime, std::string& message)
 {
-    return true;
+    return bar.CheckFrameTimeSetting(useParamSet, 0, static_cast<int16_t>(frameTime), message) != 0;
 }
 
 bool CameraConnectSteps::SendV3TextCommand(CSarnBar& bar, const std::string& text, bool keepConfirmations)

@@ -182,6 +182,8 @@ public:
     virtual void UpdateConvJobsForScene(CDevCtlDoc& /*doc*/, const SceneParam& /*scene*/) {}
     // The application's time log: a line of key, label and milliseconds.
     virtual void LogTime(const std::string& /*key*/, const std::string& /*label*/, uint32_t /*ms*/) {}
+    // One line of the application log.
+    virtual void WriteAppLogLine(const std::string& /*line*/) {}
     // The tick at which the application's download started; a continuous
     // save marks it as it starts.
     virtual uint32_t DownloadStartTime() const { return 0; }

@@ -12,6 +12,7 @@
 #include "camera/bar/CameraSegmentSwitch.h"
 #include "camera/bar/V3SyncRoles.h"
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/CSarnV5Doc.h"
 
 class CSarnBar::SaveQueueLink final : public MultiSaveQueuePort {
 public:
@@ -119,6 +120,64 @@ public:
     int32_t RetryLimit() const override { return bar_.host_->Settings().sarn.sinkRetry; }
     int32_t RetryCount() const override { return bar_.SyncRetryCount; }
     void ShowStatus(const std::string& text) override { bar_.host_->ShowMessageDlg(text); }
+
+private:
+    CSarnBar& bar_;
+};
+
+class CSarnBar::FamilyWalksLink final : public CameraFamilyWalksPort {
+public:
+    explicit FamilyWalksLink(const CSarnBar& bar) : bar_(bar) {}
+    const CameraNodeMap& NodeMap(camerabar::CameraFamily family) const override { return bar_.NodeMap(family); }
+    camsdk::CCamCtlBase* Control(camerabar::CameraFamily family) const override { return bar_.SdkControl(family); }
+
+private:
+    const CSarnBar& bar_;
+};
+
+class CSarnBar::LivePollLink final : public LiveImagePollPort {
+public:
+    explicit LivePollLink(CSarnBar& bar) : bar_(bar) {}
+    CameraDocList SdkCameraDocs() const override
+    {
+        CameraDocList docs;
+        bar_.docLists_.GetDocsOfKind9(docs);
+        bar_.docLists_.GetDocsOfKind13(docs);
+        bar_.docLists_.GetDocsOfKind15to17(docs);
+        return docs;
+    }
+    bool LiveImagesOn() const override { return bar_.host_->Settings().sarn.liveEnable != 0; }
+    uint32_t Now() const override { return bar_.wait_.now(); }
+    void PauseTimer() override { bar_.PauseTimer114(); }
+    void ResumeTimer() override { bar_.ResumeTimer114(); }
+    void ShowChipImages(CDevCtlDoc& doc) override
+    {
+        if (auto* v5 = dynamic_cast<CSarnV5Doc*>(&doc))
+            bar_.liveImages_.ShowLiveImagesInCells(*v5);
+    }
+    bool TakeLiveImage(CDevCtlDoc& doc) override
+    {
+        auto* v5 = dynamic_cast<CSarnV5Doc*>(&doc);
+        return v5 != nullptr && bar_.liveImages_.RefreshV5LiveImage(*v5) != 0;
+    }
+    CDevCtlDoc* FindV7Doc(const std::string& type, const std::string& head) const override
+    {
+        return bar_.docLists_.FindV7DocByTypeAndHead(type, head);
+    }
+
+private:
+    CSarnBar& bar_;
+};
+
+class CSarnBar::LiveImagesLink final : public CameraLiveImagesPort {
+public:
+    explicit LiveImagesLink(CSarnBar& bar) : bar_(bar) {}
+    bool LiveImagesOn() const override { return bar_.host_->Settings().sarn.liveEnable != 0; }
+    void UpdateCameraCell(const std::string& model, const std::string& head, int16_t segment, const Bitmap* image,
+                          const std::string& label) override
+    {
+        bar_.UpdateCameraCell(model, head, segment, image, label, 0);
+    }
 
 private:
     CSarnBar& bar_;

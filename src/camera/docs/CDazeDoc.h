@@ -43,6 +43,10 @@ public:
     // Only while connected: the camera adjusts its transfer rate (8004 not
     // empty).
     void CheckRateAdjustSupport();
+    // The four probes above in their order, then the model's hook.
+    void RefreshDAzeState();
+    // What a model does after the probes; nothing here.
+    virtual void OnConnectedHook() {}
     // 8003 while connected, else "---".
     std::string GetCapabilityText();
     // The device record of the node; FALSE without a seventh-generation

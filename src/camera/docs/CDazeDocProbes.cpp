@@ -58,6 +58,15 @@ void CLCamBaseDoc::CheckRateAdjustSupport()
         rateAdjust_ = !GetParamText(kRateAdjustParam).empty();
 }
 
+void CLCamBaseDoc::RefreshDAzeState()
+{
+    CheckPartitionSource();
+    CheckArmStatusOutput();
+    ReadCapabilityFlags();
+    CheckRateAdjustSupport();
+    OnConnectedHook();
+}
+
 win::BOOL CLCamBaseDoc::GetDevice(camsdk::CSarnV7Device& record) const
 {
     const auto* control = dynamic_cast<const camsdk::CSarnV7Ctl*>(Control());

@@ -115,7 +115,7 @@ public:
     // ---- split display ----
     // After the connection probes: a control from "1.0.10.26" on sets the
     // split-display flag, which is never cleared.
-    void OnConnectedHook();
+    void OnConnectedHook() override;
     bool IsSplitDisplayEnabled() const { return splitDisplay_; }
 
     // ---- heads ----

@@ -56,6 +56,9 @@ struct RecordingHost : SarnBarHost {
     {
         timeLog.push_back(key + " " + label + " " + std::to_string(ms));
     }
+    // ---- the application log ----
+    std::vector<std::string> appLog;
+    void WriteAppLogLine(const std::string& line) override { appLog.push_back(line); }
     uint32_t DownloadStartTime() const override { return downloadStart; }
     void SetDownloadStartTime(uint32_t tick) override { downloadStart = tick; }
 

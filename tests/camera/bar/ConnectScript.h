@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,16 +56,28 @@ struct ScriptedCameras : CameraConnectSteps {
             window->PostMessage(ConnectedMessage(family), static_cast<uintptr_t>(node) << 16, 0);
         }
     }
-    bool HasControl(CSarnBar&, CameraFamily) override { return true; }
+    bool HasControl(CSarnBar&, CameraFamily family) override { return withoutControl.count(family) == 0; }
+    // The cameras report INIT in their status until the test changes it.
+    bool FamilyInitialised(CSarnBar& bar, CameraFamily family) override
+    {
+        for (const auto& [node, entry] : bar.NodeMap(family)) {
+            if (entry.Document != nullptr && entry.Document->GetStatusText() == "INIT")
+                return false;
+        }
+        return true;
+    }
     int32_t ConnectedNodes(CSarnBar&, CameraFamily family) override { return connected[family]; }
     int32_t GivenNodes(CSarnBar& bar, CameraFamily family) override
     {
         return family == camerabar::kFamilyV3 ? static_cast<int32_t>(bar.NodeMap(family).size()) : connected[family];
     }
-    bool CheckFrameTime(CSarnBar&, int32_t, int32_t, std::string& message) override
+    // Unscripted, the bar's own check asks the V3 documents.
+    bool CheckFrameTime(CSarnBar& bar, int32_t useParamSet, int32_t frameTime, std::string& message) override
     {
+        if (!frameTimeFits)
+            return CameraConnectSteps::CheckFrameTime(bar, useParamSet, frameTime, message);
         message = "The frame time differs.";
-        return frameTimeFits;
+        return *frameTimeFits;
     }
     bool SendV3TextCommand(CSarnBar&, const std::string& text, bool keep) override
     {
@@ -106,8 +119,9 @@ struct ScriptedCameras : CameraConnectSteps {
     CallLog& log;
     std::shared_ptr<ui::MessageQueue> window;
     std::set<const CDevCtlDoc*> neverConnects;
+    std::set<CameraFamily> withoutControl;
     std::array<int32_t, 5> connected{};
-    bool frameTimeFits = true;
+    std::optional<bool> frameTimeFits;
     bool ktSyncNeeded = true;
     bool downloadStarts = true;
     // How many of the next writes fail; -1: every one.

@@ -1,8 +1,4 @@
-// The heads' live images of a multi-head camera: each image goes to the
-// document of its model, head and segment, or, without one, straight into
-// the camera's cell with the camera's superimposed information.
-
-#include "camera/bar/CSarnBar.h"
+#include "camera/bar/CameraLiveImages.h"
 
 #include "camera/docs/CSarnV5Doc.h"
 #include "camera/docs/LiveImageBytes.h"
@@ -14,16 +10,41 @@
 
 namespace {
 
-// The completion a live redraw of a node waits for.
-constexpr int32_t kLiveRedrawEvent = 1900;
-
 long DecimalOf(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
 
 } // namespace
 
-bool CSarnBar::ShowLiveImagesInCells(CSarnV5Doc& doc)
+CameraLiveImages::CameraLiveImages(const CameraDocLists& lists, std::unique_ptr<CameraLiveImagesPort> port)
+    : lists_(lists), port_(std::move(port))
 {
-    auto* base = dynamic_cast<CSarnV5Doc*>(docLists_.FindDocByNameAllFamilies(TrimText(doc.GetDevType()), doc.GetCameraHead()));
+}
+
+int32_t CameraLiveImages::RefreshV5LiveImage(CSarnV5Doc& doc)
+{
+    if (!port_->LiveImagesOn())
+        return 0;
+    if (doc.GetFullResRequest() != 0) {
+        const std::unique_ptr<Bitmap> frame = doc.FetchFullResFrame();
+        if (!frame)
+            return 0;
+        doc.SetLiveBitmap(*frame);
+        return 1;
+    }
+    const DibBitmapPtr dib = doc.FetchLiveData(true);
+    if (!dib)
+        return 0;
+    const Bitmap image =
+        CreateDibBitmap(dib->header, dib->colours.data(), dib->colours.size(), dib->bits.data(), dib->bits.size());
+    if (image.isNull())
+        return 0;
+    doc.SetLiveBitmap(image);
+    return 1;
+}
+
+bool CameraLiveImages::ShowLiveImagesInCells(CSarnV5Doc& doc)
+{
+    auto* base =
+        dynamic_cast<CSarnV5Doc*>(lists_.FindDocByNameAllFamilies(TrimText(doc.GetDevType()), doc.GetCameraHead()));
     if (!doc.IsMultiHeadModel() || !doc.IsMultiImageLive())
         return false;
     camsdk::CStoreCamCtl* control = doc.Control();
@@ -47,14 +68,14 @@ bool CSarnBar::ShowLiveImagesInCells(CSarnV5Doc& doc)
         const std::string head = win::FormatString("%d", static_cast<int>(live->GetNumber()));
         const int16_t segment = live->GetSegment();
         auto* target = dynamic_cast<CSarnV5Doc*>(
-            docLists_.FindDocByTextsAllFamilies(model, head, win::FormatString("%d", static_cast<int>(segment))));
+            lists_.FindDocByTextsAllFamilies(model, head, win::FormatString("%d", static_cast<int>(segment))));
         if (target != nullptr) {
             target->SetLiveNameText(live->GetNameText());
             target->SetLiveBitmap(bitmap);
             const std::string label = win::FormatString("%s [%d]", target->GetNickname().c_str(),
                                                         static_cast<int>(segment));
             const std::shared_ptr<const Bitmap> picture = target->GetBitmap();
-            UpdateCameraCell(model, head, segment, picture.get(), label, 0);
+            port_->UpdateCameraCell(model, head, segment, picture.get(), label);
             target->Views().UpdateAllViews();
             const auto targetNode = static_cast<int16_t>(target->GetNodeNumber());
             control->SignalEvent(targetNode, kLiveRedrawEvent, 0);
@@ -62,7 +83,7 @@ bool CSarnBar::ShowLiveImagesInCells(CSarnV5Doc& doc)
                                       static_cast<int32_t>(DecimalOf(live->GetKey2Text())));
         } else {
             const std::shared_ptr<const Bitmap> composed = base->ComposeLiveInfoImage(bitmap);
-            UpdateCameraCell(model, head, segment, composed.get(), std::string(), 0);
+            port_->UpdateCameraCell(model, head, segment, composed.get(), std::string());
         }
         shown = true;
     }

@@ -1,0 +1,34 @@
+// The notice target and the camera add-ins' texts.
+
+#include "camera/bar/CSarnBar.h"
+
+namespace {
+
+// Camera acquisition add-ins.
+constexpr int32_t kCameraAddinKind = 107;
+
+} // namespace
+
+int32_t CSarnBar::CallNotifyTarget(int32_t value)
+{
+    if (!NotifyTarget)
+        return 0;
+    NotifyTarget(value);
+    return 1;
+}
+
+int32_t CSarnBar::CollectCameraAddins()
+{
+    const int32_t count = host_->CollectAddinsOfKind(kCameraAddinKind, CameraAddins);
+    if (HasCameraAddins() != 0) {
+        AddinFlag = 1;
+        AddinText1 = host_->AddinText();
+    }
+    return count;
+}
+
+void CSarnBar::SetAddinText1(const std::string& text)
+{
+    if (!text.empty())
+        AddinText1 = text;
+}

@@ -209,10 +209,9 @@ public:
     bool ApplyAutoViewToCameras(const std::string& value);
     // Every camera document detached from the bar and closed.
     void CloseCameraDocuments();
-    // "text1,text2,<ms>ms" in the debug trace while the timing trace is on
-    // (it is off from the start).
+    // "text1,text2,<ms>ms" in the debug trace while the timing trace is on;
+    // it is off from the start and nothing in this program switches it on.
     void TraceTiming(const std::string& first, const std::string& second, int milliseconds);
-    void SetTimingTrace(bool on) { timingTrace_ = on; }
     // A line of a camera save in "VARIRError.log" in the program folder,
     // after the tick; false when the log could not take it.
     bool WriteErrorLogTicked(const std::string& text);

@@ -601,7 +601,7 @@ TEST_F(DownloadSetup, TheChosenRangeReachesTheDocumentTheToolbarAndTheApplicatio
         } else {
             EXPECT_DOUBLE_EQ(cam->GetRangeStartTime(), 0.5) << c.what;
             EXPECT_EQ(cam->GetRangeStartBlock(), 1) << c.what;
-            EXPECT_DOUBLE_EQ(cam->GetRangeEndTime(), 1.5) << c.what;
+            EXPECT_DOUBLE_EQ(cam->GetRangeEndTime(), c.endTime) << c.what;
         }
         EXPECT_EQ(cam->GetSaveFilePath(), Out("chosen.tvr")) << c.what;
         bar->GetDownloadList().m_vecScene.clear();

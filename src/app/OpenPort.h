@@ -31,6 +31,9 @@ public:
     virtual int DocumentKind(const ui::Document& /*document*/) const { return -1; }
     // Closes every test and document, as Close All does.
     virtual void CloseAll() {}
+    // Closes the documents of the template at that index of the registry;
+    // nothing for an index without a template (every camera kind).
+    virtual void CloseDocsOfTemplate(int /*index*/) {}
 
     // ---- the documents of an open test ----
     // A recording opened without a window of its own, at its first frame;

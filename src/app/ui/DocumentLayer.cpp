@@ -367,6 +367,12 @@ void DocumentLayer::CloseAll()
         registry_->CloseDocsOfKind(kind);
 }
 
+void DocumentLayer::CloseDocsOfTemplate(int index)
+{
+    if (registry_)
+        registry_->CloseDocsOfKind(index);
+}
+
 void DocumentLayer::StopAllPlayers()
 {
     for (CBNLightDoc* doc : OpenDocuments())

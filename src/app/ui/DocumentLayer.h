@@ -41,6 +41,7 @@ public:
     bool OpenDocumentFile(const std::string& path) override;
     int DocumentKind(const ui::Document& document) const override;
     void CloseAll() override;
+    void CloseDocsOfTemplate(int index) override;
     CBNLightDoc* OpenRecording(const std::string& path) override;
     CBNLightDoc* LayoutDoc() const override;
     CBNLightDoc* OpenLayout(std::shared_ptr<LayoutPanesPort> panes) override;

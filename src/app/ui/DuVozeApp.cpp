@@ -9,6 +9,7 @@
 #include "app/SettingsValues.h"
 #include "app/ui/AppConvParamFile.h"
 #include "app/ui/AppDocSettings.h"
+#include "app/ui/BarCameraDocServices.h"
 #include "app/ui/ConvParamFileCommands.h"
 #include "app/ui/FileDropFilter.h"
 #include "app/ui/HelpCommands.h"
@@ -21,6 +22,7 @@
 #include "app/ui/StartupSettingsPorts.h"
 #include "camera/bar/CSarnBar.h"
 #include "camera/docs/CDazeModels.h"
+#include "camparam/VeltranoKttblParam.h"
 #include "foundation/AppLog.h"
 #include "foundation/DebugTrace.h"
 #include "foundation/FileHelpers.h"
@@ -38,6 +40,7 @@
 #include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "platform/win/Tick.h"
 
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -272,14 +275,28 @@ namespace {
 // camera, reports that the connection failed.
 class DormantCameraConnect : public CameraConnectPort {
 public:
-    explicit DormantCameraConnect(OpenPort& documents) : documents_(documents) {}
-    void CloseAllDocuments() override { documents_.CloseAll(); }
-    void* OpenCameraDocument(int, const CVeltranoKttblParam&, bool) override { return nullptr; }
+    explicit DormantCameraConnect(CDuVozeApp& app) : app_(app) {}
+    void CloseAllDocuments() override { app_.Documents().CloseAll(); }
+    void* OpenCameraDocument(int templateIndex, const CVeltranoKttblParam& entry, bool pz) override
+    {
+        return pz ? app_.OpenPzCameraDocument(entry) : app_.OpenCameraDocument(templateIndex, entry, 0);
+    }
     void RegisterDocument(void*, int) override {}
     void ConnectAll() override { ui::MessageBox(IDS_NO_CAMERA_INSTALLED, ui::MB_OK); }
 
 private:
-    OpenPort& documents_;
+    CDuVozeApp& app_;
+};
+
+// Before the main window there is no bar and so no camera.
+class NoCameraDocs : public CameraDocServicesPort {
+public:
+    bool BarAutoDownloadOn() const override { return false; }
+    void SwitchBarAutoDownloadOff() override {}
+    bool SetAutoViewOnCameras(const std::string&) override { return true; }
+    void DetachCamerasFromBar() override {}
+    void CloseDocsOfTemplate(int) override {}
+    void RefreshMainFrame() override {}
 };
 
 } // namespace
@@ -291,8 +308,51 @@ CSpiParam& CDuVozeApp::SpiCustom()
 
 int CDuVozeApp::AutoConnectCameras()
 {
-    DormantCameraConnect port(*documents_);
+    DormantCameraConnect port(*this);
     return ::AutoConnectCameras(autoConnectList_, port);
+}
+
+void* CDuVozeApp::OpenCameraDocument(int /*templateIndex*/, const CVeltranoKttblParam& /*entry*/, int /*value*/)
+{
+    // The registry holds the file templates only: no index of a camera
+    // kind has a template to make the document from.
+    return nullptr;
+}
+
+void* CDuVozeApp::OpenPzCameraDocument(const CVeltranoKttblParam& entry)
+{
+    return OpenCameraDocument(PzTemplateFor(v6Devices_, entry.Cid), entry, 0);
+}
+
+bool CDuVozeApp::ApplyAutoViewToCameras(const std::string& value)
+{
+    if (!frame_) {
+        NoCameraDocs none;
+        return ::ApplyAutoViewToCameras(settings_, none, value);
+    }
+    BarCameraDocServices port(frame_->SarnBar(), *documents_, [this] { frame_->update(); });
+    return ::ApplyAutoViewToCameras(settings_, port, value);
+}
+
+void CDuVozeApp::CloseCameraDocuments()
+{
+    if (!frame_)
+        return;
+    BarCameraDocServices port(frame_->SarnBar(), *documents_, [this] { frame_->update(); });
+    ::CloseCameraDocuments(port);
+}
+
+void CDuVozeApp::TraceTiming(const std::string& first, const std::string& second, int milliseconds)
+{
+    if (timingTrace_)
+        DebugTrace(TimingTraceText(first, second, milliseconds).c_str(), 0);
+}
+
+bool CDuVozeApp::WriteErrorLogTicked(const std::string& text)
+{
+    if (!errorLog_)
+        errorLog_ = std::make_unique<TickedErrorLog>(exeFolder_.empty() ? GetExeFolder() : exeFolder_);
+    return errorLog_->Write(win::GetTickCount(), text);
 }
 
 MultiCameraBarPort& CDuVozeApp::CameraBar()

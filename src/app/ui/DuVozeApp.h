@@ -7,6 +7,7 @@
 // back. It owns the settings, the log and the main frame.
 
 #include "app/AppSettings.h"
+#include "app/CameraAppServices.h"
 #include "app/CamCtrlLayoutTable.h"
 #include "app/CameraTableServices.h"
 #include "app/CollectedMessages.h"
@@ -21,6 +22,7 @@
 #include "app/ui/AppConvParamFile.h"
 #include "camparam/RecPlayParam.h"
 #include "camparam/SarnParamFile.h"
+#include "camera/sdk/SarnDevices.h"
 #include "conversion/ConvParam.h"
 #include "docview/DocPorts.h"
 #include "platform/app/CommandTable.h"
@@ -200,6 +202,31 @@ public:
     bool ConnectedOnce() const { return connectedOnce_; }
     void NoteConnectedOnce() { connectedOnce_ = true; }
 
+    // ---- the services the camera layer asks of the application ----
+    // The automatic view text applied to the bar's cameras (see
+    // ApplyAutoViewToCameras in app/CameraAppServices.h); false when the
+    // user kept the automatic download or a camera refused.
+    bool ApplyAutoViewToCameras(const std::string& value);
+    // Every camera document detached from the bar and closed.
+    void CloseCameraDocuments();
+    // "text1,text2,<ms>ms" in the debug trace while the timing trace is on;
+    // it is off from the start and nothing in this program switches it on.
+    void TraceTiming(const std::string& first, const std::string& second, int milliseconds);
+    // A line of a camera save in "VARIRError.log" in the program folder,
+    // after the tick; false when the log could not take it.
+    bool WriteErrorLogTicked(const std::string& text);
+    // The SDK v6 devices the bar's last device search found.
+    void SetV6Devices(std::vector<camsdk::CSarnV6Device> devices) { v6Devices_ = std::move(devices); }
+    // The camera document of a template index for a camera-table entry;
+    // null, as no camera template is registered in this program.
+    void* OpenCameraDocument(int templateIndex, const CVeltranoKttblParam& entry, int value);
+    // A PZ camera's document: the kind its found device's property 2084
+    // selects (PzTemplateFor).
+    void* OpenPzCameraDocument(const CVeltranoKttblParam& entry);
+
 private:
     bool connectedOnce_ = false;
+    bool timingTrace_ = false;
+    std::unique_ptr<TickedErrorLog> errorLog_; // opened with the first line
+    std::vector<camsdk::CSarnV6Device> v6Devices_;
 };

@@ -3,6 +3,7 @@
 #include "app/AppMenus.h"
 #include "app/Menu120CommandIds.h"
 #include "app/TestFolders.h"
+#include "app/ui/AddinFileDialog.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrameBarHost.h"
 #include "app/ui/MainFrameCommands.h"
@@ -11,6 +12,7 @@
 #include "camera/bar/SarnBarPort.h"
 #include "camera/bar/ui/SarnBarWindow.h"
 #include "camera/bar/ui/SceneSaveDialogRunner.h"
+#include "wave/WaveAddinHost.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "app/ui/MainFrameServices.h"
 #include "docview/BNLightDoc.h"
@@ -169,8 +171,14 @@ bool CMainFrame::OnCreate()
         return false;
     bars_[kMultiCameraBar] = multiCamera;
     // A scene's download asks where and how it is saved in the save-file dialog.
+    // Its "Save A/D All..." asks in the add-in file dialog, as Open Other does.
     sarnBar_->SetSceneSaveDialog(std::make_shared<SceneSaveDialogRunner>(
-        this, *sarnBar_, [this]() -> const AppSettings& { return theApp_.Settings(); }));
+        this, *sarnBar_, [this]() -> const AppSettings& { return theApp_.Settings(); },
+        [this](bool open, const std::string& path, const std::string& folder, std::string& result) {
+            static const WaveAddinTables kNoAddins;
+            const WaveAddinHost* addins = theApp_.WaveAddins();
+            return PromptOpenOtherFile(this, addins ? addins->Tables() : kNoAddins, open, path, folder, result);
+        }));
     QDockWidget* cameraControl = AddDockBar(kCameraControlBar, IDS_BAR_FOUR_IMAGE_LAYOUT, topBottom);
     QDockWidget* cameraInfo =
         AddDockBar(kCameraInfoBar, IDS_BAR_CAMERA_INFORMATION, Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);

@@ -13,13 +13,11 @@
 #include "controls/ui/MsgDlg.h"
 #include "conversion/ui/DocConvertCommand.h"
 #include "docview/ui/MainFramePlaybars.h"
-#include "foundation/AppLog.h"
 #include "foundation/PathHelpers.h"
 #include "options/AppSettingsStore.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/ChildFrameBase.h"
 #include "platform/ui/StringText.h"
-#include "platform/win/Format.h"
 #include "recdoc/TvrsDoc.h"
 #include "strings/StringIds.h"
 #include "wave/AcquisitionAddins.h"
@@ -142,8 +140,22 @@ int32_t MainFrameBarHost::CollectAddinsOfKind(int32_t kind, std::vector<std::sha
 
 void MainFrameBarHost::LogTime(const std::string& key, const std::string& label, uint32_t ms)
 {
-    if (CAppLog* log = app_.AppLog())
-        log->WriteLine(win::FormatString("%s,%s,%dms", key.c_str(), label.c_str(), static_cast<int>(ms)));
+    app_.TraceTiming(key, label, static_cast<int>(ms));
+}
+
+bool MainFrameBarHost::WriteErrorLogTicked(const std::string& text)
+{
+    return app_.WriteErrorLogTicked(text);
+}
+
+void MainFrameBarHost::CloseCameraDocuments()
+{
+    app_.CloseCameraDocuments();
+}
+
+void MainFrameBarHost::SetV6DeviceList(std::vector<camsdk::CSarnV6Device> devices)
+{
+    app_.SetV6Devices(std::move(devices));
 }
 
 std::string MainFrameBarHost::SaveFolder() const

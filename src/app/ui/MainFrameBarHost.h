@@ -38,9 +38,13 @@ public:
     WaveDataPtr CreateWaveData() override;
     int32_t CollectAddinsOfKind(int32_t kind, std::vector<std::shared_ptr<addin::AIWAcq>>& out) override;
 
-    // ---- the continuous save's time log ----
-    // A line "key,label,<ms>ms" in the application's log while it keeps one.
+    // ---- the continuous save's time log and error log ----
+    // The application's timing trace: "key,label,<ms>ms" while it is on.
     void LogTime(const std::string& key, const std::string& label, uint32_t ms) override;
+    bool WriteErrorLogTicked(const std::string& text) override;
+    // ---- the camera documents and the device search ----
+    void CloseCameraDocuments() override;
+    void SetV6DeviceList(std::vector<camsdk::CSarnV6Device> devices) override;
     uint32_t DownloadStartTime() const override { return downloadStart_; }
     void SetDownloadStartTime(uint32_t tick) override { downloadStart_ = tick; }
     // ---- the save folders and the segment scan ----

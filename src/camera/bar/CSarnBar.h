@@ -37,6 +37,7 @@
 #include "camera/bar/CameraLiveImages.h"
 #include "camera/bar/CameraCommonValues.h"
 #include "camera/bar/CameraIoSignals.h"
+#include "camera/bar/ContinuousSave.h"
 #include "camera/bar/CameraKeySettings.h"
 #include "camera/bar/ChipSelectionCameras.h"
 #include "camera/bar/LiveImagePoll.h"
@@ -188,6 +189,9 @@ public:
     const SceneList& GetSceneList() const { return SceneListAuto; }
     ContDownloadParam& GetDownloadList() { return DownloadList; }
     ContDownloadParam& GetAutoDownloadList() { return AutoDownloadList; }
+    // The automatic download armed ([SARN] AUTODLOAD as the connection read it).
+    bool IsAutoDownloadArmed() const { return AutoDload != 0; }
+    void DisarmAutoDownload() { AutoDload = 0; }
     CTHubConnectInfo& GetHubConnectInfo() { return syncRoles_.HubConnectInfo(); }
 
     // The countdown: replaces a running one; each tick posts message to the
@@ -674,9 +678,11 @@ public:
     void ForgetSceneCamera(const CDevCtlDoc* doc);
     // The segments remembered at the save's start, by family (kt, BZ, PZ, L)
     // and node.
-    const std::array<std::map<int32_t, int32_t>, 4>& SavedSegments() const { return SavedSegmentMaps; }
+    const std::array<std::map<int32_t, int32_t>, 4>& SavedSegments() { return ContSave().SavedSegments(); }
     // How many times the save's end ran its closing steps.
-    int32_t GetAllDloadEndCount() const { return AllDloadEndCount; }
+    int32_t GetAllDloadEndCount() { return ContSave().EndCount(); }
+    // The continuous save's own job (ContinuousSave.h), over the bar.
+    ContinuousSave& ContSave();
     // The scene's output folder can be written (exists, no reserved characters).
     static bool IsValidFolder(const std::string& folder);
 
@@ -1227,10 +1233,13 @@ private:
     std::vector<std::string> MissingFolders;
     std::vector<std::string> PendingNotices;
     // ---- the continuous save's state (see the block above) ----
-    std::array<std::map<int32_t, int32_t>, 4> SavedSegmentMaps;
+    // The continuous save's collaborator and the bar as its port; made on
+    // first use.
+    class ContSaveBarPort;
+    std::shared_ptr<ContSaveBarPort> contSavePort_;
+    std::shared_ptr<ContinuousSave> contSave_;
     std::map<const CDevCtlDoc*, std::unique_ptr<SceneCamera>> SceneCameras;
     std::unique_ptr<CameraRelayPort> Relay_;
-    int32_t AllDloadEndCount = 0;
     bool UseSceneList2 = false;
     std::pair<BlockFrame, BlockFrame> DownloadPlayRange;
 

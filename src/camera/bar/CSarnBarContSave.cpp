@@ -16,8 +16,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
-#include <set>
 #include <system_error>
 
 using namespace camerabar;
@@ -28,23 +26,6 @@ namespace {
 constexpr uint32_t kIdsDownloadAborted = 4348;
 // The error of a missing output folder.
 constexpr int kErrorPathNotFound = 3;
-
-// The remembered-segment maps by family.
-enum SegmentFamily { kSegKt = 0, kSegBz = 1, kSegPz = 2, kSegL = 3, kSegNone = -1 };
-
-int SegmentFamilyOf(CDevCtlDoc& doc)
-{
-    const CVeltranoKttblParam& entry = doc.TableEntry();
-    if (entry.IsKt())
-        return kSegKt;
-    if (entry.IsBz())
-        return kSegBz;
-    if (entry.IsPz())
-        return kSegPz;
-    if (entry.IsL())
-        return kSegL;
-    return kSegNone;
-}
 
 // The output types that write one file; the others write a folder of images.
 bool WritesOneFile(int32_t type) { return type == 1 || type == 5 || type == 11; }
@@ -79,6 +60,32 @@ private:
 };
 
 } // namespace
+
+// The bar as the continuous save reaches it.
+class CSarnBar::ContSaveBarPort final : public ContSavePort {
+public:
+    explicit ContSaveBarPort(CSarnBar& bar) : bar_(bar) {}
+    CDevCtlDoc* DocOfSceneCamera(SceneCamera* camera) const override { return bar_.DocOfSceneCamera(camera); }
+    SceneCamera* SceneCameraOf(const CDevCtlDoc& doc) const override { return bar_.SceneCameraOf(&doc); }
+    bool AreAllConnectedDocsAdvanced() const override { return bar_.docLists_.AreAllConnectedDocsAdvanced(); }
+    void ChangeLiveSegment(CDevCtlDoc& doc, uint32_t segment) override { bar_.ChangeDocLiveSegment(segment, &doc, 1); }
+    void ChangeSegment(CDevCtlDoc& doc, uint32_t segment) override { bar_.RunDocCommandWithBusy(segment, &doc, 1); }
+    void AddCameraMessage(CDevCtlDoc& doc, const std::string& text) override { bar_.AddCameraMessage(doc, text); }
+    CameraMainFramePort* MainFrame() const override { return bar_.MainFrame(); }
+    void WriteErrorLogTicked(const std::string& text) override { bar_.host_->WriteErrorLogTicked(text); }
+
+private:
+    CSarnBar& bar_;
+};
+
+ContinuousSave& CSarnBar::ContSave()
+{
+    if (!contSave_) {
+        contSavePort_ = std::make_shared<ContSaveBarPort>(*this);
+        contSave_ = std::make_shared<ContinuousSave>(*contSavePort_);
+    }
+    return *contSave_;
+}
 
 SceneCamera* CSarnBar::SceneCameraFor(CDevCtlDoc& doc)
 {
@@ -149,15 +156,7 @@ int32_t CSarnBar::CollectSceneParam(const CameraDocList& docs, ContDownloadParam
 
 void CSarnBar::RememberCameraSegments()
 {
-    for (auto& map : SavedSegmentMaps)
-        map.clear();
-    for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {
-        const SceneParam& scene = *DownloadList.GetScene(i);
-        CDevCtlDoc* doc = scene.m_bCheck != 0 ? DocOfSceneCamera(scene.m_pDoc) : nullptr;
-        const int family = doc != nullptr ? SegmentFamilyOf(*doc) : kSegNone;
-        if (family != kSegNone)
-            SavedSegmentMaps[static_cast<size_t>(family)].emplace(doc->GetNodeNumber(), doc->GetCurrentSegment());
-    }
+    ContSave().RememberCameraSegments(DownloadList);
 }
 
 int32_t CSarnBar::ContSaveStart()
@@ -171,8 +170,7 @@ int32_t CSarnBar::ContSaveStart()
     host_->ResumeDiskCheck();
 
     if (host_->IsOneShotRunning()) {
-        for (auto& map : SavedSegmentMaps)
-            map.clear();
+        ContSave().ForgetCameraSegments();
     } else {
         RememberCameraSegments();
         CameraDocList sdkDocs;
@@ -197,46 +195,22 @@ int32_t CSarnBar::ContSaveStart()
     const auto total = static_cast<uint32_t>(option.multiDlCnt);
     const uint32_t fastLimit = std::min(static_cast<uint32_t>(option.daze1000BaseMultiDlCnt), total);
     const uint32_t slowLimit = std::min(static_cast<uint32_t>(option.daze100BaseMultiDlCnt), total);
-    uint32_t started = 0;
-    auto start = [&](SceneParam& scene) {
-        CDevCtlDoc* doc = DocOfSceneCamera(scene.m_pDoc);
-        if (doc != nullptr && saveQueue_.PostMultiDloadMsg(doc, kStepStartNext, static_cast<uint64_t>(doc->GetNodeNumber()), 0))
-            ++started;
-    };
-    // The L cameras within their link's speed first, then the other L
-    // cameras, then every other camera: the first class that starts one
-    // ends the passes.
+    const ContSaveLimits limits{total, fastLimit, slowLimit};
+    std::vector<ContSaveCandidate> candidates(static_cast<size_t>(DownloadList.GetSceneCount()));
     for (int index : order) {
-        SceneParam& scene = *DownloadList.GetScene(index);
-        if (started >= total)
-            break;
-        if (scene.m_pDoc == nullptr || !scene.m_pDoc->IsLModel() || !scene.m_pDoc->IsWithinSpeedLimit())
+        const SceneParam& scene = *DownloadList.GetScene(index);
+        SceneCamera* camera = scene.m_pDoc;
+        if (camera == nullptr)
             continue;
-        if (started >= fastLimit)
-            break;
-        start(scene);
+        const bool lModel = camera->IsLModel();
+        candidates[static_cast<size_t>(index)] = {true, lModel, lModel && camera->IsWithinSpeedLimit(),
+                                                  scene.m_bDL != 0};
     }
-    if (started == 0) {
-        for (int index : order) {
-            SceneParam& scene = *DownloadList.GetScene(index);
-            if (scene.m_pDoc == nullptr || !scene.m_pDoc->IsLModel())
-                continue;
-            if (started >= slowLimit || started >= total)
-                break;
-            start(scene);
-        }
-    }
-    if (started == 0) {
-        for (int index : order) {
-            SceneParam& scene = *DownloadList.GetScene(index);
-            if (scene.m_pDoc == nullptr || scene.m_pDoc->IsLModel())
-                continue;
-            if (started >= total)
-                break;
-            if (scene.m_bDL == 0)
-                start(scene);
-        }
-    }
+    ContinuousSave::StartFirstScenes(order, candidates, limits, [&](int index) {
+        CDevCtlDoc* doc = DocOfSceneCamera(DownloadList.GetScene(index)->m_pDoc);
+        return doc != nullptr &&
+               saveQueue_.PostMultiDloadMsg(doc, kStepStartNext, static_cast<uint64_t>(doc->GetNodeNumber()), 0);
+    });
     if (mainFrame != nullptr)
         mainFrame->EndBusyCursor();
     return 1;
@@ -319,62 +293,25 @@ int32_t CSarnBar::ContSaveNext(SceneParam& scene)
 void CSarnBar::CancelDownload()
 {
     DownloadCancel = 1;
-    for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {
-        SceneParam& scene = *DownloadList.GetScene(i);
-        if (scene.m_bCheck != 0 && !scene.IsSaveStarted()) {
-            scene.SetCheck(0);
-            scene.SetDlState(kDlSaveCancel);
-        }
-    }
+    ContinuousSave::CancelScenesNotBegun(DownloadList);
 }
 
 void CSarnBar::ClearSceneCheck(CDevCtlDoc& doc)
 {
-    SceneCamera* camera = SceneCameraOf(&doc);
-    for (int i = 0; camera != nullptr && i < DownloadList.GetSceneCount(); ++i) {
-        SceneParam& scene = *DownloadList.GetScene(i);
-        if (scene.m_pDoc != camera || scene.m_bCheck == 0 || !scene.IsSaveStarted())
-            continue;
-        scene.SetCheck(0);
-        if (scene.m_iDlState == kDlSaving)
-            scene.SetDlState(SavedStateOf(scene, doc));
-        return;
-    }
+    ContSave().ClearSceneCheck(DownloadList, doc, DownloadCancel != 0);
 }
 
 void CSarnBar::RestoreCameraSegments()
 {
-    if (IsSingleDownload() != 0)
-        return;
-    std::optional<BusyCursorLevel> busy;
-    if (MainFrame() != nullptr)
-        busy.emplace(*MainFrame());
-    const bool allAdvanced = docLists_.AreAllConnectedDocsAdvanced();
-    std::set<CDevCtlDoc*> restored;
-    for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {
-        CDevCtlDoc* doc = DocOfSceneCamera(DownloadList.GetScene(i)->m_pDoc);
-        if (doc == nullptr || !restored.insert(doc).second)
-            continue;
-        const int family = SegmentFamilyOf(*doc);
-        if (family == kSegNone)
-            continue;
-        const auto& map = SavedSegmentMaps[static_cast<size_t>(family)];
-        const auto found = map.find(doc->GetNodeNumber());
-        if (found == map.end() || found->second < 0)
-            continue;
-        const auto segment = static_cast<uint32_t>(found->second);
-        if (family == kSegPz && allAdvanced)
-            ChangeDocLiveSegment(segment, doc, 1);
-        else
-            RunDocCommandWithBusy(segment, doc, 1);
-    }
+    if (IsSingleDownload() == 0)
+        ContSave().RestoreCameraSegments(DownloadList);
 }
 
 void CSarnBar::AllDloadEnd(CDevCtlDoc* doc)
 {
     if (DownloadList.IsSaving() == 0)
         return;
-    ++AllDloadEndCount;
+    ContSave().NoteEnd();
     host_->SetMessageDlgEnablesParent(true);
     host_->SuspendDiskCheck();
     if (UseSceneList2) {

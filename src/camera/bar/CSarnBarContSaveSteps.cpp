@@ -1,38 +1,15 @@
 // Steps of the continuous save around each camera's transfer: the check
-// that what a camera saved is whole.
+// that what a camera saved is whole (ContinuousSave), the conversion jobs
+// and the refreshes after the last camera.
 
 #include "camera/bar/CSarnBar.h"
 
-#include "camera/bar/SavedRecordingCheck.h"
 #include "camera/docs/CDevCtlDoc.h"
-#include "platform/win/StringTable.h"
 #include "platform/win/Tick.h"
-#include "strings/StringIds.h"
-
-#include <filesystem>
-#include <system_error>
-
-namespace {
-
-// The output type of one recorded-data file, which the camera writes.
-constexpr int32_t kRecordedDataOutput = 5;
-
-} // namespace
 
 int32_t CSarnBar::SavedStateOf(const SceneParam& scene, CDevCtlDoc& doc)
 {
-    // The other outputs are written by the program as the frames arrive.
-    if (scene.m_ConvType.type != kRecordedDataOutput)
-        return kDlSaved;
-    const std::string& path = scene.GetOutputBase();
-    if (SavedRecordingOpens(path, doc.GetTransferFrameCount(0)))
-        return kDlSaved;
-    std::error_code error;
-    // A save the user stopped leaves no file, as it should.
-    if (DownloadCancel != 0 && !std::filesystem::exists(path, error))
-        return kDlSaveCancel;
-    AddCameraMessage(doc, path + " " + win::LoadStringText(IDS_COULD_NOT_OPEN_FILE));
-    return kDlFailed;
+    return ContSave().SavedStateOf(scene, doc, DownloadCancel != 0);
 }
 
 void CSarnBar::PrepareSceneDownload(CDevCtlDoc& doc, const SceneParam& scene)

@@ -4,20 +4,13 @@
 
 #include "camera/bar/CSarnBar.h"
 
-#include "app/DerivedSettings.h"
+#include "app/CameraAppServices.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "foundation/PathHelpers.h"
-#include "platform/win/Format.h"
 
 namespace {
 
 constexpr int kV3DocType = 18;
-
-// A range time as the application keeps it: "---" for the open end.
-std::string RangeTimeText(double seconds)
-{
-    return seconds == kDloadRangeNoEnd ? std::string("---") : win::FormatString("%f", seconds);
-}
 
 } // namespace
 
@@ -38,7 +31,7 @@ int32_t CSarnBar::ApplyDownloadRange(const BlockFrame& start, const BlockFrame& 
     if (mode == 1) {
         doc->SetAutoDloadStart(startTime, start.block);
         doc->SetAutoDloadEnd(endTime, end.block);
-        host_->StoreDloadRangeTexts(true, RangeTimeText(startTime), RangeTimeText(endTime));
+        host_->StoreDloadRangeTexts(true, DloadRangeStartText(startTime, true), DloadRangeEndText(endTime, true));
         return 1;
     }
 
@@ -47,7 +40,7 @@ int32_t CSarnBar::ApplyDownloadRange(const BlockFrame& start, const BlockFrame& 
         host_->ToolbarSetRange(doc->GetStartFrame(), doc->GetEndFrame());
         doc->SetRangeStart(startTime, start.block);
         doc->SetRangeEnd(endTime, end.block);
-        host_->StoreDloadRangeTexts(false, RangeTimeText(startTime), RangeTimeText(endTime));
+        host_->StoreDloadRangeTexts(false, DloadRangeStartText(startTime, false), DloadRangeEndText(endTime, false));
         host_->ClearInvalidDloadRangeBeg();
     } else {
         host_->ToolbarSetRange(start, end);

@@ -184,6 +184,9 @@ public:
     virtual void LogTime(const std::string& /*key*/, const std::string& /*label*/, uint32_t /*ms*/) {}
     // One line of the application log.
     virtual void WriteAppLogLine(const std::string& /*line*/) {}
+    // A camera save's line in the application's error log, after the tick;
+    // false when no log took it.
+    virtual bool WriteErrorLogTicked(const std::string& /*text*/) { return false; }
     // The tick at which the application's download started; a continuous
     // save marks it as it starts.
     virtual uint32_t DownloadStartTime() const { return 0; }

@@ -14,4 +14,13 @@ bool CSarnV5Device::IsBz5Family() const
     return deviceType == "bz5 " || deviceType == "bz5f" || deviceType == "bz5";
 }
 
+std::string CSarnV6Device::GetPropertyText(int32_t id) const
+{
+    for (const auto& [property, text] : parameterValues) {
+        if (property == id)
+            return text;
+    }
+    return {};
+}
+
 } // namespace camsdk

@@ -35,6 +35,9 @@ public:
     CSarnV6Device(const CSarnV6Device&) = default;
     // Assigns every field except the parameter values, which the target keeps.
     CSarnV6Device& operator=(const CSarnV6Device& other);
+    // The text stored for the property id; empty when the id is absent. The
+    // first pair with the id wins.
+    std::string GetPropertyText(int32_t id) const;
 
     int32_t reserved = -1;
     std::vector<std::pair<int32_t, std::string>> parameterValues;

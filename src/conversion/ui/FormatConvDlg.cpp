@@ -680,7 +680,18 @@ void CFormatConvDlg::UpdateRatioEnable()
 
 void CFormatConvDlg::UpdateTotalSize()
 {
-    totalSize_->setText(Text(TotalSizeText(EstimateCheckedBytes(jobs_->jobs, ratio_->value()))));
+    totalSize_->setText(Text(TotalSizeText(EstimateTotalBytes(ratio_->value()))));
+}
+
+int64_t CFormatConvDlg::EstimateTotalBytes(int32_t ratio)
+{
+    return EstimateCheckedBytes(jobs_->jobs, ratio);
+}
+
+bool CFormatConvDlg::CheckOutputSizes(SizeCheckLists& lists)
+{
+    const CConvFileSizeChk check(options_.dloadMargin, options_.fsMargin);
+    return CheckJobOutputSizes(*jobs_, ratio_->value(), check, lists);
 }
 
 
@@ -688,22 +699,17 @@ namespace {
 
 class DialogStartPort : public StartCheckPort {
 public:
-    DialogStartPort(const ContFCParams& jobs, const FormatConvOptions& options, int ratio)
-        : jobs_(jobs), options_(options), ratio_(ratio)
-    {
-    }
+    explicit DialogStartPort(CFormatConvDlg& dialog) : dialog_(dialog) {}
     int Ask(const std::string& text, uint32_t type) override { return ui::MessageBox(text, type); }
-    int32_t OpenRecordingCount() const override { return options_.openRecordings ? options_.openRecordings() : 0; }
-    bool CheckOutputSizes(SizeCheckLists& lists) override
+    int32_t OpenRecordingCount() const override
     {
-        const CConvFileSizeChk check(options_.dloadMargin, options_.fsMargin);
-        return CheckJobOutputSizes(jobs_, ratio_, check, lists);
+        const FormatConvOptions& options = dialog_.Options();
+        return options.openRecordings ? options.openRecordings() : 0;
     }
+    bool CheckOutputSizes(SizeCheckLists& lists) override { return dialog_.CheckOutputSizes(lists); }
 
 private:
-    const ContFCParams& jobs_;
-    const FormatConvOptions& options_;
-    int ratio_;
+    CFormatConvDlg& dialog_;
 };
 
 } // namespace
@@ -714,7 +720,7 @@ bool CFormatConvDlg::StartConversion()
         return false;
     StartCheckSettings settings = options_.checks;
     settings.settingsMode = options_.settingsMode;
-    DialogStartPort port(*jobs_, options_, ratio_->value());
+    DialogStartPort port(*this);
     if (!RunStartChecks(*jobs_, settings, port))
         return false;
     if (options_.settingsMode) {

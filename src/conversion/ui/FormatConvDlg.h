@@ -121,6 +121,13 @@ public:
     void OnEndLabelEdit(controls::ListNotice& notice);
 
     void UpdateTotalSize();
+    // The output-size check of the checked jobs at the dialog's ratio (true
+    // when they all fit, what does not in the lists), and the bytes the
+    // total-size text shows. A dialog over other sources reads its sizes
+    // its own way.
+    virtual bool CheckOutputSizes(SizeCheckLists& lists);
+    virtual int64_t EstimateTotalBytes(int32_t ratio);
+    const FormatConvOptions& Options() const { return options_; }
     void UpdateRatioEnable();
     void EnableControls(bool idle);
 

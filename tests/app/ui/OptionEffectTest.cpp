@@ -429,6 +429,23 @@ TEST(CameraIoSettings, AreReadAtStartAndWrittenBackAtExit)
     EXPECT_EQ(ini.GetString("OPTION", "OSD_DISP_MODE", ""), "ALWAYS");
 }
 
+// The I/O signal records go back to the settings file at exit as they were
+// read: the user set, the set under unsuffixed keys and the choice of set.
+TEST(CameraIoSettings, IoSignalRecordsGoBackToTheSettingsFileAtExit)
+{
+    TemporaryHome home;
+    RunningProgram program("[OPTION]\nIN_SIGNAL_TRIG_SEL_USER=2\nIN_SIGNAL_TRIG_SEL=4\nIN_SIGNAL_SETTING=2\n"
+                           "[SARN]\nTRIGGER_FILTER_USER=3.5\n");
+    ASSERT_TRUE(program.Started());
+    const std::string path = program.Settings().SettingsPath();
+    ASSERT_EQ(program.App().ExitInstance(), 0);
+    const RIniFile ini(path);
+    EXPECT_EQ(ini.GetInt("OPTION", "IN_SIGNAL_TRIG_SEL_USER", -1), 2);
+    EXPECT_EQ(ini.GetInt("OPTION", "IN_SIGNAL_TRIG_SEL", -1), 4);
+    EXPECT_EQ(ini.GetInt("OPTION", "IN_SIGNAL_SETTING", -1), 2);
+    EXPECT_EQ(ini.GetString("SARN", "TRIGGER_FILTER_USER", ""), "3.5");
+}
+
 INSTANTIATE_TEST_SUITE_P(Options, OptionEffectTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return testing_support::CaseName(info.param.name); });
 

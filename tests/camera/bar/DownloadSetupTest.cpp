@@ -571,6 +571,8 @@ TEST_F(DownloadSetup, TheChosenRangeReachesTheDocumentTheToolbarAndTheApplicatio
          {{{2, 10}, {2, 90}}}, {"download|0.500000|1.500000"}, 1},
         {"the automatic download's range", 1, 1, 9, 1.5, {}, {}, {"auto|0.500000|1.500000"}, 0},
         {"the automatic download to the end", 1, 0, 9, 1073.7418235, {}, {}, {"auto|0.500000|---"}, 0},
+        {"a kept download range to the end keeps no end text", 0, 1, 18, 1073.7418235, saveSteps,
+         {{{2, 10}, {2, 90}}}, {"download|0.500000|"}, 1},
     };
     for (const Case& c : cases) {
         auto cam = Camera(1, "A");
@@ -599,7 +601,7 @@ TEST_F(DownloadSetup, TheChosenRangeReachesTheDocumentTheToolbarAndTheApplicatio
         } else {
             EXPECT_DOUBLE_EQ(cam->GetRangeStartTime(), 0.5) << c.what;
             EXPECT_EQ(cam->GetRangeStartBlock(), 1) << c.what;
-            EXPECT_DOUBLE_EQ(cam->GetRangeEndTime(), 1.5) << c.what;
+            EXPECT_DOUBLE_EQ(cam->GetRangeEndTime(), c.endTime) << c.what;
         }
         EXPECT_EQ(cam->GetSaveFilePath(), Out("chosen.tvr")) << c.what;
         bar->GetDownloadList().m_vecScene.clear();

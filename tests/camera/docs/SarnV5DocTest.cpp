@@ -175,6 +175,43 @@ TEST(SarnV5Commands, CommandsAndTheirCompletions)
     EXPECT_EQ(sim.camera->Text(1502), "READY");
 }
 
+// The position refresh is command 4 with its wait for the status
+// completion: only an accepted completion in time succeeds, and an offline
+// camera is sent nothing.
+TEST(SarnV5Commands, PositionRefreshWaitsForAnAcceptedStatusCompletion)
+{
+    const std::vector<std::string> kSent = {"read 3001", "command 4"};
+    struct Case {
+        const char* what;
+        std::function<void(camsim::SimCameraNode&)> arrange;
+        int result;
+        std::vector<std::string> log;
+        bool timedOut;
+    };
+    const Case cases[] = {
+        {"accepted", [](camsim::SimCameraNode&) {}, 1, kSent, false},
+        {"completed with a refused value", [](camsim::SimCameraNode& c) { c.Refuse(1502, 5); }, 0, kSent,
+         false},
+        {"completed with another accepted value", [](camsim::SimCameraNode& c) { c.Refuse(1502, 19); }, 1,
+         kSent, false},
+        {"never completed", [](camsim::SimCameraNode& c) { c.Silence(1502); }, 0, kSent, true},
+        {"offline", [](camsim::SimCameraNode& c) { c.SetConnected(false); }, 0, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimulatedV5Camera sim;
+        c.arrange(*sim.camera);
+        sim.camera->ClearLog();
+        const uint32_t before = sim.clock;
+        EXPECT_EQ(sim.doc.RefreshPositionCommand(), c.result);
+        EXPECT_EQ(sim.camera->Log(), c.log);
+        EXPECT_EQ(sim.clock - before >= 30000u, c.timedOut);
+        // The wait is disarmed whatever the answer: the next command runs.
+        sim.camera->SetConnected(true);
+        EXPECT_EQ(sim.doc.CameraCommand7(), 1);
+    }
+}
+
 TEST(SarnV5Document, KindClassNameAndPlayData)
 {
     const std::shared_ptr<CDevCtlDoc> made = CreateCameraDoc(CSarnV5Doc::kClassName);

@@ -4,6 +4,7 @@
 
 #include "SarnScenario.h"
 
+#include "app/CameraAppServices.h"
 #include "camera/sdk/CSarnV5Manage.h"
 #include "camera/sdk/CSarnV6Manage.h"
 
@@ -154,6 +155,31 @@ TEST(V6DeviceParams, GoToTheFirstRecordOfTheNodeOnly)
     EXPECT_EQ(list[0].parameterValues, (Recorded{{1100, "x"}, {1200, "y"}}));
     EXPECT_TRUE(list[1].parameterValues.empty());
     EXPECT_TRUE(list[2].parameterValues.empty());
+}
+
+// What a search recorded of a device is read back by property id, and the
+// application picks the PZ document kind from property 2084 of the first
+// device with the camera's CID.
+TEST(V6DeviceParams, AnswerByPropertyIdAndChooseThePzKind)
+{
+    const auto device = [](int32_t node, uint16_t cid) {
+        CSarnV6Device record;
+        record.nodeNumber = node;
+        record.cid = cid;
+        return record;
+    };
+    CSarnV6Manage manager;
+    manager.SetDeviceList({device(1, 12), device(2, 12), device(3, 40)});
+    manager.AddDeviceParam(1, 2084, "PZ1");
+    manager.AddDeviceParam(1, 2084, "later");
+    manager.AddDeviceParam(3, 1100, "x");
+    const auto list = manager.DeviceList();
+    EXPECT_EQ(list[0].GetPropertyText(2084), "PZ1") << "the first pair of the id wins";
+    EXPECT_EQ(list[0].GetPropertyText(1100), "");
+    EXPECT_EQ(list[2].GetPropertyText(1100), "x");
+    EXPECT_EQ(PzTemplateFor(list, "12"), kPzDocTemplate);
+    EXPECT_EQ(PzTemplateFor(list, "40"), kPzWindowMoveDocTemplate) << "its device has no 2084";
+    EXPECT_EQ(PzTemplateFor(list, "13"), kPzWindowMoveDocTemplate) << "no device of the CID";
 }
 
 // --- Fifth generation, modes 1 and 2 -----------------------------------------

@@ -8,8 +8,9 @@
 
 #include <cstdlib>
 
-SceneSaveDialogRunner::SceneSaveDialogRunner(QWidget* parent, CSarnBar& bar, SettingsSource settings)
-    : parent_(parent), bar_(bar), settings_(std::move(settings))
+SceneSaveDialogRunner::SceneSaveDialogRunner(QWidget* parent, CSarnBar& bar, SettingsSource settings,
+                                             FilePrompt prompt)
+    : parent_(parent), bar_(bar), settings_(std::move(settings)), prompt_(std::move(prompt))
 {
 }
 
@@ -89,14 +90,12 @@ SceneSaveDialogAnswer SceneSaveDialogRunner::Run(const SceneSaveDialogRequest& r
     dialog.m_nAutoConv = request.autoConv;
     dialog.SelectOutputType(request.scene.m_ConvType.type);
     dialog.SetWaveSaver([this](const std::string& path) { return bar_.SaveActiveWaveForAddins(path) != 0; });
-    dialog.SetWaveFilePrompt([this](const std::string& name, const std::string& folder) {
-        CFileDlg2 prompt(false, "", name, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, "", parent_);
-        prompt.SetInitialFolder(folder);
-        if (prompt.DoModal() != ui::IDOK)
-            return std::string();
-        const std::vector<std::string> paths = prompt.GetPaths();
-        return paths.empty() ? std::string() : paths.front();
-    });
+    if (prompt_) {
+        dialog.SetWaveFilePrompt([this](const std::string& name, const std::string& folder) {
+            std::string chosen;
+            return prompt_(false, name, folder, chosen) == 1 ? chosen : std::string();
+        });
+    }
     const int result = dialog.DoModal();
     return ReadAnswer(dialog, result);
 }

@@ -9,6 +9,7 @@
 #include "camera/download/SaveFileSelectModel.h"
 
 #include <functional>
+#include <string>
 
 class AppSettings;
 class CSarnBar;
@@ -18,8 +19,14 @@ class QWidget;
 class SceneSaveDialogRunner : public SceneSaveDialogPort {
 public:
     using SettingsSource = std::function<const AppSettings&()>;
-    // parent and bar must outlive the runner.
-    SceneSaveDialogRunner(QWidget* parent, CSarnBar& bar, SettingsSource settings);
+    // The main window's add-in file dialog: asks for a file to open (`open`)
+    // or to save, offering the name of `path` in `folder`; 1 with the choice
+    // in `result`, 0 when cancelled.
+    using FilePrompt =
+        std::function<int(bool open, const std::string& path, const std::string& folder, std::string& result)>;
+    // parent and bar must outlive the runner. Without a prompt "Save A/D
+    // All..." asks nothing and saves nothing.
+    SceneSaveDialogRunner(QWidget* parent, CSarnBar& bar, SettingsSource settings, FilePrompt prompt = {});
 
     SceneSaveDialogAnswer Run(const SceneSaveDialogRequest& request) override;
 
@@ -34,4 +41,5 @@ private:
     QWidget* parent_;
     CSarnBar& bar_;
     SettingsSource settings_;
+    FilePrompt prompt_;
 };

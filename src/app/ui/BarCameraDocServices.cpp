@@ -1,0 +1,59 @@
+#include "app/ui/BarCameraDocServices.h"
+
+#include "app/OpenPort.h"
+#include "camera/bar/CSarnBar.h"
+#include "camera/docs/CSarnDoc.h"
+#include "camera/docs/CSarnV5Doc.h"
+
+bool BarCameraDocServices::BarAutoDownloadOn() const
+{
+    return bar_.IsAutoDownloadArmed();
+}
+
+void BarCameraDocServices::SwitchBarAutoDownloadOff()
+{
+    bar_.DisarmAutoDownload();
+}
+
+bool BarCameraDocServices::SetAutoViewOnCameras(const std::string& value)
+{
+    CameraDocList cameras;
+    bar_.DocLists().GetDocsOfKind9(cameras);
+    bar_.DocLists().GetDocsOfKind13(cameras);
+    bool allTook = true;
+    for (CDevCtlDoc* doc : cameras) {
+        if (doc != nullptr && doc->SetParam1083(value) == 0)
+            allTook = false;
+    }
+    return allTook;
+}
+
+void BarCameraDocServices::DetachCamerasFromBar()
+{
+    // The reverse of the registration: the documents stop calling the
+    // bar's control objects, which go with the bar.
+    CameraDocList sdkDocs;
+    bar_.DocLists().GetDocsOfKind9(sdkDocs);
+    bar_.DocLists().GetDocsOfKind13(sdkDocs);
+    for (CDevCtlDoc* doc : sdkDocs) {
+        if (auto* sdk = dynamic_cast<CSarnV5Doc*>(doc))
+            sdk->SetControl(nullptr);
+    }
+    CameraDocList v3Docs;
+    bar_.DocLists().GetDocsOfKind18(v3Docs);
+    for (CDevCtlDoc* doc : v3Docs) {
+        if (auto* v3 = dynamic_cast<CSarnDoc*>(doc))
+            v3->SetControl(nullptr);
+    }
+}
+
+void BarCameraDocServices::CloseDocsOfTemplate(int index)
+{
+    documents_.CloseDocsOfTemplate(index);
+}
+
+void BarCameraDocServices::RefreshMainFrame()
+{
+    if (refresh_)
+        refresh_();
+}

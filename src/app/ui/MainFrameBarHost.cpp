@@ -13,6 +13,7 @@
 #include "controls/ui/MsgDlg.h"
 #include "conversion/ui/DocConvertCommand.h"
 #include "docview/ui/MainFramePlaybars.h"
+#include "foundation/AppLog.h"
 #include "foundation/PathHelpers.h"
 #include "options/AppSettingsStore.h"
 #include "platform/app/MessageBox.h"
@@ -141,6 +142,12 @@ int32_t MainFrameBarHost::CollectAddinsOfKind(int32_t kind, std::vector<std::sha
 void MainFrameBarHost::LogTime(const std::string& key, const std::string& label, uint32_t ms)
 {
     app_.TraceTiming(key, label, static_cast<int>(ms));
+}
+
+void MainFrameBarHost::WriteAppLogLine(const std::string& line)
+{
+    if (CAppLog* log = app_.AppLog())
+        log->WriteLine(line);
 }
 
 bool MainFrameBarHost::WriteErrorLogTicked(const std::string& text)

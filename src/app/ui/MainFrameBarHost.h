@@ -41,6 +41,7 @@ public:
     // ---- the continuous save's time log and error log ----
     // The application's timing trace: "key,label,<ms>ms" while it is on.
     void LogTime(const std::string& key, const std::string& label, uint32_t ms) override;
+    void WriteAppLogLine(const std::string& line) override;
     bool WriteErrorLogTicked(const std::string& text) override;
     // ---- the camera documents and the device search ----
     void CloseCameraDocuments() override;

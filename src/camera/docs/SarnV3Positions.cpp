@@ -15,24 +15,15 @@ BlockFrame SarnV3Positions::Current() const
     return {static_cast<int16_t>(block), port_.ReadLong(kFrameParam)};
 }
 
-BlockFrame SarnV3Positions::First() const
+BlockFrame SarnV3Positions::End(bool last) const
 {
     if (IsBurst())
-        return {0, port_.ReadLong(kBurstFirstParam)};
+        return {0, port_.ReadLong(last ? kBurstLastParam : kBurstFirstParam)};
     const SBILIST& list = port_.BlockList();
     if (!list.IsValid())
         return {0, 0};
-    return {list.blocks.front().number, list.blocks.front().first};
-}
-
-BlockFrame SarnV3Positions::Last() const
-{
-    if (IsBurst())
-        return {0, port_.ReadLong(kBurstLastParam)};
-    const SBILIST& list = port_.BlockList();
-    if (!list.IsValid())
-        return {0, 0};
-    return {list.blocks.back().number, list.blocks.back().last};
+    const SbiBlock& block = last ? list.blocks.back() : list.blocks.front();
+    return {block.number, last ? block.last : block.first};
 }
 
 int SarnV3Positions::MoveTo(const BlockFrame& position)

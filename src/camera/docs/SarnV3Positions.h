@@ -43,8 +43,8 @@ public:
     // A negative block reads as 0.
     BlockFrame Current() const;
     // (0, 0) without a valid block list outside a burst.
-    BlockFrame First() const;
-    BlockFrame Last() const;
+    BlockFrame First() const { return End(false); }
+    BlockFrame Last() const { return End(true); }
     // Writes only what differs from the camera: the block first (a refused
     // block ends the move with its answer), then the frame straight to the
     // control; 1 when nothing had to be written.
@@ -55,6 +55,7 @@ public:
 
 private:
     bool IsBurst() const;
+    BlockFrame End(bool last) const;
 
     SarnV3PositionPort& port_;
 };

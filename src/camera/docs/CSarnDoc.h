@@ -384,14 +384,13 @@ public:
     int GetKind3List(std::vector<std::string>& list) override;  // the held recording's rate
     int GetKind5List(std::vector<std::string>& list) override;  // and size
     int GetKneeList(std::vector<std::string>& list) override;
-    int GetGainList(std::vector<std::string>& list) override;
-    int GetGammaList(std::vector<std::string>& list) override;
-    int GetEnhanceList(std::vector<std::string>& list) override;
+    // The fixed choice lists, as rows of "camera/docs/SarnDocFixedChoices.def".
+#define SARN_DOC_CHOICES(name, gate, param, words, strings) int name(std::vector<std::string>& list) override;
+#include "camera/docs/SarnDocFixedChoices.def"
+#undef SARN_DOC_CHOICES
     int GetWhiteBalanceList(std::vector<std::string>& list) override;
     int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
     int GetTriggerList(std::vector<std::string>& list) override;
-    int GetKind34List(std::vector<std::string>& list) override; // recording methods
-    int GetKind31List(std::vector<std::string>& list) override; // event frames
     // "OFF" and the rates; nothing for a camera without low light.
     int GetLowLightList(std::vector<std::string>& list) override;
     int GetKind25List(std::vector<std::string>& list) override; // the rates
@@ -402,7 +401,6 @@ public:
     int GetBlockNumberList(std::vector<std::string>& list);
     int GetEstModeList(std::vector<std::string>& list);
     int AddSyncMenuItems(std::vector<std::string>& list) override;
-    int GetKind38List(std::vector<std::string>& list) override; // live divisors
     int GetKind40List(std::vector<std::string>& list) override; // gate times
     int GetKind41List(std::vector<std::string>& list) override; // I.I. values
     int GetKind42List(std::vector<std::string>& list) override; // gate modes
@@ -410,10 +408,7 @@ public:
     int GetKind57List(std::vector<std::string>& list) override; // flips
     int GetKind59List(std::vector<std::string>& list) override; // bit depths
     int GetKind77List(std::vector<std::string>& list) override; // compatibility modes
-    int GetKind81List(std::vector<std::string>& list) override; // sync sources
-    int GetKind82List(std::vector<std::string>& list) override; // download ranges
     int GetAeModeList(std::vector<std::string>& list) override;
-    int GetTimeSourceChoices(std::vector<std::string>& list) override;
     int32_t GetIIValue2053() const;
     int32_t GetIIGateTimeValue() const;
     std::string GetSyncSourceText() override;

@@ -7,6 +7,8 @@
 #include "SimulatedV5Camera.h"
 
 #include "camera/docs/SarnV3FcParams.h"
+#include "camera/docs/SarnV3Positions.h"
+#include "recfile/SbiList.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +146,76 @@ TEST_F(SarnDocLivePosition, LiveOffShowsNothing)
     Camera({{1021, "0"}});
     EXPECT_EQ(doc.SetLivePosition({1, 40}, 1), 0);
     EXPECT_TRUE(NewWrites().empty());
+}
+
+// The position rules on their own, over a port that keeps the camera's
+// values and notes the traffic.
+struct FakePositionPort : SarnV3PositionPort {
+    bool IsConnected() const override { return connected; }
+    const SBILIST& BlockList() const override { return list; }
+    int32_t ReadLong(int32_t id) const override { return params.count(id) ? params.at(id) : 0; }
+    int SetLong(int32_t id, int32_t value) override { return Note("set", id, value, setAnswer); }
+    int WriteLong(int32_t id, int32_t value) override { return Note("write", id, value, 1); }
+    int WriteDirect(int32_t id, int32_t value) override { return Note("direct", id, value, directAnswer); }
+    void TakeShownPosition(const BlockFrame& position) override { log.push_back("shown " + Text(position)); }
+    void RefreshPositionDisplay() override { log.push_back("refresh"); }
+    int Note(const char* what, int32_t id, int32_t value, int answer)
+    {
+        log.push_back(std::string(what) + " " + std::to_string(id) + "=" + std::to_string(value));
+        if (answer == 1)
+            params[id] = value;
+        return answer;
+    }
+    bool connected = true;
+    SBILIST list;
+    std::map<int32_t, int32_t> params{{3044, 0}, {3004, 0}};
+    int setAnswer = 1;
+    int directAnswer = 1;
+    std::vector<std::string> log;
+};
+
+TEST(SarnV3Positions, ShownPositionOnlyAfterTheCameraTookTheFrame)
+{
+    FakePositionPort port;
+    SarnV3Positions positions(port);
+    EXPECT_EQ(positions.MoveTo({1, 30}), 1);
+    EXPECT_EQ(port.log, (std::vector<std::string>{"set 3044=1", "direct 3004=30", "shown 1,30", "refresh"}));
+
+    port.log.clear();
+    port.directAnswer = 0;
+    EXPECT_EQ(positions.MoveTo({1, 31}), 0);
+    EXPECT_EQ(port.log, (std::vector<std::string>{"set 3044=1", "direct 3004=31", "refresh"}))
+        << "a frame the control refused is not shown";
+
+    port.log.clear();
+    port.setAnswer = 0;
+    EXPECT_EQ(positions.SetPlay({2, 5}), 0);
+    EXPECT_EQ(port.log, (std::vector<std::string>{"set 3044=2"})) << "a refused block ends the move";
+
+    port.log.clear();
+    port.connected = false;
+    EXPECT_EQ(positions.MoveTo({0, 1}), 0);
+    EXPECT_EQ(positions.SetPlay({0, 1}), 0);
+    EXPECT_TRUE(port.log.empty()) << "offline nothing goes to the camera";
+}
+
+TEST(SarnV3Positions, EndsOfTheBlockList)
+{
+    FakePositionPort port;
+    SarnV3Positions positions(port);
+    SbiBlock first;
+    first.number = 2;
+    first.first = -40;
+    first.last = 10;
+    SbiBlock last = first;
+    last.number = 3;
+    last.first = 0;
+    last.last = 99;
+    port.list.blocks = {first, last};
+    port.list.count = 2;
+    port.list.mode = 2;
+    EXPECT_EQ(Text(positions.First()), "2,-40");
+    EXPECT_EQ(Text(positions.Last()), "3,99");
 }
 
 TEST(SarnDocSeries, TypesThatWaitForMoreLiveImages)

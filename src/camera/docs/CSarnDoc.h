@@ -18,6 +18,7 @@
 // family operations with neutral answers).
 
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/SarnV3Positions.h"
 #include "camera/sdk/CSarnCtl.h"
 #include "camera/sdk/V3ControlSink.h"
 #include "camparam/CAESettingParam.h"
@@ -208,6 +209,11 @@ public:
     std::string GetRecIIGateTimeText() const;
     int SetIIGateTime(const std::string& text);
     bool IsIIProtectable() const;
+    // The image intensifier's state (1084): 0 OFF or unknown, 1 READY,
+    // 2 WARNING, 3 PROTECTED; 0 without the protection.
+    int32_t GetIIStatus() const;
+    // Resets a protected image intensifier (1083); 0 without the protection.
+    int ClearIIReset();
     std::string GetRecTrigger() override;
     int SetRecTrigger(const std::string& text) override;
     int SetRecFrameRateStr(const std::string& text) override;
@@ -266,6 +272,11 @@ public:
     int SetEstSyncText(const std::string& text);
     int SetTimeBaseText(const std::string& text);
     int SetRotationAngle(int32_t degrees) override;
+    // The camera's flip mode (5012): 1 top-bottom, 2 left-right, 3 both.
+    int SendImageOrientation(int32_t rotation, bool flipTopBottom, bool flipLeftRight) override;
+    // The trigger position of the recording (2006).
+    int32_t GetParam2006Value() override;
+    int SetRecParam2006(int32_t value) override;
     int SetDownloadRangeMode(const std::string& text);
 
     // ---- playback-side texts (CSarnDocPlayTexts.cpp) ----
@@ -373,14 +384,13 @@ public:
     int GetKind3List(std::vector<std::string>& list) override;  // the held recording's rate
     int GetKind5List(std::vector<std::string>& list) override;  // and size
     int GetKneeList(std::vector<std::string>& list) override;
-    int GetGainList(std::vector<std::string>& list) override;
-    int GetGammaList(std::vector<std::string>& list) override;
-    int GetEnhanceList(std::vector<std::string>& list) override;
+    // The fixed choice lists, as rows of "camera/docs/SarnDocFixedChoices.def".
+#define SARN_DOC_CHOICES(name, gate, param, words, strings) int name(std::vector<std::string>& list) override;
+#include "camera/docs/SarnDocFixedChoices.def"
+#undef SARN_DOC_CHOICES
     int GetWhiteBalanceList(std::vector<std::string>& list) override;
     int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
     int GetTriggerList(std::vector<std::string>& list) override;
-    int GetKind34List(std::vector<std::string>& list) override; // recording methods
-    int GetKind31List(std::vector<std::string>& list) override; // event frames
     // "OFF" and the rates; nothing for a camera without low light.
     int GetLowLightList(std::vector<std::string>& list) override;
     int GetKind25List(std::vector<std::string>& list) override; // the rates
@@ -391,7 +401,6 @@ public:
     int GetBlockNumberList(std::vector<std::string>& list);
     int GetEstModeList(std::vector<std::string>& list);
     int AddSyncMenuItems(std::vector<std::string>& list) override;
-    int GetKind38List(std::vector<std::string>& list) override; // live divisors
     int GetKind40List(std::vector<std::string>& list) override; // gate times
     int GetKind41List(std::vector<std::string>& list) override; // I.I. values
     int GetKind42List(std::vector<std::string>& list) override; // gate modes
@@ -399,10 +408,7 @@ public:
     int GetKind57List(std::vector<std::string>& list) override; // flips
     int GetKind59List(std::vector<std::string>& list) override; // bit depths
     int GetKind77List(std::vector<std::string>& list) override; // compatibility modes
-    int GetKind81List(std::vector<std::string>& list) override; // sync sources
-    int GetKind82List(std::vector<std::string>& list) override; // download ranges
     int GetAeModeList(std::vector<std::string>& list) override;
-    int GetTimeSourceChoices(std::vector<std::string>& list) override;
     int32_t GetIIValue2053() const;
     int32_t GetIIGateTimeValue() const;
     std::string GetSyncSourceText() override;
@@ -550,6 +556,12 @@ public:
     // one asked for.
     int SetSaveRangeChecked(const BlockFrame& start, const BlockFrame& end) { return SetRangeAndCheck(start, end, false); }
     int SetRangeAndCheck(const BlockFrame& start, const BlockFrame& end, bool redraw);
+    // A save converted while the frames are transferred: the display record
+    // goes to the control property by property, then the transfer starts
+    // (method 179 with the save folder and name; no connection test, the bar
+    // asks only connected cameras).
+    int ApplyDisplayRecord(const CFcParams& record) override;
+    int FCSaveStart() override;
     // The play range's ends go to the camera.
     win::BOOL SetStartFrame(const BlockFrame& position) override { return SetRangeStartOnCamera(position, true); }
     win::BOOL SetEndFrame(const BlockFrame& position) override { return SetRangeEndOnCamera(position, true); }
@@ -594,6 +606,9 @@ public:
     // bitmap has the live setting's size, or when the setting names no
     // divisor; another size sends the setting again.
     void CheckLiveBitmapSize();
+    // The live bitmap is reduced by the live divisor: the file gets it
+    // enlarged back, each pixel repeated, so it has the camera's size.
+    bool SaveBitmapAsBmp(const std::string& path, const Bitmap& bitmap) override;
 
 private:
     bool ShowsEventMarkDot(bool eventMarkOption);
@@ -630,4 +645,52 @@ private:
     BlockFrame lastMarkPosition_;
     // The live frames in exposure colours.
     FramePool exposurePool_{2};
+
+    // ---- positions in the recording (CSarnDocPositions.cpp, SarnV3Positions.h) ----
+public:
+    // Read from the camera (the block is 0 in a burst recording).
+    BlockFrame GetCurFrame() const override;
+    BlockFrame GetFirstFrame() const override;
+    BlockFrame GetLastFrame() const override;
+    // Remembers the position asked for, then moves the camera there.
+    win::BOOL SetCurFrame(const BlockFrame& position) override;
+    int MoveToPosition(const BlockFrame& position) { return positions_.MoveTo(position); }
+    // Remembers the position as SetCurFrame does, then the play position.
+    int SetCurFramePosition(const BlockFrame& position);
+    bool IsSamePositionAsked() const { return samePositionAsked_; }
+    // A recorded position shown through the live output, in READY: live
+    // output off, the position with its live images awaited (the
+    // application's live event count for the cameras that need more than
+    // one), live output off again.
+    int ShowFrameAt(const BlockFrame& position);
+    // The live output on at a recorded position, waiting for count live
+    // images; 1 at once when live output is on or the position is held.
+    int SetLivePosition(const BlockFrame& position, int32_t count);
+    // The models whose live output needs more than one image after a move
+    // (fourth letter "5", third "p", "q" or "u").
+    static bool IsSeries5Type(const std::string& type);
+
+private:
+    // The positions' way to the camera and to the document's shown position.
+    class PositionLink : public SarnV3PositionPort {
+    public:
+        explicit PositionLink(CSarnDoc& doc) : doc_(doc) {}
+        bool IsConnected() const override { return doc_.IsConnected(); }
+        const SBILIST& BlockList() const override { return doc_.blockList; }
+        int32_t ReadLong(int32_t id) const override { return doc_.GetParamLong(id); }
+        int SetLong(int32_t id, int32_t value) override { return doc_.SetParamLong(id, value); }
+        int WriteLong(int32_t id, int32_t value) override;
+        int WriteDirect(int32_t id, int32_t value) override;
+        void TakeShownPosition(const BlockFrame& position) override { doc_.CBNLightDoc::SetCurFrame(position); }
+        void RefreshPositionDisplay() override;
+
+    private:
+        CSarnDoc& doc_;
+    };
+    PositionLink positionLink_{*this};
+    SarnV3Positions positions_{positionLink_};
+    BlockFrame requestedPosition_;
+    bool samePositionAsked_ = false;
+    // The position the live output last showed.
+    BlockFrame heldPosition_;
 };

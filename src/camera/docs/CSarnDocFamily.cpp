@@ -63,15 +63,6 @@ int CSarnDoc::SendTextCommand(int32_t node, int32_t id, const std::string& text)
     return control_->RunCmd161(static_cast<int16_t>(node), text, id);
 }
 
-int CSarnDoc::SetPlayPosition(const BlockFrame& position)
-{
-    if (!IsConnected())
-        return 0;
-    if (blockList.mode != 1 && SetParamLong(3044, position.block) != 1)
-        return 0;
-    return control_->SetLong(Node(), 3004, position.frame);
-}
-
 int CSarnDoc::Save2()
 {
     return 0;

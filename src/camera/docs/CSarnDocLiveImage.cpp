@@ -7,6 +7,8 @@
 #include "formats/Bitmap.h"
 #include "foundation/IniFile.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr int32_t kLiveSettingParam = 1065;
@@ -108,4 +110,21 @@ void CSarnDoc::CheckLiveBitmapSize()
             WriteLiveSetting(text);
         break;
     }
+}
+
+bool CSarnDoc::SaveBitmapAsBmp(const std::string& path, const Bitmap& bitmap)
+{
+    const int32_t factor = liveDivisor_;
+    if (factor <= 1 || bitmap.isNull())
+        return CBNLightDoc::SaveBitmapAsBmp(path, bitmap);
+    Bitmap large(bitmap.width() * factor, bitmap.height() * factor, bitmap.bitCount());
+    large.setPalette(bitmap.palette());
+    const size_t bytes = static_cast<size_t>(bitmap.bitCount() / 8);
+    for (int32_t y = 0; y < large.height(); ++y) {
+        const uint8_t* from = bitmap.row(y / factor);
+        uint8_t* to = large.row(y);
+        for (int32_t x = 0; x < large.width(); ++x)
+            std::memcpy(to + static_cast<size_t>(x) * bytes, from + static_cast<size_t>(x / factor) * bytes, bytes);
+    }
+    return CBNLightDoc::SaveBitmapAsBmp(path, large);
 }

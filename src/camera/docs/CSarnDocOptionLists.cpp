@@ -1,6 +1,7 @@
 #include "camera/docs/CSarnDoc.h"
 
 #include "camera/docs/CameraDocHost.h"
+#include "camera/docs/FixedChoiceLists.h"
 #include "camera/docs/SarnDocWords.h"
 #include "camparam/CIFSZDataManeger.h"
 #include "camparam/MemorySizeText.h"
@@ -70,6 +71,15 @@ std::string TrimmedDecimal(const char* format, double value)
     return text;
 }
 
+// The rows of "camera/docs/SarnDocFixedChoices.def" open only on the
+// connection.
+int AppendRow(const CSarnDoc& doc, const FixedChoices& row, std::vector<std::string>& list)
+{
+    const ChoiceGatePort port{[&doc] { return doc.IsConnected(); }, [](int32_t) { return false; },
+                              [] { return false; }};
+    return AppendFixedChoices(row, port, list);
+}
+
 } // namespace
 
 std::unique_ptr<CIFSZDataManeger> CSarnDoc::ReadSizeTable() const
@@ -83,6 +93,17 @@ std::unique_ptr<CIFSZDataManeger> CSarnDoc::ReadSizeTable() const
         table->Add(CIFSZData(piece), false);
     return table;
 }
+
+#define VARIR_UNPAREN(...) __VA_ARGS__
+#define SARN_DOC_CHOICES(name, gate, param, words, strings)                                                    \
+    int CSarnDoc::name(std::vector<std::string>& list)                                                      \
+    {                                                                                                       \
+        static const FixedChoices row{ChoiceGate::gate, param, VARIR_UNPAREN words, VARIR_UNPAREN strings}; \
+        return AppendRow(*this, row, list);                                                                 \
+    }
+#include "camera/docs/SarnDocFixedChoices.def"
+#undef SARN_DOC_CHOICES
+#undef VARIR_UNPAREN
 
 int CSarnDoc::GetShutterList(std::vector<std::string>& list)
 {
@@ -218,24 +239,6 @@ int CSarnDoc::GetKneeList(std::vector<std::string>& list)
     return knee ? 1 : 0;
 }
 
-int CSarnDoc::GetGainList(std::vector<std::string>& list)
-{
-    Append(list, {"0db", "+6db", "+12db"});
-    return 1;
-}
-
-int CSarnDoc::GetGammaList(std::vector<std::string>& list)
-{
-    Append(list, {"OFF", "LOW", "NORMAL"});
-    return 1;
-}
-
-int CSarnDoc::GetEnhanceList(std::vector<std::string>& list)
-{
-    Append(list, {"OFF", "NORMAL", "HIGH"});
-    return 1;
-}
-
 int CSarnDoc::GetWhiteBalanceList(std::vector<std::string>& list)
 {
     if (GetCameraColorType() == "BW") {
@@ -265,18 +268,6 @@ int CSarnDoc::GetTriggerList(std::vector<std::string>& list)
         list.push_back("BURST");
     if (IsConnected())
         list.push_back("CUSTOM");
-    return 1;
-}
-
-int CSarnDoc::GetKind34List(std::vector<std::string>& list)
-{
-    Append(list, {"NORMAL", "EVENT", "BURST", "MULTI(A)", "MULTI(C)"});
-    return 1;
-}
-
-int CSarnDoc::GetKind31List(std::vector<std::string>& list)
-{
-    Append(list, {"OFF", "ON"});
     return 1;
 }
 
@@ -403,12 +394,6 @@ int CSarnDoc::AddSyncMenuItems(std::vector<std::string>& list)
     return 1;
 }
 
-int CSarnDoc::GetKind38List(std::vector<std::string>& list)
-{
-    Append(list, {"1/1", "1/2", "1/4"});
-    return 1;
-}
-
 bool CSarnDoc::IIChoicesOffered()
 {
     return IsIIProtectable() && (IsView() || IsReady());
@@ -497,29 +482,9 @@ int CSarnDoc::GetKind77List(std::vector<std::string>& list)
     return 1;
 }
 
-int CSarnDoc::GetKind82List(std::vector<std::string>& list)
-{
-    Append(list, {"PLAY", "SETTING"});
-    return 1;
-}
-
-int CSarnDoc::GetKind81List(std::vector<std::string>& list)
-{
-    AppendStrings(list, {camera::IDS_IRIG_ON, camera::IDS_IRIG_OFF});
-    return 1;
-}
-
 int CSarnDoc::GetAeModeList(std::vector<std::string>& list)
 {
     return IsAeAvailable() && CAESettingParam::FillAeModeList(list) ? 1 : 0;
-}
-
-int CSarnDoc::GetTimeSourceChoices(std::vector<std::string>& list)
-{
-    if (!IsConnected())
-        return 0;
-    AppendStrings(list, {camera::IDS_IRIG_UNUSED, camera::IDS_IRIG_SYNC_TIME});
-    return 1;
 }
 
 std::string CSarnDoc::GetSyncSourceText()

@@ -1,6 +1,9 @@
 #include "camera/docs/CSarnDoc.h"
 
+#include "camera/docs/FcDisplayRecord.h"
+#include "camera/docs/SarnV3FcParams.h"
 #include "platform/app/MessageBox.h"
+#include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -126,4 +129,24 @@ int CSarnDoc::SetRangeAndCheck(const BlockFrame& start, const BlockFrame& end, b
     BlockFrame readEnd(0, 0);
     GetPlayRangeFromCamera(readStart, readEnd);
     return readStart == start && readEnd == end ? 1 : 0;
+}
+
+int CSarnDoc::ApplyDisplayRecord(const CFcParams& record)
+{
+    if (!control_)
+        return 0;
+    return WriteFcParams(*control_, Node(), MakeDisplayRecord(record), Host().RgbMatrixSetting());
+}
+
+int CSarnDoc::FCSaveStart()
+{
+    win::OutputDebugString(win::FormatString("CSarnDoc::FCSaveStart()--->>Camera[%s]CID[%s]Time[%d]\n",
+                                             GetDevType().c_str(), GetCameraHead().c_str(),
+                                             static_cast<int>(GetWaitContext().now())));
+    if (!control_)
+        return 0;
+    std::string folder;
+    std::string name;
+    GetSaveFolderAndName(folder, name);
+    return control_->RunCmd179(Node(), folder, name);
 }

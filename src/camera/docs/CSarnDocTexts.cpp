@@ -43,6 +43,8 @@ constexpr int32_t kRecCompatParam = 2064;
 constexpr int32_t kPlayColorParam = 3042;
 constexpr int32_t kTimeBaseParam = 1086;
 constexpr int32_t kRotationParam = 1076;
+constexpr int32_t kFlipModeParam = 5012;
+constexpr int32_t kTriggerPositionParam = 2006;
 
 using namespace sarnwords;
 
@@ -126,6 +128,25 @@ std::string CSarnDoc::GetLowLight()
 bool CSarnDoc::IsIIProtectable() const
 {
     return IsConnected() && GetParamBool(kIIProtectParam);
+}
+
+int32_t CSarnDoc::GetIIStatus() const
+{
+    if (!IsIIProtectable())
+        return 0;
+    const std::string state = GetParamText(1084);
+    if (state == "READY")
+        return 1;
+    if (state == "WARNING")
+        return 2;
+    if (state == "PROTECTED")
+        return 3;
+    return 0;
+}
+
+int CSarnDoc::ClearIIReset()
+{
+    return IsIIProtectable() ? SetParamShort(1083, 0) : 0;
 }
 
 std::string CSarnDoc::GetRecIIGateTimeText() const
@@ -480,6 +501,22 @@ int CSarnDoc::SetRotationAngle(int32_t degrees)
     if (result == 1)
         Host().ResetViewScrollSizes(*this);
     return result;
+}
+
+int CSarnDoc::SendImageOrientation(int32_t, bool flipTopBottom, bool flipLeftRight)
+{
+    const int32_t mode = flipTopBottom ? (flipLeftRight ? 3 : 1) : (flipLeftRight ? 2 : 0);
+    return SetParamShort(kFlipModeParam, mode);
+}
+
+int32_t CSarnDoc::GetParam2006Value()
+{
+    return GetParamLong(kTriggerPositionParam);
+}
+
+int CSarnDoc::SetRecParam2006(int32_t value)
+{
+    return SetParamLong(kTriggerPositionParam, value);
 }
 
 int CSarnDoc::SetDownloadRangeMode(const std::string& text)

@@ -524,6 +524,7 @@ public:
     // The camera saves the play segment's recording into the save folder
     // and name; 1 once it confirmed the start (7000).
     int FCSaveStart() override;
+    int ApplyDisplayRecord(const CFcParams& record) override;
     bool HasAeSetting() override;
     // The next recording (2038) is a burst one.
     bool IsBurstRecording() override;

@@ -1,4 +1,5 @@
 #include "camera/docs/CSarnV5Doc.h"
+#include "camera/docs/FcDisplayRecord.h"
 
 #include "camparam/CAESettingParam.h"
 #include "camparam/CameraTypeTables.h"
@@ -144,6 +145,13 @@ int CSarnV5Doc::FCSaveStart()
     if (!Connected())
         return 0;
     return control_->StartFcSave(static_cast<int16_t>(node_), GetSaveFolder(), GetSaveFileName()) ? 1 : 0;
+}
+
+int CSarnV5Doc::ApplyDisplayRecord(const CFcParams& record)
+{
+    if (!Connected())
+        return 0;
+    return control_->ApplyDisplayRecord(static_cast<int16_t>(node_), MakeDisplayRecord(record)) ? 1 : 0;
 }
 
 bool CSarnV5Doc::HasAeSetting()

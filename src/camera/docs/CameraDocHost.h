@@ -192,6 +192,11 @@ public:
     // ---- the third-generation cameras ----
     // [SARN] LIVEPOLINGRATE_KT of the application.
     virtual int32_t KtLivePollingRate() const { return 133; }
+    // [SARN] MCAM_LIVE_EVENT_COUNT: the live images a position shown through
+    // the live output waits for.
+    virtual int32_t LiveEventCount() const { return 2; }
+    // [CONVERSION] RGB_MATRIX: converted saves use the RGB matrix.
+    virtual bool RgbMatrixSetting() const { return false; }
 
     // ---- the composite picture of a multi-chip camera ----
     // The size of the composite picture the bar keeps for the camera of

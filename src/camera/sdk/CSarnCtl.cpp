@@ -124,6 +124,11 @@ win::BOOL CSarnCtl::RunCmd167(int16_t node)
     return RunCommand(node, kStateCode, [&] { return CallMethod167(node); });
 }
 
+win::BOOL CSarnCtl::RunCmd179(int16_t node, const std::string& first, const std::string& second)
+{
+    return RunCommand(node, kStateCode, [&] { return CallMethod179(node, first, second); });
+}
+
 win::BOOL CSarnCtl::RunParamCmd(int16_t node, int32_t id)
 {
     return RunCommand(node, id, [&] {

@@ -59,6 +59,8 @@ public:
     // The long command: waits up to the long limit, then puts the limit back.
     win::BOOL RunCmd166(int16_t node);
     win::BOOL RunCmd167(int16_t node);
+    // The camera-to-file transfer of a converted save, with its two texts.
+    win::BOOL RunCmd179(int16_t node, const std::string& first, const std::string& second);
     // Selects the node (property 10) and runs parameter command id.
     win::BOOL RunParamCmd(int16_t node, int32_t id);
 

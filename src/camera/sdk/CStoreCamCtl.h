@@ -100,6 +100,11 @@ public:
     // Puts the device's convert-type property (26); false when the node is
     // not in the manager's list.
     bool SetConvertType(int16_t node, int16_t type) { return manager_->SetProperty26(node, type); }
+    // The display record of a converted save, put in one go by the manager.
+    bool ApplyDisplayRecord(int16_t node, const SarnRecordSettings& record)
+    {
+        return manager_->SetRecordParams(node, record);
+    }
     virtual int32_t CallMethod75(int16_t node, int32_t a, uint32_t* out);
 
     win::BOOL RunCommand0(int16_t node);

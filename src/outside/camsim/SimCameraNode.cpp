@@ -304,6 +304,13 @@ bool SimCameraNode::SetConvertType(int16_t type)
     return true;
 }
 
+bool SimCameraNode::TakeDisplayRecord(int32_t width, int32_t height)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    log_.push_back("display record " + std::to_string(width) + "x" + std::to_string(height));
+    return true;
+}
+
 int16_t SimCameraNode::ConvertType() const
 {
     std::lock_guard<std::mutex> hold(lock_);

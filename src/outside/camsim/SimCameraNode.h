@@ -189,6 +189,9 @@ public:
     // Taken on any camera in the list; logged as "convert type 2".
     bool SetConvertType(int16_t type);
     int16_t ConvertType() const;
+    // The display record of a converted save; logged as
+    // "display record 640x480" (its width and height properties).
+    bool TakeDisplayRecord(int32_t width, int32_t height);
 
 private:
     int16_t convertType_ = 0;

@@ -61,7 +61,11 @@ public:
         return n && n->StartSave(first, second);
     }
     bool MFcSave(int16_t, const std::vector<camsdk::FcSaveJob>&) override { return false; }
-    bool SetRecordParams(int16_t, const camsdk::SarnRecordSettings&) override { return false; }
+    bool SetRecordParams(int16_t node, const camsdk::SarnRecordSettings& settings) override
+    {
+        SimCameraNode* n = Find(node);
+        return n && n->TakeDisplayRecord(settings.p26, settings.p27);
+    }
     bool SetProperty26(int16_t node, int16_t value) override
     {
         SimCameraNode* n = Find(node);

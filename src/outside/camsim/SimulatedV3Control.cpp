@@ -148,6 +148,7 @@ bool SimulatedV3Control::AnswerMethod(com::DISPID dispid, std::span<com::Variant
     case 158:
     case 159:
     case 161: // the save into the path given; the transfer's events are the test's to raise
+    case 179: // the converted save; its transfer's events are the test's to raise too
     case 165: Complete(node, camsdk::V3_EVENT_COMMAND_END, kStateCode, 0); return true;
     case 164: Complete(node, camsdk::V3_EVENT_COMMAND_END, kCode164, 0); return true;
     case 166: Complete(node, camsdk::V3_EVENT_LONG_COMMAND_END, 8000, 0); return true;

@@ -8,7 +8,7 @@
 // Parameter reads (146, 148, 150, 152, 154) answer the stored text; a read
 // of a parameter never set fails (FALSE). Writes (147, 149, 151, 153, 155)
 // store the value and complete with event 2 (node, id, 0). Commands 156 to
-// 159, the save 161, 165 and the parameter command 137 complete with
+// 159, the saves 161 and 179, 165 and the parameter command 137 complete with
 // (node, 1028, 0), 164 with (node, 1041, 0), the long command 166 with
 // event 19 (node, 0, 0).
 // Properties answer the last value put, else 0 (or an empty text).

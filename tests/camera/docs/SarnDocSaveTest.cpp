@@ -159,6 +159,9 @@ TEST_P(SarnDocSave2, WritesStepsAndAnswer)
 }
 
 const W kRanges{{3044, "0"}, {3037, "100 500"}, {3044, "1"}, {3037, "-1 0"}};
+// The range writes moved the camera to the last block: the shown position
+// (block 0) goes back to it.
+const W kRestored{{3044, "0"}};
 W With(W writes, const W& more)
 {
     writes.insert(writes.end(), more.begin(), more.end());
@@ -168,7 +171,7 @@ W With(W writes, const W& more)
 INSTANTIATE_TEST_SUITE_P(
     Stages, SarnDocSave2,
     ::testing::Values(
-        Save2Case{"Started", nullptr, With(kRanges, {{1021, "0"}}), {kSaveStep}, 1},
+        Save2Case{"Started", nullptr, With(With(kRanges, {{1021, "0"}}), kRestored), {kSaveStep}, 1},
         Save2Case{"SpaceCheckedInOneShotControl",
                   [](SarnDocSaveTest& t) {
                       t.bar->oneShot = true;
@@ -176,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                       t.bar->tableStart = 0;
                       t.bar->tableEnd = 0;
                   },
-                  W{{3044, "0"}, {3037, "0 0"}, {3044, "1"}, {3037, "0 -1"}, {1021, "0"}}, {"space", kSaveStep}, 1},
+                  W{{3044, "0"}, {3037, "0 0"}, {3044, "1"}, {3037, "0 -1"}, {1021, "0"}, {3044, "0"}}, {"space", kSaveStep},
+                  1},
         Save2Case{"NotConnected",
                   [](SarnDocSaveTest& t) {
                       t.control->SetLinkState(1, 3);
@@ -190,11 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   // In one-shot control the scene's range is the camera table's.
                   {{3044, "0"}, {3037, "-1000 2000"}, {3044, "1"}, {3037, "0 -1"}}, {"space"}, 0},
-        Save2Case{"LiveStaysOn", [](SarnDocSaveTest& t) { t.Refuse({1021}); }, With(kRanges, {{1021, "0"}}), {}, 0},
+        Save2Case{"LiveStaysOn", [](SarnDocSaveTest& t) { t.Refuse({1021}); }, With(With(kRanges, {{1021, "0"}}), kRestored), {}, 0},
         Save2Case{"SaveStartRefused", [](SarnDocSaveTest& t) { t.dialog->result = 0; },
-                  With(kRanges, {{1021, "0"}}), {kSaveStep}, 0},
+                  With(With(kRanges, {{1021, "0"}}), kRestored), {kSaveStep}, 0},
         Save2Case{"RefusedBlockNumberGoesOn", [](SarnDocSaveTest& t) { t.Refuse({3044}); },
-                  W{{3044, "0"}, {3044, "1"}, {1021, "0"}}, {kSaveStep}, 1},
+                  W{{3044, "0"}, {3044, "1"}, {1021, "0"}, {3044, "0"}}, {kSaveStep}, 1},
         Save2Case{"ModeOneWritesTheFirstBlockOnly",
                   [](SarnDocSaveTest& t) { t.Blocks(1, {ListBlock(3, -1000, 2000), ListBlock(4, 0, 9)}); },
                   W{{3044, "3"}, {3037, "100 500"}, {1021, "0"}}, {kSaveStep}, 1}),
@@ -205,8 +209,8 @@ TEST_F(SarnDocSaveTest, WholeBlocksStartNoSave)
     Blocks(2, {ListBlock(0, 0, 99), ListBlock(1, -50, 20)});
     EXPECT_EQ(doc.Save2(FrameScene(0, -1), false), 0);
     // The camera holds (0, -1) after the first block: the second is not sent again.
-    EXPECT_EQ(SaveWrites(), (W{{3044, "0"}, {3037, "0 -1"}, {3044, "1"}, {1021, "0"}}))
-        << "live output goes off all the same";
+    EXPECT_EQ(SaveWrites(), (W{{3044, "0"}, {3037, "0 -1"}, {3044, "1"}, {1021, "0"}, {3044, "0"}}))
+        << "live output goes off all the same; the shown block goes back";
     EXPECT_TRUE(script.steps.empty()) << "no busy dialog";
 }
 
@@ -217,7 +221,8 @@ TEST_F(SarnDocSaveTest, ScenesOfABurstListTakeTheValidSpan)
     scene.blockListMode = 1;
     EXPECT_EQ(doc.Save2(scene, false), 1);
     // Every block is cut to the span of all blocks (0 to 450), not to its own.
-    EXPECT_EQ(SaveWrites(), (W{{3044, "0"}, {3037, "50 450"}, {3044, "1"}, {3044, "2"}, {1021, "0"}}));
+    EXPECT_EQ(SaveWrites(),
+              (W{{3044, "0"}, {3037, "50 450"}, {3044, "1"}, {3044, "2"}, {1021, "0"}, {3044, "0"}}));
 }
 
 TEST_F(SarnDocSaveTest, TimesOfTheFrameCounterPickFramesPerBlock)
@@ -318,11 +323,13 @@ TEST_F(SarnDocSaveTest, DirectRangeAnswersTheWrites)
     // Each block's range is cut to the block.
     Blocks(2, {ListBlock(0, 0, 99), ListBlock(1, 0, 15)});
     EXPECT_EQ(doc.SetSaveRangeDirect({0, 10}, {0, 20}), 1);
-    EXPECT_EQ(SaveWrites(), (W{{3044, "0"}, {3037, "10 20"}, {3044, "1"}, {3037, "10 15"}}));
+    // The shown position (block 0) goes back to the camera afterwards.
+    EXPECT_EQ(SaveWrites(), (W{{3044, "0"}, {3037, "10 20"}, {3044, "1"}, {3037, "10 15"}, {3044, "0"}}));
 
     Refuse({3037});
     EXPECT_EQ(doc.SetSaveRangeDirect({0, 12}, {0, 40}), 0) << "a refused block range fails the whole";
-    EXPECT_EQ(SaveWrites(), (W{{3044, "0"}, {3037, "12 40"}, {3044, "1"}, {3037, "12 15"}}))
+    // The camera is back at block 0: its block is not written again.
+    EXPECT_EQ(SaveWrites(), (W{{3037, "12 40"}, {3044, "1"}, {3037, "12 15"}, {3044, "0"}}))
         << "every block is still written";
 
     control->SetLinkState(1, 3);

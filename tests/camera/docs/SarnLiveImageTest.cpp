@@ -438,7 +438,8 @@ TEST_F(SarnDocTest, EventMarkDotWhilePlayingShowsAMarkPassedSinceTheLastImage)
     doc.SetBlockList(list);
     doc.LoadFrameMarkText("10");
     const auto dotAt = [this](int32_t frame) {
-        doc.CBNLightDoc::SetCurFrame(BlockFrame{0, frame});
+        // The document's position is the camera's.
+        Camera({{3044, "0"}, {3004, std::to_string(frame)}});
         doc.DrawLiveImage(Bitmap(640, 480, 8), true);
         return Pixel(*doc.GetBitmap(), 636, 3) == 0x00FFFF00u; // inside the 8-pixel dot at divisor 2
     };
@@ -454,7 +455,7 @@ TEST_F(SarnDocTest, EventMarkDotWhilePlayingShowsAMarkPassedSinceTheLastImage)
         EXPECT_EQ(dotAt(step.frame), step.dot);
     }
     doc.SetCameraState(3);
-    doc.CBNLightDoc::SetCurFrame(BlockFrame{0, 10});
+    Camera({{3004, "10"}});
     doc.DrawLiveImage(Bitmap(640, 480, 8), false);
     EXPECT_NE(Pixel(*doc.GetBitmap(), 636, 3), 0x00FFFF00u) << "not while event marks are not shown";
 }

@@ -24,13 +24,6 @@ constexpr int32_t kTriggerRangeType = 5;
 // The state whose live setting a recording starts with.
 constexpr int32_t kViewState = 5;
 
-// The type codes whose cameras keep their position when the live output
-// comes to them: the fourth character "5" and the third "p", "q" or "u".
-bool KeepsPositionOnLiveSelect(const std::string& type)
-{
-    return type.size() >= 4 && type[3] == '5' && (type[2] == 'p' || type[2] == 'q' || type[2] == 'u');
-}
-
 } // namespace
 
 void CSarnChildFrame::OnMdiActivate(bool active)
@@ -96,7 +89,8 @@ int CSarnChildFrame::SelectLiveOutput(bool select, bool redraw)
         // Without live images the camera's video output shows them.
         if (doc->SetLiveAndWait(true, false, 1) != 1)
             doc->SetParamBool(kVideoOutputParam, true);
-        if (doc->IsReady() && !KeepsPositionOnLiveSelect(doc->TableEntry().DevType))
+        // The series-5 models keep their position when the live output comes to them.
+        if (doc->IsReady() && !CSarnDoc::IsSeries5Type(doc->TableEntry().DevType))
             doc->SetPlayPosition(doc->GetCurFrame());
         LockControl(false, nullptr, true);
         MainFrame().CloseMessage();

@@ -131,6 +131,8 @@ void CSarnChildFrame::ShowStateOnBars(CSarnDoc& doc)
             bar->SetButtonIcon(kIconViewArmReady, kViewArmButton);
             bar->SetButtonIcon(kIconLiveReady, kLiveButton);
         }
+        if (!Download().QueuedErrors().empty())
+            ShowQueuedErrors("DrpError");
     } else if (doc.IsView() && bar) {
         bar->SetButtonIcon(kIconLiveReady, kViewArmButton);
     }

@@ -360,18 +360,19 @@ TEST_F(SarnFrame, PositionsAreTakenByTheBlockModeTheyBelongTo)
 {
     OpenCamera();
     sarn->SetFrameConnected(true);
+    // The reports move the shown position; the camera's is its own.
     Post(ui::WM_APP + 3, 1, 42);
-    EXPECT_EQ(sarn->GetCurFrame(), (BlockFrame{0, 42}));
+    EXPECT_EQ(sarn->CBNLightDoc::GetCurFrame(), (BlockFrame{0, 42}));
     Post(ui::WM_APP + 12, (1u << 16) | 3u, 7);
-    EXPECT_EQ(sarn->GetCurFrame(), (BlockFrame{0, 42})) << "a block report outside the multi-block mode";
+    EXPECT_EQ(sarn->CBNLightDoc::GetCurFrame(), (BlockFrame{0, 42})) << "a block report outside the multi-block mode";
 
     SBILIST list = sarn->GetBlockList();
     list.mode = 2;
     sarn->SetBlockList(list);
     Post(ui::WM_APP + 12, (1u << 16) | 3u, 7);
-    EXPECT_EQ(sarn->GetCurFrame(), (BlockFrame{3, 7}));
+    EXPECT_EQ(sarn->CBNLightDoc::GetCurFrame(), (BlockFrame{3, 7}));
     Post(ui::WM_APP + 3, 1, 99);
-    EXPECT_EQ(sarn->GetCurFrame(), (BlockFrame{3, 7})) << "a frame report in the multi-block mode";
+    EXPECT_EQ(sarn->CBNLightDoc::GetCurFrame(), (BlockFrame{3, 7})) << "a frame report in the multi-block mode";
 }
 
 TEST_F(SarnFrame, IntensifierWarningsShowOnlyTheirFourTexts)
@@ -544,11 +545,11 @@ TEST_F(SarnFrame, ParameterChangesReachWhatShowsThem)
     Post(ui::WM_APP + 4, 1, 1025);
     EXPECT_EQ(cameraFrame->SegmentCount(), 4u);
 
-    // The block the camera shows, with the frame kept.
-    sarn->CBNLightDoc::SetCurFrame(BlockFrame{0, 25});
+    // The block the camera shows, with the camera's frame kept.
+    control->SetParam(1, 3004, "25");
     control->SetParam(1, 3044, "3");
     Post(ui::WM_APP + 4, 1, 3044);
-    EXPECT_EQ(sarn->GetCurFrame(), (BlockFrame{3, 25}));
+    EXPECT_EQ(sarn->CBNLightDoc::GetCurFrame(), (BlockFrame{3, 25}));
     EXPECT_TRUE(NewWrites().empty()) << "reports write nothing back";
 }
 

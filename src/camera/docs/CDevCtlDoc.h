@@ -230,6 +230,7 @@ public:
     void NoteCommandEnd(int kind);
     const CCommandEndStatus& GetCommandEndWatch() const { return commandEndWatch_; }
     void SetStatusWaitTimeout(uint32_t ms) { statusWaitTimeout_ = ms; }
+    uint32_t GetStatusWaitTimeout() const { return statusWaitTimeout_; }
 
     // ---- nested calls ----
     // A same-thread busy flag: false while a block-range update is already

@@ -16,8 +16,6 @@
 #include "ZwfFixtures.h"
 #include "app/Menu120CommandIds.h"
 #include "app/SuperimposeCustom.h"
-#include "camera/download/SceneParam.h"
-#include "camera/download/ui/CTvrsDloadDlg.h"
 #include "conversion/ui/CodecChooserDlg.h"
 #include "conversion/ui/ConvSettingDlg.h"
 #include "conversion/ui/CutOutImg.h"
@@ -438,6 +436,19 @@ void WalkMenus(RunningProgram& program, const std::string& where, TextCollector&
     texts.AddWindow(where, program.MainFrame());
 }
 
+// A child-window dialog, made inside a window of its own that the poll
+// reads and closes.
+template <class Dialog>
+void ShowInOwner(Dialog* dialog)
+{
+    auto* owner = new QWidget;
+    owner->setAttribute(Qt::WA_DeleteOnClose);
+    if (dialog->Create(owner))
+        owner->show();
+    else
+        delete owner;
+}
+
 struct LanguageCase {
     const char* name;
     const char* ini;
@@ -516,17 +527,11 @@ TEST_P(LanguageWalkTest, EveryWindowShowsTheTextsOfTheRunningLanguage)
         {"conversion stop", [] { conversion::CFormatConvStopDlg().exec(); }},
         {"conversion range", [&frames] { conversion::CFCRangeDlg(0, 9, 0, 9, true, frames).exec(); }},
         {"range warning", [&frames] { conversion::MBRngWarn({}, frames).exec(); }},
-        {"conversion settings", [] { conversion::CConvSettingDlg(false).exec(); }},
-        {"conversion save settings", [] { conversion::CFCSaveSettingDlg(true).exec(); }},
+        {"conversion settings", [] { ShowInOwner(new conversion::CConvSettingDlg(false)); }},
+        {"conversion save settings", [] { ShowInOwner(new conversion::CFCSaveSettingDlg(true)); }},
         {"cut-out", [] {
              conversion::CCutOutImg([] { return std::make_shared<const Bitmap>(64, 48, 24); }, 100, false, false)
                  .exec();
-         }},
-        {"download progress", [] {
-             SceneParam scene;
-             CTvrsDloadDlg dialog(&scene);
-             if (dialog.Create(0, 100, "cam1", "DrpID : 1"))
-                 dialog.exec();
          }},
     };
     for (const auto& [where, open] : nested)

@@ -94,6 +94,8 @@ public:
     // An OK stands for the next ask too (the close repeated after the open
     // test has closed does not ask again).
     int ConfirmDetach();
+    // A detach the user confirmed outside a close: the next close asks again.
+    void ForgetDetachConfirmation() { detachConfirmed_ = false; }
 
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
 

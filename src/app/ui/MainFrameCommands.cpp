@@ -508,8 +508,10 @@ void Commands::MapCameraCommands()
             frame_.SarnBar().Connect(0);
             return;
         }
-        if (frame_.ConfirmDetach() == 0)
-            frame_.SarnBar().DocLists().AttachDetachCameras();
+        if (frame_.ConfirmDetach() != 0)
+            return;
+        frame_.ForgetDetachConfirmation();
+        frame_.SarnBar().DocLists().AttachDetachCameras();
     });
     frame_.MapUpdate(kCmdAttachDetach, [this](ui::CommandUpdate& update) {
         update.SetText(LoadResString(frame_.SarnBar().IsAnyCameraConnected() == 0 ? IDS_CONNECT_TEXT

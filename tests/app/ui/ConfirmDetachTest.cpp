@@ -134,4 +134,25 @@ TEST(AttachDetach, AConnectedCameraIsDetachedOnlyAfterTheUnsavedQuestion)
               win::FormatString(win::LoadStringText(IDS_DETACH_UNSAVED_DATA).c_str(), "cam1,unsaved segments 2\n"));
 }
 
+// A detach confirmed through the command leaves the next close to ask again.
+TEST(AttachDetach, AConfirmedDetachDoesNotAnswerTheNextClose)
+{
+    ui::MessageBoxAnswers boxes{ui::IDOK, ui::IDCANCEL};
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    auto cameras = std::make_shared<Cameras>();
+    cameras->docs.push_back(std::make_shared<Camera>("cam1", std::vector<int32_t>{2}));
+    InstallCameraDocSource(cameras);
+    CSarnBar& bar = program.MainFrame().SarnBar();
+    bar.Family(camerabar::kFamilyV5).Nodes = 1;
+    EXPECT_TRUE(program.Command(kCmdAttachDetach));
+    QCoreApplication::processEvents();
+    bar.Family(camerabar::kFamilyV5).Nodes = 0;
+    program.MainFrame().close();
+    QCoreApplication::processEvents();
+    InstallCameraDocSource(nullptr);
+    EXPECT_EQ(boxes.Asked().size(), 2u) << "the close asked too";
+    EXPECT_TRUE(program.MainFrame().isVisible()) << "and Cancel kept the window";
+}
+
 } // namespace

@@ -230,6 +230,20 @@ void CThumbnailDoc::UpdateLayoutBar()
     SetLayoutStale();
 }
 
+void CThumbnailDoc::RefreshPlayBar(int32_t frame)
+{
+    RebuildBlockList(GetMaxPaneRecordRate());
+    const BlockFrame current = GetCurFrame();
+    if (PlaybarFeedPort* bar = FramePorts().playbars) {
+        bar->ToolbarSetBlockList(blockList.mode, blockList);
+        bar->ToolbarSetSliderRange(GetFirstFrame(), GetLastFrame());
+        bar->ToolbarSetRange(GetStartFrame(), GetEndFrame());
+        bar->ToolbarSetPos(BlockFrame(current.block, frame));
+    }
+    RefreshWaveParts(3);
+    SetWavePosition(this, current);
+}
+
 void CThumbnailDoc::StopPanesAndRebuild()
 {
     const LayoutPaneSnapshot panes = panes_->Snapshot();
@@ -399,20 +413,6 @@ win::BOOL CThumbnailDoc::SetCurFrame(const BlockFrame& position)
 {
     BlockFrame copy = position;
     return SetCurFrame(copy);
-}
-
-bool CThumbnailDoc::SeekPosition(const BlockFrame& position)
-{
-    if (synchronising_)
-        return false;
-    if (IsPlaying()) {
-        CBNLightDoc::SetCurFrame(position);
-        auto request = std::make_shared<SeekRequest>();
-        request->position = position;
-        Seek(std::move(request));
-        return true;
-    }
-    return MoveNow(position);
 }
 
 void CThumbnailDoc::SeekToTime(double milliseconds)

@@ -35,7 +35,6 @@
 #include "overlay/OverlayListEdit.h"
 #include "platform/win/HeldLocks.h"
 
-
 #include <array>
 #include <atomic>
 #include <functional>
@@ -111,13 +110,14 @@ public:
     // The pane rates may have changed (documents in, out, T=0): the rate and
     // block list again, and the layout is drawn anew.
     void UpdateLayoutBar();
+    // After a T=0 change of all files: the block list again from the panes,
+    // the playback bar showing `frame` of the current block, the wave views
+    // at the position.
+    void RefreshPlayBar(int32_t frame);
     // Moves every pane to the time and draws the panes. Takes the layout's
     // lock; false when cancelled (SetCancelSync) or a pane failed.
     bool SyncPanesToTime(const BlockFrame& position, double seconds);
     bool ResyncPanes();
-    // The layout frame's position slot: FALSE while synchronising; a seek
-    // while playing; else the panes move now.
-    bool SeekPosition(const BlockFrame& position);
     // Milliseconds; nothing while the layout plays.
     void SeekToTime(double milliseconds);
     bool IsSynchronising() const { return synchronising_.load(); }

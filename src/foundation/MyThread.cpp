@@ -91,8 +91,3 @@ win::DWORD MyThread::ExitCode() const
 {
     return Thread().ExitCode();
 }
-
-unsigned MyThread::ThreadId() const
-{
-    return Thread().Id();
-}

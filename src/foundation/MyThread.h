@@ -31,7 +31,6 @@ public:
     win::DWORD Resume();
     // STILL_ACTIVE while the handler runs (or has not run yet), then Run's result.
     win::DWORD ExitCode() const;
-    unsigned ThreadId() const;
     const char* Name() const { return name_; }
     MyThreadHandler* Handler() const { return handler_; }
 

@@ -502,7 +502,7 @@ void CTvrsDoc::PostOpenSetup()
     // The play rate the application keeps, before a window shows it.
     SetPlayRateText(AppSettings().GetPlayRateText());
     RefreshRecordingInformation();
-    BuildPropertyLines();
+    UpdatePropertyLines();
     SetPositionsFromBlocks();
     SetCurFrame(GetFirstFrame());
 }

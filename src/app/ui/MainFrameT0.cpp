@@ -6,6 +6,7 @@
 #include "app/ui/MainFrame.h"
 #include "docview/BNLightDoc.h"
 #include "docview/ui/BNLightChildFrame.h"
+#include "filedocs/ThumbnailDoc.h"
 #include "platform/ui/ChildFrameBase.h"
 #include "recdoc/TvrsDoc.h"
 
@@ -125,11 +126,14 @@ public:
             doc_.SetBlockFrameOffset(b.number, 0, true);
     }
     void ApplyT0Change() override { doc_.RefreshT0(true); }
-    // The wave cursor and list follow the renumbered position. The layout's
-    // playback bar is not part of this program's windows.
+    // The wave cursor and list follow the renumbered position.
     void RefreshWaveViews() override { doc_.ReinitWaveView(); }
-    void MoveWaveViewToStart() override {}
-    void RefreshPlayBar(int32_t) override {}
+    void MoveWaveViewToStart() override { CBNLightDoc::SetWavePosition(&doc_, BlockFrame()); }
+    void RefreshPlayBar(int32_t number) override
+    {
+        if (auto* layout = dynamic_cast<CThumbnailDoc*>(&doc_))
+            layout->RefreshPlayBar(number);
+    }
 
 private:
     // Where T=0 goes, `number` frames before the current frame, in the

@@ -25,8 +25,6 @@ CSHBFolder::CSHBFolder(const std::string& startFolder) : m_strFolder(startFolder
 
 void CSHBFolder::SetNewFolderCaption(const char* caption) { g_newFolderCaption = caption ? caption : ""; }
 
-const std::string& CSHBFolder::NewFolderCaption() { return g_newFolderCaption; }
-
 std::string BrowseStartFolder(const std::string& folder)
 {
     if (folder.size() > 1 && folder.back() == '/')

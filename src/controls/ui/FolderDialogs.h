@@ -18,7 +18,6 @@ public:
 
     // The caption of the new-folder control (its tool tip here).
     static void SetNewFolderCaption(const char* caption);
-    static const std::string& NewFolderCaption();
 
     // Shows the box starting at m_strFolder; on OK the chosen folder becomes
     // m_strFolder and `result`, and the result is true. A cancelled box

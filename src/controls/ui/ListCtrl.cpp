@@ -242,15 +242,6 @@ void ListCtrl::SetSmallIcons(const QList<QIcon>& icons)
     viewport()->update();
 }
 
-bool ListCtrl::SetItemImage(int row, int image)
-{
-    QTreeWidgetItem* item = RowItem(row);
-    if (!item)
-        return false;
-    item->setData(0, kImageRole, image);
-    return true;
-}
-
 int ListCtrl::GetItemImage(int row) const
 {
     const QTreeWidgetItem* item = RowItem(row);
@@ -371,11 +362,6 @@ bool ListCtrl::InCheckBoxArea(const QPoint& pos, int row, int column) const
         return false;
     return pos.x() >= 1 && pos.x() <= icon.left() - 1 && pos.y() >= icon.top() &&
            pos.y() < icon.top() + icon.height();
-}
-
-int ListCtrl::RowOf(const QTreeWidgetItem* item) const
-{
-    return item ? indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) : -1;
 }
 
 void ListCtrl::PaintCell(QPainter& painter, const QStyleOptionViewItem& option, int row, int column)

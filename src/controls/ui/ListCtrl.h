@@ -102,7 +102,6 @@ public:
     // Small icons drawn after the check box; a row shows icon GetItemImage.
     void SetSmallIcons(const QList<QIcon>& icons);
     const QList<QIcon>& SmallIcons() const { return smallIcons_; }
-    bool SetItemImage(int row, int image);
     int GetItemImage(int row) const;
 
     bool IsRowSelected(int row) const;
@@ -140,7 +139,6 @@ public:
 
     // The item of a row: its identity while rows move.
     QTreeWidgetItem* RowItem(int row) const { return topLevelItem(row); }
-    int RowOf(const QTreeWidgetItem* item) const;
 
 signals:
     // Sent and posted notices to the parent (see controls/ListNotice.h).

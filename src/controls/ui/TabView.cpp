@@ -219,11 +219,6 @@ QWidget* CTabView::GetView(int tab) const
     return tab >= 0 && tab < GetTabCount() ? views[static_cast<size_t>(tab)].data() : nullptr;
 }
 
-QWidget* CTabView::FocusWindow(int tab) const
-{
-    return tab >= 0 && tab < GetTabCount() ? focusWnds[static_cast<size_t>(tab)].data() : nullptr;
-}
-
 int CTabView::FindTab(int data) const
 {
     for (int tab = 0; tab < GetTabCount(); ++tab)

@@ -37,8 +37,6 @@ public:
     int TabCtrlGetCurSel() const;
     int GetTabCount() const { return static_cast<int>(views.size()); }
     QTabBar* TabBar() const { return tabBar_; }
-    // The control that gets the focus when the tab becomes active.
-    QWidget* FocusWindow(int tab) const;
 
 protected:
     // TRUE: a new tab's first focus is its view's first child (or the view);

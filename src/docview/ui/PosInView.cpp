@@ -81,12 +81,6 @@ void CPosInView::SetFrame(ui::ViewFrame frame)
         FitWindowToImage();
 }
 
-void CPosInView::RefreshImageLayout()
-{
-    LayoutScrollBars();
-    viewport()->update();
-}
-
 bool CPosInView::SetZoom(int numerator, int denominator, bool redraw)
 {
     inZoomChange = true;

@@ -68,7 +68,6 @@ public:
     // shown over the layout's settings; nothing while it is shown.
     void OnImageOverlay();
     void HideSuperimposeDlg();
-    CImageSuperimposeDlg* SuperimposeDialog() const;
 
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;

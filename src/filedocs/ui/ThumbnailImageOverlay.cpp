@@ -47,5 +47,3 @@ void CThumbnailChildFrame::HideSuperimposeDlg()
     if (overlayDialog_ && overlayDialog_->isVisible())
         overlayDialog_->hide();
 }
-
-CImageSuperimposeDlg* CThumbnailChildFrame::SuperimposeDialog() const { return overlayDialog_; }

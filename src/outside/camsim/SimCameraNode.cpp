@@ -259,12 +259,6 @@ void SimCameraNode::SetConnected(bool connected)
     connected_ = connected;
 }
 
-void SimCameraNode::SetReadOnly(int16_t id)
-{
-    std::lock_guard<std::mutex> hold(lock_);
-    readOnly_.insert(id);
-}
-
 void SimCameraNode::Refuse(int16_t id, int32_t result)
 {
     std::lock_guard<std::mutex> hold(lock_);

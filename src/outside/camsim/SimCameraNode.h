@@ -75,7 +75,6 @@ public:
     void SetText(int16_t id, const std::string& text);
     std::string Text(int16_t id) const;
     void SetConnected(bool connected);
-    void SetReadOnly(int16_t id);
     void Refuse(int16_t id, int32_t result);
     // Writes of the id complete never.
     void Silence(int16_t id);

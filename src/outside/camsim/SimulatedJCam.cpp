@@ -70,10 +70,6 @@ SimulatedJCam::SimulatedJCam(JCamSimFaults faults) : events_(camsdk::kJCamEvents
         AddMember(id, DISPATCH_METHOD, {}, [this, id](std::span<Variant>, Variant&) { Method(id); });
     AddMember(8, DISPATCH_METHOD, {VT_BSTR}, [this](std::span<Variant> a, Variant&) {
         const std::string path = a[0].Bstr();
-        {
-            std::lock_guard guard(lock_);
-            savePath_ = path;
-        }
         Method(kTextMethod);
         bool refused = false;
         {
@@ -264,12 +260,6 @@ bool SimulatedJCam::IsSaving() const
 {
     std::lock_guard guard(lock_);
     return save_ != nullptr;
-}
-
-std::string SimulatedJCam::SavePath() const
-{
-    std::lock_guard guard(lock_);
-    return savePath_;
 }
 
 void SimulatedJCam::StartSave(const std::string& path)

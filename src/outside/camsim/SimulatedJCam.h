@@ -84,8 +84,6 @@ public:
     void HoldSave(bool hold);
     void ContinueSave(int steps = 1);
     bool IsSaving() const;
-    // The path of the last save asked for.
-    std::string SavePath() const;
 
     // The method dispids called, in order.
     std::vector<com::DISPID> MethodIds() const;
@@ -113,7 +111,6 @@ private:
     uint16_t saveWidth_ = 8;
     uint16_t saveHeight_ = 4;
     bool saveHeld_ = false;
-    std::string savePath_;
     // Touched on the camera's thread only, but for the stop flag.
     std::unique_ptr<SaveJob> save_;
     bool saveStopRequested_ = false;

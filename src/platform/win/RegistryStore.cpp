@@ -361,11 +361,6 @@ RegistryKey& RegistryKey::addSubKey(std::string_view keyName, bool parsing)
     return added;
 }
 
-void RegistryKey::removeSubKey(std::string_view keyName)
-{
-    dropSubKey(keyName, false);
-}
-
 void RegistryKey::dropSubKey(std::string_view keyName, bool parsing)
 {
     const auto at = subKeyAt(keyName);
@@ -402,11 +397,6 @@ void RegistryKey::setValue(RegistryValue value)
         index_->values.emplace(FoldCase(values.back().name), values.size() - 1);
     else
         reindex();
-}
-
-void RegistryKey::removeValue(std::string_view valueName)
-{
-    dropValue(valueName, false);
 }
 
 void RegistryKey::dropValue(std::string_view valueName, bool parsing)

@@ -46,10 +46,8 @@ struct RegistryKey {
 
     RegistryKey* findSubKey(std::string_view keyName) const;
     RegistryKey& subKey(std::string_view keyName); // created when missing
-    void removeSubKey(std::string_view keyName);
     const RegistryValue* findValue(std::string_view valueName) const;
     void setValue(RegistryValue value); // replaces a value of the same name
-    void removeValue(std::string_view valueName);
 
 private:
     friend class RegistryStore;

@@ -213,12 +213,6 @@ std::shared_ptr<ToneContext> CDlgTONIX::Handle() const
     return state_->handle.lock();
 }
 
-QCheckBox* CDlgTONIX::ChannelBox(int id) const
-{
-    const int i = id - firstChannelId;
-    return i >= 0 && i < 5 ? channels_[i] : nullptr;
-}
-
 int& CDlgTONIX::PositionOf(SliderIndex i)
 {
     switch (i) {

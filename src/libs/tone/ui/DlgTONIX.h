@@ -60,7 +60,6 @@ public:
     CGamHistWnd* Histogram() const { return histogram_; }
     QCheckBox* RevBox() const { return rev_; }
     QCheckBox* IntensityBox() const { return intensity_; }
-    QCheckBox* ChannelBox(int id) const;
     QPushButton* OriginalButton() const { return original_; }
     QPushButton* ResetButton() const { return reset_; }
     QPushButton* LoadButton() const { return load_; }

@@ -1,0 +1,68 @@
+#include "LayoutFixtures.h"
+
+#include "docview/DocTestPorts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using layout_test::Docs;
+using layout_test::Layout;
+
+// Moves a pane's recording on the time axis as a T=0 change of its file does.
+void ShiftPane(layout_test::PaneDoc& pane, int32_t first, int32_t last)
+{
+    SBILIST list;
+    SbiBlock block;
+    block.number = 0;
+    block.first = first;
+    block.last = last;
+    list.AddBlock(block);
+    list.firstBlock = list.lastBlock = 0;
+    pane.SetBlockList(list);
+    pane.SetFirstFrame({0, first});
+    pane.SetLastFrame({0, last});
+    pane.SetStartFrame({0, first});
+    pane.SetEndFrame({0, last});
+}
+
+TEST(LayoutPlaybarRefresh, AfterAllFilesT0TheBarShowsTheRebuiltAxisAtTheGivenFrame)
+{
+    Layout layout(Docs({{1000, 0, 99}, {500, 0, 49}}));
+    FakeMainFrame mainFrame;
+    layout.doc.SetMainFramePorts(mainFrame.Ports());
+    ASSERT_EQ(layout.doc.GetLastFrame().frame, 99);
+
+    ShiftPane(*layout.panes[0], -40, 59);
+    layout.doc.RefreshPlayBar(7);
+
+    const BlockFrame first = layout.doc.GetFirstFrame();
+    const BlockFrame last = layout.doc.GetLastFrame();
+    EXPECT_EQ(first.frame, -40); // the earliest pane now starts before 0
+    EXPECT_EQ(last.frame, 98);   // the latest end is now the 500 fps pane's 49th frame
+    const std::vector<std::string> expected = {
+        "BlockList 0 1",
+        "SliderRange " + PosText(first) + " " + PosText(last),
+        "Range " + PosText(layout.doc.GetStartFrame()) + " " + PosText(layout.doc.GetEndFrame()),
+        "Pos " + PosText({layout.doc.GetCurFrame().block, 7}),
+    };
+    std::vector<std::string> bar;
+    std::copy_if(mainFrame.log.begin(), mainFrame.log.end(), std::back_inserter(bar), [](const std::string& line) {
+        return line.rfind("BlockList", 0) == 0 || line.rfind("SliderRange", 0) == 0 || line.rfind("Range", 0) == 0 ||
+               line.rfind("Pos", 0) == 0;
+    });
+    EXPECT_EQ(bar, expected);
+}
+
+TEST(LayoutPlaybarRefresh, WithoutAMainFrameOnlyTheAxisIsRebuilt)
+{
+    Layout layout(Docs({{1000, 0, 99}}));
+    ShiftPane(*layout.panes[0], 10, 109);
+    layout.doc.RefreshPlayBar(0);
+    EXPECT_EQ(layout.doc.GetFirstFrame().frame, 10);
+    EXPECT_EQ(layout.doc.GetLastFrame().frame, 109);
+}
+
+} // namespace

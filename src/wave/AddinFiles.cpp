@@ -15,6 +15,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <string_view>
 
 namespace addin {
 
@@ -294,6 +295,14 @@ std::string FileStamp(const std::filesystem::path& path)
            std::to_string(st.st_mtim.tv_nsec);
 }
 
+// A start mark replaces the last one whole, without a sync: it only has to
+// outlive this process, not the machine, and each sync stalls the start.
+bool WriteStartMark(const std::filesystem::path& path, std::string_view text)
+{
+    win::StagedFile file(path.string());
+    return file.Write(text.data(), text.size()) && file.Commit(win::StagedFile::Durability::Rename);
+}
+
 } // namespace
 
 void CAddinFiles::MarkStart(const AddinRecord* record, const char* step) const
@@ -303,15 +312,14 @@ void CAddinFiles::MarkStart(const AddinRecord* record, const char* step) const
     if (!record) {
         std::error_code ignored;
         if (keepLastMark_)
-            win::WriteFileReplacing(options_.startMark.string(), lastMark_);
+            WriteStartMark(options_.startMark, lastMark_);
         else
             std::filesystem::remove(options_.startMark, ignored);
         return;
     }
-    // Three lines: the file, its stamp, the step. Written in place (no sync):
-    // it only has to outlive this process, not the machine.
+    // Three lines: the file, its stamp, the step.
     const std::string text = record->path.string() + "\n" + FileStamp(record->path) + "\n" + step + "\n";
-    if (!win::WriteFileReplacing(options_.startMark.string(), text))
+    if (!WriteStartMark(options_.startMark, text))
         Log("the start mark " + options_.startMark.string() + " cannot be written");
 }
 

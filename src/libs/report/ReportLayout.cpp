@@ -263,16 +263,25 @@ void ReportLayout::DrawGrid(QImage& canvas, const QRect& area, QSize reference) 
         return;
     const auto lines =
         setting_->GetGridLines(area.x(), area.y(), area.width(), area.height(), reference.width(), reference.height());
-    if (lines.empty())
-        return;
-    QPainter painter(&canvas);
-    painter.setPen(QPen(QColor(setting_->gridRed, setting_->gridGreen, setting_->gridBlue), 0));
+    // The grid's lines are whole rows and columns of a 24-bit canvas: their
+    // pixels are set directly, clipped to the canvas, as a painter's thin
+    // pen would draw them, without the painter's per-line hand-offs to its
+    // thread pool (they cost more than a page's JPEG encode).
+    const uchar rgb[3] = {static_cast<uchar>(setting_->gridRed), static_cast<uchar>(setting_->gridGreen),
+                          static_cast<uchar>(setting_->gridBlue)};
     for (const GridLine& l : lines) {
         // The end point is not drawn.
         const int dx = (l.x2 > l.x1) - (l.x2 < l.x1), dy = (l.y2 > l.y1) - (l.y2 < l.y1);
-        if (dx == 0 && dy == 0)
+        if ((dx == 0 && dy == 0) || (dx != 0 && dy != 0))
             continue;
-        painter.drawLine(l.x1, l.y1, l.x2 - dx, l.y2 - dy);
+        const QRect span = QRect(QPoint(std::min(l.x1, l.x2 - dx), std::min(l.y1, l.y2 - dy)),
+                                 QPoint(std::max(l.x1, l.x2 - dx), std::max(l.y1, l.y2 - dy)))
+                               .intersected(canvas.rect());
+        for (int y = span.top(); y <= span.bottom(); ++y) {
+            uchar* pixel = canvas.scanLine(y) + 3 * span.left();
+            for (int x = span.left(); x <= span.right(); ++x, pixel += 3)
+                std::copy(rgb, rgb + 3, pixel);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImageReader>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,82 @@ TEST(ReportLayoutCompose, GridIsDrawnInTheGridColour)
     EXPECT_EQ(cell.pixelColor(10, 50), QColor(168, 0, 0));
     EXPECT_EQ(cell.pixelColor(10, 10), QColor(Qt::white));
     EXPECT_TRUE(layout.ComposeCell(1).isNull());
+}
+
+// The grid as a painter's thin pen draws the lines the setting gives over
+// an area, end points left out.
+void PaintGrid(QImage& canvas, const ReportEmitSetting& s, const QRect& area, QSize reference)
+{
+    QPainter painter(&canvas);
+    painter.setPen(QPen(QColor(s.gridRed, s.gridGreen, s.gridBlue), 0));
+    for (const GridLine& l : s.GetGridLines(area.x(), area.y(), area.width(), area.height(), reference.width(),
+                                            reference.height())) {
+        const int dx = (l.x2 > l.x1) - (l.x2 < l.x1), dy = (l.y2 > l.y1) - (l.y2 < l.y1);
+        painter.drawLine(l.x1, l.y1, l.x2 - dx, l.y2 - dy);
+    }
+}
+
+// The bounding box of the pixels other than the background in a quarter
+// of a four-cell page: the cell's image, edges smoothed into the
+// background included.
+QRect CellArea(const QImage& page, int cell, QColor background)
+{
+    const int w = page.width() / 2, h = page.height() / 2;
+    const QRect quarter(cell % 2 * w, cell / 2 * h, w, h);
+    QRect area;
+    for (int y = quarter.top(); y <= quarter.bottom(); ++y)
+        for (int x = quarter.left(); x <= quarter.right(); ++x)
+            if (page.pixelColor(x, y) != background)
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+TEST(ReportLayoutCompose, GridPixelsAreThoseOfAThinPen)
+{
+    struct Case {
+        int32_t mode;
+        uint32_t value; // a cell count or a pixel interval
+        QSize image;
+        int32_t resize; // 0 as recorded, 1 a half, 2 a quarter
+        bool halves;    // the right-hand cells' images half as large, fitted up to the cell
+    };
+    const Case cases[] = {
+        {1, 2, {100, 100}, 0, false}, {1, 7, {97, 61}, 0, false}, {1, 30, {640, 480}, 0, true},
+        {1, 1, {50, 40}, 0, false},   {0, 100, {640, 480}, 0, false}, {0, 13, {101, 77}, 1, false},
+        {0, 1, {18, 14}, 0, true},    {0, 50, {332, 248}, 2, true},
+    };
+    const QColor colours[] = {Qt::white, Qt::blue, Qt::green, Qt::yellow};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " value " << c.value << " image " << c.image.width()
+                                        << "x" << c.image.height() << " resize " << c.resize);
+        auto s = Setting(2);
+        s->gridMode = c.mode;
+        s->gridCount = c.value;
+        s->gridInterval = c.value;
+        s->resizeMode = c.resize;
+        // Images of another size are fitted to the cell: their grid is
+        // spaced by their own size. Halves fill the cell exactly, so their
+        // area is known from the page drawn without the grid.
+        const QSize half = c.halves ? c.image / 2 : c.image;
+        const QSize sizes[] = {c.image, half, c.image, half};
+        ReportLayout plain(s);
+        for (int i = 0; i < 4; ++i)
+            plain.WriteImage(i, Solid(sizes[i].width(), sizes[i].height(), colours[i]));
+        QImage expected = plain.Compose();
+        ASSERT_FALSE(expected.isNull());
+
+        s->gridVisible = true;
+        ReportLayout gridded(s);
+        for (int i = 0; i < 4; ++i)
+            gridded.WriteImage(i, Solid(sizes[i].width(), sizes[i].height(), colours[i]));
+        for (int i = 0; i < 4; ++i)
+            PaintGrid(expected, *s, CellArea(plain.Compose(), i, plain.Background()), sizes[i]);
+        EXPECT_EQ(gridded.Compose(), expected);
+
+        QImage cell = Solid(c.image.width(), c.image.height(), Qt::white);
+        PaintGrid(cell, *s, cell.rect(), cell.size());
+        EXPECT_EQ(gridded.ComposeCell(0), cell);
+    }
 }
 
 TEST(ReportLayoutSave, FormatBySuffixAndNothingForAnUnknownOne)

@@ -182,6 +182,8 @@ public:
     int SetLivePollingRate(int32_t rate) override;
     int32_t GetAppLivePollingRate() override;
     int ApplyLivePollingRate() override;
+    // Parameter 1004 of the camera; 1 while not connected.
+    int32_t GetCamParam1004() override;
     // The camera offers a custom shutter (2030 not negative).
     bool IsCustomShutterAvailable() const;
 
@@ -384,10 +386,8 @@ public:
     int GetKind3List(std::vector<std::string>& list) override;  // the held recording's rate
     int GetKind5List(std::vector<std::string>& list) override;  // and size
     int GetKneeList(std::vector<std::string>& list) override;
-    // The fixed choice lists, as rows of "camera/docs/SarnDocFixedChoices.def".
-#define SARN_DOC_CHOICES(name, gate, param, words, strings) int name(std::vector<std::string>& list) override;
-#include "camera/docs/SarnDocFixedChoices.def"
-#undef SARN_DOC_CHOICES
+    // The fixed choice lists: rows of "camera/docs/SarnDocFixedChoices.def".
+    std::optional<int> TableChoices(CameraDocOp op, std::vector<std::string>& list) override;
     int GetWhiteBalanceList(std::vector<std::string>& list) override;
     int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
     int GetTriggerList(std::vector<std::string>& list) override;
@@ -484,25 +484,8 @@ private:
     // Lets posted messages be handled for up to ms, or until ready().
     bool PumpUntil(const std::function<bool()>& ready, uint32_t ms);
     int Command(const std::function<win::BOOL(camsdk::CSarnCtl&, int16_t)>& run);
-    // The camera's size table (2009) when it has the announced entry count.
-    std::unique_ptr<CIFSZDataManeger> ReadSizeTable() const;
-    int AppendPartitions(std::vector<std::string>& list, bool factors);
-    int WriteGain(int32_t param, const std::string& text);
-    int WriteIIShort(int32_t param, int32_t value);
-    // The control's version text (property 8); empty when it cannot say.
-    std::string ControlVersionText() const;
-    bool IIChoicesOffered();
-    // The playback side's image-intensifier texts are read only then.
-    bool PlayGateOpen() const;
-    // String 69 of the custom time in microseconds, rounded; "---" without
-    // the custom-shutter table.
-    std::string CustomShutterText(int32_t valueParam, int32_t unitsParam) const;
-    // A low-light choice written; a text that is none may stand for the
-    // remembered rate once.
-    int WriteLowLight(const std::string& word, bool mayResolve);
     // Writes 3037 in recording mode 1, then re-reads the block ranges.
     int WriteModeOneRange(int32_t first, int32_t last);
-    bool ReadBlockRanges(BlockRangeList& items) const;
 
     camsdk::CSarnCtl* control_ = nullptr;
     ReadFailureReporter reportReadFailure_;
@@ -652,6 +635,8 @@ public:
     BlockFrame GetCurFrame() const override;
     BlockFrame GetFirstFrame() const override;
     BlockFrame GetLastFrame() const override;
+    // The current frame in the block of the image the camera displays.
+    BlockFrame GetShownFrame() const { return positions_.Shown(); }
     // Remembers the position asked for, then moves the camera there.
     win::BOOL SetCurFrame(const BlockFrame& position) override;
     int MoveToPosition(const BlockFrame& position) { return positions_.MoveTo(position); }

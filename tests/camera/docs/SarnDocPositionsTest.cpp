@@ -100,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](CSarnDoc& d) { return std::to_string(d.ClearIIReset()); }, {{1083, "0"}}, "1"},
         CallCase{"IIResetWithoutProtectionWritesNothing", {{2057, "0"}, {1083, "1"}}, 0,
                  [](CSarnDoc& d) { return std::to_string(d.ClearIIReset()); }, {}, "0"},
+        CallCase{"Flag1004PassesThrough", {{1004, "0"}}, 0,
+                 [](CSarnDoc& d) { return std::to_string(d.GetCamParam1004()); }, {}, "0"},
+        CallCase{"ShownFrameTakesTheDisplayedImagesBlock", {{3045, "3"}, {3044, "1"}, {3004, "12"}}, 2,
+                 [](CSarnDoc& d) { return Text(d.GetShownFrame()); }, {}, "3,12"},
         CallCase{"TriggerPositionPassesThrough", {{2006, "120"}}, 0,
                  [](CSarnDoc& d) {
                      const int32_t before = d.GetParam2006Value();

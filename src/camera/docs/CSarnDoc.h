@@ -18,6 +18,7 @@
 // family operations with neutral answers).
 
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/SarnV3LiveOutput.h"
 #include "camera/docs/SarnV3Positions.h"
 #include "camera/sdk/CSarnCtl.h"
 #include "camera/sdk/V3ControlSink.h"
@@ -170,7 +171,7 @@ public:
     // off, while the camera selection is restricted in ARM or REC, or while
     // live is off; 1 when the output is already so; else the write's or the
     // wait's result.
-    int SetLiveAndWait(bool on, bool wait, int32_t count);
+    int SetLiveAndWait(bool on, bool wait, int32_t count) { return liveOutput_.Switch(on, wait, count); }
     // [SARN] R_CAMSEL_ENB: 0 restricts the camera selection.
     void SetFreeCameraSelect(bool free) { freeCameraSelect_ = free; }
     // Armed by a recording-rate write that the camera took.
@@ -647,10 +648,10 @@ public:
     // output off, the position with its live images awaited (the
     // application's live event count for the cameras that need more than
     // one), live output off again.
-    int ShowFrameAt(const BlockFrame& position);
+    int ShowFrameAt(const BlockFrame& position) { return liveOutput_.ShowFrame(position); }
     // The live output on at a recorded position, waiting for count live
     // images; 1 at once when live output is on or the position is held.
-    int SetLivePosition(const BlockFrame& position, int32_t count);
+    int SetLivePosition(const BlockFrame& position, int32_t count) { return liveOutput_.ShowPosition(position, count); }
     // The models whose live output needs more than one image after a move
     // (fourth letter "5", third "p", "q" or "u").
     static bool IsSeries5Type(const std::string& type);
@@ -676,6 +677,35 @@ private:
     SarnV3Positions positions_{positionLink_};
     BlockFrame requestedPosition_;
     bool samePositionAsked_ = false;
-    // The position the live output last showed.
-    BlockFrame heldPosition_;
+
+    // The live output's way to the camera, the control's wait entries and
+    // the application (CSarnDocLiveWait.cpp).
+    class LiveLink : public SarnV3LivePort {
+    public:
+        explicit LiveLink(CSarnDoc& doc) : doc_(doc) {}
+        bool IsConnected() const override { return doc_.IsConnected(); }
+        bool LiveSwitchOn() const override;
+        bool SelectionHeld() const override;
+        bool LiveOn() const override;
+        bool OutputOn() const override { return doc_.IsLiveOn(); }
+        int SetLive(bool on) override { return doc_.SetLiveOn(on); }
+        int WriteOutput(bool on) override;
+        void ResetLiveTime() override { doc_.ResetLiveTimeMeasurement(); }
+        bool CanWait() const override { return doc_.control_ != nullptr; }
+        void ArmWait() override;
+        void RestartWait() override;
+        int WaitLiveImages(int32_t count) override;
+        void EndWait() override;
+        bool IsPlaying() const override { return doc_.IsPlaying(); }
+        bool ShowsRecording() const override { return doc_.IsReady() && !doc_.IsPlayDataUnavailable(); }
+        int SetPlayPosition(const BlockFrame& position) override { return doc_.SetPlayPosition(position); }
+        int32_t ImagesAfterMove() const override;
+        void ReportLiveStopFailed() override;
+        void RefreshFrame() override;
+
+    private:
+        CSarnDoc& doc_;
+    };
+    LiveLink liveLink_{*this};
+    SarnV3LiveOutput liveOutput_{liveLink_};
 };

@@ -18,6 +18,7 @@
 // family operations with neutral answers).
 
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/SarnV3LiveOutput.h"
 #include "camera/docs/SarnV3Positions.h"
 #include "camera/sdk/CSarnCtl.h"
 #include "camera/sdk/V3ControlSink.h"
@@ -170,7 +171,7 @@ public:
     // off, while the camera selection is restricted in ARM or REC, or while
     // live is off; 1 when the output is already so; else the write's or the
     // wait's result.
-    int SetLiveAndWait(bool on, bool wait, int32_t count);
+    int SetLiveAndWait(bool on, bool wait, int32_t count) { return liveOutput_.Switch(on, wait, count); }
     // [SARN] R_CAMSEL_ENB: 0 restricts the camera selection.
     void SetFreeCameraSelect(bool free) { freeCameraSelect_ = free; }
     // Armed by a recording-rate write that the camera took.
@@ -182,6 +183,8 @@ public:
     int SetLivePollingRate(int32_t rate) override;
     int32_t GetAppLivePollingRate() override;
     int ApplyLivePollingRate() override;
+    // Parameter 1004 of the camera; 1 while not connected.
+    int32_t GetCamParam1004() override;
     // The camera offers a custom shutter (2030 not negative).
     bool IsCustomShutterAvailable() const;
 
@@ -384,10 +387,8 @@ public:
     int GetKind3List(std::vector<std::string>& list) override;  // the held recording's rate
     int GetKind5List(std::vector<std::string>& list) override;  // and size
     int GetKneeList(std::vector<std::string>& list) override;
-    // The fixed choice lists, as rows of "camera/docs/SarnDocFixedChoices.def".
-#define SARN_DOC_CHOICES(name, gate, param, words, strings) int name(std::vector<std::string>& list) override;
-#include "camera/docs/SarnDocFixedChoices.def"
-#undef SARN_DOC_CHOICES
+    // The fixed choice lists: rows of "camera/docs/SarnDocFixedChoices.def".
+    std::optional<int> TableChoices(CameraDocOp op, std::vector<std::string>& list) override;
     int GetWhiteBalanceList(std::vector<std::string>& list) override;
     int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
     int GetTriggerList(std::vector<std::string>& list) override;
@@ -484,25 +485,8 @@ private:
     // Lets posted messages be handled for up to ms, or until ready().
     bool PumpUntil(const std::function<bool()>& ready, uint32_t ms);
     int Command(const std::function<win::BOOL(camsdk::CSarnCtl&, int16_t)>& run);
-    // The camera's size table (2009) when it has the announced entry count.
-    std::unique_ptr<CIFSZDataManeger> ReadSizeTable() const;
-    int AppendPartitions(std::vector<std::string>& list, bool factors);
-    int WriteGain(int32_t param, const std::string& text);
-    int WriteIIShort(int32_t param, int32_t value);
-    // The control's version text (property 8); empty when it cannot say.
-    std::string ControlVersionText() const;
-    bool IIChoicesOffered();
-    // The playback side's image-intensifier texts are read only then.
-    bool PlayGateOpen() const;
-    // String 69 of the custom time in microseconds, rounded; "---" without
-    // the custom-shutter table.
-    std::string CustomShutterText(int32_t valueParam, int32_t unitsParam) const;
-    // A low-light choice written; a text that is none may stand for the
-    // remembered rate once.
-    int WriteLowLight(const std::string& word, bool mayResolve);
     // Writes 3037 in recording mode 1, then re-reads the block ranges.
     int WriteModeOneRange(int32_t first, int32_t last);
-    bool ReadBlockRanges(BlockRangeList& items) const;
 
     camsdk::CSarnCtl* control_ = nullptr;
     ReadFailureReporter reportReadFailure_;
@@ -652,6 +636,8 @@ public:
     BlockFrame GetCurFrame() const override;
     BlockFrame GetFirstFrame() const override;
     BlockFrame GetLastFrame() const override;
+    // The current frame in the block of the image the camera displays.
+    BlockFrame GetShownFrame() const { return positions_.Shown(); }
     // Remembers the position asked for, then moves the camera there.
     win::BOOL SetCurFrame(const BlockFrame& position) override;
     int MoveToPosition(const BlockFrame& position) { return positions_.MoveTo(position); }
@@ -662,10 +648,10 @@ public:
     // output off, the position with its live images awaited (the
     // application's live event count for the cameras that need more than
     // one), live output off again.
-    int ShowFrameAt(const BlockFrame& position);
+    int ShowFrameAt(const BlockFrame& position) { return liveOutput_.ShowFrame(position); }
     // The live output on at a recorded position, waiting for count live
     // images; 1 at once when live output is on or the position is held.
-    int SetLivePosition(const BlockFrame& position, int32_t count);
+    int SetLivePosition(const BlockFrame& position, int32_t count) { return liveOutput_.ShowPosition(position, count); }
     // The models whose live output needs more than one image after a move
     // (fourth letter "5", third "p", "q" or "u").
     static bool IsSeries5Type(const std::string& type);
@@ -691,6 +677,35 @@ private:
     SarnV3Positions positions_{positionLink_};
     BlockFrame requestedPosition_;
     bool samePositionAsked_ = false;
-    // The position the live output last showed.
-    BlockFrame heldPosition_;
+
+    // The live output's way to the camera, the control's wait entries and
+    // the application (CSarnDocLiveWait.cpp).
+    class LiveLink : public SarnV3LivePort {
+    public:
+        explicit LiveLink(CSarnDoc& doc) : doc_(doc) {}
+        bool IsConnected() const override { return doc_.IsConnected(); }
+        bool LiveSwitchOn() const override;
+        bool SelectionHeld() const override;
+        bool LiveOn() const override;
+        bool OutputOn() const override { return doc_.IsLiveOn(); }
+        int SetLive(bool on) override { return doc_.SetLiveOn(on); }
+        int WriteOutput(bool on) override;
+        void ResetLiveTime() override { doc_.ResetLiveTimeMeasurement(); }
+        bool CanWait() const override { return doc_.control_ != nullptr; }
+        void ArmWait() override;
+        void RestartWait() override;
+        int WaitLiveImages(int32_t count) override;
+        void EndWait() override;
+        bool IsPlaying() const override { return doc_.IsPlaying(); }
+        bool ShowsRecording() const override { return doc_.IsReady() && !doc_.IsPlayDataUnavailable(); }
+        int SetPlayPosition(const BlockFrame& position) override { return doc_.SetPlayPosition(position); }
+        int32_t ImagesAfterMove() const override;
+        void ReportLiveStopFailed() override;
+        void RefreshFrame() override;
+
+    private:
+        CSarnDoc& doc_;
+    };
+    LiveLink liveLink_{*this};
+    SarnV3LiveOutput liveOutput_{liveLink_};
 };

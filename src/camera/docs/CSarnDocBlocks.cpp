@@ -25,18 +25,22 @@ bool CSarnDoc::IsPlayDataUnavailable() const
     return !IsConnected() || GetParamBool(kPlayDataInvalidParam);
 }
 
-bool CSarnDoc::ReadBlockRanges(BlockRangeList& items) const
+namespace {
+
+bool ReadBlockRanges(const CSarnDoc& doc, int timeFormat, BlockRangeList& items)
 {
-    const std::string text = GetParamText(kBlockRangesParam);
+    const std::string text = doc.GetParamText(kBlockRangesParam);
     if (text.empty())
         return false;
     try {
-        items = ParseBlockRangeList(text, blockList.timeFormat);
+        items = ParseBlockRangeList(text, timeFormat);
     } catch (const std::exception&) {
         return false;
     }
     return !items.empty();
 }
+
+} // namespace
 
 bool CSarnDoc::GetPlayRangeFromCamera(BlockFrame& start, BlockFrame& end) const
 {
@@ -49,7 +53,7 @@ bool CSarnDoc::GetPlayRangeFromCamera(BlockFrame& start, BlockFrame& end) const
         return true;
     }
     BlockRangeList items;
-    if (!ReadBlockRanges(items))
+    if (!ReadBlockRanges(*this, blockList.timeFormat, items))
         return false;
     // The used items' block numbers index the item list.
     const int16_t first = items.FirstUsedBlock();

@@ -1,10 +1,13 @@
-// The third-generation camera's live output (1080) and the wait for its
-// live images after it is switched on.
+// The third-generation camera's live output (1080): what its switching and
+// the recorded positions shown through it need of the document.
 
 #include "camera/docs/CSarnDoc.h"
 
 #include "camera/docs/CameraDocHost.h"
 #include "camera/sdk/CSarnCtl.h"
+#include "platform/app/MessageBox.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 namespace {
 
@@ -20,27 +23,60 @@ bool CSarnDoc::IsLiveOn() const
     return IsConnected() && GetParamBool(kLiveOutputParam);
 }
 
-int CSarnDoc::SetLiveAndWait(bool on, bool wait, int32_t count)
+bool CSarnDoc::LiveLink::LiveSwitchOn() const
 {
-    if (!Host().LiveSwitchOn() || (!freeCameraSelect_ && (IsArm() || IsRec())) || !GetParamBool(kLiveParam))
-        return 0;
-    if (on == IsLiveOn())
-        return 1;
-    const auto limitMs = static_cast<int32_t>(Host().LiveOnDelayMs());
-    if (!on)
-        ResetLiveTimeMeasurement();
-    else if (wait && control_)
-        control_->ArmWait(Node(), kLiveEvent, 0, limitMs);
-    Host().SetLiveSwitching(true);
-    const int result = SetParamBool(kLiveOutputParam, on);
-    Host().SetLiveSwitching(false);
-    if (!wait || !control_)
-        return result;
-    if (result == 1 && on) {
-        control_->ArmWaitRestart(Node(), kLiveEvent, 0, limitMs);
-        return control_->WaitEventCount(Node(), kLiveEvent, 0, count);
-    }
-    // Nothing will come: the entry ends here.
-    control_->SignalEvent(Node(), kLiveEvent, 0);
+    return doc_.Host().LiveSwitchOn();
+}
+
+bool CSarnDoc::LiveLink::SelectionHeld() const
+{
+    return !doc_.freeCameraSelect_ && (doc_.IsArm() || doc_.IsRec());
+}
+
+bool CSarnDoc::LiveLink::LiveOn() const
+{
+    return doc_.GetParamBool(kLiveParam);
+}
+
+int CSarnDoc::LiveLink::WriteOutput(bool on)
+{
+    doc_.Host().SetLiveSwitching(true);
+    const int result = doc_.SetParamBool(kLiveOutputParam, on);
+    doc_.Host().SetLiveSwitching(false);
     return result;
+}
+
+void CSarnDoc::LiveLink::ArmWait()
+{
+    doc_.control_->ArmWait(doc_.Node(), kLiveEvent, 0, static_cast<int32_t>(doc_.Host().LiveOnDelayMs()));
+}
+
+void CSarnDoc::LiveLink::RestartWait()
+{
+    doc_.control_->ArmWaitRestart(doc_.Node(), kLiveEvent, 0, static_cast<int32_t>(doc_.Host().LiveOnDelayMs()));
+}
+
+int CSarnDoc::LiveLink::WaitLiveImages(int32_t count)
+{
+    return doc_.control_->WaitEventCount(doc_.Node(), kLiveEvent, 0, count);
+}
+
+void CSarnDoc::LiveLink::EndWait()
+{
+    doc_.control_->SignalEvent(doc_.Node(), kLiveEvent, 0);
+}
+
+int32_t CSarnDoc::LiveLink::ImagesAfterMove() const
+{
+    return IsSeries5Type(doc_.GetDevType()) ? doc_.Host().LiveEventCount() : 1;
+}
+
+void CSarnDoc::LiveLink::ReportLiveStopFailed()
+{
+    ui::MessageBox(win::LoadStringText(uitext::SyncLiveStartFailed), ui::MB_OK);
+}
+
+void CSarnDoc::LiveLink::RefreshFrame()
+{
+    doc_.Host().RefreshDocFrame(doc_);
 }

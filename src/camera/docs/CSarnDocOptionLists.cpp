@@ -2,6 +2,7 @@
 
 #include "camera/docs/CameraDocHost.h"
 #include "camera/docs/FixedChoiceLists.h"
+#include "camera/docs/SarnDocFamilyTable.h"
 #include "camera/docs/SarnDocWords.h"
 #include "camparam/CIFSZDataManeger.h"
 #include "camparam/MemorySizeText.h"
@@ -71,22 +72,17 @@ std::string TrimmedDecimal(const char* format, double value)
     return text;
 }
 
-// The rows of "camera/docs/SarnDocFixedChoices.def" open only on the
-// connection.
-int AppendRow(const CSarnDoc& doc, const FixedChoices& row, std::vector<std::string>& list)
-{
-    const ChoiceGatePort port{[&doc] { return doc.IsConnected(); }, [](int32_t) { return false; },
-                              [] { return false; }};
-    return AppendFixedChoices(row, port, list);
-}
 
 } // namespace
 
-std::unique_ptr<CIFSZDataManeger> CSarnDoc::ReadSizeTable() const
+namespace {
+
+// The camera's size table (2009) when it has the announced entry count.
+std::unique_ptr<CIFSZDataManeger> ReadSizeTable(const CSarnDoc& doc)
 {
     std::vector<std::string> pieces;
-    if (!SplitCString(GetParamText(kSizeTableParam), ',', pieces, false) ||
-        static_cast<int32_t>(pieces.size()) != GetParamLong(kSizeCountParam))
+    if (!SplitCString(doc.GetParamText(kSizeTableParam), ',', pieces, false) ||
+        static_cast<int32_t>(pieces.size()) != doc.GetParamLong(kSizeCountParam))
         return nullptr;
     auto table = std::make_unique<CIFSZDataManeger>();
     for (const std::string& piece : pieces)
@@ -94,16 +90,15 @@ std::unique_ptr<CIFSZDataManeger> CSarnDoc::ReadSizeTable() const
     return table;
 }
 
-#define VARIR_UNPAREN(...) __VA_ARGS__
-#define SARN_DOC_CHOICES(name, gate, param, words, strings)                                                    \
-    int CSarnDoc::name(std::vector<std::string>& list)                                                      \
-    {                                                                                                       \
-        static const FixedChoices row{ChoiceGate::gate, param, VARIR_UNPAREN words, VARIR_UNPAREN strings}; \
-        return AppendRow(*this, row, list);                                                                 \
-    }
-#include "camera/docs/SarnDocFixedChoices.def"
-#undef SARN_DOC_CHOICES
-#undef VARIR_UNPAREN
+} // namespace
+
+std::optional<int> CSarnDoc::TableChoices(CameraDocOp op, std::vector<std::string>& list)
+{
+    // The rows open only on the connection.
+    FamilyTablePort port;
+    port.gates = {[this] { return IsConnected(); }, [](int32_t) { return false; }, [] { return false; }};
+    return AnswerChoices(SarnDocFamilyTable(), op, port, list);
+}
 
 int CSarnDoc::GetShutterList(std::vector<std::string>& list)
 {
@@ -141,7 +136,7 @@ int CSarnDoc::GetRecFrameRateList(std::vector<std::string>& list)
             return 1;
         return SplitCString(kDefaultRates, ',', list, false) ? 1 : 0;
     }
-    const std::unique_ptr<CIFSZDataManeger> table = ReadSizeTable();
+    const std::unique_ptr<CIFSZDataManeger> table = ReadSizeTable(*this);
     if (!table)
         return 0;
     if (Host().FrameRatePriority())
@@ -156,7 +151,7 @@ int CSarnDoc::GetRecFrameSizeList(std::vector<std::string>& list)
             return 1;
         return SplitCString(kDefaultSizes, ',', list, false) ? 1 : 0;
     }
-    const std::unique_ptr<CIFSZDataManeger> table = ReadSizeTable();
+    const std::unique_ptr<CIFSZDataManeger> table = ReadSizeTable(*this);
     if (!table)
         return 0;
     if (Host().FrameRatePriority())
@@ -221,7 +216,7 @@ bool CSarnDoc::FollowFrameRateToSize(const std::string& sizeText)
 
 bool CSarnDoc::RefreshFrameSizeCode()
 {
-    const std::unique_ptr<CIFSZDataManeger> table = ReadSizeTable();
+    const std::unique_ptr<CIFSZDataManeger> table = ReadSizeTable(*this);
     if (!table)
         return false;
     frameSizeCode_ = table->FindSize(GetParamLong(kRateGroupParam), GetRecFrameSizeStr());
@@ -327,13 +322,15 @@ int CSarnDoc::GetKind29List(std::vector<std::string>& list)
     return 1;
 }
 
-int CSarnDoc::AppendPartitions(std::vector<std::string>& list, bool factors)
+namespace {
+
+int AppendPartitions(CSarnDoc& doc, std::vector<std::string>& list, bool factors)
 {
-    if (!IsConnected() || !(capFlags_ & kCapSegments))
+    if (!doc.IsConnected() || !(doc.GetCapabilities() & CSarnDoc::kCapSegments))
         return 1;
-    const int32_t mib = GetMemorySize();
+    const int32_t mib = doc.GetMemorySize();
     const int32_t rounded = MemSizeToDecimalMB(mib);
-    const int32_t most = HasExtraDisplayText() ? 32 : 128;
+    const int32_t most = doc.HasExtraDisplayText() ? 32 : 128;
     for (int32_t d = 1; d <= most && (d == 1 || rounded / d >= kSmallestPartitionMB); d *= 2) {
         if (factors) {
             list.push_back(win::FormatString("x%d", d));
@@ -350,14 +347,16 @@ int CSarnDoc::AppendPartitions(std::vector<std::string>& list, bool factors)
     return 1;
 }
 
+} // namespace
+
 int CSarnDoc::GetKind30List(std::vector<std::string>& list)
 {
-    return AppendPartitions(list, false);
+    return AppendPartitions(*this, list, false);
 }
 
 int CSarnDoc::GetFactorList(std::vector<std::string>& list)
 {
-    return AppendPartitions(list, true);
+    return AppendPartitions(*this, list, true);
 }
 
 int CSarnDoc::GetNumberList(std::vector<std::string>& list)
@@ -394,10 +393,14 @@ int CSarnDoc::AddSyncMenuItems(std::vector<std::string>& list)
     return 1;
 }
 
-bool CSarnDoc::IIChoicesOffered()
+namespace {
+
+bool IIChoicesOffered(const CSarnDoc& doc)
 {
-    return IsIIProtectable() && (IsView() || IsReady());
+    return doc.IsIIProtectable() && (doc.IsView() || doc.IsReady());
 }
+
+} // namespace
 
 int32_t CSarnDoc::GetIIValue2053() const
 {
@@ -421,7 +424,7 @@ int CSarnDoc::GetKind40List(std::vector<std::string>& list)
     else
         list.push_back(win::FormatString("%.0f%s", ns, unit.c_str()));
     list.push_back("CUSTOM");
-    return IIChoicesOffered() ? 1 : 0;
+    return IIChoicesOffered(*this) ? 1 : 0;
 }
 
 int CSarnDoc::GetKind41List(std::vector<std::string>& list)
@@ -429,13 +432,13 @@ int CSarnDoc::GetKind41List(std::vector<std::string>& list)
     Append(list, {"100", "90", "80", "70", "60", "50", "40", "30", "20", "10", "0"});
     list.push_back(win::FormatString("%d", GetIIValue2053()));
     list.push_back("CUSTOM");
-    return IIChoicesOffered() ? 1 : 0;
+    return IIChoicesOffered(*this) ? 1 : 0;
 }
 
 int CSarnDoc::GetKind42List(std::vector<std::string>& list)
 {
     Append(list, {"SINGLE", "MULTI"});
-    return IIChoicesOffered() ? 1 : 0;
+    return IIChoicesOffered(*this) ? 1 : 0;
 }
 
 int CSarnDoc::GetKind56List(std::vector<std::string>& list)

@@ -165,19 +165,24 @@ bool CSarnDoc::IsIIProtectablePlay() const
     return IsConnected() && GetParamBool(kPlayIIProtectParam);
 }
 
-bool CSarnDoc::PlayGateOpen() const
+namespace {
+
+// The playback side's image-intensifier texts are read only then.
+bool PlayGateOpen(const CSarnDoc& doc)
 {
-    return IsIIProtectablePlay() && !IsPlayDataUnavailable();
+    return doc.IsIIProtectablePlay() && !doc.IsPlayDataUnavailable();
 }
+
+} // namespace
 
 std::string CSarnDoc::GetPlayIIGateTimeText() const
 {
-    return PlayGateOpen() ? GateTimeText(GetParamLong(kPlayGateTimeParam)) : "---";
+    return PlayGateOpen(*this) ? GateTimeText(GetParamLong(kPlayGateTimeParam)) : "---";
 }
 
 std::string CSarnDoc::GetPlayIIGateModeText() const
 {
-    if (!PlayGateOpen())
+    if (!PlayGateOpen(*this))
         return "---";
     return GetParamShort(kPlayGateModeParam) == 1 ? "MULTI" : "SINGLE";
 }

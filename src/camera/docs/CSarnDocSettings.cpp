@@ -121,18 +121,23 @@ int CSarnDoc::SetRecKnee(const std::string& text)
     return code < 0 ? 0 : SetParamShort(kRecKneeParam, code);
 }
 
-int CSarnDoc::WriteGain(int32_t param, const std::string& text)
+namespace {
+
+// "%ddb"; a text without "db" changes nothing.
+int WriteGain(CSarnDoc& doc, int32_t param, const std::string& text)
 {
     const std::string word = TrimText(text);
     const size_t db = word.find("db");
     if (db == std::string::npos)
         return 1;
-    return SetParamShort(param, static_cast<int32_t>(std::strtol(TrimText(word.substr(0, db)).c_str(), nullptr, 10)));
+    return doc.SetParamShort(param, static_cast<int32_t>(std::strtol(TrimText(word.substr(0, db)).c_str(), nullptr, 10)));
 }
+
+} // namespace
 
 int CSarnDoc::SetRecGain(const std::string& text)
 {
-    return WriteGain(kRecGainParam, text);
+    return WriteGain(*this, kRecGainParam, text);
 }
 
 int CSarnDoc::SetRecGamma(const std::string& text)
@@ -212,7 +217,7 @@ int CSarnDoc::SetKnee(const std::string& text)
 
 int CSarnDoc::SetGain(const std::string& text)
 {
-    return IsPlayDataUnavailable() ? 0 : WriteGain(kPlayGainParam, text);
+    return IsPlayDataUnavailable() ? 0 : WriteGain(*this, kPlayGainParam, text);
 }
 
 int CSarnDoc::SetGamma(const std::string& text)
@@ -234,15 +239,21 @@ int CSarnDoc::SetEnhance(const std::string& text)
 
 // ---- image intensifier: the values are the camera's, passed as they are ----
 
-int CSarnDoc::WriteIIShort(int32_t param, int32_t value)
+namespace {
+
+int WriteIIShort(CSarnDoc& doc, int32_t param, int32_t value)
 {
-    return IsIIProtectable() ? control_->SetShort(Node(), param, static_cast<int16_t>(value)) : 0;
+    return doc.IsIIProtectable() && doc.Control()
+               ? doc.Control()->SetShort(static_cast<int16_t>(doc.GetNodeNumber()), param, static_cast<int16_t>(value))
+               : 0;
 }
+
+} // namespace
 
 int CSarnDoc::SetRecIIValue2052Text(const std::string& text)
 {
     const std::string word = TrimText(text);
-    return WriteIIShort(kIIValueParam, word == "CUSTOM" ? 0xFFFF : static_cast<int32_t>(std::strtol(word.c_str(), nullptr, 10)));
+    return WriteIIShort(*this, kIIValueParam, word == "CUSTOM" ? 0xFFFF : static_cast<int32_t>(std::strtol(word.c_str(), nullptr, 10)));
 }
 
 int CSarnDoc::SetIIValue2062(int32_t value)
@@ -315,6 +326,22 @@ int CSarnDoc::LoadRecParams(const CRecParam& file)
     return 1;
 }
 
+namespace {
+
+// The control's version text (property 8); empty when it cannot say.
+std::string ControlVersionText(camsdk::CSarnCtl* control)
+{
+    if (!control)
+        return {};
+    try {
+        return control->GetPropString8();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+} // namespace
+
 void CSarnDoc::FillRecParams(CRecParam& file)
 {
     file.Clear();
@@ -323,7 +350,7 @@ void CSarnDoc::FillRecParams(CRecParam& file)
     file.SetValue(CRecParam::CID, tableEntry_.Cid);
     file.SetValue(CRecParam::DEV_TYPE, tableEntry_.DevType);
     file.SetValue(CRecParam::ID, GetRecIdText());
-    file.SetValue(CRecParam::DRP_VERSION, ControlVersionText());
+    file.SetValue(CRecParam::DRP_VERSION, ControlVersionText(control_));
     file.SetValue(CRecParam::EVTFRM_ENB, IsEventFrameOn() ? "TRUE" : "FALSE");
     file.SetValue(CRecParam::LOWLIGHT, GetLowLight());
     file.SetValue(CRecParam::CHROMA, GetRecChroma());
@@ -343,17 +370,6 @@ void CSarnDoc::FillRecParams(CRecParam& file)
         file.SetValue(CRecParam::CURSEG, win::FormatString("%ld", static_cast<long>(GetCurrentSegment())));
     if (capFlags_ & kCapExternalSync)
         file.SetValue(CRecParam::ESTMODE, GetRecEstText());
-}
-
-std::string CSarnDoc::ControlVersionText() const
-{
-    if (!control_)
-        return {};
-    try {
-        return control_->GetPropString8();
-    } catch (const std::exception&) {
-        return {};
-    }
 }
 
 bool CSarnDoc::SaveRecParams(const std::string& path)

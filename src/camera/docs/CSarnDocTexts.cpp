@@ -76,24 +76,30 @@ std::string CSarnDoc::GetPlayShutterSpeed()
     return ShutterText(GetParamLong(kPlayShutterParam), [this] { return GetPlayShutterVal(); });
 }
 
-std::string CSarnDoc::CustomShutterText(int32_t valueParam, int32_t unitsParam) const
+namespace {
+
+// String 69 of the custom time in microseconds, rounded; "---" without
+// the custom-shutter table.
+std::string CustomShutterText(const CSarnDoc& doc, bool tableLoaded, int32_t valueParam, int32_t unitsParam)
 {
-    if (!shutterValue_.Loaded)
+    if (!tableLoaded)
         return "---";
-    const int64_t v = GetParamLong(valueParam);
-    const int64_t u = GetParamLong(unitsParam);
+    const int64_t v = doc.GetParamLong(valueParam);
+    const int64_t u = doc.GetParamLong(unitsParam);
     const int64_t us = u == 0 ? 0 : (v * 1000000 + u / 2) / u;
     return win::FormatString(win::LoadStringText(camera::IDS_SHUTTER_MICROSECONDS).c_str(), static_cast<long>(us));
 }
 
+} // namespace
+
 std::string CSarnDoc::GetRecShutterVal()
 {
-    return CustomShutterText(kCustomValueParam, kCustomUnitsParam);
+    return CustomShutterText(*this, shutterValue_.Loaded, kCustomValueParam, kCustomUnitsParam);
 }
 
 std::string CSarnDoc::GetPlayShutterVal()
 {
-    return CustomShutterText(kPlayCustomValueParam, kPlayCustomUnitsParam);
+    return CustomShutterText(*this, shutterValue_.Loaded, kPlayCustomValueParam, kPlayCustomUnitsParam);
 }
 
 void CSarnDoc::RefreshShutterSettings()
@@ -434,35 +440,42 @@ int CSarnDoc::SetChroma(const std::string& text)
     return WriteChroma(*this, kPlayChromaParam, text);
 }
 
+namespace {
+
+// A low-light choice written; a text that is none may stand for the
+// remembered rate once.
+int WriteLowLight(CSarnDoc& doc, const std::string& word, bool mayResolve)
+{
+    if (doc.GetLowLight().empty())
+        return 0;
+    // The mode list without its own test of the function, made just above.
+    std::vector<std::string> choices{"OFF"};
+    doc.GetKind25List(choices);
+    if (!ContainsTrimmedText(word, choices))
+        return mayResolve ? doc.SetLowLightResolved("ON") : 0;
+    if (word != "OFF" && word.find("pps") == std::string::npos)
+        return 0;
+    const int32_t rate = word == "OFF" ? 0 : static_cast<int32_t>(win::ParseLeadingInt(word));
+    const int result = doc.SetParamShort(kLowLightParam, rate); // answers 1 for the rate already held
+    if (result == 1 && rate != 0)
+        doc.Host().StoreLowLightRateSetting(word);
+    return result;
+}
+
+} // namespace
+
 int CSarnDoc::SetLowLight(const std::string& text)
 {
-    return WriteLowLight(TrimText(text), true);
+    return WriteLowLight(*this, TrimText(text), true);
 }
 
 int CSarnDoc::SetLowLightResolved(const std::string& text)
 {
     if (text == "ON")
-        return WriteLowLight(TrimText(Host().LowLightRateSetting()), false);
+        return WriteLowLight(*this, TrimText(Host().LowLightRateSetting()), false);
     return SetLowLight(text);
 }
 
-int CSarnDoc::WriteLowLight(const std::string& word, bool mayResolve)
-{
-    if (GetLowLight().empty())
-        return 0;
-    // The mode list without its own test of the function, made just above.
-    std::vector<std::string> choices{"OFF"};
-    GetKind25List(choices);
-    if (!ContainsTrimmedText(word, choices))
-        return mayResolve ? SetLowLightResolved("ON") : 0;
-    if (word != "OFF" && word.find("pps") == std::string::npos)
-        return 0;
-    const int32_t rate = word == "OFF" ? 0 : static_cast<int32_t>(win::ParseLeadingInt(word));
-    const int result = SetParamShort(kLowLightParam, rate); // answers 1 for the rate already held
-    if (result == 1 && rate != 0)
-        Host().StoreLowLightRateSetting(word);
-    return result;
-}
 
 int CSarnDoc::SetEstOnOff(const std::string& text)
 {

@@ -37,6 +37,9 @@ public:
     // Sets the bar's download-cancel flag: the download stops at its next step.
     virtual void CancelDownload() {}
     virtual bool IsOneShotControl() const { return false; }
+    // While the bar holds its frames, a third-generation frame leaves the
+    // live output as it is on activation and keeps camera errors queued.
+    virtual bool IsHoldFlagSet() const { return false; }
     // The prepared save has a single scene.
     virtual bool IsSingleDownload() const { return false; }
     // A multi-camera save runs.

@@ -15,6 +15,11 @@ BlockFrame SarnV3Positions::Current() const
     return {static_cast<int16_t>(block), port_.ReadLong(kFrameParam)};
 }
 
+BlockFrame SarnV3Positions::Shown() const
+{
+    return {static_cast<int16_t>(port_.ReadLong(kShownBlockParam)), Current().frame};
+}
+
 BlockFrame SarnV3Positions::End(bool last) const
 {
     if (IsBurst())

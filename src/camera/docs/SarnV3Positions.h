@@ -37,11 +37,16 @@ public:
     static constexpr int32_t kFrameParam = 3004;
     static constexpr int32_t kBurstFirstParam = 3018;
     static constexpr int32_t kBurstLastParam = 3019;
+    // The block of the image the camera displays.
+    static constexpr int32_t kShownBlockParam = 3045;
 
     explicit SarnV3Positions(SarnV3PositionPort& port) : port_(port) {}
 
     // A negative block reads as 0.
     BlockFrame Current() const;
+    // The current frame in the block of the displayed image, as the camera
+    // reports it (not clamped: the camera's own number).
+    BlockFrame Shown() const;
     // (0, 0) without a valid block list outside a burst.
     BlockFrame First() const { return End(false); }
     BlockFrame Last() const { return End(true); }

@@ -7,6 +7,7 @@
 #include "SimulatedV5Camera.h"
 
 #include "camera/docs/SarnV3FcParams.h"
+#include "camera/docs/SarnV3LiveOutput.h"
 #include "camera/docs/SarnV3Positions.h"
 #include "recfile/SbiList.h"
 
@@ -100,6 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](CSarnDoc& d) { return std::to_string(d.ClearIIReset()); }, {{1083, "0"}}, "1"},
         CallCase{"IIResetWithoutProtectionWritesNothing", {{2057, "0"}, {1083, "1"}}, 0,
                  [](CSarnDoc& d) { return std::to_string(d.ClearIIReset()); }, {}, "0"},
+        CallCase{"Flag1004PassesThrough", {{1004, "0"}}, 0,
+                 [](CSarnDoc& d) { return std::to_string(d.GetCamParam1004()); }, {}, "0"},
+        CallCase{"ShownFrameTakesTheDisplayedImagesBlock", {{3045, "3"}, {3044, "1"}, {3004, "12"}}, 2,
+                 [](CSarnDoc& d) { return Text(d.GetShownFrame()); }, {}, "3,12"},
         CallCase{"TriggerPositionPassesThrough", {{2006, "120"}}, 0,
                  [](CSarnDoc& d) {
                      const int32_t before = d.GetParam2006Value();
@@ -216,6 +221,87 @@ TEST(SarnV3Positions, EndsOfTheBlockList)
     port.list.mode = 2;
     EXPECT_EQ(Text(positions.First()), "2,-40");
     EXPECT_EQ(Text(positions.Last()), "3,99");
+}
+
+// The live output's sequences on their own, over a port that notes the
+// traffic and keeps the camera's live and output states.
+struct FakeLivePort : SarnV3LivePort {
+    bool IsConnected() const override { return connected; }
+    bool LiveSwitchOn() const override { return liveSwitch; }
+    bool SelectionHeld() const override { return false; }
+    bool LiveOn() const override { return live; }
+    bool OutputOn() const override { return output; }
+    int SetLive(bool on) override
+    {
+        live = on;
+        return 1;
+    }
+    int WriteOutput(bool on) override
+    {
+        log.push_back(std::string("output ") + (on ? "on" : "off"));
+        if (on ? refuseOn : refuseOff)
+            return 0;
+        output = on;
+        return 1;
+    }
+    void ResetLiveTime() override {}
+    bool CanWait() const override { return true; }
+    void ArmWait() override { log.push_back("arm"); }
+    void RestartWait() override {}
+    int WaitLiveImages(int32_t count) override
+    {
+        log.push_back("wait " + std::to_string(count));
+        return 1;
+    }
+    void EndWait() override { log.push_back("end wait"); }
+    bool IsPlaying() const override { return false; }
+    bool ShowsRecording() const override { return ready; }
+    int SetPlayPosition(const BlockFrame& position) override
+    {
+        log.push_back("position " + Text(position));
+        return 1;
+    }
+    int32_t ImagesAfterMove() const override { return images; }
+    void ReportLiveStopFailed() override { log.push_back("stop failed"); }
+    void RefreshFrame() override { log.push_back("refresh"); }
+    bool connected = true, liveSwitch = true, live = true, output = false, ready = true;
+    bool refuseOn = false, refuseOff = false;
+    int32_t images = 1;
+    std::vector<std::string> log;
+};
+
+TEST(SarnV3LiveOutput, ShownFramesGoThroughTheOutputAndBack)
+{
+    using Log = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::function<void(FakeLivePort&)> setUp;
+        int answer;
+        Log log;
+    };
+    const Case cases[] = {
+        {"output off first", [](FakeLivePort&) {}, 1,
+         {"arm", "output on", "position 1,40", "wait 1", "output off", "refresh"}},
+        {"output on is switched off before the move", [](FakeLivePort& p) { p.output = true; }, 1,
+         {"output off", "arm", "output on", "position 1,40", "wait 1", "output off", "refresh"}},
+        {"series-5 cameras wait for more images", [](FakeLivePort& p) { p.images = 2; }, 1,
+         {"arm", "output on", "position 1,40", "wait 2", "output off", "refresh"}},
+        {"an output that stays on is reported", [](FakeLivePort& p) { p.output = true, p.refuseOff = true; }, 0,
+         {"output off", "stop failed", "refresh"}},
+        {"a refused output ends the wait", [](FakeLivePort& p) { p.refuseOn = true; }, 0,
+         {"arm", "output on", "end wait", "refresh"}},
+        {"without the live switch only the position", [](FakeLivePort& p) { p.liveSwitch = false; }, 1,
+         {"position 1,40", "refresh"}},
+        {"nothing outside READY", [](FakeLivePort& p) { p.ready = false; }, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeLivePort port;
+        c.setUp(port);
+        SarnV3LiveOutput live(port);
+        EXPECT_EQ(live.ShowFrame({1, 40}), c.answer);
+        EXPECT_EQ(port.log, c.log);
+    }
 }
 
 TEST(SarnDocSeries, TypesThatWaitForMoreLiveImages)

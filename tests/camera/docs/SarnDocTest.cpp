@@ -191,6 +191,7 @@ TEST_F(SarnDocTest, NothingReachesACameraThatIsNotConnected)
     EXPECT_EQ(doc.CameraCommand6(), 0);
     EXPECT_EQ(doc.SetIrigText("IRIG"), 0);
     EXPECT_EQ(doc.GetSyncRole(), "---");
+    EXPECT_EQ(doc.GetCamParam1004(), 1);
     EXPECT_TRUE(Methods().empty());
 }
 

@@ -44,7 +44,8 @@ void CSarnChildFrame::UpdateMainFrameBars(bool active)
     if (!doc)
         return;
     if (shown) {
-        SelectLiveOutput(true, false);
+        if (!Bar().IsHoldFlagSet())
+            SelectLiveOutput(true, false);
         if (MainFrame().WantsSyncedOperation())
             MainFrame().PostCommand(kCmdSyncing);
     } else if (doc->IsConnected())

@@ -123,15 +123,14 @@ void CSarnChildFrame::ShowStateOnBars(CSarnDoc& doc)
         bar->EnableSlider(ready);
     }
     if (ready) {
-        BlockFrame position = doc.GetCurFrame();
-        position.block = static_cast<int16_t>(doc.GetParamLong(kShownBlockParam));
+        const BlockFrame position = doc.GetShownFrame();
         if (bar) {
             bar->ShowCurrentPosition(position);
             bar->ShowPlayRange(doc.GetStartFrame(), doc.GetEndFrame());
             bar->SetButtonIcon(kIconViewArmReady, kViewArmButton);
             bar->SetButtonIcon(kIconLiveReady, kLiveButton);
         }
-        if (!Download().QueuedErrors().empty())
+        if (!Download().QueuedErrors().empty() && !Bar().IsHoldFlagSet())
             ShowQueuedErrors("DrpError");
     } else if (doc.IsView() && bar) {
         bar->SetButtonIcon(kIconLiveReady, kViewArmButton);

@@ -74,6 +74,8 @@ public:
     void OnRecordingStarted(CDevCtlDoc&) override { recordCalls.push_back("recording started"); }
     void RefreshMainFrame(int mode) override { recordCalls.push_back("main frame " + std::to_string(mode)); }
     bool AreAllCamerasInStatus(const std::string& status) const override { return status == "READY" && allReady; }
+    bool IsHoldFlagSet() const override { return hold; }
+    bool hold = false;
     bool allReady = true;
     bool preRecordCheck = false;
     std::string preRecordReason;
@@ -1100,6 +1102,56 @@ TEST_F(SarnFrame, APositionMadeCurrentGoesToTheCamera)
         main->MdiArea()->closeAllSubWindows();
         QCoreApplication::processEvents();
     }
+}
+
+// In READY a jump is shown through the camera's live output: the output goes
+// on at the position, the frame waits for its live images, and the output
+// goes off again.
+TEST_F(SarnFrame, ReadyJumpGoesThroughLiveOutputAndBack)
+{
+    settings.liveSwitch = true;
+    OpenCamera();
+    control->SetParam(1, 1080, "0");
+    NewWrites();
+    Frame()->SetPendingPosition(BlockFrame{0, 42}, *sarn);
+    const W writes = NewWrites();
+    using Write = std::pair<int32_t, std::string>;
+    const auto on = std::find(writes.begin(), writes.end(), Write{1080, "1"});
+    const auto moved = std::find(on, writes.end(), Write{3004, "42"});
+    const auto off = std::find(moved, writes.end(), Write{1080, "0"});
+    EXPECT_NE(off, writes.end()) << "output on, the position, output off: " << ::testing::PrintToString(writes);
+    EXPECT_EQ(sarn->GetCurFrame(), (BlockFrame{0, 42}));
+    EXPECT_FALSE(sarn->IsLiveOn()) << "the live output is off again";
+
+    // Outside READY the position goes to the camera without the live output.
+    sarn->SetCameraState(5);
+    Frame()->SetPendingPosition(BlockFrame{0, 7}, *sarn);
+    const W viewWrites = NewWrites();
+    EXPECT_EQ(std::count_if(viewWrites.begin(), viewWrites.end(), [](const auto& w) { return w.first == 1080; }), 0);
+    EXPECT_NE(std::find(viewWrites.begin(), viewWrites.end(), std::pair<int32_t, std::string>{3004, "7"}),
+              viewWrites.end());
+}
+
+// Queued camera errors are shown as the camera reports READY, unless the bar
+// holds its frames; then they stay queued for a later READY.
+TEST_F(SarnFrame, CameraErrorsWaitWhileTheBarHolds)
+{
+    ui::MessageBoxAnswers answers;
+    const auto errorsShown = [&answers] {
+        return std::count_if(answers.Asked().begin(), answers.Asked().end(),
+                             [](const auto& asked) { return asked.text.find("Error 406") != std::string::npos; });
+    };
+    OpenCamera();
+    Frame()->QueueCameraError(1, 5, 7, "Error 406");
+    control->SetParam(1, 1028, "3");
+    arming->hold = true;
+    Frame()->OnStatusUpdate(1, 0);
+    EXPECT_EQ(errorsShown(), 0);
+    EXPECT_FALSE(Frame()->Download().QueuedErrors().empty());
+    arming->hold = false;
+    Frame()->OnStatusUpdate(1, 0);
+    EXPECT_EQ(errorsShown(), 1);
+    EXPECT_TRUE(Frame()->Download().QueuedErrors().empty());
 }
 
 } // namespace

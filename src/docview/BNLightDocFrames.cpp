@@ -75,6 +75,10 @@ std::shared_ptr<ShownPicture> CBNLightDoc::MakePicture(std::shared_ptr<const Bit
             next->image = ImageFromPaint(*source, remadePool.get());
         next->imageInPaint = next->image == nullptr;
         next->paint = std::move(source);
+        // The copy made for the view before its frames came so is not
+        // made again.
+        if (painted)
+            paintPool.ReleaseFree();
         return next;
     }
     if (painted && readAgain && source && !imageWanted)

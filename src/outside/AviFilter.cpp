@@ -96,7 +96,9 @@ void AviFilter::StartReadAhead()
     auto allocate = [pool = &pool_, paint = &paintFrames_, width = format.biWidth, height = format.biHeight] {
         return pool->AcquireOrAllocate(width, height, paint->load() ? 32 : 24);
     };
-    const ReadAheadShape shape = ShapeReadAhead(std::thread::hardware_concurrency(), reader_->ImageBytes());
+    // Sized for frames in the views' format, the larger of the two.
+    const ReadAheadShape shape =
+        ShapeReadAhead(std::thread::hardware_concurrency(), reader_->PaintBytes(), !reader_->Stored());
     readAhead_ = std::make_unique<FrameReadAhead>(std::move(factory), std::move(allocate),
                                                   static_cast<int32_t>(info_.dwLength), shape.depth, shape.workers);
 }

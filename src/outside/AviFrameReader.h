@@ -37,6 +37,9 @@ public:
     // The decoded frames: 24 bits, bottom-up, the stream's width and height.
     const DibHeader& FrameFormat() const { return decoded_; }
     size_t ImageBytes() const { return decoded_.biSizeImage; }
+    // Whether the samples are the frames' rows as they lie (no codec decodes
+    // them).
+    bool Stored() const { return stored_; }
 
     // Frame n into out[0 .. ImageBytes()); false when the buffer is smaller,
     // or the sample cannot be read or decoded.

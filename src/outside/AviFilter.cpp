@@ -24,10 +24,11 @@ bool IsMotionJpeg(const std::vector<uint8_t>& format)
            upper == (fccZMJP & 0xDFDFDFDFu);
 }
 
-// The frames in the pool: those read ahead at most, the caller's shown
-// frame, and one given back by the caller that the next frame is read into,
-// so a steady run touches no fresh memory.
-constexpr size_t kPooledFrames = ReadAheadShape::kMostDepth + 2;
+// The frames the pool keeps: those two workers read ahead, the caller's
+// shown frame, and one given back by the caller that the next frame is read
+// into, so a steady run touches no fresh memory. Decoders that join a
+// player falling behind take fresh bitmaps, given back when let go.
+constexpr size_t kPooledFrames = ReadAheadShape::kMostWorkers + 3;
 
 } // namespace
 

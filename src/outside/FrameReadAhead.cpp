@@ -175,8 +175,9 @@ std::shared_ptr<const Bitmap> FrameReadAhead::Take(int32_t n)
     if (!planned && step != stride_)
         Regrid(n, step);
     // Held, on a worker, or the next a worker takes, whatever the run holds.
-    // Waiting for it: the workers busy so far do not keep up.
-    if (ready_.count(n) == 0)
+    // Waiting for a frame it told: the workers busy so far do not keep up
+    // with the caller's rate. A caller that only steps needs one.
+    if (told_ && ready_.count(n) == 0)
         active_ = std::min(active_ + 1, workerCount_);
     waited_ = n;
     StartWorkers();

@@ -17,9 +17,9 @@
 // skips). At most `depth` frames are held or being decoded, and one
 // more when the caller waits for it: that one a worker takes first.
 // A run starts with one worker busy and the frames one worker needs; each
-// time the caller has to wait for a frame of the run one more worker joins,
-// up to `workers`: a caller the workers keep up with holds no more frames
-// than it needs.
+// time the caller has to wait for a frame it told, one more worker joins,
+// up to `workers`: a caller the workers keep up with, or one that only
+// steps, holds no more frames than it needs.
 // The workers start with the first run: a movie only looked at, a frame here
 // and there, never starts them.
 //

@@ -593,6 +593,13 @@ protected:
     {
     }
     // ---- a painted picture made straight in the paint format
+    // Whether `source`, a frame the document reads again at the position, is
+    // in the views' 32-bit format and the pipeline shows it as it is: the
+    // picture is then that bitmap, kept in the paint format alone.
+    virtual bool IsShownAsPaint(const Bitmap& /*source*/) const { return false; }
+    // Whether the next picture is held in 24 bits beside the views' format:
+    // readers took the pictures before it so, two in a row.
+    bool ReadersTakeEveryPicture() const;
     // The picture RenderDisplay would make of its own from a 24-bit frame
     // the document reads again at the position, made instead strip by strip
     // straight into a 32-bit bitmap of `pool`, so no full-size picture is

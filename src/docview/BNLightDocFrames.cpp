@@ -36,6 +36,13 @@ std::shared_ptr<const Bitmap> CBNLightDoc::ImageOf(const ShownPicture& shown) co
     return shown.Image();
 }
 
+bool CBNLightDoc::ReadersTakeEveryPicture() const
+{
+    // As MakePicture counts them for the next picture.
+    const bool taken = imageAsked.load(std::memory_order_relaxed);
+    return taken && imageAskedRun.load(std::memory_order_relaxed) + 1 >= 2;
+}
+
 std::shared_ptr<ShownPicture> CBNLightDoc::MakePicture(std::shared_ptr<const Bitmap> source,
                                                       const BlockFrame& position, double milliseconds,
                                                       MadePaint made, bool readAgain) const
@@ -60,6 +67,20 @@ std::shared_ptr<ShownPicture> CBNLightDoc::MakePicture(std::shared_ptr<const Bit
     // A frame read again holds nothing the painted picture needs: the
     // picture is made in the paint format alone, with no full-size one on
     // the way.
+    // A frame read straight in the views' format is painted as it is; a
+    // 24-bit reader gets it made again (ShownPicture::Image), or made now
+    // for readers that take every picture.
+    if (readAgain && source && IsShownAsPaint(*source)) {
+        if (imageWanted)
+            next->image = ImageFromPaint(*source, remadePool.get());
+        next->imageInPaint = next->image == nullptr;
+        next->paint = std::move(source);
+        // The copy made for the view before its frames came so is not
+        // made again.
+        if (painted)
+            paintPool.ReleaseFree();
+        return next;
+    }
     if (painted && readAgain && source && !imageWanted)
         if (std::shared_ptr<const Bitmap> paint = RenderDisplayAsPaint(source, paintPool)) {
             next->paint = std::move(paint);

@@ -27,6 +27,11 @@ bool ConvertStripToPaint(const Bitmap& strip, Bitmap& out, int32_t outTop);
 // not fit. A 24-bit picture made into the paint format comes back unchanged.
 bool ConvertFromPaintRows(const Bitmap& paint, Bitmap& out, int32_t top, int32_t bottom);
 
+// A picture in the paint format back in 24 bits, in a bitmap of `pool` (of
+// its own without one), converted in bands on the shared workers; null when
+// `paint` is not in that format or no bitmap can be had.
+std::shared_ptr<const Bitmap> ImageFromPaint(const Bitmap& paint, FramePool* pool);
+
 // The picture in the paint format: the picture itself when it is neither
 // 24-bit nor 8-bit (32-bit already, or a depth the paint converts), else a bitmap of the pool converted in bands on the shared
 // workers; null for no picture or when no bitmap can be had.

@@ -272,6 +272,23 @@ void CAviDoc::ExpectNextSteps(const std::vector<int>& stepsAfter)
     });
 }
 
+void CAviDoc::ShowFrame(const BlockFrame& position)
+{
+    // Readers that take every picture in 24 bits get the frame as decoded,
+    // and the views' format is made of it, not the other way round.
+    const bool paints =
+        ownDecoding_ && HasPaintingReceiver() && ShowsFrameAsRead() && !ReadersTakeEveryPicture();
+    if (paints != filterPaints_) {
+        try {
+            filter.SetProperty(outside::kAviFilterPaintFrames, VT_I4, int32_t{paints ? 1 : 0});
+            filterPaints_ = paints;
+        } catch (const com::Exception&) {
+            // The frames keep coming in 24 bits, converted where they load.
+        }
+    }
+    CFileCtrlDoc::ShowFrame(position);
+}
+
 std::shared_ptr<const Bitmap> CAviDoc::DecodeFrame(const BlockFrame& position, uint32_t& error)
 {
     int32_t index = 0;

@@ -52,6 +52,11 @@ protected:
     // The filter's pooled frames go back to it as soon as a painted picture
     // is made of them, so a turned or toned picture does not hold three.
     bool ReadsShownFrameAgain() const override { return true; }
+    // While a view paints the frames as read, the filter decodes them
+    // straight into the views' format (one bitmap a shown frame, no 24-bit
+    // one on the way); readers of frames as read get them in 24 bits.
+    bool DecodesInPaintFormat() const override { return true; }
+    void ShowFrame(const BlockFrame& position) override;
     void BuildSingleBlockListShifted(int32_t offset) override;
     // The recording text embedded in the file; empty when there is none.
     std::string ReadEmbeddedText();
@@ -63,6 +68,9 @@ protected:
     int32_t firstFrameOffset = 0;
     std::vector<AviInfoKey> infoKeys;
     MovieFrameSource frames;
+    // What the filter was last told of the paint format; set where frames
+    // load, under the document's lock.
+    bool filterPaints_ = false;
 
 private:
     class FileReader;

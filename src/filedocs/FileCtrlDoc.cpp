@@ -1,6 +1,7 @@
 #include "filedocs/FileCtrlDoc.h"
 
 #include "docview/InfoSections.h"
+#include "docview/PaintFormat.h"
 #include "docview/ParallelBands.h"
 #include "filedocs/DisplayImage.h"
 #include "filedocs/FileDocSettings.h"
@@ -42,7 +43,26 @@ std::shared_ptr<const Bitmap> CFileCtrlDoc::ReadFrame(const BlockFrame& position
     std::shared_ptr<const Bitmap> frame = DecodeFrame(position, error);
     if (!frame || frame->isNull())
         return nullptr;
+    // Frames as read are 24-bit for every reader but a painting view.
+    if (frame->bitCount() == 32 && DecodesInPaintFormat())
+        frame = ImageFromPaint(*frame, nullptr);
+    if (!frame)
+        return nullptr;
     return display ? RenderDisplay(frame) : frame;
+}
+
+bool CFileCtrlDoc::ShowsFrameAsRead() const
+{
+    std::lock_guard lock(pipelineLock);
+    std::shared_ptr<const ExposureColorPort> exposure;
+    uint32_t threshold = 0;
+    ExposureKey(exposure, threshold);
+    return !exposure && !trimEnabled && !(toneEnabled && toneHandle != nullptr) && !NeedsRotateFlip();
+}
+
+bool CFileCtrlDoc::IsShownAsPaint(const Bitmap& source) const
+{
+    return source.bitCount() == 32 && DecodesInPaintFormat() && ShowsFrameAsRead();
 }
 
 bool CFileCtrlDoc::FileFrameIndex(const BlockFrame& position, int32_t firstOffset, int32_t& index) const
@@ -67,6 +87,10 @@ void CFileCtrlDoc::ShowFrame(const BlockFrame& position)
 {
     uint32_t error = 0;
     std::shared_ptr<const Bitmap> frame = DecodeFrame(position, error);
+    // Painted as it is only by a view, through a pipeline that leaves it so.
+    if (frame && frame->bitCount() == 32 && DecodesInPaintFormat() &&
+        !(HasPaintingReceiver() && ShowsFrameAsRead()))
+        frame = ImageFromPaint(*frame, nullptr);
     if (frame && !frame->isNull()) {
         if (ReadsShownFrameAgain())
             SetReadFrame(std::move(frame));

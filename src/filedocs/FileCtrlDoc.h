@@ -145,6 +145,14 @@ protected:
     // does not hold the frame too (CBNLightDoc::SetReadFrame): for a kind
     // whose frames come from its reader's pool and are cheap to read again.
     virtual bool ReadsShownFrameAgain() const { return false; }
+    // Whether a 32-bit frame DecodeFrame gives is a 24-bit frame in the
+    // views' format (B, G, R, 255), made so for a view that paints it: a
+    // kind whose reader decodes straight into that format.
+    virtual bool DecodesInPaintFormat() const { return false; }
+    // Whether the display pipeline shows a frame as it is read (no turn,
+    // mirror, tone, trim or exposure colours).
+    bool ShowsFrameAsRead() const;
+    bool IsShownAsPaint(const Bitmap& source) const override;
     std::shared_ptr<const Bitmap> RenderDisplay(const std::shared_ptr<const Bitmap>& source) const override;
     bool IsPictureCurrent(const ShownPicture& shown) const override;
     void KeepPictureAsPaint(const std::shared_ptr<const Bitmap>& image,

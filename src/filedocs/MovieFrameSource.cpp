@@ -35,7 +35,8 @@ std::shared_ptr<const Bitmap> MovieFrameSource::Fetch(int32_t index, const Fetch
     if (!FrameSize(width, height))
         return nullptr;
     std::shared_ptr<const Bitmap> frame = fetcher(index);
-    if (!frame || frame->width() != width || frame->height() != height || frame->bitCount() != 24)
+    if (!frame || frame->width() != width || frame->height() != height ||
+        (frame->bitCount() != 24 && frame->bitCount() != 32))
         return nullptr;
     return frame;
 }

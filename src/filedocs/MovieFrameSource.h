@@ -22,8 +22,9 @@ public:
     // Fills the rows of a 24-bit bitmap (top-down, the bitmap's stride) with
     // frame `index`; false when it cannot.
     using RowReader = std::function<bool(int32_t index, std::span<std::byte> rows)>;
-    // Frame `index` in a 24-bit bitmap the fetcher's source no longer writes;
-    // null when it cannot.
+    // Frame `index` in a 24-bit bitmap the fetcher's source no longer writes,
+    // or one in the views' 32-bit format when the source makes them so; null
+    // when it cannot.
     using Fetcher = std::function<std::shared_ptr<const Bitmap>(int32_t index)>;
 
     // Frames of the size; a size of 0 closes.
@@ -36,7 +37,7 @@ public:
     std::shared_ptr<const Bitmap> Read(int32_t index, const RowReader& reader);
     // Frame `index` as the fetcher hands it over; null when the source is
     // not open, the fetcher fails or its frame is not of the source's size
-    // and depth.
+    // and of one of those depths.
     std::shared_ptr<const Bitmap> Fetch(int32_t index, const Fetcher& fetcher);
     // Tells the source behind, as a read would, the frames asked for next,
     // in order; nothing when not open.

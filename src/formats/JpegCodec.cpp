@@ -129,11 +129,16 @@ public:
     Decompressor& operator=(const Decompressor&) = delete;
 
     const jpeg_decompress_struct& info() const { return cinfo_; }
-    int components() const { return cinfo_.out_color_space == JCS_GRAYSCALE ? 1 : 3; }
+    int components() const
+    {
+        return cinfo_.out_color_space == JCS_GRAYSCALE ? 1 : cinfo_.out_color_space == JCS_EXT_BGRX ? 4 : 3;
+    }
 
     // Reads the header and chooses the output colour space: grey stays grey,
-    // YCbCr and RGB become B,G,R; anything else cannot be shown.
-    int readHeader(const Stream& stream, int32_t dct)
+    // YCbCr and RGB become B,G,R; anything else cannot be shown. For the
+    // paint format every one becomes B,G,R and a byte the library sets to
+    // 255.
+    int readHeader(const Stream& stream, int32_t dct, bool paint = false)
     {
         if (!created_)
             return JERR_OUT_OF_MEMORY;
@@ -149,6 +154,8 @@ public:
             cinfo_.out_color_space = JCS_EXT_BGR;
         else
             ERREXIT(&cinfo_, JERR_CONVERSION_NOTIMPL);
+        if (paint)
+            cinfo_.out_color_space = JCS_EXT_BGRX;
         stream_ = stream;
         cinfo_.dct_method = dct == JpegDctFast ? JDCT_IFAST : dct == JpegDctFloat ? JDCT_FLOAT : JDCT_ISLOW;
         return 0;
@@ -173,7 +180,7 @@ public:
             JDIMENSION count = 0;
             for (; count < 8 && cinfo_.output_scanline + count < height; ++count) {
                 const size_t r = cinfo_.output_scanline + count;
-                const size_t place = order == JpegRows::TopDown
+                const size_t place = order != JpegRows::BottomUp
                                          ? static_cast<size_t>(fields) * r + static_cast<size_t>(fields - 1 - field)
                                          : static_cast<size_t>(fields) * (height - 1 - r) + static_cast<size_t>(field);
                 uint8_t* row = out + place * stride;
@@ -205,19 +212,19 @@ bool sameLayout(const Decompressor& a, const Decompressor& b)
 // Reads the headers of every stream; a second stream that does not match the
 // first makes the data one picture.
 int readLayout(const uint8_t* data, size_t length, int32_t dct, Decompressor (&dec)[2], Stream (&streams)[2],
-               int& fields)
+               int& fields, bool paint = false)
 {
     if (data == nullptr || length == 0) {
         win::OutputDebugString("Empty input file\n");
         return JERR_INPUT_EMPTY;
     }
     fields = splitStreams(data, length, streams);
-    if (const int code = dec[0].readHeader(streams[0], dct); code != 0)
+    if (const int code = dec[0].readHeader(streams[0], dct, paint); code != 0)
         return code;
-    if (fields == 2 && (dec[1].readHeader(streams[1], dct) != 0 || !sameLayout(dec[0], dec[1]))) {
+    if (fields == 2 && (dec[1].readHeader(streams[1], dct, paint) != 0 || !sameLayout(dec[0], dec[1]))) {
         fields = 1;
         streams[0] = {data, length};
-        return dec[0].readHeader(streams[0], dct);
+        return dec[0].readHeader(streams[0], dct, paint);
     }
     return 0;
 }
@@ -292,7 +299,8 @@ int32_t DecodeJpegToBuffer(const uint8_t* data, size_t length, uint8_t* out, siz
     Decompressor dec[2];
     Stream streams[2];
     int fields = 1;
-    if (const int code = readLayout(data, length, dct, dec, streams, fields); code != 0)
+    if (const int code = readLayout(data, length, dct, dec, streams, fields, order == JpegRows::TopDownPaint);
+        code != 0)
         return code;
     const size_t stride = JpegStride(static_cast<int32_t>(dec[0].info().image_width), dec[0].components());
     const size_t needed = stride * dec[0].info().image_height * static_cast<size_t>(fields);

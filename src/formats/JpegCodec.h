@@ -64,7 +64,9 @@ int32_t ReadJpegHeader(const uint8_t* data, size_t length, JpegHeader& header);
 // The order of the rows a picture decodes to: the DIB layout's, or from the
 // top of the picture down (the program's bitmaps). The decoder writes each
 // row where it belongs either way: no pass turns the picture over.
-enum class JpegRows { BottomUp, TopDown };
+// TopDownPaint: top down, and every pixel (grey ones too) in the views'
+// 32-bit format, B, G, R and 255, 4 x width bytes a row.
+enum class JpegRows { BottomUp, TopDown, TopDownPaint };
 
 // Decodes a picture or two-field frame into `out` in the DIB layout, or with
 // the rows in the other order. Returns 0, JpegBufferTooSmall when the picture

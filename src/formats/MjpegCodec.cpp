@@ -111,6 +111,12 @@ int32_t MjpegCodec::DecompressTopDown(const uint8_t* format, size_t formatSize, 
     return DecompressRows(format, formatSize, sample, sampleSize, out, outSize, JpegRows::TopDown);
 }
 
+int32_t MjpegCodec::DecompressPaint(const uint8_t* format, size_t formatSize, const uint8_t* sample,
+                                    size_t sampleSize, uint8_t* out, size_t outSize)
+{
+    return DecompressRows(format, formatSize, sample, sampleSize, out, outSize, JpegRows::TopDownPaint);
+}
+
 int32_t MjpegCodec::DecompressRows(const uint8_t* format, size_t formatSize, const uint8_t* sample,
                                    size_t sampleSize, uint8_t* out, size_t outSize, JpegRows order)
 {
@@ -118,12 +124,18 @@ int32_t MjpegCodec::DecompressRows(const uint8_t* format, size_t formatSize, con
     if (!CanDecompress(format, formatSize) || !DibHeader::Read(format, formatSize, h))
         return AVIERR_BADFORMAT;
     const DibHeader o = DecodedFrameFormat(h);
-    if (outSize < o.biSizeImage)
+    const bool paint = order == JpegRows::TopDownPaint;
+    const size_t bytes = paint ? JpegStride(o.biWidth, 4) * static_cast<size_t>(o.biHeight) : o.biSizeImage;
+    if (outSize < bytes)
         return AVIERR_BUFFERTOOSMALL;
     JpegHeader jh;
     if (sample == nullptr || ReadJpegHeader(sample, sampleSize, jh) != 0 || jh.width != o.biWidth ||
         jh.height != o.biHeight)
         return AVIERR_BADFORMAT;
+    // The library spreads grey pixels into the paint format itself.
+    if (paint)
+        return DecodeJpegToBuffer(sample, sampleSize, out, bytes, JpegDctFast, order) == 0 ? AVIERR_OK
+                                                                                           : AVIERR_BADFORMAT;
     if (jh.components == 3)
         return DecodeJpegToBuffer(sample, sampleSize, out, o.biSizeImage, JpegDctFast, order) == 0
                    ? AVIERR_OK

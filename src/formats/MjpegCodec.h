@@ -29,6 +29,8 @@ public:
                        uint8_t* out, size_t outSize) override;
     int32_t DecompressTopDown(const uint8_t* format, size_t formatSize, const uint8_t* sample, size_t sampleSize,
                               uint8_t* out, size_t outSize) override;
+    int32_t DecompressPaint(const uint8_t* format, size_t formatSize, const uint8_t* sample, size_t sampleSize,
+                            uint8_t* out, size_t outSize) override;
 
     // JPEG quality for a quality on the 0..10000 scale (-1: default 75).
     static int32_t JpegQuality(int32_t quality);

@@ -55,6 +55,14 @@ public:
     {
         return AVIERR_UNSUPPORTED;
     }
+    // The same top down in the views' 32-bit format (B, G, R, 255; rows of
+    // 4 x width bytes), for a codec that can write it so; AVIERR_UNSUPPORTED
+    // when it cannot, and the caller converts rows it decoded.
+    virtual int32_t DecompressPaint(const uint8_t* /*format*/, size_t /*formatSize*/, const uint8_t* /*sample*/,
+                                    size_t /*sampleSize*/, uint8_t* /*out*/, size_t /*outSize*/)
+    {
+        return AVIERR_UNSUPPORTED;
+    }
 };
 
 // The format of decoded frames of a stream: 24 bits, bottom-up, the stream's

@@ -24,10 +24,11 @@ bool IsMotionJpeg(const std::vector<uint8_t>& format)
            upper == (fccZMJP & 0xDFDFDFDFu);
 }
 
-// The frames in the pool: those read ahead at most, the caller's shown
-// frame, and one given back by the caller that the next frame is read into,
-// so a steady run touches no fresh memory.
-constexpr size_t kPooledFrames = ReadAheadShape::kMostDepth + 2;
+// The frames the pool keeps: those two workers read ahead, the caller's
+// shown frame, and one given back by the caller that the next frame is read
+// into, so a steady run touches no fresh memory. Decoders that join a
+// player falling behind take fresh bitmaps, given back when let go.
+constexpr size_t kPooledFrames = ReadAheadShape::kMostWorkers + 3;
 
 } // namespace
 
@@ -81,17 +82,24 @@ void AviFilter::StartReadAhead()
             if (*reader == nullptr)
                 *reader = AviFrameReader::OpenFile(path);
             // A frame fills the bitmap exactly, or it is not served.
-            return *reader != nullptr && (*reader)->ImageBytes() == frame.byteSize() &&
+            if (*reader == nullptr)
+                return false;
+            if (frame.bitCount() == 32)
+                return (*reader)->PaintBytes() == frame.byteSize() &&
+                       (*reader)->DecodePaintRows(n, frame.bits(), frame.byteSize());
+            return (*reader)->ImageBytes() == frame.byteSize() &&
                    (*reader)->DecodeRows(n, frame.bits(), frame.byteSize());
         };
     };
     // The workers take bitmaps of the size read here: they touch nothing of
     // this thread's reader.
     const DibHeader format = FrameFormat();
-    auto allocate = [pool = &pool_, width = format.biWidth, height = format.biHeight] {
-        return pool->AcquireOrAllocate(width, height, 24);
+    auto allocate = [pool = &pool_, paint = &paintFrames_, width = format.biWidth, height = format.biHeight] {
+        return pool->AcquireOrAllocate(width, height, paint->load() ? 32 : 24);
     };
-    const ReadAheadShape shape = ShapeReadAhead(std::thread::hardware_concurrency(), reader_->ImageBytes());
+    // Sized for frames in the views' format, the larger of the two.
+    const ReadAheadShape shape =
+        ShapeReadAhead(std::thread::hardware_concurrency(), reader_->PaintBytes(), !reader_->Stored());
     readAhead_ = std::make_unique<FrameReadAhead>(std::move(factory), std::move(allocate),
                                                   static_cast<int32_t>(info_.dwLength), shape.depth, shape.workers);
 }
@@ -163,10 +171,10 @@ bool AviFilter::Sample(int32_t index, std::span<std::byte> out, size_t bytes, in
     return true;
 }
 
-std::shared_ptr<Bitmap> AviFilter::AcquireFrame()
+std::shared_ptr<Bitmap> AviFilter::AcquireFrame(int32_t bits)
 {
     const DibHeader format = FrameFormat();
-    return pool_.AcquireOrAllocate(format.biWidth, format.biHeight, 24);
+    return pool_.AcquireOrAllocate(format.biWidth, format.biHeight, bits);
 }
 
 bool AviFilter::ReadFrame(int32_t index, std::span<std::byte> out)
@@ -177,7 +185,8 @@ bool AviFilter::ReadFrame(int32_t index, std::span<std::byte> out)
     auto* packed = reinterpret_cast<uint8_t*>(out.data());
     if (reader_ != nullptr) {
         reader_->FrameFormat().Write(packed);
-        if (const std::shared_ptr<const Bitmap> frame = readAhead_ != nullptr ? readAhead_->Take(sample) : nullptr)
+        const std::shared_ptr<const Bitmap> frame = readAhead_ != nullptr ? readAhead_->Take(sample) : nullptr;
+        if (frame != nullptr && frame->bitCount() == 24)
             return frame->copyToBottomUp(packed + DibHeader::Size, out.size() - DibHeader::Size);
         return reader_->Decode(sample, packed + DibHeader::Size, out.size() - DibHeader::Size);
     }
@@ -201,7 +210,7 @@ bool AviFilter::ReadFrameRows(int32_t index, std::span<std::byte> out)
         // caller's rows: the copy of a frame read ahead, else the reader's
         // own into the rows.
         const std::shared_ptr<const Bitmap> frame = readAhead_ != nullptr ? readAhead_->Take(sample) : nullptr;
-        if (frame != nullptr && frame->byteSize() == image) {
+        if (frame != nullptr && frame->bitCount() == 24 && frame->byteSize() == image) {
             std::memcpy(rows, frame->bits(), image);
             return true;
         }
@@ -238,13 +247,15 @@ void AviFilter::ExpectFrames(std::span<const int32_t> indexes)
 
 std::shared_ptr<const Bitmap> AviFilter::SampleBitmap(int32_t sample)
 {
-    const std::shared_ptr<Bitmap> frame = AcquireFrame();
+    const bool paint = reader_ != nullptr && paintFrames_;
+    const std::shared_ptr<Bitmap> frame = AcquireFrame(paint ? 32 : 24);
     if (frame == nullptr)
         return nullptr;
     auto* rows = frame->bits();
-    const bool read = reader_ != nullptr ? reader_->DecodeRows(sample, rows, frame->byteSize())
-                                         : fallback_ != nullptr &&
-                                               fallback_->ReadFrameRows(sample, rows, frame->byteSize());
+    const bool read = paint                ? reader_->DecodePaintRows(sample, rows, frame->byteSize())
+                      : reader_ != nullptr ? reader_->DecodeRows(sample, rows, frame->byteSize())
+                                           : fallback_ != nullptr &&
+                                                 fallback_->ReadFrameRows(sample, rows, frame->byteSize());
     return read ? frame : nullptr;
 }
 

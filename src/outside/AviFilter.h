@@ -24,6 +24,7 @@
 #include "outside/FrameReadAhead.h"
 #include "outside/MovieDecoder.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -65,8 +66,17 @@ public:
     bool ReadFrameRows(int32_t index, std::span<std::byte> out);
     // Frame `index` in a 24-bit bitmap of the filter's pool (FrameFormat's
     // size), handed over: the frame read ahead, else one read now. Nobody
-    // writes it while the caller holds it. Null as ReadFrame.
+    // writes it while the caller holds it. Null as ReadFrame. While paint
+    // frames are on, the bitmap is 32-bit in the views' format instead (a
+    // frame read ahead before they were switched may still come in the
+    // other depth).
     std::shared_ptr<const Bitmap> ReadFrameBitmap(int32_t index);
+    // Whether ReadFrameBitmap and the read-ahead make frames in the views'
+    // 32-bit format (B, G, R, 255): for a caller that paints them as they
+    // are, so no 24-bit frame is made on the way. Off at the start; only
+    // with the program's own decoders.
+    void SetPaintFrames(bool on) { paintFrames_ = on; }
+    bool PaintFrames() const { return paintFrames_; }
     // The frames asked for next, in order: the read-ahead decodes them
     // before they are asked for. Frames out of range end the list.
     void ExpectFrames(std::span<const int32_t> indexes);
@@ -88,8 +98,9 @@ private:
     // The frame of a stream sample in a bitmap of the pool; null when it
     // cannot be read.
     std::shared_ptr<const Bitmap> SampleBitmap(int32_t sample);
-    // A bitmap of the pool of the frames' size, for the caller alone to write.
-    std::shared_ptr<Bitmap> AcquireFrame();
+    // A bitmap of the pool of the frames' size and of `bits` bits a pixel,
+    // for the caller alone to write.
+    std::shared_ptr<Bitmap> AcquireFrame(int32_t bits);
 
     std::string path_;
     std::shared_ptr<RiffAviFile> file_;
@@ -99,6 +110,8 @@ private:
     // The frames read ahead and those read on the caller's thread share it;
     // it outlives the read-ahead, whose workers take from it.
     FramePool pool_;
+    // Read by the read-ahead's workers as they take a bitmap.
+    std::atomic<bool> paintFrames_{false};
     std::unique_ptr<FrameReadAhead> readAhead_;
     AviStreamInfo info_{};
     int32_t softMjpeg_ = 1;

@@ -97,6 +97,10 @@ AviFilterObject::AviFilterObject()
               [this](std::span<Variant> args, Variant&) {
                   SetRef(args[2], filter_.StreamData(static_cast<uint32_t>(args[0].I4()), args[1].Blob()));
               });
+    AddMember(kAviFilterPaintFrames, DISPATCH_PROPERTYGET, {},
+              [this](std::span<Variant>, Variant& result) { result = Variant(int32_t{filter_.PaintFrames() ? 1 : 0}); });
+    AddMember(kAviFilterPaintFrames, DISPATCH_PROPERTYPUT, {VT_I4},
+              [this](std::span<Variant> args, Variant&) { filter_.SetPaintFrames(args[0].I4() != 0); });
     AddMember(kAviFilterSoftMjpeg, DISPATCH_PROPERTYGET, {},
               [this](std::span<Variant>, Variant& result) { result = Variant(filter_.SoftMjpeg()); });
     AddMember(kAviFilterSoftMjpeg, DISPATCH_PROPERTYPUT, {VT_I4},

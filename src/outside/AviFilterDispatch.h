@@ -33,6 +33,9 @@ inline constexpr com::DISPID kAviFilterReadFrameBitmap = 20;
 // Also ours: the frames asked for next, in order (a blob of 32-bit frame
 // numbers); the filter's read-ahead gets on with them.
 inline constexpr com::DISPID kAviFilterExpectFrames = 21;
+// Also ours (property, VT_I4): 1 while the frames kAviFilterReadFrameBitmap
+// hands over are in the views' 32-bit format, 0 for 24-bit ones.
+inline constexpr com::DISPID kAviFilterPaintFrames = 22;
 
 inline constexpr const char* kAviFilterProgId = "Clipvox.AVIFilter";
 extern const com::CLSID kAviFilterClsid;

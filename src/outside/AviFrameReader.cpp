@@ -1,6 +1,7 @@
 #include "outside/AviFrameReader.h"
 
 #include "formats/CodecTable.h"
+#include "formats/PaintRows.h"
 #include "formats/RiffGetFrame.h"
 
 #include <algorithm>
@@ -146,6 +147,71 @@ bool AviFrameReader::DecodeRows(int32_t n, uint8_t* rows, size_t size)
     if (rows != nullptr && size >= decoded_.biSizeImage && ReadStoredRows(n, rows))
         return true;
     return Decode(n, rows, size, true);
+}
+
+size_t AviFrameReader::PaintBytes() const
+{
+    return decoded_.biSizeImage == 0 ? 0 : size_t{4} * static_cast<size_t>(decoded_.biWidth) *
+                                               static_cast<size_t>(decoded_.biHeight);
+}
+
+bool AviFrameReader::ReadStoredPaintRows(int32_t n, uint8_t* rows)
+{
+    if (fd_ < 0 || index_ == nullptr || n < 0 || static_cast<size_t>(n) >= index_->size())
+        return false;
+    const AviIndexEntry& entry = (*index_)[static_cast<size_t>(n)];
+    if (entry.size != decoded_.biSizeImage)
+        return false;
+    // The file holds the rows bottom-up; a batch that stays in the cache
+    // from its read to its conversion.
+    const int32_t width = decoded_.biWidth;
+    const size_t stride = DibRowBytes(width, 24);
+    const auto height = static_cast<size_t>(decoded_.biHeight);
+    const size_t paintStride = size_t{4} * static_cast<size_t>(width);
+    const size_t batch = std::clamp<size_t>((size_t{128} << 10) / std::max<size_t>(stride, 1), 1, height);
+    rows24_.resize(batch * stride);
+    int64_t offset = entry.offset;
+    for (size_t first = 0; first < height;) {
+        const size_t count = std::min(batch, height - first);
+        const auto bytes = static_cast<ssize_t>(count * stride);
+        if (::pread(fd_, rows24_.data(), static_cast<size_t>(bytes), offset) != bytes)
+            return false;
+        for (size_t i = 0; i < count; ++i)
+            PaintRowFrom24(rows24_.data() + i * stride,
+                           reinterpret_cast<uint32_t*>(rows + (height - 1 - first - i) * paintStride), width);
+        offset += bytes;
+        first += count;
+    }
+    return true;
+}
+
+bool AviFrameReader::DecodePaintRows(int32_t n, uint8_t* rows, size_t size)
+{
+    const size_t paint = PaintBytes();
+    if (rows == nullptr || paint == 0 || size < paint)
+        return false;
+    if (ReadStoredPaintRows(n, rows))
+        return true;
+    if (!stored_) {
+        int32_t bytes = 0;
+        if (stream_->Read(n, 1, nullptr, 0, &bytes, nullptr) != AVIERR_OK || bytes < 0)
+            return false;
+        sample_.resize(static_cast<size_t>(bytes));
+        if (stream_->Read(n, 1, sample_.data(), bytes, &bytes, nullptr) != AVIERR_OK)
+            return false;
+        const int32_t decoded =
+            codec_->DecompressPaint(format_.data(), format_.size(), sample_.data(), sample_.size(), rows, paint);
+        if (decoded != AVIERR_UNSUPPORTED)
+            return decoded == AVIERR_OK;
+    }
+    rows24_.resize(decoded_.biSizeImage);
+    if (!Decode(n, rows24_.data(), rows24_.size(), true))
+        return false;
+    const int32_t width = decoded_.biWidth;
+    const size_t stride = DibRowBytes(width, 24);
+    for (size_t y = 0; y < static_cast<size_t>(decoded_.biHeight); ++y)
+        PaintRowFrom24(rows24_.data() + y * stride, reinterpret_cast<uint32_t*>(rows + y * size_t{4} * width), width);
+    return true;
 }
 
 void FlipRowsInPlace(uint8_t* rows, size_t stride, size_t count)

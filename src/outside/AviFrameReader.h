@@ -37,6 +37,9 @@ public:
     // The decoded frames: 24 bits, bottom-up, the stream's width and height.
     const DibHeader& FrameFormat() const { return decoded_; }
     size_t ImageBytes() const { return decoded_.biSizeImage; }
+    // Whether the samples are the frames' rows as they lie (no codec decodes
+    // them).
+    bool Stored() const { return stored_; }
 
     // Frame n into out[0 .. ImageBytes()); false when the buffer is smaller,
     // or the sample cannot be read or decoded.
@@ -46,6 +49,13 @@ public:
     // its rows, each where it belongs; others decode top down where the
     // codec can, else decode and turn in place.
     bool DecodeRows(int32_t n, uint8_t* rows, size_t size);
+    // Bytes of one frame in the views' 32-bit format (4 x width a row).
+    size_t PaintBytes() const;
+    // Frame n as DecodeRows gives it, but in the views' 32-bit format (B, G,
+    // R, 255): what a painting view draws, made in the one pass from the
+    // file or the decoder. A codec that cannot write that format decodes
+    // into the reader's own rows first. False as DecodeRows.
+    bool DecodePaintRows(int32_t n, uint8_t* rows, size_t size);
 
 private:
     AviFrameReader() = default;
@@ -55,6 +65,8 @@ private:
     bool Decode(int32_t n, uint8_t* out, size_t size, bool topDown);
     // Reads a whole stored frame into the rows through the file's index.
     bool ReadStoredRows(int32_t n, uint8_t* rows);
+    // The same into the paint format, through a few rows at a time.
+    bool ReadStoredPaintRows(int32_t n, uint8_t* rows);
 
     std::shared_ptr<RiffAviFile> file_; // keeps the stream's file open
     const std::vector<AviIndexEntry>* index_ = nullptr; // the stream's samples in the file
@@ -65,6 +77,9 @@ private:
     DibHeader decoded_;
     bool stored_ = false; // samples are the decoded rows as they lie
     std::vector<uint8_t> sample_;
+    // Decoded rows on their way into the paint format: a batch of stored
+    // rows, or a frame of a codec that cannot write that format.
+    std::vector<uint8_t> rows24_;
 };
 
 // Reverses the order of the rows in place.

@@ -36,6 +36,7 @@ FrameReadAhead::~FrameReadAhead()
 void FrameReadAhead::Restart(int64_t from)
 {
     ready_.clear();
+    active_ = 1;
     ++generation_;
     next_ = from >= 0 && from < end_ ? static_cast<int32_t>(from) : -1;
     if (next_ >= 0)
@@ -77,6 +78,14 @@ bool FrameReadAhead::OnGrid(int32_t n) const
 bool FrameReadAhead::WaitedFree() const
 {
     return waited_ >= 0 && ready_.count(waited_) == 0 && !InRun(waited_);
+}
+
+size_t FrameReadAhead::Depth() const
+{
+    // The frames beyond the workers' own (the one a player waits to show)
+    // stay with however many workers are busy.
+    const size_t beyond = depth_ - std::min(depth_, workerCount_);
+    return std::min(depth_, active_ + beyond);
 }
 
 bool FrameReadAhead::Planned(int32_t n) const
@@ -166,6 +175,10 @@ std::shared_ptr<const Bitmap> FrameReadAhead::Take(int32_t n)
     if (!planned && step != stride_)
         Regrid(n, step);
     // Held, on a worker, or the next a worker takes, whatever the run holds.
+    // Waiting for a frame it told: the workers busy so far do not keep up
+    // with the caller's rate. A caller that only steps needs one.
+    if (told_ && ready_.count(n) == 0)
+        active_ = std::min(active_ + 1, workerCount_);
     waited_ = n;
     StartWorkers();
     wake_.notify_all();
@@ -230,7 +243,10 @@ void FrameReadAhead::Run(const DecoderFactory& factory)
     while (true) {
         // The frame the caller waits for is decoded first, whatever the run
         // holds: frames held further on cannot keep it waiting.
-        wake_.wait(lock, [&] { return quit_ || WaitedFree() || (next_ >= 0 && ready_.size() + decoding_.size() < depth_); });
+        wake_.wait(lock, [&] {
+            return quit_ || WaitedFree() ||
+                   (next_ >= 0 && decoding_.size() < active_ && ready_.size() + decoding_.size() < Depth());
+        });
         if (quit_)
             return;
         const int32_t n = WaitedFree() ? waited_ : next_;

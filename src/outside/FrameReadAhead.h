@@ -16,6 +16,10 @@
 // it told is decoded (a guess at its step would as likely be a frame it
 // skips). At most `depth` frames are held or being decoded, and one
 // more when the caller waits for it: that one a worker takes first.
+// A run starts with one worker busy and the frames one worker needs; each
+// time the caller has to wait for a frame it told, one more worker joins,
+// up to `workers`: a caller the workers keep up with, or one that only
+// steps, holds no more frames than it needs.
 // The workers start with the first run: a movie only looked at, a frame here
 // and there, never starts them.
 //
@@ -88,6 +92,8 @@ private:
     bool Planned(int32_t n) const;
     // Whether the frame the caller waits for awaits a worker.
     bool WaitedFree() const;
+    // Frames the run may hold or decode with the workers it keeps busy.
+    size_t Depth() const;
     // Whether the run still needs frame n: planned or on it, not passed.
     bool Wanted(int32_t n) const;
     // Drops the frames held that the run does not need. Under the lock.
@@ -127,6 +133,8 @@ private:
     std::vector<int32_t> plan_;
     // Whether the run's requests are told: nothing past the plan is decoded.
     bool told_ = false;
+    // Workers the run keeps busy, 1 .. workerCount_.
+    size_t active_ = 1;
     uint64_t generation_ = 0; // bumped when the run in order breaks
     bool quit_ = false;
     std::vector<std::thread> workers_;

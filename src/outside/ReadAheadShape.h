@@ -14,17 +14,20 @@
 namespace outside {
 
 struct ReadAheadShape {
-    // Two decoders keep a player of one movie busy; a third would take a
-    // core from the rest of the program (another movie, the views) and a
-    // frame of memory for little more.
+    // Two workers copying stored frames keep a player of one movie busy; a
+    // third would take a core from the rest of the program (another movie,
+    // the views) and a frame of memory for little more.
     static constexpr size_t kMostWorkers = 2;
-    static constexpr size_t kMostDepth = kMostWorkers + 1;
+    // A codec's decode costs a core many times a copy's: up to this many
+    // decoders, which join only while the player waits for them.
+    static constexpr size_t kMostDecoders = 4;
+    static constexpr size_t kMostDepth = kMostDecoders + 1;
     size_t workers = 1;
     size_t depth = 1; // frames held or being decoded
 };
 
 // `cores`: the processors the program may use; `frameBytes`: one decoded
-// frame.
-ReadAheadShape ShapeReadAhead(unsigned cores, size_t frameBytes);
+// frame; `decoded`: a codec decodes the frames (not stored ones copied).
+ReadAheadShape ShapeReadAhead(unsigned cores, size_t frameBytes, bool decoded = false);
 
 } // namespace outside

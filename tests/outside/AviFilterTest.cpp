@@ -3,6 +3,7 @@
 
 #include "SampleRecordings.h"
 #include "formats/AviTestSupport.h"
+#include "formats/DepthMovies.h"
 #include "foundation/Dib.h"
 #include "platform/com/ComException.h"
 #include "platform/com/DispatchDriver.h"
@@ -80,6 +81,7 @@ struct Filter {
         const auto handed = std::dynamic_pointer_cast<outside::AviFrameBitmap>(object);
         return handed != nullptr ? handed->Frame() : nullptr;
     }
+    void PaintFrames(bool on) { driver.SetProperty(outside::kAviFilterPaintFrames, VT_I4, int32_t{on ? 1 : 0}); }
     int32_t TextLength(std::span<std::byte> out = {})
     {
         int32_t length = -1;
@@ -298,5 +300,79 @@ TEST(AviFilterTest, RowsRefuseABufferSmallerThanTheFrame)
                                        {VTS_I4, VTS_BLOB}, 0, std::span<std::byte>(rows)),
                  DispatchException);
 }
+
+} // namespace
+
+namespace {
+
+using avitest::Source;
+using avitest::WriteSource;
+
+// Frames handed over in the views' format are the 24-bit frames as the
+// filter reads them, pixel for pixel, each with its fourth byte 255 and
+// rows of four bytes a pixel, whatever the source's depth or codec, read
+// ahead or read when asked. The format switched off again, frames come in
+// 24 bits again, equal to the same frames read before.
+struct PaintCase {
+    const char* name;
+    Source source;
+    std::vector<int32_t> order;
+    int32_t width = 37; // odd: 24-bit rows padded to 4 bytes
+    int32_t height = 21;
+};
+
+class AviFilterPaintTest : public testing::TestWithParam<PaintCase> {};
+
+TEST_P(AviFilterPaintTest, PaintFramesAreTheRowsInTheViewsFormat)
+{
+    const PaintCase& c = GetParam();
+    testing_support::TempDir dir;
+    const std::string path = WriteSource(dir, c.source, c.width, c.height, 16);
+    Filter rows;
+    rows.Open(path);
+    Filter paint;
+    paint.Open(path);
+    paint.PaintFrames(true);
+    std::vector<std::pair<Bitmap, std::shared_ptr<const Bitmap>>> held;
+    for (const int32_t n : c.order) {
+        const Bitmap expected = rows.Rows(n);
+        std::shared_ptr<const Bitmap> frame = paint.Handed(n);
+        ASSERT_NE(frame, nullptr) << n;
+        ASSERT_EQ(frame->bitCount(), 32) << n;
+        ASSERT_EQ(frame->width(), c.width);
+        ASSERT_EQ(frame->height(), c.height);
+        ASSERT_EQ(frame->stride(), 4 * c.width);
+        for (int32_t y = 0; y < c.height; ++y)
+            for (int32_t x = 0; x < c.width; ++x) {
+                const uint8_t* want = expected.row(y) + 3 * x;
+                const uint8_t* got = frame->row(y) + 4 * x;
+                ASSERT_EQ((std::array{got[0], got[1], got[2], got[3]}),
+                          (std::array{want[0], want[1], want[2], uint8_t{255}}))
+                    << "frame " << n << " at " << x << "," << y;
+            }
+        held.emplace_back(expected, std::move(frame));
+    }
+    paint.PaintFrames(false);
+    for (const int32_t n : {c.order.back(), c.order.front()}) {
+        const std::shared_ptr<const Bitmap> frame = paint.Handed(n);
+        ASSERT_NE(frame, nullptr);
+        if (frame->bitCount() == 24) // a frame read ahead before may still come in the views' format
+            EXPECT_EQ(*frame, rows.Rows(n)) << n;
+    }
+    EXPECT_EQ(paint.Handed(c.order.front())->bitCount(), 24);
+    EXPECT_EQ(paint.Rows(c.order.front()), rows.Rows(c.order.front())) << "24-bit readers get 24-bit frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, AviFilterPaintTest,
+    testing::Values(PaintCase{"stored 24 bit in order", Source::Stored24, Run(0, 1, 16)},
+                    PaintCase{"stored 24 bit at random", Source::Stored24, {9, 2, 14, 0, 7}},
+                    // More rows than one batch of the reader holds.
+                    PaintCase{"stored 24 bit tall", Source::Stored24, {5, 6, 7, 0}, 6, 9000},
+                    PaintCase{"stored 8 bit palette", Source::Stored8, Run(0, 2, 8)},
+                    PaintCase{"stored 32 bit", Source::Stored32, Run(15, -1, 8)},
+                    PaintCase{"motion jpeg", Source::Jpeg, Run(0, 1, 16)},
+                    PaintCase{"grey motion jpeg", Source::GreyJpeg, {3, 4, 5, 12}}),
+    [](const testing::TestParamInfo<PaintCase>& info) { return testing_support::CaseName(info.param.name); });
 
 } // namespace

@@ -329,6 +329,20 @@ TEST_P(FrameReadAheadTest, AFrameTakenIsNeverWrittenAgainWhileHeld)
         EXPECT_EQ(FrameNumber(*frame) % 5, 0) << "a held frame was written";
 }
 
+// A caller that steps without telling its next frames (a user stepping) has
+// one worker busy and the frames one worker needs, however many workers and
+// however deep the read-ahead may go for a player: it never holds more.
+TEST(FrameReadAhead, ACallerThatOnlyStepsKeepsOneWorkersFrames)
+{
+    CountingDecoders decoders;
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 200, 5, 4);
+    for (int32_t n = 0; n < 120; ++n) {
+        Taken(ahead, n);
+        // The one being decoded and the one after; none is held by the caller.
+        EXPECT_LE(decoders.pool.InUse(), 2u) << "at frame " << n;
+    }
+}
+
 // The frames a run dropped (a jump, the end of the read-ahead) go back to
 // their pool instead of staying with the read-ahead.
 TEST_P(FrameReadAheadTest, DroppedFramesGoBackToThePool)

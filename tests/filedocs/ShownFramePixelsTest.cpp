@@ -1,0 +1,100 @@
+// The frame a painting view is shown is the frame as decoded, pixel for
+// pixel, whatever the movie's depth or codec: in the views' format for the
+// paint, in 24 bits for every reader of the picture or of the frame as read,
+// before and after a turn makes the display pipeline change the picture.
+
+#include "filedocs/AviDoc.h"
+#include "filedocs/DisplayImage.h"
+
+#include "FileDocFixtures.h"
+#include "formats/DepthMovies.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using avitest::Source;
+using filedocs_test::Opened;
+
+constexpr int32_t kWidth = 37; // odd: 24-bit rows are padded
+constexpr int32_t kHeight = 21;
+constexpr int kFrames = 12;
+
+// The 24-bit picture and the views' one hold the same pixels.
+void ExpectSamePixels(const Bitmap& paint, const Bitmap& expected, int32_t n)
+{
+    ASSERT_EQ(paint.bitCount(), 32) << n;
+    ASSERT_EQ(paint.width(), expected.width()) << n;
+    ASSERT_EQ(paint.height(), expected.height()) << n;
+    for (int32_t y = 0; y < expected.height(); ++y)
+        for (int32_t x = 0; x < expected.width(); ++x)
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(paint.row(y)[4 * x + c], expected.row(y)[3 * x + c])
+                    << "frame " << n << " at " << x << "," << y << " byte " << c;
+}
+
+class ShownFramePixelsTest : public testing::TestWithParam<Source> {};
+
+TEST_P(ShownFramePixelsTest, PaintedAndReadPicturesAreTheDecodedFrame)
+{
+    testing_support::TempDir dir;
+    const std::string path = avitest::WriteSource(dir, GetParam(), kWidth, kHeight, kFrames);
+    // The frames as a document nobody paints shows them: decoded in 24 bits.
+    Opened<CAviDoc> plain;
+    ASSERT_TRUE(plain.Open(path));
+    std::vector<Bitmap> decoded;
+    for (int32_t n = 0; n < kFrames; ++n) {
+        decoded.push_back(plain.Frame(n));
+        ASSERT_EQ(decoded.back().bitCount(), 24);
+    }
+
+    Opened<CAviDoc> shown;
+    ASSERT_TRUE(shown.Open(path));
+    shown.AddPaintingView();
+    // In order (the read-ahead's run) and jumping about.
+    for (const int32_t n : {0, 1, 2, 3, 4, 5, 9, 6, 11, 2}) {
+        const Bitmap read = shown.Frame(n);
+        EXPECT_EQ(read, decoded[n]) << n;
+        const ShownPicturePtr picture = shown.doc->GetShownPicture();
+        EXPECT_EQ(picture->position.frame, n);
+        ASSERT_TRUE(picture->paint) << n;
+        ExpectSamePixels(*picture->paint, decoded[n], n);
+        const std::shared_ptr<const Bitmap> asRead = shown.doc->GetSourceBitmap();
+        ASSERT_TRUE(asRead) << n;
+        EXPECT_EQ(*asRead, decoded[n]) << n;
+        const std::shared_ptr<const Bitmap> again = shown.doc->ReadFrame(BlockFrame(0, n), false);
+        ASSERT_TRUE(again) << n;
+        EXPECT_EQ(*again, decoded[n]) << n;
+    }
+
+    // A turn: the pipeline makes its picture of the frame as decoded, frames
+    // read ahead in the views' format included.
+    shown.doc->SetRotation(90);
+    for (const int32_t n : {3, 4, 5}) {
+        Bitmap turned(kHeight, kWidth, 24);
+        ASSERT_TRUE(TurnAndMirror(decoded[n], 90, false, false, turned));
+        EXPECT_EQ(shown.Frame(n), turned) << n;
+        const ShownPicturePtr picture = shown.doc->GetShownPicture();
+        ASSERT_TRUE(picture->paint) << n;
+        ExpectSamePixels(*picture->paint, turned, n);
+    }
+    // And back: painted as read again.
+    shown.doc->SetRotation(0);
+    for (const int32_t n : {6, 7}) {
+        EXPECT_EQ(shown.Frame(n), decoded[n]) << n;
+        ExpectSamePixels(*shown.doc->GetShownPicture()->paint, decoded[n], n);
+    }
+}
+
+std::string SourceName(const testing::TestParamInfo<Source>& info)
+{
+    constexpr const char* names[] = {"Stored8", "Stored24", "Stored32", "Jpeg", "GreyJpeg"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, ShownFramePixelsTest,
+                         testing::Values(Source::Stored8, Source::Stored24, Source::Stored32, Source::Jpeg,
+                                         Source::GreyJpeg),
+                         SourceName);
+
+} // namespace

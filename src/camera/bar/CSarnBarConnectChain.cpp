@@ -9,6 +9,7 @@
 
 #include "app/DerivedSettings.h"
 #include "camera/bar/CameraConnectSteps.h"
+#include "camera/bar/ConnectScenes.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
@@ -195,6 +196,8 @@ void CSarnBar::OnConnectComplete()
     CameraConnectSteps& steps = ConnectSteps();
     const AppSettings& settings = host_->Settings();
     CameraMainFramePort* mainFrame = MainFrame();
+    const ConnectScenes scenes(*host_, docLists_, chipCameras_,
+                               [this](CDevCtlDoc& doc) { return SceneCameraFor(doc); });
     steps.EnableMainWindow(*this, true);
     std::string report;
     if (!steps.CheckCameras(*this, report))
@@ -219,7 +222,7 @@ void CSarnBar::OnConnectComplete()
                 doc->ReadSavedCustomSize();
         }
         chipCameras_.ResetBz5CustomSizes();
-        CDevCtlDoc* first = BuildConnectScenes(docs);
+        CDevCtlDoc* first = scenes.Build(docs, SceneListAuto, SaveBaseName, SaveExtension);
         AutoDload = settings.sarn.autoDload != 0 ? 1 : 0;
         if (first != nullptr)
             RefreshDocFrame(*first);
@@ -240,8 +243,8 @@ void CSarnBar::OnConnectComplete()
     if (mainFrame != nullptr)
         mainFrame->CloseMessage();
     SkipConnectParamSet = 0;
-    StartCopyFrameReads();
-    RefreshConnectedSegments();
+    scenes.StartCopyFrameReads();
+    scenes.RefreshConnectedSegments();
     NoCameraFamilies = 0;
     if (NodeMap(kFamilyV6).empty())
         NoCameraFamilies |= 0x01;

@@ -375,9 +375,6 @@ public:
     int32_t SetupJCamCameras();
     int32_t GetJCamConnectResult() const { return JCamConnectResult; }
     bool IsJCamConnectDone() const { return JCamConnectDone; }
-    // A control's message text for a node (sent, so valid during the call)
-    // goes to the log of the document registered there.
-    void OnCameraText(uint32_t msg, int32_t node, const std::string& text);
     // 1 when every connected document has the extended segment list.
     int32_t AreAllDocsAdvanced() const;
     // MapSettingToParamId; its message is shown when it refuses.
@@ -1060,9 +1057,6 @@ public:
     const CVeltranoKtTbl& GetConnectionTable() const { return ConnectionTable; }
 
 private:
-    // One of the disconnect's camera steps; a failure is traced and the
-    // disconnect goes on.
-    static void RunDisconnectStep(const char* what, const std::function<void()>& step);
     bool PendingDisconnectCloses = false;
     CVeltranoKtTbl ConnectionTable;
 
@@ -1437,7 +1431,6 @@ private:
     // The retry of a failed clock or sync step: again within the limit,
     // then the Abort/Retry/Ignore question.
     void RetrySyncStep(uint32_t textId, uint32_t captionId);
-    std::string SyncStepText(uint32_t textId) const;
     std::shared_ptr<CameraConnectSteps> connectSteps_;
     int32_t HubSetupPending = 0;
     // From Connect to the completion or the stop of the connection: only
@@ -1503,11 +1496,4 @@ public:
     // cameras once they are set up (with the connect-parameter set on);
     // the message box stays open for its owner. 1.
     int32_t ApplyStoredIoSettings();
-
-private:
-    // The options an SDK-v5 or SDK-v6 family's setup pushes to its cameras
-    // after the inquiry: the display, warning and time-stamp settings (with
-    // the connect-parameter set), the 100-ns check, 1554 off and the window
-    // move again.
-    void ApplyOptionsToFamily(CameraFamily family, bool useParamSet);
 };

@@ -30,6 +30,17 @@ constexpr uintptr_t kBzSyncStep = 9;
 // The pause before a retry question, so the message box has gone.
 constexpr uint32_t kQuestionDelayMs = 500;
 
+
+// A step's text, with the round of a repeated step.
+std::string SyncStepText(uint32_t textId, int32_t retryCount, int32_t retryLimit)
+{
+    std::string text = win::LoadStringText(textId);
+    if (retryCount != 0)
+        text += " " + win::FormatString(win::LoadStringText(camera::IDS_SYNC_INIT_RETRY).c_str(), retryCount,
+                                        retryLimit);
+    return text;
+}
+
 } // namespace
 
 void CSarnBar::DelayMs(uint32_t ms)
@@ -90,19 +101,10 @@ int32_t CSarnBar::RequestSyncSetting(uint8_t mode)
     return 1;
 }
 
-std::string CSarnBar::SyncStepText(uint32_t textId) const
-{
-    std::string text = win::LoadStringText(textId);
-    if (SyncRetryCount != 0)
-        text += " " + win::FormatString(win::LoadStringText(camera::IDS_SYNC_INIT_RETRY).c_str(), SyncRetryCount,
-                                        host_->Settings().sarn.sinkRetry);
-    return text;
-}
-
 void CSarnBar::OnSetTimeStamp()
 {
     const AppSettings::Sarn& sarn = host_->Settings().sarn;
-    host_->ShowMessageDlg(SyncStepText(camera::IDS_SETTING_TIME_STAMP));
+    host_->ShowMessageDlg(SyncStepText(camera::IDS_SETTING_TIME_STAMP, SyncRetryCount, sarn.sinkRetry));
     DelayMs(static_cast<uint32_t>(std::max(sarn.viewDelay, 0)));
     DelayMs(static_cast<uint32_t>(std::max(sarn.syncDelay, 0)));
     if (ConnectSteps().SetCameraClocks(*this)) {
@@ -140,7 +142,8 @@ void CSarnBar::OnSetSync(uintptr_t wParam, intptr_t lParam)
 {
     CameraConnectSteps& steps = ConnectSteps();
     const std::string text =
-        SyncStepText(wParam == kKtSyncStep ? camera::IDS_SETTING_KT_SYNC : camera::IDS_SETTING_BZ_SYNC);
+        SyncStepText(wParam == kKtSyncStep ? camera::IDS_SETTING_KT_SYNC : camera::IDS_SETTING_BZ_SYNC,
+                     SyncRetryCount, host_->Settings().sarn.sinkRetry);
     bool failed = lParam != 0;
     if (!failed && wParam == kKtSyncStep) {
         if (!steps.KtSyncNeeded(*this)) {

@@ -48,6 +48,8 @@
 #include "camera/bar/MultiSaveQueue.h"
 #include "camera/bar/SarnBarHost.h"
 #include "camera/bar/SarnBarTables.h"
+#include "camera/bar/SdkCameraEvents.h"
+#include "camera/bar/V3CameraEvents.h"
 #include "camera/download/ContDownloadParam.h"
 #include "camera/download/SceneList.h"
 #include "camera/sdk/CJCamifManage.h"
@@ -373,9 +375,6 @@ public:
     int32_t SetupJCamCameras();
     int32_t GetJCamConnectResult() const { return JCamConnectResult; }
     bool IsJCamConnectDone() const { return JCamConnectDone; }
-    // A control's message text for a node (sent, so valid during the call)
-    // goes to the log of the document registered there.
-    void OnCameraText(uint32_t msg, int32_t node, const std::string& text);
     // 1 when every connected document has the extended segment list.
     int32_t AreAllDocsAdvanced() const;
     // MapSettingToParamId; its message is shown when it refuses.
@@ -713,8 +712,6 @@ public:
     // "PCULK" for the locked ones, its own text for the others.
     void ReleasePcLockKind9();
     void ReleasePcLockKind13();
-    int32_t RunCommand0OnMap(CameraFamily family);
-    void ReleasePcLockOnMap(CameraFamily family);
 
     // ---- the recording end and the automatic download (CSarnBarRecordingEnd.cpp) ----
     // 0x800E: the cameras' after-recording updates, the busy cursor cleared,
@@ -743,22 +740,18 @@ public:
     bool HasSegmentStatus(CDevCtlDoc& doc);
 
     // ==== camera events of every family, disconnect, device lists, helpers ====
-    // ---- SDK v5, v6 and v7 events (CSarnBarSdkEvents.cpp) ----
+    // ---- SDK v5, v6 and v7 events (SdkCameraEvents) ----
     // Set by a status-flag-16 event of an open document; cleared by the
     // end of the recording on all cameras, connect and disconnect.
     int32_t IsCommandEndPending() const { return CommandEndPending; }
     void SetCommandEndPending(int32_t pending) { CommandEndPending = pending; }
     // The notice target of the speed-adjust notices (CSarnBarLiveRefresh.cpp).
     int32_t CallNotifyTarget(int32_t value);
-    // ---- the third-generation control's events (CSarnBarV3Events.cpp) ----
-    // One event by dispatch id with its arguments (node first). While the
-    // long connection command runs, the events it would disturb (status,
-    // position, live, saving) wait and are handled when it ends.
-    void OnV3Event(int32_t dispid, const std::vector<com::Variant>& args);
-    void OnLiveRedraw(int16_t node);
-    void OnFcStart(int16_t node, const std::string& text);
-    void OnFcIng(int16_t node, const std::string& text);
-    size_t HeldV3EventCount() const { return HeldV3Events.size(); }
+    // ---- the third-generation control's events (V3CameraEvents) ----
+    void OnLiveRedraw(int16_t node) { V3Events().OnLiveRedraw(node); }
+    void OnFcStart(int16_t node, const std::string& text) { V3Events().OnFcStart(node, text); }
+    void OnFcIng(int16_t node, const std::string& text) { V3Events().OnFcIng(node, text); }
+    size_t HeldV3EventCount() { return V3Events().HeldCount(); }
     // ---- disconnect (CSarnBarDisconnect.cpp) ----
     // Each start step asks its family to disconnect: 1 when the family's
     // end comes later, 0 when it completed at once.
@@ -883,23 +876,17 @@ private:
         std::string Mode;
         std::string BlockCount;
     };
-    void OnSdkCameraEvent(CameraFamily family, int32_t index, uint16_t node, uint16_t detail, intptr_t lParam,
-                          ui::MessagePayload* payload);
-    void OnSdkParamCompletion(CameraFamily family, uint16_t node, uint16_t id, int32_t result);
-    void OnSdkRecordingEnded(CameraFamily family, uint16_t node);
-    void OnSdkCameraError(CameraFamily family, uint16_t node, int32_t type, int32_t number);
-    void OnSdkAttentionEnd(CameraFamily family, uint16_t node, int32_t eventId);
-    void OnSdkStatusFlag16(CameraFamily family, uint16_t node);
-    void OnV3EventNow(int32_t dispid, const std::vector<com::Variant>& args);
-    void DeliverHeldV3Events();
-    void ShowRefLumiDialog();
+    // The cameras' events (SdkCameraEvents, V3CameraEvents), made on first use.
+    class EventsLink;
+    std::unique_ptr<SdkCameraEvents> sdkEvents_;
+    std::unique_ptr<V3CameraEvents> v3Events_;
+    SdkCameraEvents& SdkEvents();
+    V3CameraEvents& V3Events();
     void PostToBar(uint32_t msg, uintptr_t wParam, intptr_t lParam);
     void PostRecordingEndedWhenWatchDone(int32_t node);
     CameraFrameEvents* FrameCallsOf(CameraFamily family, int32_t node) const;
     uint32_t ConnectionMessageOf(CameraFamily family) const;
     int32_t CommandEndPending = 0;
-    int32_t SpeedAdjustNotice = 0;
-    std::vector<std::pair<int32_t, std::vector<com::Variant>>> HeldV3Events;
     uint8_t DisconnectMask = 0;
     int32_t DisconnectCompletions = 0;
     int32_t V3NodeCountAtDisconnect = 0;
@@ -991,21 +978,6 @@ public:
                                    const std::vector<std::shared_ptr<addin::AIWAcq>>& tables);
     int64_t CollectEnabledCameraAddins(std::vector<AddinCallbackEntry>& entries,
                                        const std::vector<std::shared_ptr<addin::AIWAcq>>& tables);
-    // ---- the end of a connection (CSarnBarConnectScenes.cpp) ----
-    // Each connected camera's scene in the scene list, refreshed or new
-    // (named in the save folder, unique in the list, saving the download
-    // range), the range given to the first camera, the main frame's item
-    // bars refreshed (with [OPTION] ITEM_TOOL_BAR_SIZE 0), the connection
-    // noted in the application, the names made unique; the first connected
-    // camera, null without one.
-    CDevCtlDoc* BuildConnectScenes(const CameraDocList& docs);
-    // The copy-frame read of every READY camera (one per chip camera, none
-    // of an L model) that has nothing left to copy, the application's count
-    // of times.
-    void StartCopyFrameReads();
-    // Every connected camera's update flag, its frame taking up the camera
-    // and its segment information afresh.
-    void RefreshConnectedSegments();
     // The one-shot sequence's conversion of one downloaded recording, by
     // the application (CSarnBarAutoSequence.cpp); false when skipped.
     bool ConvertOneShotRecording(const OneShotConversion& job);
@@ -1085,9 +1057,6 @@ public:
     const CVeltranoKtTbl& GetConnectionTable() const { return ConnectionTable; }
 
 private:
-    // One of the disconnect's camera steps; a failure is traced and the
-    // disconnect goes on.
-    static void RunDisconnectStep(const char* what, const std::function<void()>& step);
     bool PendingDisconnectCloses = false;
     CVeltranoKtTbl ConnectionTable;
 
@@ -1462,7 +1431,6 @@ private:
     // The retry of a failed clock or sync step: again within the limit,
     // then the Abort/Retry/Ignore question.
     void RetrySyncStep(uint32_t textId, uint32_t captionId);
-    std::string SyncStepText(uint32_t textId) const;
     std::shared_ptr<CameraConnectSteps> connectSteps_;
     int32_t HubSetupPending = 0;
     // From Connect to the completion or the stop of the connection: only
@@ -1528,11 +1496,4 @@ public:
     // cameras once they are set up (with the connect-parameter set on);
     // the message box stays open for its owner. 1.
     int32_t ApplyStoredIoSettings();
-
-private:
-    // The options an SDK-v5 or SDK-v6 family's setup pushes to its cameras
-    // after the inquiry: the display, warning and time-stamp settings (with
-    // the connect-parameter set), the 100-ns check, 1554 off and the window
-    // move again.
-    void ApplyOptionsToFamily(CameraFamily family, bool useParamSet);
 };

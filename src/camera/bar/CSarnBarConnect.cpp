@@ -76,6 +76,40 @@ uintptr_t NodeWord(int32_t node, uint16_t code)
     return static_cast<uintptr_t>((static_cast<uint32_t>(node) << 16) | code);
 }
 
+
+// The options an SDK-v5 or SDK-v6 family's setup pushes to its cameras
+// after the inquiry: the display, warning and time-stamp settings (with
+// the connect-parameter set), the 100-ns check, 1554 off and the window
+// move again.
+void ApplyOptionsToFamily(CSarnBar& bar, SarnBarHost& host, CameraFamily family, bool useParamSet)
+{
+    const AppSettings& settings = host.Settings();
+    const bool v5 = family == kFamilyV5;
+    if (useParamSet) {
+        const OsdParam osd = host.OsdSettings();
+        const auto warning = static_cast<uint32_t>(settings.option.warningDisp);
+        if (v5) {
+            bar.Appliers().SetOsdSettingKind9(osd, 0);
+            bar.Appliers().SetWarningDispKind9(warning);
+            bar.Appliers().SetTimeStampMapKind9(settings.option.timeStamp);
+        } else {
+            bar.Appliers().SetOsdSettingKind13(osd, 0);
+            bar.Appliers().SetWarningDispKind13(warning);
+            bar.Appliers().SetTimeStampMapKind13(settings.option.timeStamp);
+        }
+    }
+    if (v5) {
+        bar.Appliers().SetParam1554Kind9("OFF");
+        bar.FamilyWalks().WaitMultiHeadCamerasReady();
+        return;
+    }
+    bar.ReportDisp100nsFailures();
+    bar.Appliers().SetParam1554Kind13("OFF");
+    bar.FamilyWalks().QueryV6FullResolution();
+    bar.FamilyWalks().UpdateV6LiveRatioTexts();
+    bar.Appliers().ReapplyWindowMoveKind13();
+}
+
 } // namespace
 
 CameraConnectSteps& CSarnBar::ConnectSteps()
@@ -380,7 +414,7 @@ bool CSarnBar::RunSdkFamilySetup(CameraFamily family, int32_t count)
         walks_.RefreshDAzeStates();
         walks_.ReapplyV7SensorGains();
     } else {
-        ApplyOptionsToFamily(family, useParamSet);
+        ApplyOptionsToFamily(*this, *host_, family, useParamSet);
     }
     if (IsOneShotControl() != 0) {
         std::string text;
@@ -389,35 +423,6 @@ bool CSarnBar::RunSdkFamilySetup(CameraFamily family, int32_t count)
             LogRecMethodChanges();
     }
     return true;
-}
-
-void CSarnBar::ApplyOptionsToFamily(CameraFamily family, bool useParamSet)
-{
-    const AppSettings& settings = host_->Settings();
-    const bool v5 = family == kFamilyV5;
-    if (useParamSet) {
-        const OsdParam osd = host_->OsdSettings();
-        const auto warning = static_cast<uint32_t>(settings.option.warningDisp);
-        if (v5) {
-            appliers_.SetOsdSettingKind9(osd, 0);
-            appliers_.SetWarningDispKind9(warning);
-            appliers_.SetTimeStampMapKind9(settings.option.timeStamp);
-        } else {
-            appliers_.SetOsdSettingKind13(osd, 0);
-            appliers_.SetWarningDispKind13(warning);
-            appliers_.SetTimeStampMapKind13(settings.option.timeStamp);
-        }
-    }
-    if (v5) {
-        appliers_.SetParam1554Kind9("OFF");
-        walks_.WaitMultiHeadCamerasReady();
-        return;
-    }
-    ReportDisp100nsFailures();
-    appliers_.SetParam1554Kind13("OFF");
-    walks_.QueryV6FullResolution();
-    walks_.UpdateV6LiveRatioTexts();
-    appliers_.ReapplyWindowMoveKind13();
 }
 
 void CSarnBar::OnFamilyReady(CameraFamily family)

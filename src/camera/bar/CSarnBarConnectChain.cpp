@@ -9,6 +9,7 @@
 
 #include "app/DerivedSettings.h"
 #include "camera/bar/CameraConnectSteps.h"
+#include "camera/bar/ConnectScenes.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
@@ -28,6 +29,17 @@ constexpr uintptr_t kKtSyncStep = 18;
 constexpr uintptr_t kBzSyncStep = 9;
 // The pause before a retry question, so the message box has gone.
 constexpr uint32_t kQuestionDelayMs = 500;
+
+
+// A step's text, with the round of a repeated step.
+std::string SyncStepText(uint32_t textId, int32_t retryCount, int32_t retryLimit)
+{
+    std::string text = win::LoadStringText(textId);
+    if (retryCount != 0)
+        text += " " + win::FormatString(win::LoadStringText(camera::IDS_SYNC_INIT_RETRY).c_str(), retryCount,
+                                        retryLimit);
+    return text;
+}
 
 } // namespace
 
@@ -89,19 +101,10 @@ int32_t CSarnBar::RequestSyncSetting(uint8_t mode)
     return 1;
 }
 
-std::string CSarnBar::SyncStepText(uint32_t textId) const
-{
-    std::string text = win::LoadStringText(textId);
-    if (SyncRetryCount != 0)
-        text += " " + win::FormatString(win::LoadStringText(camera::IDS_SYNC_INIT_RETRY).c_str(), SyncRetryCount,
-                                        host_->Settings().sarn.sinkRetry);
-    return text;
-}
-
 void CSarnBar::OnSetTimeStamp()
 {
     const AppSettings::Sarn& sarn = host_->Settings().sarn;
-    host_->ShowMessageDlg(SyncStepText(camera::IDS_SETTING_TIME_STAMP));
+    host_->ShowMessageDlg(SyncStepText(camera::IDS_SETTING_TIME_STAMP, SyncRetryCount, sarn.sinkRetry));
     DelayMs(static_cast<uint32_t>(std::max(sarn.viewDelay, 0)));
     DelayMs(static_cast<uint32_t>(std::max(sarn.syncDelay, 0)));
     if (ConnectSteps().SetCameraClocks(*this)) {
@@ -139,7 +142,8 @@ void CSarnBar::OnSetSync(uintptr_t wParam, intptr_t lParam)
 {
     CameraConnectSteps& steps = ConnectSteps();
     const std::string text =
-        SyncStepText(wParam == kKtSyncStep ? camera::IDS_SETTING_KT_SYNC : camera::IDS_SETTING_BZ_SYNC);
+        SyncStepText(wParam == kKtSyncStep ? camera::IDS_SETTING_KT_SYNC : camera::IDS_SETTING_BZ_SYNC,
+                     SyncRetryCount, host_->Settings().sarn.sinkRetry);
     bool failed = lParam != 0;
     if (!failed && wParam == kKtSyncStep) {
         if (!steps.KtSyncNeeded(*this)) {
@@ -195,6 +199,8 @@ void CSarnBar::OnConnectComplete()
     CameraConnectSteps& steps = ConnectSteps();
     const AppSettings& settings = host_->Settings();
     CameraMainFramePort* mainFrame = MainFrame();
+    const ConnectScenes scenes(*host_, docLists_, chipCameras_,
+                               [this](CDevCtlDoc& doc) { return SceneCameraFor(doc); });
     steps.EnableMainWindow(*this, true);
     std::string report;
     if (!steps.CheckCameras(*this, report))
@@ -219,7 +225,7 @@ void CSarnBar::OnConnectComplete()
                 doc->ReadSavedCustomSize();
         }
         chipCameras_.ResetBz5CustomSizes();
-        CDevCtlDoc* first = BuildConnectScenes(docs);
+        CDevCtlDoc* first = scenes.Build(docs, SceneListAuto, SaveBaseName, SaveExtension);
         AutoDload = settings.sarn.autoDload != 0 ? 1 : 0;
         if (first != nullptr)
             RefreshDocFrame(*first);
@@ -240,8 +246,8 @@ void CSarnBar::OnConnectComplete()
     if (mainFrame != nullptr)
         mainFrame->CloseMessage();
     SkipConnectParamSet = 0;
-    StartCopyFrameReads();
-    RefreshConnectedSegments();
+    scenes.StartCopyFrameReads();
+    scenes.RefreshConnectedSegments();
     NoCameraFamilies = 0;
     if (NodeMap(kFamilyV6).empty())
         NoCameraFamilies |= 0x01;

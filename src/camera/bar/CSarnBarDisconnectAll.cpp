@@ -24,6 +24,21 @@ constexpr int32_t kFrameTimeParam = 1086;
 
 } // namespace
 
+namespace {
+
+// One of the disconnect's camera steps; a failure is traced and the
+// disconnect goes on.
+void RunDisconnectStep(const char* what, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception& error) {
+        win::OutputDebugString(win::FormatString("CSarnBar::Disconnect %s: %s\n", what, error.what()));
+    }
+}
+
+} // namespace
+
 int32_t CSarnBar::Disconnect()
 {
     if (!host_->CanDisconnectNow()) {
@@ -82,15 +97,6 @@ int32_t CSarnBar::Disconnect()
     SkipSync = false;
     SetTimeSyncMark(0);
     return 1;
-}
-
-void CSarnBar::RunDisconnectStep(const char* what, const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const std::exception& error) {
-        win::OutputDebugString(win::FormatString("CSarnBar::Disconnect %s: %s\n", what, error.what()));
-    }
 }
 
 int32_t CSarnBar::CancelConnect()

@@ -60,6 +60,18 @@ Doc* FamilyDoc(CDevCtlDoc* doc, CameraFamily family)
     return typed;
 }
 
+// The family whose control sends the wait message.
+CameraFamily FamilyOfWaitMessage(uint32_t msg)
+{
+    switch (msg) {
+    case camsdk::WM_SARN_V5_WAIT_MESSAGE: return kFamilyV5;
+    case camsdk::WM_SARN_V6_WAIT_MESSAGE: return kFamilyV6;
+    case camsdk::WM_JCAM_WAIT_MESSAGE: return kFamilyJCam;
+    case camsdk::WM_SARN_V7_WAIT_MESSAGE: return kFamilyV7;
+    default: return kFamilyV3;
+    }
+}
+
 } // namespace
 
 int32_t CSarnBar::RegisterDoc(CDevCtlDoc* doc)
@@ -188,8 +200,11 @@ bool CSarnBar::OnRegistrationMessage(uint32_t msg, uintptr_t wParam, intptr_t lP
     case camsdk::WM_SARN_V6_WAIT_MESSAGE:
     case camsdk::WM_JCAM_WAIT_MESSAGE:
     case camsdk::WM_SARN_V7_WAIT_MESSAGE: {
+        // Sent, so the text is valid during the call; it goes to the log of
+        // the document registered at the node.
         const auto* text = reinterpret_cast<const std::string*>(lParam);
-        OnCameraText(msg, static_cast<int16_t>(wParam & 0xFFFF), text != nullptr ? *text : std::string());
+        if (CDevCtlDoc* doc = DocOf(NodeMap(FamilyOfWaitMessage(msg)), static_cast<int16_t>(wParam & 0xFFFF)))
+            doc->LogCameraMessage(text != nullptr ? *text : std::string());
         return true;
     }
     case kMsgV3CommandEnd:
@@ -199,21 +214,6 @@ bool CSarnBar::OnRegistrationMessage(uint32_t msg, uintptr_t wParam, intptr_t lP
     case kMsgCountdown: OnCoolingCount(static_cast<int32_t>(lParam)); return true;
     default: return false;
     }
-}
-
-void CSarnBar::OnCameraText(uint32_t msg, int32_t node, const std::string& text)
-{
-    CDevCtlDoc* doc = nullptr;
-    switch (msg) {
-    case camsdk::WM_CAMERA_WAIT_MESSAGE: doc = FindDocKind18(node); break;
-    case camsdk::WM_SARN_V5_WAIT_MESSAGE: doc = FindDocKind9(node); break;
-    case camsdk::WM_SARN_V6_WAIT_MESSAGE: doc = FindDocKind13(node); break;
-    case camsdk::WM_JCAM_WAIT_MESSAGE: doc = FindDocKind8(node); break;
-    case camsdk::WM_SARN_V7_WAIT_MESSAGE: doc = FindDocKind15to17(node); break;
-    default: break;
-    }
-    if (doc != nullptr)
-        doc->LogCameraMessage(text);
 }
 
 int32_t CSarnBar::AreAllDocsAdvanced() const

@@ -175,7 +175,7 @@ bool CSarnBar::Relay(uint32_t msg, uintptr_t wParam, intptr_t lParam, std::uniqu
     try {
         if (const std::optional<SdkEvent> event = FindSdkEvent(msg)) {
             OnSdkEvent(*event, node, detail, lParam);
-            OnSdkCameraEvent(event->family, event->index, node, detail, lParam, payload.get());
+            SdkEvents().OnEvent(event->family, event->index, node, detail, lParam, payload.get());
             return true;
         }
         if ((msg >= kJCamConnected && msg <= kJCamFrameChanged) || msg == kJCamFrameNotice) {
@@ -186,7 +186,7 @@ bool CSarnBar::Relay(uint32_t msg, uintptr_t wParam, intptr_t lParam, std::uniqu
             // The control's sink has already signalled what a waiting
             // command needs; the documents' reactions follow the node.
             if (const auto* args = ui::PayloadValue<camsdk::V3EventArgs>(payload.get()))
-                OnV3Event(static_cast<int32_t>(wParam), *args);
+                V3Events().OnEvent(static_cast<int32_t>(wParam), *args);
             return true;
         }
         if (const std::optional<CameraFamily> family = FamilyOfConnectionMessage(msg))

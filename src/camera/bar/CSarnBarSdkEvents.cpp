@@ -1,72 +1,82 @@
-// The events of the fifth-, sixth- and seventh-generation SDK cameras: what
-// each does to the node's document and frame, the family's control and the
-// bar. The control's completion signals come first (the relay's part); the
-// payload of a message belongs to the relay, which frees it on every path.
+// The bar's side of the cameras' events (SdkCameraEvents, V3CameraEvents)
+// and the bar's own message helpers the event handlers of every family
+// share.
 
 #include "camera/bar/CSarnBar.h"
 
+#include "camera/bar/SarnBarTables.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/CameraFrameEvents.h"
-#include "camera/docs/CameraFrameMessages.h"
-#include "camera/sdk/SarnEventInterfaces.h"
-#include "platform/win/DebugOutput.h"
-#include "platform/win/Format.h"
-
-#include <exception>
 
 using namespace camerabar;
 
-namespace {
+// Both event ports share the targets: one override serves the two.
+class CSarnBar::EventsLink final : public SdkCameraEventsPort, public V3CameraEventsPort {
+public:
+    explicit EventsLink(CSarnBar& bar) : bar_(bar) {}
+    SarnBarHost& Host() override { return *bar_.host_; }
+    CDevCtlDoc* Doc(CameraFamily family, int32_t node) const override { return bar_.FindDocByFamily(family, node); }
+    ui::MessageTarget* Frame(CameraFamily family, int32_t node) const override
+    {
+        return bar_.FindFrameByFamily(family, node);
+    }
+    CameraFrameEvents* FrameCalls(CameraFamily family, int32_t node) const override
+    {
+        return bar_.FrameCallsOf(family, node);
+    }
+    camsdk::CStoreCamCtl* Control(CameraFamily family) const override { return bar_.SdkControl(family); }
+    void PostToBar(uint32_t msg, uintptr_t wParam, intptr_t lParam) override { bar_.PostToBar(msg, wParam, lParam); }
+    uint32_t ConnectionMessage(CameraFamily family) const override { return bar_.ConnectionMessageOf(family); }
+    void HandOverSearchedDevices(CameraFamily family) override
+    {
+        if (family == kFamilyV5 && bar_.V5Control) {
+            std::vector<camsdk::CSarnV5Device> devices = bar_.V5Control->UnitManager().DeviceList();
+            bar_.V5Control->UnitManager().DeleteAllNodes();
+            bar_.host_->SetV5DeviceList(std::move(devices));
+        } else if (family == kFamilyV6 && bar_.V6Control) {
+            std::vector<camsdk::CSarnV6Device> devices = bar_.V6Control->UnitManager().DeviceList();
+            bar_.V6Control->UnitManager().DeleteAllNodes();
+            bar_.host_->SetV6DeviceList(std::move(devices));
+        }
+    }
+    void ShowCameraImage(CameraFamily family, int32_t node, std::span<const uint8_t> image) override
+    {
+        bar_.ShowCameraImage(family, node, image);
+    }
+    int32_t SequenceStep() const override { return bar_.SequenceStep; }
+    void CallNotifyTarget(int32_t value) override { bar_.CallNotifyTarget(value); }
+    bool IsContSaving() const override { return bar_.IsContSaving() != 0; }
+    std::string CameraErrorText(int32_t type, int32_t number) const override
+    {
+        return CSarnBar::CameraErrorText(type, number);
+    }
+    void AddCameraMessage(CDevCtlDoc& doc, const std::string& text) override { bar_.AddCameraMessage(doc, text); }
+    bool IsCommandEndWatchDone() override { return bar_.IsCommandEndWatchDone() != 0; }
+    void UpdateDioOutputs() override { bar_.UpdateDioOutputs(); }
+    bool IsDocSegmentPending(CDevCtlDoc& doc) override { return bar_.IsDocSegmentPending(doc) != 0; }
+    void SetCommandEndPending() override { bar_.CommandEndPending = 1; }
+    void OnControlTakenByOtherTerminal(int32_t node) override { bar_.docLists_.OnControlTakenByOtherTerminal(node); }
+    bool TakeExpectedEvent(int16_t value) override { return bar_.V3Control.SetExpectedEvent(value); }
+    bool IsLongCommandRunning() const override { return bar_.LongCommandRunning != 0; }
+    bool IsLiveSwitching() const override { return bar_.LiveSwitching; }
 
-// SDK event indices (the node is the high word of wParam).
-enum SdkIndex : int32_t {
-    kConnected = 0,
-    kDisconnected = 1,
-    kParamCompletion = 2,
-    kRecStarted = 3,
-    kRecEnded = 4,
-    kStatusText = 6,
-    kParamChanged = 7,
-    kSaveStarted = 11,
-    kSaving = 12,
-    kSaveEnded = 13,
-    kCameraError = 15,
-    kMessageText = 16,
-    kAttentionEnd = 21,
-    kStatusFlag16 = 22,
-    kPassFinished = 24,
-    kConvertStarted = 25,
-    kConvertProgress = 26,
-    kConvertEnded = 27,
-    kLiveImage = 28,
-    kAcquisitionNotice = 30,
-    kControlTaken = 32,
+private:
+    CSarnBar& bar_;
 };
 
-// The frame's "PC is locked" notice.
-constexpr uint32_t kFramePcLockNotice = 0x800F;
-// The error a camera reports for every node of a multi-camera save that
-// waits its turn.
-constexpr int32_t kSaveQueuedError = 406;
-// The connection-pass timers of the families.
-constexpr uint32_t kV5PassTimer = 111;
-constexpr uint32_t kV6PassTimer = 112;
-constexpr uint32_t kV7PassTimer = 115;
-
-void Post(ui::MessageTarget* frame, uint32_t msg, uintptr_t wParam, intptr_t lParam)
+SdkCameraEvents& CSarnBar::SdkEvents()
 {
-    if (frame != nullptr)
-        frame->PostMessage(msg, wParam, lParam);
+    if (!sdkEvents_)
+        sdkEvents_ = std::make_unique<SdkCameraEvents>(std::make_unique<EventsLink>(*this));
+    return *sdkEvents_;
 }
 
-const std::string& TextOf(ui::MessagePayload* payload)
+V3CameraEvents& CSarnBar::V3Events()
 {
-    static const std::string kNone;
-    const std::string* text = ui::PayloadValue<std::string>(payload);
-    return text != nullptr ? *text : kNone;
+    if (!v3Events_)
+        v3Events_ = std::make_unique<V3CameraEvents>(std::make_unique<EventsLink>(*this));
+    return *v3Events_;
 }
-
-} // namespace
 
 uint32_t CSarnBar::ConnectionMessageOf(CameraFamily family) const
 {
@@ -94,225 +104,8 @@ CameraFrameEvents* CSarnBar::FrameCallsOf(CameraFamily family, int32_t node) con
     return found->second.FrameCalls;
 }
 
-void CSarnBar::ShowRefLumiDialog()
-{
-    host_->ShowRefLumiSetupDlg(!host_->NoCameraInManualRefLumi());
-}
-
 void CSarnBar::PostRecordingEndedWhenWatchDone(int32_t node)
 {
     if (IsCommandEndWatchDone() != 0)
         PostToBar(kMsgRecordingEnded, 0, node);
-}
-
-void CSarnBar::OnSdkCameraEvent(CameraFamily family, int32_t index, uint16_t node, uint16_t detail, intptr_t lParam,
-                                ui::MessagePayload* payload)
-{
-    CDevCtlDoc* doc = FindDocByFamily(family, node);
-    ui::MessageTarget* frame = FindFrameByFamily(family, node);
-    CameraFrameEvents* calls = FrameCallsOf(family, node);
-    const auto nodeWord = static_cast<uintptr_t>(static_cast<uint32_t>(node) << 16);
-    switch (index) {
-    case kConnected: PostToBar(ConnectionMessageOf(family), nodeWord, lParam); break;
-    case kDisconnected:
-        if (family != kFamilyV5)
-            ShowRefLumiDialog();
-        PostToBar(ConnectionMessageOf(family), nodeWord + 1, lParam);
-        break;
-    case kParamCompletion: OnSdkParamCompletion(family, node, detail, static_cast<int32_t>(lParam)); break;
-    case kRecStarted:
-        if (doc != nullptr)
-            doc->NotifyStatusFlag8();
-        break;
-    case kRecEnded: OnSdkRecordingEnded(family, node); break;
-    case kStatusText: Post(frame, camframe::kMsgStatusUpdate, node, 0); break;
-    case kParamChanged:
-        try {
-            Post(frame, camframe::kMsgParamChanged, node, detail);
-        } catch (const std::exception& error) {
-            host_->ShowErrorBox(error.what());
-        }
-        break;
-    case kSaveStarted:
-        if (calls != nullptr)
-            calls->SaveStart(node, TextOf(payload));
-        break;
-    case kSaving:
-        if (calls != nullptr)
-            calls->SaveProgress(node, TextOf(payload));
-        break;
-    case kSaveEnded:
-    case kConvertEnded:
-        if (calls != nullptr)
-            calls->SaveEnd(node);
-        break;
-    case kCameraError: OnSdkCameraError(family, node, detail, static_cast<int32_t>(lParam)); break;
-    case kMessageText:
-        try {
-            if (calls != nullptr)
-                calls->QueueMessageText(node, 0, TextOf(payload));
-        } catch (const std::exception& error) {
-            host_->ShowErrorBox(error.what());
-        }
-        break;
-    case kAttentionEnd: OnSdkAttentionEnd(family, node, static_cast<int32_t>(lParam)); break;
-    case kStatusFlag16: OnSdkStatusFlag16(family, node); break;
-    case kPassFinished:
-        if (family == kFamilyV7) {
-            host_->KillTimer(kV7PassTimer);
-        } else if (family == kFamilyV5 && V5Control) {
-            host_->KillTimer(kV5PassTimer);
-            std::vector<camsdk::CSarnV5Device> devices = V5Control->UnitManager().DeviceList();
-            V5Control->UnitManager().DeleteAllNodes();
-            host_->SetV5DeviceList(std::move(devices));
-        } else if (family == kFamilyV6 && V6Control) {
-            host_->KillTimer(kV6PassTimer);
-            std::vector<camsdk::CSarnV6Device> devices = V6Control->UnitManager().DeviceList();
-            V6Control->UnitManager().DeleteAllNodes();
-            host_->SetV6DeviceList(std::move(devices));
-        }
-        break;
-    case kConvertStarted:
-        if (calls != nullptr)
-            calls->ConvertStart(node, TextOf(payload));
-        break;
-    case kConvertProgress:
-        if (calls != nullptr)
-            calls->ConvertProgress(node, TextOf(payload));
-        break;
-    case kLiveImage: {
-        // The sink's own copy of the image travels with the message.
-        const auto* image = ui::PayloadValue<std::shared_ptr<const std::vector<std::byte>>>(payload);
-        std::span<const uint8_t> bytes;
-        if (image != nullptr && *image)
-            bytes = {reinterpret_cast<const uint8_t*>((*image)->data()), (*image)->size()};
-        ShowCameraImage(family, node, bytes);
-        break;
-    }
-    case kAcquisitionNotice: {
-        const auto* record = ui::PayloadValue<camsdk::Event23Record>(payload);
-        if (family != kFamilyV7 || record == nullptr || SpeedAdjustNotice == 0)
-            break;
-        const int32_t kind = static_cast<int16_t>(record->first);
-        const int32_t value = kind == 5 || kind == 6 ? 0 : kind - 6;
-        if (host_->SpeedAdjustErrorSwitch(kind) && (SequenceStep == 3 || SequenceStep == 4))
-            CallNotifyTarget(value);
-        break;
-    }
-    case kControlTaken:
-        if (family != kFamilyV7)
-            break;
-        ShowRefLumiDialog();
-        docLists_.OnControlTakenByOtherTerminal(node);
-        PostToBar(kMsgV7ConnectionState, nodeWord + 1, lParam);
-        break;
-    default: break;
-    }
-}
-
-void CSarnBar::OnSdkParamCompletion(CameraFamily family, uint16_t node, uint16_t id, int32_t result)
-{
-    camsdk::CStoreCamCtl* control = SdkControl(family);
-    // The completion itself reached the control in the relay.
-    if (control != nullptr && control->SetExpectedEvent(static_cast<int16_t>(result & 0xFFFF)))
-        return;
-    ui::MessageTarget* frame = FindFrameByFamily(family, node);
-    if (family != kFamilyV7) {
-        CDevCtlDoc* doc = FindDocByFamily(family, node);
-        const std::string lock = doc != nullptr ? doc->GetLockStateText(1) : std::string();
-        if (lock == "PC" || lock == "BOTH") {
-            if (frame != nullptr && host_->PcLockNoticeFlag() == 0) {
-                host_->SetPcLockNoticeFlag(1);
-                Post(frame, kFramePcLockNotice, 0, 0);
-            }
-            return;
-        }
-    }
-    Post(frame, camframe::kMsgParamChanged, node, id);
-}
-
-void CSarnBar::OnSdkRecordingEnded(CameraFamily family, uint16_t node)
-{
-    CDevCtlDoc* doc = FindDocByFamily(family, node);
-    CameraFrameEvents* calls = FrameCallsOf(family, node);
-    if (family == kFamilyV5) {
-        if (doc == nullptr)
-            return;
-        const bool noData = doc->IsPlayDataUnavailable();
-        doc->SetUpdateFlag(noData);
-        if (calls != nullptr)
-            calls->UpdatePlayDataValid(node);
-        doc->SetSegmentState(noData ? 0 : 1);
-        doc->NoteCommandEnd(0);
-        doc->NotifyStatusFlag4();
-    } else {
-        if (calls != nullptr)
-            calls->UpdatePlayDataValid(node);
-        if (doc == nullptr)
-            return;
-        doc->NotifyStatusFlag4();
-        doc->SetSegmentState(1);
-        doc->NoteCommandEnd(0);
-    }
-    PostRecordingEndedWhenWatchDone(node);
-}
-
-void CSarnBar::OnSdkCameraError(CameraFamily family, uint16_t node, int32_t type, int32_t number)
-{
-    CDevCtlDoc* doc = FindDocByFamily(family, node);
-    const std::string text = CameraErrorText(type, number);
-    if (IsContSaving() != 0 && number == kSaveQueuedError) {
-        // Every waiting camera of a multi-camera save reports it: kept in
-        // the log, not shown.
-        win::OutputDebugString(win::FormatString("CSarnBar: node %u, family %d: %s (during the save)\n", node,
-                                                 static_cast<int>(family), text.c_str()));
-        if (doc != nullptr)
-            doc->LogCameraMessage(text);
-        return;
-    }
-    if (CameraFrameEvents* calls = FrameCallsOf(family, node))
-        calls->QueueCameraError(node, type, number, text);
-    if (doc != nullptr) {
-        AddCameraMessage(*doc, text);
-        NoteOneShotEvent(doc, text);
-    }
-}
-
-void CSarnBar::OnSdkAttentionEnd(CameraFamily family, uint16_t node, int32_t eventId)
-{
-    // The control learnt of the end in the relay.
-    CDevCtlDoc* doc = FindDocByFamily(family, node);
-    switch (eventId) {
-    case 4: Post(FindFrameByFamily(family, node), camframe::kMsgStatusUpdate, node, 0); break;
-    case 15:
-        if (doc == nullptr)
-            break;
-        if (family == kFamilyV5)
-            doc->SwitchLive(doc->IsLiveSpreadBlocked() ? 0 : 1, 0, 1);
-        else if (!doc->IsLiveSpreadBlocked())
-            doc->SwitchLive(1, 0, 1);
-        break;
-    case 19:
-        if (family == kFamilyV6 && doc != nullptr) {
-            if (auto* calls = dynamic_cast<CameraFrameEvents*>(doc->GetViewFrame()))
-                calls->RefreshRecordedState();
-        }
-        break;
-    default: break;
-    }
-}
-
-void CSarnBar::OnSdkStatusFlag16(CameraFamily family, uint16_t node)
-{
-    if (CDevCtlDoc* doc = FindDocByFamily(family, node)) {
-        doc->OnCameraStatus(16);
-        if (family == kFamilyV5 || (family == kFamilyV6 && IsDocSegmentPending(*doc) == 0))
-            doc->CallModeHook(0);
-        if (doc->IsOpened() != 0) {
-            doc->ArmCommandEndWatch();
-            CommandEndPending = 1;
-        }
-    }
-    if (family == kFamilyV5)
-        UpdateDioOutputs();
 }

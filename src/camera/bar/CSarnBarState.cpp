@@ -129,7 +129,7 @@ int32_t CSarnBar::RunV3Command166()
     LongCommandRunning = 1;
     const int32_t result = V3Control.RunCmd166(0);
     LongCommandRunning = 0;
-    DeliverHeldV3Events();
+    V3Events().DeliverHeld();
     return result;
 }
 

@@ -5,9 +5,15 @@
 #include "camera/docs/CSarnDoc.h"
 #include "camera/docs/CSarnV5Doc.h"
 #include "camera/sdk/CCamCtlBase.h"
+#include "camera/sdk/CStoreCamCtl.h"
+#include "camparam/CSameDataCheck.h"
+#include "platform/app/MessageBox.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
 
 #include <set>
 #include <string>
+#include <vector>
 #include <utility>
 
 using namespace camerabar;
@@ -15,6 +21,8 @@ using namespace camerabar;
 namespace {
 
 constexpr int16_t kStatusParam = 1502;
+// "PC is locked . ... Is the PcLock released?"
+constexpr uint32_t kIdsReleasePcLock = 289;
 // One poll of a document waiting for its camera: the pump runs once.
 constexpr uint32_t kStatusPollMs = 100;
 
@@ -135,5 +143,50 @@ void CameraFamilyWalks::RefreshDAzeStates() const
         auto* daze = dynamic_cast<CLCamBaseDoc*>(entry.Document);
         if (daze != nullptr && daze->IsConnected())
             daze->RefreshDAzeState();
+    }
+}
+
+int32_t CameraFamilyWalks::RunCommand0(CameraFamily family) const
+{
+    int32_t result = 1;
+    auto* control = dynamic_cast<camsdk::CStoreCamCtl*>(port_->Control(family));
+    CSameDataCheckStr cameras;
+    for (const auto& [node, entry] : port_->NodeMap(family)) {
+        CDevCtlDoc* doc = entry.Document;
+        if (doc == nullptr || !doc->IsConnected())
+            continue;
+        if (!cameras.Add(doc->TableEntry().Cid, doc->TableEntry().DevType))
+            continue;
+        if (control == nullptr || control->RunCommand0(static_cast<int16_t>(doc->GetNodeNumber())) == 0)
+            result = 0;
+    }
+    return result;
+}
+
+void CameraFamilyWalks::ReleasePcLock(CameraFamily family) const
+{
+    const CameraNodeMap& map = port_->NodeMap(family);
+    std::vector<std::string> texts;
+    std::string locked;
+    for (const auto& [node, entry] : map) {
+        const std::string text = entry.Document != nullptr ? entry.Document->GetPcLockText() : std::string();
+        if (text == "PC" || text == "BOTH") {
+            texts.push_back("PCULK");
+            locked += "  " + entry.Document->TableEntry().Nickname + "\n";
+        } else {
+            texts.push_back(text);
+        }
+    }
+    if (locked.empty())
+        return;
+    const std::string question =
+        win::FormatString(win::LoadStringText(kIdsReleasePcLock).c_str(), locked.c_str());
+    if (ui::MessageBox(question, ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES || texts.size() != map.size())
+        return;
+    size_t i = 0;
+    for (const auto& [node, entry] : map) {
+        if (entry.Document != nullptr)
+            entry.Document->SetPcLockText(texts[i]);
+        ++i;
     }
 }

@@ -53,6 +53,14 @@ public:
     void WaitMultiHeadCamerasReady() const;
     // Each connected DAze document of the SDK-v7 map probes its camera.
     void RefreshDAzeStates() const;
+    // Camera command 0 once per camera of the family's map (connected
+    // documents in node order, the twins of one camera once); 1 when every
+    // command succeeded.
+    int32_t RunCommand0(camerabar::CameraFamily family) const;
+    // Cameras the PC has locked ("PC", "BOTH") are named in one question;
+    // on Yes every camera of the map gets its new lock text: "PCULK" for
+    // the locked ones, its own text for the others.
+    void ReleasePcLock(camerabar::CameraFamily family) const;
 
 private:
     std::unique_ptr<CameraFamilyWalksPort> port_;

@@ -1,21 +1,19 @@
-// What the end of a connection leaves behind: a scene per connected camera
-// in the bar's scene list (kept across connections, so a camera keeps its
-// output name), the cameras' download range, the main frame's item bars
-// and the application's note of the connection, the copy-frame reads of
-// the cameras that still have frames to copy, and each camera's frame and
-// segment information brought up to date.
+#include "camera/bar/ConnectScenes.h"
 
-#include "camera/bar/CSarnBar.h"
+#include "camera/bar/ChipSelectionCameras.h"
+#include "camera/bar/SarnBarHost.h"
 
 #include "app/DerivedSettings.h"
 #include "camera/bar/DownloadConvDefaults.h"
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/download/SceneList.h"
 #include "camera/download/SceneNaming.h"
 #include "camparam/NumericSettingParams.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -50,11 +48,18 @@ std::pair<double, double> ConnectRange(const AppSettings& settings, const SBILIS
 
 } // namespace
 
-CDevCtlDoc* CSarnBar::BuildConnectScenes(const CameraDocList& docs)
+ConnectScenes::ConnectScenes(SarnBarHost& host, const CameraDocLists& docLists, const ChipSelectionCameras& chipCameras,
+                             SceneCameraFor sceneCameraFor)
+    : host_(host), docLists_(docLists), chipCameras_(chipCameras), sceneCameraFor_(std::move(sceneCameraFor))
 {
-    const AppSettings& settings = host_->Settings();
+}
+
+CDevCtlDoc* ConnectScenes::Build(const CameraDocList& docs, SceneList& scenes, std::string& saveBaseName,
+                                 const std::string& saveExtension) const
+{
+    const AppSettings& settings = host_.Settings();
     const conversion::FCTypeParam convType = DownloadDefaultConvType(settings);
-    const std::string folder = host_->SaveFolder();
+    const std::string folder = host_.SaveFolder();
     CDevCtlDoc* first = nullptr;
     for (size_t i = 0; i < docs.size(); ++i) {
         CDevCtlDoc* doc = docs[i];
@@ -68,9 +73,9 @@ CDevCtlDoc* CSarnBar::BuildConnectScenes(const CameraDocList& docs)
         const auto [start, end] = ConnectRange(settings, blocks, rate);
         first->ApplyConnectRange(start, end);
 
-        SceneCamera* camera = SceneCameraFor(*doc);
-        if (i < SceneListAuto.size()) {
-            SceneParam& scene = SceneListAuto[i];
+        SceneCamera* camera = sceneCameraFor_(*doc);
+        if (i < scenes.size()) {
+            SceneParam& scene = scenes[i];
             scene.SetFromDocument(camera, true);
             if (!doc->KeepsOutputName())
                 scene.SetOutputName(MakeSceneOutputName(scene, scene.m_strOutFolder, std::string(), true, true));
@@ -78,32 +83,32 @@ CDevCtlDoc* CSarnBar::BuildConnectScenes(const CameraDocList& docs)
             SceneParam scene(camera, true, folder, convType);
             std::string error;
             scene.ApplyNumberedName(std::string(), error);
-            while (SceneListAuto.FindSameOutputName(scene.GetOutputName(), -1) >= 0)
+            while (scenes.FindSameOutputName(scene.GetOutputName(), -1) >= 0)
                 scene.SetOutputName(MakeDuplicateName(scene.GetOutputName()));
             scene.m_vecSaveRange.clear();
             scene.SetStartTime(start, 0);
             scene.SetEndTime(end, 0);
             scene.m_iSaveStartFrame = blocks.TimeToFrame(rate, start);
             scene.m_iSaveEndFrame = blocks.TimeToFrame(rate, end);
-            SceneListAuto.Add(scene);
+            scenes.Add(scene);
         }
         doc->RefreshAfterConnect();
         doc->AllocWaveDataSets();
     }
     if (settings.option.itemToolBarSize == 0)
-        host_->RefreshItemBars();
-    host_->NoteConnectedOnce();
-    SaveBaseName = MakeOutputPath(folder, SaveBaseName, SaveExtension);
-    SceneListAuto.MakeOutputNamesUnique();
+        host_.RefreshItemBars();
+    host_.NoteConnectedOnce();
+    saveBaseName = MakeOutputPath(folder, saveBaseName, saveExtension);
+    scenes.MakeOutputNamesUnique();
     return first;
 }
 
-void CSarnBar::StartCopyFrameReads()
+void ConnectScenes::StartCopyFrameReads() const
 {
     CameraDocList docs;
     docLists_.GetAllCameraDocs(docs);
     chipCameras_.DropTwinChipDocs(docs);
-    const int32_t repeats = host_->CopyFrameReadRepeats();
+    const int32_t repeats = host_.CopyFrameReadRepeats();
     for (int32_t round = 0; round < repeats; ++round) {
         for (CDevCtlDoc* doc : docs) {
             if (doc->IsLModel() || doc->GetCopyFrameCount() > 0)
@@ -118,7 +123,7 @@ void CSarnBar::StartCopyFrameReads()
     }
 }
 
-void CSarnBar::RefreshConnectedSegments()
+void ConnectScenes::RefreshConnectedSegments() const
 {
     CameraDocList docs;
     docLists_.GetAllCameraDocs(docs);
@@ -126,7 +131,7 @@ void CSarnBar::RefreshConnectedSegments()
         if (!doc->IsConnected())
             continue;
         doc->SetUpdateFlag(doc->IsPlayDataUnavailable());
-        host_->RefreshCameraFrameAfterConnect(*doc);
+        host_.RefreshCameraFrameAfterConnect(*doc);
         doc->ResetSegInfo(0);
         doc->UpdateCurSegInfo();
         doc->RefreshSegmentInfo();

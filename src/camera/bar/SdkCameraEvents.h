@@ -1,0 +1,58 @@
+#pragma once
+
+// What the events of the fifth-, sixth- and seventh-generation SDK cameras
+// do to the node's document and frame, the family's control and the bar.
+// The relay has already signalled the control's waits; the payload stays
+// the relay's and is only read here.
+
+#include "camera/bar/CameraEventTargets.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace camsdk {
+class CStoreCamCtl;
+}
+namespace ui {
+class MessagePayload;
+}
+
+// What the event handlers need of the bar.
+class SdkCameraEventsPort : public CameraEventTargets {
+public:
+    virtual camsdk::CStoreCamCtl* Control(camerabar::CameraFamily family) const = 0;
+    // The family's connection-state message.
+    virtual uint32_t ConnectionMessage(camerabar::CameraFamily family) const = 0;
+    // The searched devices of a finished connection pass go to the
+    // application, the family's nodes are dropped.
+    virtual void HandOverSearchedDevices(camerabar::CameraFamily family) = 0;
+    virtual int32_t SequenceStep() const = 0;
+    virtual void CallNotifyTarget(int32_t value) = 0;
+    virtual bool IsContSaving() const = 0;
+    virtual void UpdateDioOutputs() = 0;
+    virtual bool IsDocSegmentPending(CDevCtlDoc& doc) = 0;
+    virtual void SetCommandEndPending() = 0;
+    virtual void OnControlTakenByOtherTerminal(int32_t node) = 0;
+};
+
+class SdkCameraEvents {
+public:
+    explicit SdkCameraEvents(std::unique_ptr<SdkCameraEventsPort> port);
+
+    // One event of the family by its index (the node from the message's
+    // high word, detail from its low word).
+    void OnEvent(camerabar::CameraFamily family, int32_t index, uint16_t node, uint16_t detail, intptr_t lParam,
+                 ui::MessagePayload* payload);
+
+private:
+    void OnParamCompletion(camerabar::CameraFamily family, uint16_t node, uint16_t id, int32_t result);
+    void OnRecordingEnded(camerabar::CameraFamily family, uint16_t node);
+    void OnCameraError(camerabar::CameraFamily family, uint16_t node, int32_t type, int32_t number);
+    void OnAttentionEnd(camerabar::CameraFamily family, uint16_t node, int32_t eventId);
+    void OnStatusFlag16(camerabar::CameraFamily family, uint16_t node);
+    void ShowRefLumiDialog();
+
+    std::unique_ptr<SdkCameraEventsPort> port_;
+    // Nothing sets the speed-adjust notice, so those events end at once.
+    int32_t speedAdjustNotice_ = 0;
+};

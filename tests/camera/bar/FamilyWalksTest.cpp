@@ -237,6 +237,19 @@ TEST_F(FamilyWalks, ADisconnectClosesEveryOpenAddinDevice)
     bar->GetCameraAddins().clear();
 }
 
+TEST_F(FamilyWalks, TheBarGoingClosesEveryOpenAddinDevice)
+{
+    g_closed.clear();
+    AIWord table[32] = {};
+    table[0] = 31;
+    table[10] = reinterpret_cast<AIWord>(&CloseDevice);
+    auto acq = std::make_shared<addin::AIWAcq>();
+    acq->SetTable(table);
+    bar->GetAddinCallbacks().push_back({acq, 1, 7, "AD1"});
+    bar.reset();
+    EXPECT_EQ(g_closed, (std::vector<std::pair<uint64_t, uint64_t>>{{7, 7}}));
+}
+
 TEST_F(FamilyWalks, TheStopCommandIsReportedAfterItRan)
 {
     Add(kFamilyV5, 1, "a");

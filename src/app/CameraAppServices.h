@@ -76,7 +76,7 @@ public:
     // the bar; false when one of them refused.
     virtual bool SetAutoViewOnCameras(const std::string& value) = 0;
     // The SDK documents (kinds 9, 13 and 18) let go of the bar's control
-    // object, and the kind-8 documents' flag is cleared.
+    // object, and the X9 documents (kind 8) forget a save cancel asked.
     virtual void DetachCamerasFromBar() = 0;
     // Closes the documents of one template index; nothing for an index
     // without a template.

@@ -4,6 +4,7 @@
 #include "camera/bar/CSarnBar.h"
 #include "camera/docs/CSarnDoc.h"
 #include "camera/docs/CSarnV5Doc.h"
+#include "camera/docs/CX9Doc.h"
 
 bool BarCameraDocServices::BarAutoDownloadOn() const
 {
@@ -44,6 +45,14 @@ void BarCameraDocServices::DetachCamerasFromBar()
     for (CDevCtlDoc* doc : v3Docs) {
         if (auto* v3 = dynamic_cast<CSarnDoc*>(doc))
             v3->SetControl(nullptr);
+    }
+    // A save cancel still asked of an X9 camera would go on stopping the
+    // camera for a document that is going.
+    CameraDocList x9Docs;
+    bar_.DocLists().GetDocsOfKind8(x9Docs);
+    for (CDevCtlDoc* doc : x9Docs) {
+        if (auto* x9 = dynamic_cast<CX9Doc*>(doc))
+            x9->ClearSaveCancel();
     }
 }
 

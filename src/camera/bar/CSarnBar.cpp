@@ -36,6 +36,7 @@ CSarnBar::~CSarnBar()
     JoinWorkerThreads();
     if (!SaveBaseName.empty())
         host_->StoreLastBaseName(SaveBaseName);
+    ReleaseAddinCallbacks();
     for (CameraFamily family : {kFamilyV3, kFamilyV5, kFamilyV6, kFamilyJCam, kFamilyV7})
         MapOf(family).clear();
     // The countdown is joined before anything it posts to goes.

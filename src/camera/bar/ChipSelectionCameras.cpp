@@ -116,9 +116,12 @@ void ChipSelectionCameras::ResetBz5CustomSizes()
     std::string body;
     for (size_t j = 0; j < selected.size(); ++j) {
         CDevCtlDoc* doc = selected[j];
+        // The camera's custom rate and size, each marked with "*".
+        std::string rate;
+        std::string size;
+        static_cast<CSarnV5Doc*>(doc)->GetCustomRateAndSizeText(rate, size);
         body += win::FormatString(row.c_str(), static_cast<int>(j + 1), titles[j].c_str(),
-                                  doc->GetCameraModelText().c_str(), doc->GetRecFrameRateStr().c_str(),
-                                  doc->GetRecFrameSizeStr().c_str());
+                                  doc->GetCameraModelText().c_str(), rate.c_str(), size.c_str());
     }
     ui::MessageBox(win::LoadStringText(camera::IDS_BZ5_CUSTOM_HEADER) + body + "\n\n"
                        + win::LoadStringText(camera::IDS_BZ5_CUSTOM_FOOTER),

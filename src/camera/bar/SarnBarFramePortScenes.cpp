@@ -13,6 +13,7 @@ std::optional<FrameDownloadScene> SarnBarFramePort::FindSceneOfDoc(const CDevCtl
     out.conversionType = scene->m_ConvType.type;
     out.outputFolder = scene->m_strOutFolder;
     out.firstOutputFile = scene->GetFirstOutputFile();
+    out.overwrite = scene->m_bOverwrite != 0;
     return out;
 }
 

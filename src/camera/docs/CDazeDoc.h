@@ -83,6 +83,23 @@ public:
     std::string GetCamParam1057Text() override { return {}; }
     std::string GetPlayParam3060Text() override { return "ON"; }
     int SetRecParam2060Text(const std::string&) override { return 1; }
+    // The one choice of 2060.
+    int GetKind99List(std::vector<std::string>& list) override
+    {
+        list.push_back("ON");
+        return 1;
+    }
+    // The bar's family type of the DAze cameras.
+    int32_t GetFrameRateDivisor() override { return 4; }
+    // The custom frame size does not exist here: its text stays empty.
+    int StoreCustomSizeText() override
+    {
+        RefreshCustomSizeText();
+        return 1;
+    }
+    // The cameras have no full-resolution transfer: never capable, the
+    // standard live hooks.
+    void SetupFullResOnConnect() override;
     bool HasAeSetting() override { return false; }
 
     // ---- camera registers and the sensor gain (CDazeDocSensorGain.cpp) ----
@@ -152,6 +169,11 @@ public:
         uint32_t outputCommand = 0;
     };
     SyncMenuMarks GetSyncMenuMarks();
+    // The loaded popup loses "USB Save..." in the KT-GUI mode and the ARM
+    // item without the ARM output.
+    void AdjustContextMenu(PopupMenu& menu) override;
+    // The popup greys GetDisabledMenuPositions' positions.
+    void CollectDisabledMenuItems(std::vector<int>& positions) const override;
 
     // ---- acceleration trigger (8000: "switch delay level") ----
     // Offline or without the trigger: "---" and -1.

@@ -37,6 +37,12 @@ void CLCamBaseDoc::CheckArmStatusOutput()
     armOutput_ = ReadNumber(text, 16) > 1;
 }
 
+void CLCamBaseDoc::SetupFullResOnConnect()
+{
+    fullResCapability_ = 0;
+    SelectLiveMode(false);
+}
+
 std::string CLCamBaseDoc::GetCapabilityText() { return IsConnected() ? GetParamText(kCapabilityParam) : "---"; }
 
 void CLCamBaseDoc::ReadCapabilityFlags()

@@ -1,6 +1,7 @@
 #include "camera/docs/CDazeDoc.h"
 
 #include "camera/docs/CameraFrameMessages.h"
+#include "camera/docs/CameraPopupMarks.h"
 #include "camera/docs/CameraWordHelpers.h"
 #include "docview/CameraMenuCommandIds.h"
 #include "foundation/StringSplit.h"
@@ -219,6 +220,21 @@ CLCamBaseDoc::SyncMenuMarks CLCamBaseDoc::GetSyncMenuMarks()
             marks.outputCommand = mode.command;
     }
     return marks;
+}
+
+void CLCamBaseDoc::AdjustContextMenu(PopupMenu& menu)
+{
+    if (UpdateSegmentMenu().removeUsbSave)
+        RemoveMenuCommand(menu, kCmdUsbSave);
+    if (GetSyncMenuMarks().removeArmItem)
+        RemoveMenuCommand(menu, kCmdArmStatusOutput);
+}
+
+void CLCamBaseDoc::CollectDisabledMenuItems(std::vector<int>& positions) const
+{
+    // The positions follow the camera's answers, which only a document that
+    // may ask its camera has.
+    const_cast<CLCamBaseDoc*>(this)->GetDisabledMenuPositions(positions);
 }
 
 // ---- acceleration trigger ----

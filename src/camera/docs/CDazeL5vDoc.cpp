@@ -60,6 +60,14 @@ int CL5vCamDoc::SetRecFrameSizeStr(const std::string& size)
     return 1;
 }
 
+int CL5vCamDoc::SetRecRateAndSizePair(const std::string& rate, const std::string& size)
+{
+    const int result = CLCamModelDoc::SetRecRateAndSizePair(rate, size);
+    if (IsFastModeActive() && rate == kHalfModeRate)
+        return SetRecHalfMode(ReadoutOfSize(size));
+    return result;
+}
+
 bool CL5vCamDoc::GetFrameSizeList(int kind, std::vector<std::string>& list, int32_t rate, const std::string& size,
                                   bool flag)
 {

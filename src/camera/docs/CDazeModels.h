@@ -93,6 +93,9 @@ public:
     // 1000 fps in the fast mode; "HALF" for "640x416"), else 1 without a
     // write; otherwise the family's size setting.
     int SetRecFrameSizeStr(const std::string& size) override;
+    // The family's rate and size, then at 1000 fps in the fast mode the
+    // readout of the size ("HALF" for "640x416"), whose answer counts.
+    int SetRecRateAndSizePair(const std::string& rate, const std::string& size) override;
     // Kind 1 on a shared head: both readout sizes at 1000 fps in the fast
     // mode, else the current size alone while the frame is active.
     bool GetFrameSizeList(int kind, std::vector<std::string>& list, int32_t rate, const std::string& size,

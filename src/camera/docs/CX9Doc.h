@@ -341,6 +341,8 @@ public:
     // Every save-progress step then stops the camera's save; 1.
     int RequestSaveCancel();
     bool IsSaveCancelRequested() const { return saveCancel_ != 0; }
+    // The application closing the camera documents forgets a cancel asked.
+    void ClearSaveCancel() { saveCancel_ = 0; }
 
     // The frame's handlers of the camera's events, which the bar calls;
     // none without a frame. Not owned: the frame clears it as it goes.

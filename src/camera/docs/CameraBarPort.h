@@ -17,6 +17,7 @@ struct FrameDownloadScene {
     int32_t conversionType = 5; // 1 and 11 AVI, 5 recorded data, others images
     std::string outputFolder;
     std::string firstOutputFile;
+    bool overwrite = false; // the save writes over an earlier one ("Overwrite save")
 };
 
 class CameraBarPort {

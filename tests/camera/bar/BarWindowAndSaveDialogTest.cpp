@@ -297,7 +297,10 @@ TEST_F(BarWindow, FramesSeeTheSceneTheirCameraWritesInTheRunningSave)
     EXPECT_EQ(seen->conversionType, 5);
     EXPECT_EQ(seen->outputFolder, "/data");
     EXPECT_EQ(seen->firstOutputFile, "/data/Left_1");
+    EXPECT_FALSE(seen->overwrite);
     EXPECT_EQ(port.SavingIndexOf(*doc), -1) << "no save runs";
+    bar->GetDownloadList().GetScene(0)->m_bOverwrite = 1;
+    EXPECT_TRUE(port.FindSceneOfDoc(*doc)->overwrite) << "the dialog shows \"Overwrite save\"";
 
     // An image sequence writes numbered files: the first is named.
     bar->GetDownloadList().GetScene(0)->m_ConvType.type = 2;

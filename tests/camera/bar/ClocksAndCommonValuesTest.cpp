@@ -466,8 +466,15 @@ public:
     std::string GetDevType() override { return "bz5 "; }
     bool IsCustomFrameSize() override { return true; }
     bool HasCustomFrameSize() override { return saved_; }
-    std::string GetRecFrameRateStr() override { return "2250*"; }
-    std::string GetRecFrameSizeStr() override { return "512x96*"; }
+    // The message shows the custom texts, not the recording settings.
+    std::string GetRecFrameRateStr() override { return "1000"; }
+    std::string GetRecFrameSizeStr() override { return "640x480"; }
+    bool GetCustomRateAndSizeText(std::string& rate, std::string& size) override
+    {
+        rate = "2250*";
+        size = "512x96*";
+        return true;
+    }
     int SetRecRateAndSizePair(const std::string& rate, const std::string& size) override
     {
         sets.push_back(rate + " " + size);

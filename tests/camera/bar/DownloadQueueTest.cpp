@@ -5,6 +5,7 @@
 
 #include "BarFixture.h"
 #include "camera/bar/CMultiDloadMsg.h"
+#include "camera/bar/SceneSbKorPending.h"
 #include "camera/docs/CX9Doc.h"
 #include "camera/download/FakeSceneCamera.h"
 
@@ -272,6 +273,46 @@ TEST_F(SaveList, EndTestsFollowTheGroupsScenesAndTheSavingFlag)
     list().m_vecScene[1].SetCheck(0);
     a.SetCheck(0);
     EXPECT_EQ(bar->SaveQueue().IsAllDloadEnd(&docA), 1);
+}
+
+// A camera still copying frames to its storage unit.
+class CopyingDoc : public CX9Doc {
+public:
+    int GetSBKorCopyFrame(CSBKorCopyFrm& record) override
+    {
+        record.Value3 = framesToCopy;
+        return 1;
+    }
+    int32_t framesToCopy = 0;
+};
+
+TEST_F(SaveList, AStorageSaveIsPendingForAMonochromeSceneOrFramesStillToCopy)
+{
+    const struct {
+        const char* name;
+        int32_t convType;
+        int32_t framesToCopy;
+        int32_t segment; // asked for
+        int32_t pending;
+    } cases[] = {
+        {"recorded data, nothing to copy", 5, 0, 2, 0},
+        {"monochrome bitmap", 6, 0, 2, 1},
+        {"frames to copy", 5, 3, 2, 1},
+        {"another segment", 6, 3, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list().Clear();
+        FakeSceneCamera camera, other;
+        CopyingDoc doc;
+        doc.framesToCopy = c.framesToCopy;
+        SceneParam& scene = Add(camera, 0);
+        scene.m_iSegNo = 2;
+        scene.m_ConvType.type = c.convType;
+        EXPECT_EQ(IsSceneSbKorPending(list(), &camera, doc, c.segment), c.pending);
+        EXPECT_EQ(IsSceneSbKorPending(list(), &other, doc, 2), 0) << "a camera without a scene";
+        EXPECT_EQ(IsSceneSbKorPending(list(), nullptr, doc, 2), 0);
+    }
 }
 
 TEST_F(SaveList, ASceneIsBusyWhileItsSaveRunsOrItsV3CameraSaves)

@@ -217,14 +217,23 @@ int32_t CloseDevice(uint64_t handle, uint64_t again)
     return 1;
 }
 
+// An add-in whose close call is noted in g_closed.
+struct ClosingAddin {
+    ClosingAddin()
+    {
+        g_closed.clear();
+        table[0] = 31;
+        table[10] = reinterpret_cast<AIWord>(&CloseDevice);
+        acq->SetTable(table);
+    }
+    AIWord table[32] = {};
+    std::shared_ptr<addin::AIWAcq> acq = std::make_shared<addin::AIWAcq>();
+};
+
 TEST_F(FamilyWalks, ADisconnectClosesEveryOpenAddinDevice)
 {
-    g_closed.clear();
-    AIWord table[32] = {};
-    table[0] = 31;
-    table[10] = reinterpret_cast<AIWord>(&CloseDevice);
-    auto acq = std::make_shared<addin::AIWAcq>();
-    acq->SetTable(table);
+    ClosingAddin device;
+    const std::shared_ptr<addin::AIWAcq>& acq = device.acq;
     bar->GetCameraAddins().push_back(acq);
     bar->GetAddinCallbacks().push_back({acq, 1, 7, "AD1"});
     bar->GetAddinCallbacks().push_back({acq, 0, 0, "never opened"});
@@ -235,6 +244,14 @@ TEST_F(FamilyWalks, ADisconnectClosesEveryOpenAddinDevice)
     bar->ReleaseAddinCallbacks();
     EXPECT_EQ(g_closed.size(), 2u) << "closed once";
     bar->GetCameraAddins().clear();
+}
+
+TEST_F(FamilyWalks, TheBarGoingClosesEveryOpenAddinDevice)
+{
+    ClosingAddin device;
+    bar->GetAddinCallbacks().push_back({device.acq, 1, 7, "AD1"});
+    bar.reset();
+    EXPECT_EQ(g_closed, (std::vector<std::pair<uint64_t, uint64_t>>{{7, 7}}));
 }
 
 TEST_F(FamilyWalks, TheStopCommandIsReportedAfterItRan)

@@ -171,6 +171,10 @@ TEST(DazeAnswers, FixedAnswersNeedNoCamera)
     EXPECT_EQ(sim.doc.GetCamParam1057Text(), "");
     EXPECT_EQ(sim.doc.GetPlayParam3060Text(), "ON");
     EXPECT_EQ(sim.doc.SetRecParam2060Text("ON"), 1);
+    std::vector<std::string> list;
+    EXPECT_EQ(sim.doc.GetKind99List(list), 1);
+    EXPECT_EQ(list, std::vector<std::string>{"ON"});
+    EXPECT_EQ(sim.doc.GetFrameRateDivisor(), 4) << "the bar's DAze family type";
     EXPECT_TRUE(sim.camera->Log().empty());
 }
 
@@ -220,6 +224,11 @@ TEST(DazeAnswers, FeaturesTheCamerasLackAnswerNeutrallyWhateverTheCameraHolds)
     doc.GetCamParam1087Values(flags);
     EXPECT_TRUE(flags.empty());
     EXPECT_EQ(doc.StopLiveForSave(), 1) << "the live image stays on through a save";
+    EXPECT_EQ(doc.StoreCustomSizeText(), 1);
+    EXPECT_FALSE(doc.CSarnV5Doc::HasCustomFrameSize()) << "the custom size text stays empty despite 2054";
+    sim.camera->SetFullResCapable(true, 640, 480);
+    doc.SetupFullResOnConnect();
+    EXPECT_EQ(doc.GetFullResCapability(), 0) << "no full-resolution transfer";
     EXPECT_TRUE(sim.camera->Writes().empty()) << "nothing reaches the camera";
 }
 
@@ -294,6 +303,9 @@ TEST(DazeMenu, GreyedPositionsAddTheDazeGroupsByState)
         std::vector<int32_t> greyed{42};
         sim.doc.GetDisabledMenuPositions(greyed);
         EXPECT_EQ(greyed, c.greyed) << c.name;
+        std::vector<int> collected;
+        static_cast<const CBNLightDoc&>(sim.doc).CollectDisabledMenuItems(collected);
+        EXPECT_EQ(collected, c.greyed) << c.name << ": the popup greys the same";
     }
 }
 

@@ -181,6 +181,34 @@ TEST(DazeL5v, TheReadoutIsSetThroughTheSizeAt1000)
     }
 }
 
+// The bar's rate-and-size setting: the readout follows the size at 1000.
+TEST(DazeL5v, TheRateAndSizePairSetsTheReadoutAt1000)
+{
+    const struct {
+        const char* name;
+        const char* rate;
+        const char* size;
+        const char* readout; // what 2121 was given; empty: nothing
+    } cases[] = {
+        {"half", "1000", "640x416", "HALF"},
+        {"original", "1000", "640x480", ""}, // the readout the camera has
+        {"another rate", "2000", "640x416", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        L5vCamera sim("2502 1000\n2503 640x480\n2121 ORIGINAL");
+        const int answer = sim.doc.SetRecRateAndSizePair(c.rate, c.size);
+        std::vector<std::string> readouts;
+        for (const std::string& write : sim.camera->Writes())
+            if (write.rfind("2121=", 0) == 0)
+                readouts.push_back(write.substr(5));
+        EXPECT_EQ(readouts, *c.readout ? std::vector<std::string>{c.readout} : std::vector<std::string>{});
+        if (std::string(c.rate) == "1000") {
+            EXPECT_EQ(answer, 1);
+        }
+    }
+}
+
 TEST(DazeL5v, TheReadoutNeedsANumberedN1W1HeadAndTheCamerasSetting)
 {
     struct Case {

@@ -5,10 +5,12 @@
 #include "SimulatedV5Camera.h"
 #include "camera/docs/CDazeModels.h"
 #include "camera/docs/CameraFrameMessages.h"
+#include "docview/DocContextMenu.h"
 #include "platform/app/MessageTarget.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,6 +215,24 @@ TEST(DazeOutput, SetterChoicesAndMarks)
     EXPECT_EQ(arm.doc.GetSyncMenuMarks().outputCommand, 40135u);
     arm.camera->SetConnected(false);
     EXPECT_EQ(arm.doc.GetEpoSel(), "---");
+}
+
+// The loaded popup: the ARM item goes without the ARM output, and only it.
+TEST(DazeOutput, ThePopupOffersTheArmItemOnlyWithTheArmOutput)
+{
+    const auto holds = [](const PopupMenu& menu, uint32_t id) {
+        return std::any_of(menu.begin(), menu.end(), [id](const PopupMenuItem& item) { return item.id == id; });
+    };
+    const PopupMenu loaded = LoadDocContextMenu(kMenuCameraDaze);
+    ASSERT_TRUE(holds(loaded, 40135));
+    for (const bool arm : {false, true}) {
+        DazeCamera sim(arm ? "1092 0200" : "");
+        PopupMenu menu = loaded;
+        sim.doc.AdjustContextMenu(menu);
+        EXPECT_EQ(holds(menu, 40135), arm);
+        EXPECT_EQ(menu.size(), loaded.size() - (arm ? 0 : 1));
+        EXPECT_TRUE(holds(menu, 40131)) << "the other outputs stay";
+    }
 }
 
 TEST(DazeGTrigger, FieldsAndTheirLimits)

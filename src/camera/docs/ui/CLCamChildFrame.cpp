@@ -2,10 +2,12 @@
 
 #include "app/Menu120CommandIds.h"
 #include "camera/docs/CDazeDoc.h"
+#include "camera/docs/CDazeModels.h"
 #include "docview/CameraMenuCommandIds.h"
 #include "docview/FrameCommandIds.h"
 #include "filedocs/Menu128CommandIds.h"
 #include "platform/app/CommandUpdate.h"
+#include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
@@ -163,6 +165,18 @@ void CLCamChildFrame::UpdateLiveTimeDisplayItem(ui::CommandUpdate& cmd)
     const bool other = std::any_of(docs.begin(), docs.end(), [](CDevCtlDoc* doc) { return !doc->IsLSeries(); });
     cmd.Enable(other);
     cmd.SetCheck(other && daze_->liveTimeDisplay != 0 ? 1 : 0);
+}
+
+bool CLCamChildFrame::CanSetSensorGain()
+{
+    CDevCtlDoc* doc = GetActiveDocument();
+    return IsDazeSensorGainEnabled() && doc && doc->IsLSeries() && !doc->Host().IsSegmentLocked() &&
+           !Bar().IsOneShotControl() && doc->IsView();
+}
+
+std::optional<std::string> CLCamChildFrame::FormatCameraMessage(CDevCtlDoc& doc, const std::string& text)
+{
+    return win::FormatString("[%s]%s\n", doc.GetCameraDisplayName().c_str(), text.c_str());
 }
 
 // ---- commands ----

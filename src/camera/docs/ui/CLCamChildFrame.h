@@ -52,6 +52,13 @@ public:
     void UpdateUsbSaveFile(ui::CommandUpdate& cmd);
     void UpdateZoomMagnificationItem(ui::CommandUpdate& cmd);
     void UpdateLiveTimeDisplayItem(ui::CommandUpdate& cmd);
+    // The sensor-gain combo: with PROGRAM/DAZE_SENSOR_GAIN_ENABLE, on a DAze
+    // camera in VIEW, while neither the main window holds nor one-shot
+    // control runs.
+    bool CanSetSensorGain() override;
+    // Every camera message, as "[name]message\n": the seventh-generation
+    // control sends no node fields to check.
+    std::optional<std::string> FormatCameraMessage(CDevCtlDoc& doc, const std::string& text) override;
 
     // ---- commands ----
     // The synchronisation sources 40121, 40123 to 40127; the hub and IRIG

@@ -150,7 +150,8 @@ void CSarnV5View::DrawOverlay(QPainter& painter)
     if (mark.x >= 0 && mark.y >= 0 && doc->IsReticleOn() && single)
         Reticle().DrawAt(painter, control.ImageToClient(mark, true), clientRect);
 
-    if (doc->Host().LiveZoomLabelEnabled() && single) {
+    // The full-resolution image carries no zoom of its own.
+    if (doc->Host().LiveZoomLabelEnabled() && doc->IsFullResRequestOff() && single) {
         const win::POINT origin = control.ImageToClient({0, 0}, true);
         const LiveLabel label = doc->DescribeZoomLabel(origin.x, origin.y, clientRect.right - clientRect.left,
                                                        clientRect.bottom - clientRect.top);

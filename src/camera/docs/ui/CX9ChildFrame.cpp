@@ -2,8 +2,10 @@
 
 #include "camera/docs/CX9Doc.h"
 #include "camera/docs/ParamChangeTable.h"
+#include "controls/ui/ParamList.h"
 #include "docview/CameraMenuCommandIds.h"
 #include "docview/FrameCommandIds.h"
+#include "docview/ui/MainFramePlaybars.h"
 #include "platform/app/CommandUpdate.h"
 
 #include <QComboBox>
@@ -18,6 +20,7 @@ constexpr const char* kDetached = "Detached";
 constexpr int32_t kSensorGainParam = 6201;
 constexpr int32_t kSecondGainParam = 6202;
 constexpr int32_t kSegmentCountParam = 1069;
+constexpr int kParamPanelLayout = 2;
 
 // The commands the X9 camera has no use for: greyed whatever its state.
 constexpr std::pair<uint32_t, uint32_t> kDisabledRanges[] = {
@@ -192,3 +195,27 @@ void CX9ChildFrame::BuildControlUpdateMap()
             return 1;
         });
 }
+
+void CX9ChildFrame::SwitchOffSetting(bool checked, int, bool collective, QComboBox* combo)
+{
+    CDevCtlDoc* doc = GetActiveDocument();
+    if (!doc)
+        return;
+    const std::string text = checked ? "15pps" : "OFF";
+    const int kind = GetLowLightKind();
+    if (!collective) {
+        doc->ApplySetting(kind, text);
+        return;
+    }
+    Bar().ApplySettingToAllCameras(kind, text, *doc);
+    if (combo)
+        SelectComboText(combo, doc->GetSettingText(kind));
+}
+
+void CX9ChildFrame::ApplyParamPanelLayout()
+{
+    if (MainFramePlaybars* bars = MainFramePlaybars::Of(this))
+        bars->ParamPanel()->ApplyLayoutForKind(kParamPanelLayout);
+}
+
+void CX9ChildFrame::OpenDownloadDialog(int16_t, int64_t) { OnSaveStarted(0); }

@@ -38,6 +38,14 @@ public:
     intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam) override;
 
     int GetLowLightKind() override { return 103; }
+    // The camera's low light is a switch: a ticked box sends "15pps", a
+    // cleared one "OFF", to this camera or (the bar's box) every camera.
+    void SwitchOffSetting(bool checked, int comboId, bool collective, QComboBox* combo) override;
+    // The parameter panel's X9 layout (kind 2).
+    void ApplyParamPanelLayout() override;
+    // The bar's download notice: the save starts over from nothing and the
+    // progress dialog of the camera's scene opens.
+    void OpenDownloadDialog(int16_t camera, int64_t value) override;
     // The base's bindings; the sensor gain (6201) moves the sensor-gain
     // combo box in VIEW, and 6202 needs nothing.
     void BuildControlUpdateMap() override;

@@ -60,6 +60,12 @@ public:
     int32_t sceneWord = 0;
 };
 
+class HoldingHost : public CameraDocHost {
+public:
+    bool IsSegmentLocked() const override { return held; }
+    bool held = false;
+};
+
 class MessageMainFrame : public WatchedMainFrame {
 public:
     explicit MessageMainFrame(Log& log) : log_(log) {}
@@ -97,6 +103,7 @@ protected:
             doc->SetWaitContext(sim.Context());
             doc->SetControl(&sim.control);
             doc->TableEntry().DevType = "l1v ";
+            doc->SetHost(host);
             return doc;
         };
         makeFrame = [this](ui::Document& d, ui::DocTemplate& t) -> CDevCtrlChildFrame* {
@@ -125,6 +132,7 @@ protected:
     std::shared_ptr<MessageMainFrame> messages = std::make_shared<MessageMainFrame>(log);
     SarnV5FrameSettings settings;
     std::shared_ptr<DazeFrameSettings> dazeSettings = std::make_shared<DazeFrameSettings>();
+    std::shared_ptr<HoldingHost> host = std::make_shared<HoldingHost>();
 };
 
 TEST_F(DazeFrame, TheFamilysItemsTheDazeCamerasLackAreGreyedInEveryState)
@@ -271,6 +279,48 @@ TEST_F(DazeFrame, SyncAndOutputCommandsWriteAndNotify)
         EXPECT_EQ(sim.camera->Writes(), c.writes) << c.id;
         EXPECT_EQ(log, c.heard) << c.id;
     }
+}
+
+// The sensor-gain combo (2089) needs the application's setting, VIEW, no
+// hold of the main window and no one-shot control; the black-balance box
+// (2090) stays with the family's answer, off.
+TEST_F(DazeFrame, SensorGainFollowsTheSettingTheStateTheHoldAndOneShotControl)
+{
+    const struct {
+        const char* name;
+        bool enabled; // PROGRAM/DAZE_SENSOR_GAIN_ENABLE
+        const char* status;
+        bool held;
+        bool oneShot;
+        bool gain;
+    } cases[] = {
+        {"VIEW", true, "VIEW", false, false, true},
+        {"setting off", false, "VIEW", false, false, false},
+        {"READY", true, "READY", false, false, false},
+        {"PLAY", true, "PLAY", false, false, false},
+        {"main window holds", true, "VIEW", true, false, false},
+        {"one-shot control", true, "VIEW", false, true, false},
+    };
+    OpenDaze();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetDazeSensorGainEnabled(c.enabled);
+        Doc()->SetStatusText(c.status);
+        host->held = c.held;
+        dazeBar->oneShot = c.oneShot;
+        EXPECT_EQ(Update(2089).Enabled(), std::optional<bool>(c.gain));
+        EXPECT_EQ(Update(2090).Enabled(), std::optional<bool>(false));
+    }
+    SetDazeSensorGainEnabled(false);
+}
+
+TEST_F(DazeFrame, CameraMessagesAreShownWholeUnderTheCameraName)
+{
+    OpenDaze();
+    EXPECT_EQ(Frame()->FormatCameraMessage(*Doc(), "E01,lost"),
+              "[" + Doc()->GetCameraDisplayName() + "]E01,lost\n");
+    EXPECT_EQ(Frame()->FormatCameraMessage(*Doc(), "no fields"),
+              "[" + Doc()->GetCameraDisplayName() + "]no fields\n");
 }
 
 } // namespace

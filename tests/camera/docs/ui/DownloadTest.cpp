@@ -307,4 +307,24 @@ TEST_F(Download, TheFramesOwnDialogShowsTheTotalAndPostsOneCancel)
     EXPECT_TRUE(dialog->isVisible()) << "Cancel does not close it";
 }
 
+// The frame's dialog shows "Overwrite save" for a scene that overwrites an
+// earlier save, and only for one.
+TEST_F(Download, TheDialogShowsAnOverwriteSaveAsSuch)
+{
+    services.dialogs = nullptr;
+    for (const bool overwrite : {true, false}) {
+        SCOPED_TRACE(overwrite ? "overwrite" : "new file");
+        bar->scene->overwrite = overwrite;
+        Open("READY");
+        doc->SetNodeNumber(1);
+        frame->SaveStart(1, "1000");
+        QCoreApplication::processEvents();
+        auto* dialog = cameraFrame->findChild<CTvrsDloadDlg*>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->Control(CTvrsDloadDlg::kIdOverwrite)->isVisible(), overwrite);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace

@@ -96,6 +96,12 @@ TEST(SarnV5ViewOverlay, ZoomLabelAtTheImageOrigin)
     drawn.host->zoomLabel = true;
     const uint32_t back = drawn.host->LiveZoomBackColour();
     EXPECT_EQ(drawn.At(drawn.Grab(), {5, 5}), QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
+    // While the full-resolution image is asked for, no zoom label.
+    drawn.sim.camera->SetFullResCapable(true, 640, 480);
+    drawn.sim.doc.SetupFullResOnConnect();
+    ASSERT_EQ(drawn.sim.doc.RecordFullResRequest(true), 1);
+    ASSERT_EQ(drawn.sim.doc.GetFullResRequest(), 1);
+    EXPECT_EQ(drawn.At(drawn.Grab(), {5, 5}), QColor(Qt::black));
 }
 
 TEST(SarnV5ViewOverlay, ReadoutOutlineAroundTheRecordingFrame)

@@ -154,6 +154,39 @@ TEST_F(X9Frame, SaveProgressIsCountedIn64BitsAndShown)
     EXPECT_TRUE(log.empty()) << "a second end reports nothing";
 }
 
+// The bar's download notice opens the progress dialog of the camera's
+// scene, with the save counted from nothing; without a scene nothing opens.
+TEST_F(X9Frame, TheDownloadNoticeOpensTheDialogOfTheScene)
+{
+    OpenX9("READY");
+    x9->OnSaveStarted(4096);
+    x9->OnSaving(0, 100);
+    QCoreApplication::processEvents();
+    log.clear();
+    x9->OpenDownloadDialog(1, 77);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log, (Log{"dialog closed", "dialog recording /out/run"})) << "the earlier save's dialog gives way";
+    EXPECT_EQ(x9->Save()->SizeText(), "0");
+    EXPECT_EQ(x9->Save()->SavedAmount(), 0u);
+
+    log.clear();
+    bar->scene.reset();
+    x9->OpenDownloadDialog(1, 77);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(log.empty());
+}
+
+// The X9 layout of the parameter panel: no mode buttons.
+TEST_F(X9Frame, TheParameterPanelHidesTheModeButtons)
+{
+    OpenX9("READY");
+    for (const int id : {1579, 1580}) {
+        QWidget* button = x9->GetCameraPanelControl(id);
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_FALSE(button->isVisibleTo(button->window())) << id;
+    }
+}
+
 TEST_F(X9Frame, DisconnectionDetachesTheCameraAndFailsItsSave)
 {
     OpenX9("READY");
@@ -326,6 +359,29 @@ TEST_F(X9FrameOnCamera, SensorGainChangeMovesTheComboOnlyInView)
         QCoreApplication::processEvents();
         manager.RemoveAll();
     }
+}
+
+// The low light is a switch: "15pps" or "OFF" of kind 103, to every camera
+// from the bar's box, to this camera from the panel's.
+TEST_F(X9FrameOnCamera, LowLightBoxesSwitchBetween15ppsAndOff)
+{
+    OpenX9("VIEW");
+    installed.Cameras().back()->SetParam(1097, "ON");
+    auto* barBox = qobject_cast<QAbstractButton*>(x9->GetParamBarControl(1371));
+    auto* panelBox = qobject_cast<QAbstractButton*>(x9->GetCameraPanelControl(1370));
+    ASSERT_TRUE(barBox && panelBox);
+    barBox->setCheckable(true);
+    panelBox->setCheckable(true);
+    for (const bool on : {true, false}) {
+        log.clear();
+        barBox->setChecked(on);
+        x9->OnLowLightCheck(1371);
+        EXPECT_EQ(log, Log{std::string("all 103 ") + (on ? "15pps" : "OFF")});
+    }
+    log.clear();
+    panelBox->setChecked(true);
+    x9->OnLowLightCheck(1370);
+    EXPECT_TRUE(log.empty()) << "the panel's box sets this camera alone";
 }
 
 TEST_F(X9FrameOnCamera, ActivatingAConnectedCameraBringsItsLiveOutputUnderAMessage)

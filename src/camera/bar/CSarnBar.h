@@ -33,6 +33,7 @@
 #include "camera/bar/V3SyncRoles.h"
 #include "camera/bar/CameraBarCells.h"
 #include "camera/bar/CameraCellMap.h"
+#include "camera/bar/CameraClocks.h"
 #include "camera/bar/CameraDocLists.h"
 #include "camera/bar/CameraFamilyWalks.h"
 #include "camera/bar/CameraLiveImages.h"
@@ -920,18 +921,11 @@ private:
     std::vector<std::string> SequenceFiles;
 
 public:
-    // ==== camera clocks and the video selection
-    // (CSarnBarClocks.cpp, CSarnBarVideoSelect.cpp)
-    // "%02d" of year - 2000, month, day, hour, minute and second.
-    static std::string FormatCameraClockText(const std::tm& local);
-    // Writes the local time once into every connected camera that keeps its
-    // own time (ktOnly: the kt-series cameras alone); twins of one camera
-    // are written once. Every camera is tried; those that refused are listed
-    // by name in one message. 1 when none refused, 0 for no document or a
-    // refusal.
-    int32_t SetCameraClocks(int32_t ktOnly);
-    int32_t SetCameraClocksAt(int32_t ktOnly, const std::tm& local);
-    const std::vector<std::string>& GetClockFailures() const { return ClockFailures; }
+    // ==== camera clocks and the video selection (CSarnBarVideoSelect.cpp)
+    // The local time into every connected camera that keeps its own time
+    // (CameraClocks; ktOnly: the kt-series cameras alone).
+    int32_t SetCameraClocks(int32_t ktOnly) { return clocks_.Set(ktOnly, SkipSync); }
+    CameraClocks& Clocks() { return clocks_; }
     // The video output by link unit (CSarnBarVideoSelect.cpp): exactly one
     // node of every link unit but currentNode's gets value; showMessage 1
     // first shows "Under a video selection change..."; with ask the SDK-v6
@@ -1021,7 +1015,6 @@ private:
 public:
 
 private:
-    std::vector<std::string> ClockFailures;
     bool SkipSync = false;
 
 public:
@@ -1336,6 +1329,7 @@ private:
     ChipSelectionCameras chipCameras_{docLists_};
     CameraCommonValues commonValues_{docLists_};
     CameraKeySettings keySettings_{docLists_};
+    CameraClocks clocks_{docLists_};
     class AppliersLink;
     CameraSettingAppliers appliers_;
     class FamilyWalksLink;

@@ -57,6 +57,22 @@ bool ApplyAutoViewToCameras(AppSettings& settings, CameraDocServicesPort& port, 
     return port.SetAutoViewOnCameras(value);
 }
 
+bool ToggleAutoDownload(AppSettings& settings, CameraDocServicesPort& port, const std::string& folder)
+{
+    if (port.BarAutoDownloadOn()) {
+        port.SwitchBarAutoDownloadOff();
+        settings.sarn.autoDload = 0;
+        return false;
+    }
+    if (!port.SetUpBarAutoDownload(folder, settings.program.dlDispType == 0)) {
+        settings.sarn.autoDload = 0;
+        return false;
+    }
+    settings.sarn.autoDload = 1;
+    ApplyAutoViewToCameras(settings, port, "OFF");
+    return true;
+}
+
 void CloseCameraDocuments(CameraDocServicesPort& port)
 {
     port.DetachCamerasFromBar();

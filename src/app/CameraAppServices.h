@@ -72,6 +72,10 @@ public:
     // The multi-camera bar's automatic download, armed or not.
     virtual bool BarAutoDownloadOn() const = 0;
     virtual void SwitchBarAutoDownloadOff() = 0;
+    // The bar's scenes named in folder; with the settings step confirmed by
+    // the bar's download settings, kept by the bar and its automatic download
+    // armed. False when nothing was armed.
+    virtual bool SetUpBarAutoDownload(const std::string& folder, bool settingsStep) = 0;
     // The automatic view set on every camera document of kinds 9 and 13 of
     // the bar; false when one of them refused.
     virtual bool SetAutoViewOnCameras(const std::string& value) = 0;
@@ -93,6 +97,14 @@ extern const int kCameraTemplatesCloseOrder[11];
 // everything and gives false; OK switches the bar's automatic download and
 // [SARN] AUTODLOAD off. False when a camera refused.
 bool ApplyAutoViewToCameras(AppSettings& settings, CameraDocServicesPort& port, const std::string& value);
+
+// File > Auto Download...: an armed automatic download is disarmed (the bar
+// and [SARN] AUTODLOAD). Otherwise the bar's scenes are named in folder and,
+// unless [PROGRAM] DL_DISPTYPE is set, confirmed by the bar's download
+// settings; then the download is armed, AUTODLOAD becomes 1 and the
+// cameras' automatic view goes OFF, the two excluding each other. Any other
+// way it stays disarmed, AUTODLOAD 0. True when it armed.
+bool ToggleAutoDownload(AppSettings& settings, CameraDocServicesPort& port, const std::string& folder);
 
 // Detaches the camera documents from the bar, closes them template by
 // template, then refreshes the main frame.

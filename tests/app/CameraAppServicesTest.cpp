@@ -149,6 +149,13 @@ struct CameraDocs : CameraDocServicesPort {
     void DetachCamerasFromBar() override { calls.push_back("detach"); }
     void CloseDocsOfTemplate(int index) override { calls.push_back("close " + std::to_string(index)); }
     void RefreshMainFrame() override { calls.push_back("refresh"); }
+    bool barTakesList = true;
+    bool SetUpBarAutoDownload(const std::string& folder, bool settingsStep) override
+    {
+        calls.push_back("set up in " + folder + (settingsStep ? " with settings" : " without settings"));
+        barAutoDownload = settingsStep && barTakesList;
+        return barAutoDownload;
+    }
 };
 
 TEST(AutoViewOnCameras, AutoDownloadIsGivenUpOnlyWhenTheUserAgrees)
@@ -191,6 +198,43 @@ TEST(AutoViewOnCameras, AutoDownloadIsGivenUpOnlyWhenTheUserAgrees)
                                              "Do you trun off \"Auto Download\" and use \"Auto View\" ?");
             EXPECT_EQ(boxes.Asked()[0].type, ui::MB_OKCANCEL);
         }
+    }
+}
+
+TEST(AutoDownloadCommand, ArmsOnlyThroughTheBarsSettingsAndThenTurnsAutoViewOff)
+{
+    struct Case {
+        const char* what;
+        bool barArmed;
+        int autoDload;
+        int dlDispType;
+        bool barTakesList;
+        bool result;
+        int autoDloadAfter;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"an armed download is disarmed", true, 1, 0, true, false, 0, {"bar auto download off"}},
+        {"armed: the list is set up and auto view goes off", false, 0, 0, true, true, 1,
+         {"set up in /out with settings", "auto view OFF"}},
+        {"the download dialog setting skips the settings", false, 0, 1, true, false, 0,
+         {"set up in /out without settings"}},
+        {"refused settings leave it disarmed", false, 1, 0, false, false, 0, {"set up in /out with settings"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppSettings settings;
+        settings.sarn.autoDload = c.autoDload;
+        settings.program.dlDispType = c.dlDispType;
+        CameraDocs docs;
+        docs.barAutoDownload = c.barArmed;
+        docs.barTakesList = c.barTakesList;
+        ui::MessageBoxAnswers boxes;
+        EXPECT_EQ(ToggleAutoDownload(settings, docs, "/out"), c.result);
+        EXPECT_EQ(settings.sarn.autoDload, c.autoDloadAfter);
+        EXPECT_EQ(docs.barAutoDownload, c.result);
+        EXPECT_EQ(docs.calls, c.calls);
+        EXPECT_TRUE(boxes.Asked().empty()) << "turning auto view off asks nothing";
     }
 }
 

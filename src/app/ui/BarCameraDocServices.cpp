@@ -1,6 +1,7 @@
 #include "app/ui/BarCameraDocServices.h"
 
 #include "app/OpenPort.h"
+#include "camera/bar/AutoDownloadSetup.h"
 #include "camera/bar/CSarnBar.h"
 #include "camera/docs/CSarnDoc.h"
 #include "camera/docs/CSarnV5Doc.h"
@@ -14,6 +15,11 @@ bool BarCameraDocServices::BarAutoDownloadOn() const
 void BarCameraDocServices::SwitchBarAutoDownloadOff()
 {
     bar_.DisarmAutoDownload();
+}
+
+bool BarCameraDocServices::SetUpBarAutoDownload(const std::string& folder, bool settingsStep)
+{
+    return SetUpAutoDownload(bar_, folder, settingsStep);
 }
 
 bool BarCameraDocServices::SetAutoViewOnCameras(const std::string& value)

@@ -19,6 +19,7 @@ public:
 
     bool BarAutoDownloadOn() const override;
     void SwitchBarAutoDownloadOff() override;
+    bool SetUpBarAutoDownload(const std::string& folder, bool settingsStep) override;
     bool SetAutoViewOnCameras(const std::string& value) override;
     void DetachCamerasFromBar() override;
     void CloseDocsOfTemplate(int index) override;

@@ -293,6 +293,7 @@ class NoCameraDocs : public CameraDocServicesPort {
 public:
     bool BarAutoDownloadOn() const override { return false; }
     void SwitchBarAutoDownloadOff() override {}
+    bool SetUpBarAutoDownload(const std::string&, bool) override { return false; }
     bool SetAutoViewOnCameras(const std::string&) override { return true; }
     void DetachCamerasFromBar() override {}
     void CloseDocsOfTemplate(int) override {}
@@ -332,6 +333,16 @@ bool CDuVozeApp::ApplyAutoViewToCameras(const std::string& value)
     }
     BarCameraDocServices port(frame_->SarnBar(), *documents_, [this] { frame_->update(); });
     return ::ApplyAutoViewToCameras(settings_, port, value);
+}
+
+bool CDuVozeApp::ToggleAutoDownload()
+{
+    if (!frame_) {
+        NoCameraDocs none;
+        return ::ToggleAutoDownload(settings_, none, OptionStore().DefaultImageInputFolder());
+    }
+    BarCameraDocServices port(frame_->SarnBar(), *documents_, [this] { frame_->update(); });
+    return ::ToggleAutoDownload(settings_, port, OptionStore().DefaultImageInputFolder());
 }
 
 void CDuVozeApp::CloseCameraDocuments()

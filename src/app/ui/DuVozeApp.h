@@ -207,6 +207,10 @@ public:
     // ApplyAutoViewToCameras in app/CameraAppServices.h); false when the
     // user kept the automatic download or a camera refused.
     bool ApplyAutoViewToCameras(const std::string& value);
+    // File > Auto Download... (see ToggleAutoDownload in
+    // app/CameraAppServices.h), the scenes named in the default image input
+    // folder; true when it armed.
+    bool ToggleAutoDownload();
     // Every camera document detached from the bar and closed.
     void CloseCameraDocuments();
     // "text1,text2,<ms>ms" in the debug trace while the timing trace is on;

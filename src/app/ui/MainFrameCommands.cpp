@@ -495,9 +495,9 @@ void Commands::MapCameraCommands()
         update.SetCheck(Settings().sarn.videoOut != 0 ? 1 : 0);
         update.Enable(false);
     });
-    // Arming needs the multi-camera bar's scene list, which is empty without
-    // cameras, so the command only ever disarms.
-    frame_.MapCommand(kCmdAutoDownload, [this] { Settings().sarn.autoDload = 0; });
+    // Without cameras the bar's scene list is empty and the command can only
+    // disarm.
+    frame_.MapCommand(kCmdAutoDownload, [this] { app_.ToggleAutoDownload(); });
     frame_.MapUpdate(kCmdAutoDownload, [](ui::CommandUpdate& update) { update.Enable(true); });
     // Without a connected camera the command connects (with no camera
     // registered the multi-camera bar reports that the connection failed);

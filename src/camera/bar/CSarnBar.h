@@ -31,11 +31,14 @@
 #include "camera/bar/CMultiDloadMsg.h"
 #include "camera/bar/CTHubConnectInfo.h"
 #include "camera/bar/V3SyncRoles.h"
+#include "camera/bar/CameraBarCells.h"
 #include "camera/bar/CameraCellMap.h"
+#include "camera/bar/CameraClocks.h"
 #include "camera/bar/CameraDocLists.h"
 #include "camera/bar/CameraFamilyWalks.h"
 #include "camera/bar/CameraLiveImages.h"
 #include "camera/bar/CameraCommonValues.h"
+#include "camera/bar/CameraWaveAddins.h"
 #include "camera/bar/CameraIoSignals.h"
 #include "camera/bar/ContinuousSave.h"
 #include "camera/bar/CameraKeySettings.h"
@@ -194,6 +197,7 @@ public:
     // The automatic download armed ([SARN] AUTODLOAD as the connection read it).
     bool IsAutoDownloadArmed() const { return AutoDload != 0; }
     void DisarmAutoDownload() { AutoDload = 0; }
+    void ArmAutoDownload() { AutoDload = 1; }
     CTHubConnectInfo& GetHubConnectInfo() { return syncRoles_.HubConnectInfo(); }
 
     // The countdown: replaces a running one; each tick posts message to the
@@ -341,20 +345,17 @@ public:
     std::vector<AddinCallbackEntry>& GetAddinCallbacks() { return AddinCallbacks; }
     int32_t HasCameraAddins() const { return CameraAddins.empty() ? 0 : 1; }
     int32_t HasActiveCameraAddins() const { return HasCameraAddins() != 0 && !AddinCallbacks.empty() ? 1 : 0; }
-    // Whether the fastest connected camera suits EPO detection by the last
-    // acquisition device: 0 with the message set when not, 0 without any
-    // camera document, 1 otherwise (the message set only when EPO is
-    // detected).
+    // The wave-input checks (CameraWaveAddins, CSarnBarWaveChecks.cpp).
     int32_t CheckAddevSampling(std::string& message) const;
-    // Whether doc may take a trigger-position (15) or recording-mode (34)
-    // setting while wave input runs; 0 with the reason in message when not.
     int32_t MapSettingToParamId(CDevCtlDoc& doc, int32_t settingKind, std::string& message) const;
-    // The reason a blocking parameter stops wave input, and the closing
-    // notice; 0 (message emptied) for an id that blocks nothing.
-    int32_t AppendWaveBlockReason(int32_t paramId, std::string& message) const;
-    // The reasons of every id in ascending order, then the notice; false,
-    // without the notice, when an id blocks nothing.
-    bool AddinParamsText(const std::set<int32_t>& paramIds, std::string& message) const;
+    static int32_t AppendWaveBlockReason(int32_t paramId, std::string& message)
+    {
+        return CameraWaveAddins::AppendWaveBlockReason(paramId, message);
+    }
+    static bool AddinParamsText(const std::set<int32_t>& ids, std::string& message)
+    {
+        return CameraWaveAddins::AddinParamsText(ids, message);
+    }
 
     // ==== registration, icons, settings on all cameras and DIO outputs ====
     // ---- registration (CSarnBarRegistration.cpp) ----
@@ -493,8 +494,6 @@ public:
 
     // ---- the acquisition add-ins beside the cameras (CSarnBarAddins.cpp;
     // the parameter check in CSarnBarWaveChecks.cpp) ----
-    // The parameters of doc that spoil wave input go into ids; false when
-    // there is one.
     bool CheckAddinParams(CDevCtlDoc& doc, std::set<int32_t>& ids) const;
     bool CheckAddinsConnected() const;
     bool WarnAddinsNotConnected() const;
@@ -909,18 +908,11 @@ private:
     std::vector<std::string> SequenceFiles;
 
 public:
-    // ==== camera clocks and the video selection
-    // (CSarnBarClocks.cpp, CSarnBarVideoSelect.cpp)
-    // "%02d" of year - 2000, month, day, hour, minute and second.
-    static std::string FormatCameraClockText(const std::tm& local);
-    // Writes the local time once into every connected camera that keeps its
-    // own time (ktOnly: the kt-series cameras alone); twins of one camera
-    // are written once. Every camera is tried; those that refused are listed
-    // by name in one message. 1 when none refused, 0 for no document or a
-    // refusal.
-    int32_t SetCameraClocks(int32_t ktOnly);
-    int32_t SetCameraClocksAt(int32_t ktOnly, const std::tm& local);
-    const std::vector<std::string>& GetClockFailures() const { return ClockFailures; }
+    // ==== camera clocks and the video selection (CSarnBarVideoSelect.cpp)
+    // The local time into every connected camera that keeps its own time
+    // (CameraClocks; ktOnly: the kt-series cameras alone).
+    int32_t SetCameraClocks(int32_t ktOnly) { return clocks_.Set(ktOnly, SkipSync); }
+    CameraClocks& Clocks() { return clocks_; }
     // The video output by link unit (CSarnBarVideoSelect.cpp): exactly one
     // node of every link unit but currentNode's gets value; showMessage 1
     // first shows "Under a video selection change..."; with ask the SDK-v6
@@ -995,7 +987,6 @@ private:
 public:
 
 private:
-    std::vector<std::string> ClockFailures;
     bool SkipSync = false;
 
 public:
@@ -1114,21 +1105,14 @@ public:
     int ShowSceneSaveDialog(SceneParam& scene, int32_t autoMode, int32_t& filter, int64_t& frameCount,
                             int32_t* autoConv = nullptr);
 
-    // ---- the camera cells (CSarnBarCameraCells.cpp) ----
+    // ---- the camera cells (CameraBarCells, CSarnBarCameraCells.cpp) ----
     // Null: no cells are made.
-    void SetCameraCellFactory(std::shared_ptr<CameraCellFactory> factory) { CellFactory = std::move(factory); }
-    // "model,head", each and the whole trimmed of blanks.
-    static std::string CameraCellKey(const std::string& model, const std::string& head);
-    // A cell for the key unless there is one (the 1.24 layout from version
-    // "1.24" on), then the chip selection.
+    void SetCameraCellFactory(std::shared_ptr<CameraCellFactory> factory) { cells_.SetFactory(std::move(factory)); }
     void AddCameraCell(const std::string& model, const std::string& head, const std::string& version,
                        const CChpSelParam& chips, const CVeltranoKtTbl& table);
-    void DeleteCamBmpCtrls() { CameraCells.clear(); }
+    void DeleteCamBmpCtrls() { cells_.Clear(); }
     CameraCell* FindCameraCell(const std::string& model, const std::string& head) const;
     const CameraCellItem* FindCameraCellItem(const std::string& model, const std::string& head) const;
-    // Draws into the segment's cell (segment above 0, key known); an empty
-    // label becomes "%-4s%04s[%d]" of model and head, or the text of the
-    // cell's item of that segment, and the segment.
     void UpdateCameraCell(const std::string& model, const std::string& head, int16_t segment, const Bitmap* image,
                           const std::string& label, int32_t flag);
 
@@ -1136,8 +1120,7 @@ private:
     int32_t CameraBarItemFlag = 0;
     CBNLightDoc* PendingTestDoc = nullptr;
     std::shared_ptr<SceneSaveDialogPort> SaveDialog;
-    std::shared_ptr<CameraCellFactory> CellFactory;
-    std::map<std::string, std::unique_ptr<CameraCell>> CameraCells;
+    CameraBarCells cells_;
 
 public:
 
@@ -1237,6 +1220,7 @@ private:
     bool DisconnectPending = false;
     std::vector<std::shared_ptr<addin::AIWAcq>> CameraAddins;
     std::vector<AddinCallbackEntry> AddinCallbacks;
+    class WaveAddinsLink;
     int32_t SyncRetryCount = 0;
     // ---- registration and the countdown (see the block above) ----
     int32_t JCamConnectResult = -1;
@@ -1314,6 +1298,7 @@ private:
     ChipSelectionCameras chipCameras_{docLists_};
     CameraCommonValues commonValues_{docLists_};
     CameraKeySettings keySettings_{docLists_};
+    CameraClocks clocks_{docLists_};
     class AppliersLink;
     CameraSettingAppliers appliers_;
     class FamilyWalksLink;

@@ -1,61 +1,23 @@
 #include "camera/bar/CSarnBar.h"
 
-#include "camera/docs/CameraWordHelpers.h"
-#include "camparam/SettingWords.h"
-#include "foundation/StringSplit.h"
-#include "platform/win/Format.h"
-
-std::string CSarnBar::CameraCellKey(const std::string& model, const std::string& head)
-{
-    return TrimText(TrimText(model) + "," + head);
-}
-
 void CSarnBar::AddCameraCell(const std::string& model, const std::string& head, const std::string& version,
                              const CChpSelParam& chips, const CVeltranoKtTbl& table)
 {
-    const std::string key = CameraCellKey(model, head);
-    auto found = CameraCells.find(key);
-    if (found == CameraCells.end()) {
-        if (!CellFactory)
-            return;
-        std::unique_ptr<CameraCell> cell = CellFactory->Create(CompareVersionText(version, "1.24") >= 0, table);
-        if (!cell)
-            return;
-        found = CameraCells.emplace(key, std::move(cell)).first;
-    }
-    found->second->SetChipSelection(chips);
+    cells_.Add(model, head, version, chips, table);
 }
 
 CameraCell* CSarnBar::FindCameraCell(const std::string& model, const std::string& head) const
 {
-    const auto found = CameraCells.find(CameraCellKey(model, head));
-    return found != CameraCells.end() ? found->second.get() : nullptr;
+    return cells_.Find(model, head);
 }
 
 const CameraCellItem* CSarnBar::FindCameraCellItem(const std::string& model, const std::string& head) const
 {
-    const CameraCell* cell = FindCameraCell(model, head);
-    return cell != nullptr ? cell->CurrentItem() : nullptr;
+    return cells_.FindItem(model, head);
 }
 
 void CSarnBar::UpdateCameraCell(const std::string& model, const std::string& head, int16_t segment,
                                 const Bitmap* image, const std::string& label, int32_t flag)
 {
-    if (segment <= 0)
-        return;
-    CameraCell* cell = FindCameraCell(model, head);
-    if (cell == nullptr)
-        return;
-    std::string text = label;
-    if (text.empty()) {
-        std::string start = win::FormatString("%-4s", model.c_str()) + ZeroPadded4(head);
-        for (const CameraCellItem& item : cell->Items()) {
-            if (item.segment == segment) {
-                start = item.text;
-                break;
-            }
-        }
-        text = win::FormatString("%s[%d]", start.c_str(), segment);
-    }
-    cell->UpdateCell(segment, image, text, flag);
+    cells_.Update(model, head, segment, image, label, flag);
 }

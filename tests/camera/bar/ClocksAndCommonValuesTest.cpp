@@ -132,8 +132,8 @@ protected:
 
 TEST_F(BarWalks, TheClockTextRunsTwoDigitGroupsFromTheYearToTheSecond)
 {
-    EXPECT_EQ(CSarnBar::FormatCameraClockText(At(2025, 2, 3, 9, 5, 7)), "250203090507");
-    EXPECT_EQ(CSarnBar::FormatCameraClockText(At(2099, 12, 31, 23, 59, 59)), "991231235959");
+    EXPECT_EQ(CameraClocks::FormatText(At(2025, 2, 3, 9, 5, 7)), "250203090507");
+    EXPECT_EQ(CameraClocks::FormatText(At(2099, 12, 31, 23, 59, 59)), "991231235959");
 }
 
 TEST_F(BarWalks, EachFamilyRuleDecidesWhetherTheCameraTakesThePcTime)
@@ -190,8 +190,7 @@ TEST_F(BarWalks, EachFamilyRuleDecidesWhetherTheCameraTakesThePcTime)
         source->docs.clear();
         ScriptDoc& doc = Add(9, c.type, "H1");
         c.setup(doc);
-        bar->SetSkipSync(c.skipSync);
-        EXPECT_EQ(bar->SetCameraClocksAt(c.ktOnly, At(2025, 2, 3, 9, 5, 7)), 1) << c.name;
+        EXPECT_EQ(bar->Clocks().SetAt(c.ktOnly, c.skipSync, At(2025, 2, 3, 9, 5, 7)), 1) << c.name;
         EXPECT_EQ(doc.clocks, c.set ? std::vector<std::string> {"250203090507"} : std::vector<std::string> {})
             << c.name;
     }
@@ -208,21 +207,34 @@ TEST_F(BarWalks, ClocksGoOncePerCameraPastUnconnectedDocumentsAndThroughRefusals
     ScriptDoc& alsoRefuses = Add(16, "l1v", "H5");
     alsoRefuses.clockAnswer = 2;
 
-    EXPECT_EQ(bar->SetCameraClocksAt(0, At(2025, 2, 3, 9, 5, 7)), 0);
+    EXPECT_EQ(bar->Clocks().SetAt(0, false, At(2025, 2, 3, 9, 5, 7)), 0);
     EXPECT_EQ(first.clocks.size(), 1u);
     EXPECT_TRUE(twin.clocks.empty()) << "one camera takes the time once";
     EXPECT_TRUE(offline.clocks.empty());
     EXPECT_EQ(refuses.clocks.size(), 1u);
     EXPECT_EQ(last.clocks.size(), 1u) << "a refusal does not end the walk";
-    EXPECT_EQ(bar->GetClockFailures(), (std::vector<std::string> {"pz1/H3", "l1v/H5"}));
+    EXPECT_EQ(bar->Clocks().Failures(), (std::vector<std::string> {"pz1/H3", "l1v/H5"}));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find("pz1/H3"), std::string::npos);
     EXPECT_NE(boxes.shown[0].text.find("l1v/H5"), std::string::npos);
 }
 
+// Control > Syncing on the bar keeps the clock walk off the BZ cameras.
+TEST_F(BarWalks, TheBarsSyncingFlagReachesTheClockWalk)
+{
+    ScriptDoc& doc = Add(9, "bz8", "H1");
+    bar->SetSkipSync(true);
+    EXPECT_EQ(bar->SetCameraClocks(0), 1);
+    EXPECT_TRUE(doc.clocks.empty());
+    bar->SetSkipSync(false);
+    EXPECT_EQ(bar->SetCameraClocks(0), 1);
+    ASSERT_EQ(doc.clocks.size(), 1u);
+    EXPECT_EQ(doc.clocks[0].size(), 12u);
+}
+
 TEST_F(BarWalks, NoCameraDocumentMeansNoClockWasSet)
 {
-    EXPECT_EQ(bar->SetCameraClocksAt(0, At(2025, 2, 3, 9, 5, 7)), 0);
+    EXPECT_EQ(bar->Clocks().SetAt(0, false, At(2025, 2, 3, 9, 5, 7)), 0);
     EXPECT_TRUE(boxes.shown.empty());
 }
 

@@ -4,6 +4,7 @@
 // recordings over cameras with memory segments.
 
 #include "ContSaveFixture.h"
+#include "camera/bar/AutoDownloadSetup.h"
 #include "camera/bar/SceneSaveDialogPort.h"
 #include "camera/docs/CameraFrameEvents.h"
 #include "foundation/PathHelpers.h"
@@ -413,6 +414,52 @@ TEST_F(DownloadSetup, AutomaticDownloadWithAutoViewOnAsksAndCancelPutsEverything
     setupHost->autoView = false;
     EXPECT_EQ(bar->PrepareDownload(bar->GetDownloadList(), 1), 1);
     EXPECT_EQ(boxes.Asked().size(), 2u);
+}
+
+// File > Auto Download...: the bar's scenes are named in the folder and
+// confirmed in the save-file dialog of the automatic download; only then
+// does the bar keep them and arm.
+TEST_F(DownloadSetup, AutoDownloadArmsOnlyWhenItsSettingsAreConfirmed)
+{
+    struct Case {
+        const char* what;
+        bool settingsStep;
+        int answer; // the dialog's result; -1: not asked
+        bool armed;
+        const char* sceneName; // the bar's scene afterwards
+    };
+    for (const Case c : {
+             Case{"confirmed", true, 1, true, "auto.tvr"},
+             Case{"cancelled in the dialog", true, 2, false, "before.tvr"},
+             Case{"without the settings step", false, -1, false, "before.tvr"},
+         }) {
+        SCOPED_TRACE(c.what);
+        bar = std::make_unique<CSarnBar>(host, Context());
+        bar->CreateBarWindow(window);
+        bar->SetSceneSaveDialog(dialog);
+        dialog->asked.clear();
+        auto cam = Camera(1, "A");
+        ContDownloadParam scenes;
+        bar->CollectSceneParam({cam.get()}, scenes, 1, 32);
+        ASSERT_EQ(scenes.GetSceneCount(), 1);
+        scenes.GetScene(0)->SetOutputName("before.tvr");
+        bar->AssignSceneList(scenes.m_vecScene);
+        bar->GetSaveBaseName() = "Run";
+        bar->GetSaveExtension() = "tvr";
+        std::ofstream(Out("Run.tvr")) << "taken";
+        dialog->answer = {c.answer, Out("auto.tvr"), 0, 5, 100, 0};
+
+        EXPECT_EQ(SetUpAutoDownload(*bar, folder.path().string(), c.settingsStep), c.armed);
+        EXPECT_EQ(bar->IsAutoDownloadArmed(), c.armed);
+        EXPECT_EQ(dialog->asked.size(), c.answer < 0 ? 0u : 1u);
+        if (!dialog->asked.empty())
+            EXPECT_EQ(dialog->asked[0].autoMode, 1);
+        EXPECT_NE(bar->GetSaveBaseName(), "Run") << "a free name in the folder";
+        ASSERT_EQ(bar->GetSceneList().size(), 1u);
+        EXPECT_EQ(bar->GetSceneList()[0].GetOutputName(), c.sceneName);
+        source->docs.clear();
+        frames.clear();
+    }
 }
 
 TEST_F(DownloadSetup, NothingToDownloadWithoutAnActiveCameraDocument)

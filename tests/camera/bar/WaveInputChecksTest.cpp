@@ -2,6 +2,7 @@
 // devices apart from camera settings that spoil them.
 
 #include "BarFixture.h"
+#include "camera/bar/CameraWaveAddins.h"
 #include "camera/docs/CameraDocSource.h"
 #include "camera/docs/TestCameraDoc.h"
 #include "support/TempDir.h"
@@ -174,19 +175,19 @@ TEST_F(WaveInputChecks, SettingsThatSplitTheRecordingAreRefusedWhileAddinsRun)
     EXPECT_EQ(bar->MapSettingToParamId(burst, 34, message), 1);
 }
 
-TEST_F(WaveInputChecks, ReasonTextsOfBlockingParameters)
+TEST(CameraWaveAddins, ReasonTextsOfBlockingParameters)
 {
     std::string message = "old";
-    EXPECT_EQ(bar->AppendWaveBlockReason(2034, message), 1);
+    EXPECT_EQ(CameraWaveAddins::AppendWaveBlockReason(2034, message), 1);
     EXPECT_EQ(message, kBlocks + kBlocked);
-    EXPECT_EQ(bar->AppendWaveBlockReason(1234, message), 0);
+    EXPECT_EQ(CameraWaveAddins::AppendWaveBlockReason(1234, message), 0);
     EXPECT_EQ(message, "");
 
-    EXPECT_TRUE(bar->AddinParamsText({}, message));
+    EXPECT_TRUE(CameraWaveAddins::AddinParamsText({}, message));
     EXPECT_EQ(message, kBlocked);
-    EXPECT_TRUE(bar->AddinParamsText({2047, 2020}, message));
+    EXPECT_TRUE(CameraWaveAddins::AddinParamsText({2047, 2020}, message));
     EXPECT_EQ(message, kBurst + kBlocks + kBlocked);
-    EXPECT_FALSE(bar->AddinParamsText({2038, 5, 2047}, message));
+    EXPECT_FALSE(CameraWaveAddins::AddinParamsText({2038, 5, 2047}, message));
     EXPECT_EQ(message, kBurst + kBlocks);
 }
 

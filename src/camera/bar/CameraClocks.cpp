@@ -1,7 +1,7 @@
 // The camera clocks: the PC's local time written once into every camera
 // that keeps its own time.
 
-#include "camera/bar/CSarnBar.h"
+#include "camera/bar/CameraClocks.h"
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/sdk/CSyncStatusMaskParam.h"
@@ -23,26 +23,26 @@ bool KtTakesHubTime(CDevCtlDoc& doc)
 
 } // namespace
 
-std::string CSarnBar::FormatCameraClockText(const std::tm& local)
+std::string CameraClocks::FormatText(const std::tm& local)
 {
     return win::FormatString("%02d%02d%02d%02d%02d%02d", local.tm_year + 1900 - 2000, local.tm_mon + 1, local.tm_mday,
                              local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-int32_t CSarnBar::SetCameraClocks(int32_t ktOnly)
+int32_t CameraClocks::Set(int32_t ktOnly, bool skipSync)
 {
     const std::time_t now = std::time(nullptr);
     std::tm local {};
     localtime_r(&now, &local);
-    return SetCameraClocksAt(ktOnly, local);
+    return SetAt(ktOnly, skipSync, local);
 }
 
-int32_t CSarnBar::SetCameraClocksAt(int32_t ktOnly, const std::tm& local)
+int32_t CameraClocks::SetAt(int32_t ktOnly, bool skipSync, const std::tm& local)
 {
-    ClockFailures.clear();
-    const std::string text = FormatCameraClockText(local);
+    failures_.clear();
+    const std::string text = FormatText(local);
     CameraDocList docs;
-    docLists_.GetAllCameraDocs(docs);
+    docs_.GetAllCameraDocs(docs);
     if (docs.empty())
         return 0;
     CSameDataCheckStr cameras;
@@ -55,9 +55,9 @@ int32_t CSarnBar::SetCameraClocksAt(int32_t ktOnly, const std::tm& local)
         } else if (ktOnly != 0) {
             set = false;
         } else if (doc->IsBzSeries() || doc->IsPzModel()) {
-            set = !SkipSync && !(doc->GetIrigMode() == "ON" && doc->GetSyncSource() == "EXT");
+            set = !skipSync && !(doc->GetIrigMode() == "ON" && doc->GetSyncSource() == "EXT");
         } else if (doc->IsLModel()) {
-            set = !SkipSync
+            set = !skipSync
                   && (!doc->IsCameraClockSet()
                       || (doc->GetTimeSourceText() == win::LoadStringText(camparam::IDS_TIME_INTERNAL)
                           && doc->GetRecEstMode() == "OFF"));
@@ -66,12 +66,12 @@ int32_t CSarnBar::SetCameraClocksAt(int32_t ktOnly, const std::tm& local)
             continue;
         // A refusal does not keep the cameras after it on the old time.
         if (doc->SetCameraClock(text) != 1)
-            ClockFailures.push_back(doc->GetDisplayName());
+            failures_.push_back(doc->GetDisplayName());
     }
-    if (ClockFailures.empty())
+    if (failures_.empty())
         return 1;
     std::string message = win::LoadStringText(camera::IDS_CLOCK_NOT_SET);
-    for (const std::string& name : ClockFailures)
+    for (const std::string& name : failures_)
         message += "\n\t" + name;
     ui::MessageBox(message, ui::MB_OK | ui::MB_ICONWARNING);
     return 0;

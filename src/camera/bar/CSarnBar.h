@@ -924,8 +924,6 @@ public:
     void SetSkipSync(bool skip) { SkipSync = skip; }
     bool IsSkipSync() const { return SkipSync; }
 
-
-
     // ==== choice lists and setting targets, one setting applied to all
     // ==== cameras, the save-space check, the acquisition devices, the
     // ==== family dispatchers and the segment scan
@@ -1112,7 +1110,6 @@ public:
                        const CChpSelParam& chips, const CVeltranoKtTbl& table);
     void DeleteCamBmpCtrls() { cells_.Clear(); }
     CameraCell* FindCameraCell(const std::string& model, const std::string& head) const;
-    const CameraCellItem* FindCameraCellItem(const std::string& model, const std::string& head) const;
     void UpdateCameraCell(const std::string& model, const std::string& head, int16_t segment, const Bitmap* image,
                           const std::string& label, int32_t flag);
 

@@ -11,11 +11,6 @@ CameraCell* CSarnBar::FindCameraCell(const std::string& model, const std::string
     return cells_.Find(model, head);
 }
 
-const CameraCellItem* CSarnBar::FindCameraCellItem(const std::string& model, const std::string& head) const
-{
-    return cells_.FindItem(model, head);
-}
-
 void CSarnBar::UpdateCameraCell(const std::string& model, const std::string& head, int16_t segment,
                                 const Bitmap* image, const std::string& label, int32_t flag)
 {

@@ -98,13 +98,7 @@ bool CSarnV5Doc::SetSaveRangeForScene(const SaveScene& scene, bool showMessage)
         }
         result = SetSaveRangeByBlockFrame(BlockFrame(0, first), BlockFrame(0, last));
     } else {
-        std::vector<BlockRange> entries;
-        for (const SbiBlock& block : list.blocks) {
-            BlockRange entry{block.number, 0, -1};
-            list.GetFramesInTimeRange(rate, block.number, t0, t1, entry.start, entry.end);
-            entries.push_back(entry);
-        }
-        result = ranges_.SendSaveRanges(entries);
+        result = ranges_.SendSaveRanges(SarnV5BlockRanges::EntriesInTime(list, rate, t0, t1));
     }
     if (showMessage)
         Host().CloseMessageWindow();
@@ -121,10 +115,7 @@ bool CSarnV5Doc::SetSaveRangeSameFrames(const BlockFrame& start, const BlockFram
     const SBILIST list = GetBlockList();
     if (list.IsBurstMode() || list.GetBlockCount() == 1)
         return SetSaveRangeByBlockFrame(start, end);
-    std::vector<BlockRange> entries;
-    for (const SbiBlock& block : list.blocks)
-        entries.push_back({block.number, std::max(start.frame, block.first), std::min(block.last, end.frame)});
-    const bool sent = ranges_.SendSaveRanges(entries);
+    const bool sent = ranges_.SendSaveRanges(SarnV5BlockRanges::SameFrameEntries(list, start.frame, end.frame));
     if (sent) {
         const auto rate = static_cast<int32_t>(std::strtol(GetPlayFrameRateStr().c_str(), nullptr, 10));
         SetRangeStart(list.FrameToTime(rate, start.block, start.frame), start.block);

@@ -3,6 +3,7 @@
 #include "foundation/StringSplit.h"
 #include "platform/win/Format.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -131,6 +132,25 @@ std::vector<BlockRange> SarnV5BlockRanges::EntriesBetween(const SBILIST& list, c
         }
         entries.push_back(entry);
     }
+    return entries;
+}
+
+std::vector<BlockRange> SarnV5BlockRanges::EntriesInTime(const SBILIST& list, int32_t rate, double t0, double t1)
+{
+    std::vector<BlockRange> entries;
+    for (const SbiBlock& block : list.blocks) {
+        BlockRange entry{block.number, 0, -1};
+        list.GetFramesInTimeRange(rate, block.number, t0, t1, entry.start, entry.end);
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+std::vector<BlockRange> SarnV5BlockRanges::SameFrameEntries(const SBILIST& list, int32_t first, int32_t last)
+{
+    std::vector<BlockRange> entries;
+    for (const SbiBlock& block : list.blocks)
+        entries.push_back({block.number, std::max(first, block.first), std::min(block.last, last)});
     return entries;
 }
 

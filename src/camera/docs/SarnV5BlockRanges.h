@@ -57,6 +57,10 @@ public:
     // run over every valid block.
     static std::vector<BlockRange> EntriesBetween(const SBILIST& list, const BlockFrame& start,
                                                   const BlockFrame& end);
+    // Per block the frames between the times t0 and t1 (seconds) at the rate.
+    static std::vector<BlockRange> EntriesInTime(const SBILIST& list, int32_t rate, double t0, double t1);
+    // Per block the same frame numbers, cut to the block's frames.
+    static std::vector<BlockRange> SameFrameEntries(const SBILIST& list, int32_t first, int32_t last);
     // An inverted entry (not the empty (0, -1)) takes the block's own range
     // of the parameter.
     std::vector<std::string> CorrectedTexts(const std::vector<BlockRange>& entries, int32_t rangesId) const;

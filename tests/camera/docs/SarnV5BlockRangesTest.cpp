@@ -87,6 +87,16 @@ TEST(SarnV5BlockRanges, EntriesBetweenCoverTheBlocksOfTheRange)
     }
 }
 
+TEST(SarnV5BlockRanges, SameFramesAreCutToEachBlock)
+{
+    // A block that holds none of the frames gets an inverted entry, which
+    // the send then corrects.
+    EXPECT_EQ(SarnV5BlockRanges::SameFrameEntries(ThreeBlocks(0), 5, 70),
+              (std::vector<BlockRange>{{0, 5, 70}, {1, 5, 49}, {2, 10, 59}}));
+    EXPECT_EQ(SarnV5BlockRanges::SameFrameEntries(ThreeBlocks(0), 60, 80),
+              (std::vector<BlockRange>{{0, 60, 80}, {1, 60, 49}, {2, 60, 59}}));
+}
+
 TEST(SarnV5BlockRanges, InvertedEntriesTakeTheCamerasOwnRange)
 {
     FakeRangePort port;

@@ -1179,7 +1179,6 @@ private:
     std::vector<int32_t> HeadsWhere(const std::function<bool(const std::string&)>& type, bool headStatus = false);
     // Sets the rate or the size through the table or as the custom size.
     int SetRecRateOrSize(const std::string& text, bool rate);
-    int CheckIntervals(int32_t segment, SBILIST& list);
     camsdk::CLiveData LiveRecord() const;
     // The live record placed the way the document shows its images.
     class SarnV5LiveFrame LiveFrame(const camsdk::CLiveData& live);

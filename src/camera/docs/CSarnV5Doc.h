@@ -14,6 +14,7 @@
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/LiveComposition.h"
 #include "camera/docs/LiveLabel.h"
+#include "camera/docs/SarnV5BlockRanges.h"
 #include "camera/sdk/CLiveData.h"
 #include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/CAESettingParam.h"
@@ -1178,9 +1179,9 @@ private:
     std::vector<int32_t> HeadsWhere(const std::function<bool(const std::string&)>& type, bool headStatus = false);
     // Sets the rate or the size through the table or as the custom size.
     int SetRecRateOrSize(const std::string& text, bool rate);
-    int CheckIntervals(int32_t segment, SBILIST& list);
     camsdk::CLiveData LiveRecord() const;
-    int MapArea(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out, bool truncate);
+    // The live record placed the way the document shows its images.
+    class SarnV5LiveFrame LiveFrame(const camsdk::CLiveData& live);
     // The mark test of a camera status word ("PLAY", "LOOP", "READY").
     bool IsFrameMarkedUnder(const std::string& status, BlockFrame position);
     std::string liveInfoText_;
@@ -1242,26 +1243,28 @@ private:
     bool HasParamText(int32_t id);
     // What the family's table rows ask of the document.
     struct FamilyTablePort TablePort();
-    // The camera's chip ranges (1573: a count, then "/"-separated entries);
-    // present when the text holds more than blanks and "/".
-    BlockRangeList ReadChipRangeList(bool& present) const;
     // The first selected chip, else the one the title numbers.
     int32_t SelectedChip();
-    // One entry per block of the block list for the range (start, end);
-    // with correct an inverted one in the range takes the block's recorded
-    // range (3515).
-    std::vector<std::string> PlayRangeEntries(const BlockFrame& start, const BlockFrame& end, bool correct) const;
     int ChromaChoices(const std::string& colorType, std::vector<std::string>& list);
     int BuildPartitionList(std::vector<std::string>& list, bool factors);
     int EncodingChoices(int32_t encodingId, int32_t lutId, std::vector<std::string>& list);
     int TriggerWordChoices(size_t word, std::initializer_list<const char*> choices, std::vector<std::string>& list);
-    // An entry per block of the list, an inverted one replaced by the
-    // camera's own range of the block, then sent to the camera.
-    bool SendCorrectedSaveRanges(const std::vector<BlockRange>& entries);
     void WriteSaveErrorLine(const char* what, int line);
-    BlockRangeList ReadRangeList(int32_t id) const;
-    // In burst mode every block number is 0.
-    BlockFrame InListMode(BlockFrame position) const;
+    // The block ranges' way to the camera (CSarnV5DocBlocks.cpp).
+    class RangeLink : public SarnV5RangePort {
+    public:
+        explicit RangeLink(CSarnV5Doc& doc) : doc_(doc) {}
+        std::string ReadText(int32_t id) const override { return doc_.GetParamText(id); }
+        int WriteText(int32_t chip, int32_t id, const std::string& text) override;
+        bool IsParamAvailable(int32_t id) override { return doc_.IsParamAvailable(id); }
+        const SBILIST& BlockList() const override { return doc_.blockList; }
+        int32_t TimeFormat() const override { return doc_.trigTextFormat; }
+
+    private:
+        CSarnV5Doc& doc_;
+    };
+    RangeLink rangeLink_{*this};
+    SarnV5BlockRanges ranges_{rangeLink_};
 
 public:
     // ==== one head's live image of a multi-head camera, the download scene ====

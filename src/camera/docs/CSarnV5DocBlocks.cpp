@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int32_t kRecordedRangesParam = 3515;
-constexpr int32_t kSaveRangesParam = 3516;
+constexpr int32_t kRecordedRangesParam = SarnV5BlockRanges::kRecordedRangesParam;
+constexpr int32_t kSaveRangesParam = SarnV5BlockRanges::kSaveRangesParam;
 constexpr int32_t kCurrentFrameParam = 3001;
 constexpr int32_t kFrameDataSizeParam = 3508;
 constexpr int32_t kChipBlockParam = 1573;
@@ -29,79 +29,61 @@ bool NoRanges(const std::string& text)
     return text.empty() || text == "0";
 }
 
-BlockRange RecordAt(const BlockRangeList& list, int16_t position)
-{
-    if (position < 0 || static_cast<size_t>(position) >= list.size())
-        return {};
-    return list[static_cast<size_t>(position)];
-}
-
 } // namespace
 
-BlockRangeList CSarnV5Doc::ReadRangeList(int32_t id) const
+int CSarnV5Doc::RangeLink::WriteText(int32_t chip, int32_t id, const std::string& text)
 {
-    const std::string text = GetParamText(id);
-    if (NoRanges(text))
-        return {};
-    // Items that do not parse are skipped.
-    return ParseBlockRangeList(text, trigTextFormat);
-}
-
-BlockFrame CSarnV5Doc::InListMode(BlockFrame position) const
-{
-    if (blockList.IsBurstMode())
-        position.block = 0;
-    return position;
+    return chip == -1 ? doc_.SetParamText(id, text) : doc_.SetParamAt(chip, id, text);
 }
 
 BlockFrame CSarnV5Doc::GetStartFrame() const
 {
-    const BlockRangeList list = ReadRangeList(kRecordedRangesParam);
+    const BlockRangeList list = ranges_.Read(kRecordedRangesParam);
     if (list.empty())
         return {0, 0};
     const int16_t used = list.FirstUsedBlock();
     if (used < 0)
         return GetFirstFrame();
-    const BlockRange record = RecordAt(list, used);
-    return InListMode({record.block, record.start});
+    const BlockRange record = SarnV5BlockRanges::At(list, used);
+    return ranges_.InListMode({record.block, record.start});
 }
 
 BlockFrame CSarnV5Doc::GetEndFrame() const
 {
-    const BlockRangeList list = ReadRangeList(kRecordedRangesParam);
+    const BlockRangeList list = ranges_.Read(kRecordedRangesParam);
     if (list.empty())
         return {0, 0};
     const int16_t used = list.LastUsedBlock();
     if (used < 0)
         return GetLastFrame();
-    const BlockRange record = RecordAt(list, used);
-    return InListMode({record.block, record.end});
+    const BlockRange record = SarnV5BlockRanges::At(list, used);
+    return ranges_.InListMode({record.block, record.end});
 }
 
 BlockFrame CSarnV5Doc::GetSaveStartFrame()
 {
-    const BlockRangeList list = ReadRangeList(kSaveRangesParam);
+    const BlockRangeList list = ranges_.Read(kSaveRangesParam);
     if (!list.empty() && list.FirstUsedBlock() != -1) {
-        const BlockRange record = RecordAt(list, list.FirstUsedBlock());
-        return InListMode({record.block, record.start});
+        const BlockRange record = SarnV5BlockRanges::At(list, list.FirstUsedBlock());
+        return ranges_.InListMode({record.block, record.start});
     }
-    return InListMode(TimeToBlockFrame(static_cast<int32_t>(win::ParseLeadingInt(GetPlayFrameRateStr()))));
+    return ranges_.InListMode(TimeToBlockFrame(static_cast<int32_t>(win::ParseLeadingInt(GetPlayFrameRateStr()))));
 }
 
 BlockFrame CSarnV5Doc::GetSaveEndFrame()
 {
-    const BlockRangeList list = ReadRangeList(kSaveRangesParam);
+    const BlockRangeList list = ranges_.Read(kSaveRangesParam);
     if (!list.empty() && list.FirstUsedBlock() != -1) {
-        const BlockRange record = RecordAt(list, list.LastUsedBlock());
-        return InListMode({record.block, record.end});
+        const BlockRange record = SarnV5BlockRanges::At(list, list.LastUsedBlock());
+        return ranges_.InListMode({record.block, record.end});
     }
-    return InListMode(TimeToBlockFrameEnd(static_cast<int32_t>(win::ParseLeadingInt(GetPlayFrameRateStr()))));
+    return ranges_.InListMode(TimeToBlockFrameEnd(static_cast<int32_t>(win::ParseLeadingInt(GetPlayFrameRateStr()))));
 }
 
 int32_t CSarnV5Doc::GetSaveFrameCount()
 {
     int32_t count = 0;
-    for (const BlockRange& record : ReadRangeList(kSaveRangesParam)) {
+    for (const BlockRange& record : ranges_.Read(kSaveRangesParam)) {
         if (record.start == record.end)
             count += 1;
         else if (record.start < record.end)
@@ -125,31 +107,18 @@ int64_t CSarnV5Doc::GetRecordedDataSize()
 
 bool CSarnV5Doc::GetRecordedRange(BlockFrame& first, BlockFrame& last) const
 {
-    // A camera with chip ranges (1573) reports them there, else its
-    // recorded blocks (3515) count.
-    bool chipRanges = false;
-    const BlockRangeList list = ReadChipRangeList(chipRanges);
-    const BlockRangeList& ranges = chipRanges ? list : ReadRangeList(kRecordedRangesParam);
-    if (ranges.empty())
-        return false;
-    if (ranges.FirstUsedBlock() != -1) {
-        const BlockRange start = RecordAt(ranges, ranges.FirstUsedBlock());
-        const BlockRange end = RecordAt(ranges, ranges.LastUsedBlock());
-        first = InListMode({start.block, start.start});
-        last = InListMode({end.block, end.end});
-    }
-    return true;
+    return ranges_.RecordedRange(first, last);
 }
 
 BlockRange CSarnV5Doc::GetRecordedBlockRange(int16_t position) const
 {
-    const BlockRange record = RecordAt(ReadRangeList(kRecordedRangesParam), position);
+    const BlockRange record = ranges_.RecordAt(kRecordedRangesParam, position);
     return {0, record.start, record.end};
 }
 
 BlockRange CSarnV5Doc::GetSaveBlockRange(int16_t position) const
 {
-    const BlockRange record = RecordAt(ReadRangeList(kSaveRangesParam), position);
+    const BlockRange record = ranges_.RecordAt(kSaveRangesParam, position);
     return {0, record.start, record.end};
 }
 
@@ -229,7 +198,7 @@ BlockFrame CSarnV5Doc::GetCurFrame() const
     std::sscanf(text.c_str(), "%d,%ld", &block, &frame);
     if (block < 0)
         block = 0;
-    return InListMode({static_cast<int16_t>(block), static_cast<int32_t>(frame)});
+    return ranges_.InListMode({static_cast<int16_t>(block), static_cast<int32_t>(frame)});
 }
 
 int CSarnV5Doc::SetCameraCurrentFrame(const BlockFrame& position)

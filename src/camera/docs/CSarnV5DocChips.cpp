@@ -1,8 +1,7 @@
 #include "camera/docs/CSarnV5Doc.h"
 
+#include "camera/docs/SarnV5ChipRules.h"
 #include "platform/win/Format.h"
-
-#include <algorithm>
 
 // The heads a multi-head camera reports (1100) and the chips of them that
 // are recorded (1070). Chips 1 to 4 belong to head 1, chips 5 to 8 to head
@@ -13,32 +12,14 @@ namespace {
 constexpr int32_t kChipSelection = 1070;
 constexpr int32_t kChipCommand = 1099;
 
-CChpSelParam SelectionOf(int32_t kind, const std::vector<int32_t>& chips)
-{
-    CChpSelParam setting;
-    setting.Kind = kind;
-    setting.Areas = chips;
-    for (int32_t chip : chips) {
-        if (chip >= 1 && chip <= 8)
-            setting.Mask |= 1u << (chip - 1);
-    }
-    return setting;
-}
-
 } // namespace
 
 std::vector<int32_t> CSarnV5Doc::HeadsWhere(const std::function<bool(const std::string&)>& type, bool headStatus)
 {
-    std::vector<int32_t> heads;
     if (!Connected() || !CameraHasHeads())
-        return heads;
-    const CBZ5CamParamList entries =
-        headStatus ? poInfo_.GetParamList() : CCamInfoParam(GetCamInfoText(0)).GetParamList();
-    for (const CBZ5CamParam& entry : entries) {
-        if (entry.Valid && type(entry.TypeName))
-            heads.push_back(entry.PortNo);
-    }
-    return heads;
+        return {};
+    return sarnv5chips::HeadsWhere(headStatus ? poInfo_.GetParamList() : CCamInfoParam(GetCamInfoText(0)).GetParamList(),
+                                   type);
 }
 
 std::vector<int32_t> CSarnV5Doc::GetG1R4HeadList()
@@ -70,33 +51,12 @@ CChpSelParam CSarnV5Doc::GetChipSelection()
     if (!CameraHasHeads())
         return setting;
     setting.AreaTotal = static_cast<int32_t>(poInfo_.GetParamList().size());
-    std::vector<int32_t> g1r4;
-    for (const CBZ5CamParam& entry : camInfo_.GetParamList()) {
-        if (entry.TypeName == "G1R4")
-            g1r4.push_back(entry.PortNo);
-    }
-    if (g1r4.empty())
-        return setting;
-    const bool firstHead = g1r4[0] == 1;
-    const bool secondHead = g1r4[0] == 5 || (g1r4.size() > 1 && g1r4[1] == 5);
-    std::vector<int32_t> kept;
-    for (int32_t chip : setting.Areas) {
-        const bool dropped = (firstHead && chip >= 2 && chip <= 4) || (secondHead && chip >= 6 && chip <= 8);
-        if (!dropped)
-            kept.push_back(chip);
-    }
-    // A filter that would leave no chip keeps the selection as the camera has it.
-    if (!kept.empty()) {
-        const CChpSelParam filtered = SelectionOf(setting.Kind, kept);
-        setting.Areas = filtered.Areas;
-        setting.Mask = filtered.Mask;
-    }
-    return setting;
+    return sarnv5chips::RecordedChips(setting, camInfo_.GetParamList());
 }
 
 int CSarnV5Doc::ApplyChipSelection(int32_t kind, const std::vector<int32_t>& chips)
 {
-    const std::string text = SelectionOf(kind, chips).ToString();
+    const std::string text = sarnv5chips::SelectionOf(kind, chips).ToString();
     const std::string held = GetParamText(kChipSelection);
     // A camera without a selection takes none.
     if (held.empty() || text == held)

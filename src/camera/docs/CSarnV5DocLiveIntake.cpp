@@ -2,7 +2,7 @@
 
 #include "camera/docs/CameraDocHost.h"
 #include "camera/docs/LiveComposition.h"
-#include "camera/docs/LiveGeometry.h"
+#include "camera/docs/SarnV5LiveFrame.h"
 #include "formats/Bitmap.h"
 #include "foundation/StringSplit.h"
 #include "recfile/SbiList.h"
@@ -20,12 +20,7 @@ constexpr int32_t kRecArea = 2062;
 
 long Field(const camsdk::CLiveData& live, int index)
 {
-    return std::strtol(live.GetField(index).c_str(), nullptr, 10);
-}
-
-win::LONG RoundHalfAway(double value)
-{
-    return static_cast<win::LONG>(value < 0 ? value - 0.5 : value + 0.5);
+    return SarnV5LiveFrame::Field(live, index);
 }
 
 } // namespace
@@ -125,68 +120,18 @@ BlockFrame CSarnV5Doc::GetDisplayFrame()
 
 bool CSarnV5Doc::IsLiveScaleFitted()
 {
-    const camsdk::CLiveData live = LiveRecord();
-    const auto w = static_cast<int32_t>(Field(live, 4));
-    const auto h = static_cast<int32_t>(Field(live, 5));
-    // A record without a size fits nothing.
-    if (w <= 0 || h <= 0)
-        return false;
     int32_t W = 0;
     int32_t H = 0;
     GetVideoFrameSize(W, H);
-    const int32_t fitX = ((W - 128) * 65536 + w / 2) / w;
-    const int32_t fitY = ((H - 96) * 65536 + h / 2) / h;
-    return Field(live, 8) == std::min(fitX, fitY);
-}
-
-int CSarnV5Doc::MapArea(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out, bool truncate)
-{
-    if (!Connected())
-        return 0;
-    const long ox = Field(live, 6);
-    const long oy = Field(live, 7);
-    const long w = Field(live, 4);
-    const long h = Field(live, 5);
-    const double sx = Field(live, 8) / 65536.0;
-    const double sy = Field(live, 9) / 65536.0;
-    const long px = Field(live, 10);
-    const long py = Field(live, 11);
-    std::vector<std::string> words;
-    SplitString(GetParamText(kRecArea), ' ', words);
-    words.erase(std::remove(words.begin(), words.end(), std::string()), words.end());
-    if (words.size() < 4)
-        return 0;
-    const long x = std::strtol(words[0].c_str(), nullptr, 10);
-    const long y = std::strtol(words[1].c_str(), nullptr, 10);
-    const long aw = std::strtol(words[2].c_str(), nullptr, 10);
-    const long ah = std::strtol(words[3].c_str(), nullptr, 10);
-    if (ox < 0 || oy < 0 || w <= 0 || h <= 0 || W <= 0 || H <= 0 || aw <= 0 || ah <= 0 || sx <= 0 || sy <= 0)
-        return 0;
-    long cx = w / 2 - ox;
-    long cy = h / 2 - oy;
-    if (px >= 0 && py >= 0) {
-        cx = static_cast<long>(px / sx);
-        cy = static_cast<long>(py / sy);
-    }
-    // The camera counts y upwards from the reference point.
-    const win::RECT area = NormalizedRect({static_cast<win::LONG>(cx + x), static_cast<win::LONG>(cy - y - ah),
-                                           static_cast<win::LONG>(cx + x + aw - 1), static_cast<win::LONG>(cy - y - 1)});
-    const auto place = [truncate](double v) { return truncate ? static_cast<win::LONG>(v) : RoundHalfAway(v); };
-    const win::LONG left = place(area.left * sx);
-    const win::LONG top = place(area.top * sy);
-    const win::LONG width = RoundHalfAway((area.right - area.left + 1) * sx);
-    const win::LONG height = RoundHalfAway((area.bottom - area.top + 1) * sy);
-    const win::RECT shown{left, top, left + width - (width != 0 ? 1 : 0), top + height - (height != 0 ? 1 : 0)};
-    out = MirrorRect(W, H, RotateRect(GetRotationAngle(), W, H, shown), flipLeftRight != 0, flipTopBottom != 0);
-    return 1;
+    return LiveFrame(LiveRecord()).IsScaleFitted(W, H);
 }
 
 int CSarnV5Doc::MapAreaToLive(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out)
 {
-    return MapArea(live, W, H, out, false);
+    return Connected() ? LiveFrame(live).MapArea(GetParamText(kRecArea), false, W, H, out) : 0;
 }
 
 int CSarnV5Doc::MapAreaToLiveTruncated(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out)
 {
-    return MapArea(live, W, H, out, true);
+    return Connected() ? LiveFrame(live).MapArea(GetParamText(kRecArea), true, W, H, out) : 0;
 }

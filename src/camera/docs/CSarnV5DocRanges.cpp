@@ -13,24 +13,12 @@
 
 namespace {
 
-constexpr int32_t kPlayRangeParam = 3012;
-constexpr int32_t kPlayRangesParam = 3521;
-constexpr int32_t kSaveRangeParam = 3047;
-constexpr int32_t kSaveRangesParam = 3522;
 constexpr int32_t kPlayRateParam = 1025;
 constexpr int32_t kRecordedRateParam = 3502;
 constexpr int32_t kFirmwareParam = 1055;
 constexpr int32_t kFormatValuesParam = 1092;
 // The play-rate label that stands for the recorded rate.
 constexpr const char* kRecordedRateLabel = ">>>>>>";
-
-std::string Joined(const std::vector<std::string>& texts)
-{
-    std::string joined;
-    for (size_t i = 0; i < texts.size(); ++i)
-        joined += (i == 0 ? "" : ",") + texts[i];
-    return joined;
-}
 
 bool Less(const BlockFrame& a, const BlockFrame& b)
 {
@@ -115,7 +103,7 @@ int CSarnV5Doc::SetPlayRangeBetween(const BlockFrame& start, const BlockFrame& e
         return 0;
     const bool wasSetting = settingRange_;
     SetSettingRange(true);
-    std::vector<std::string> texts = PlayRangeEntries(start, end, true);
+    std::vector<std::string> texts = ranges_.PlayEntries(start, end, true);
     const int result = WritePlayRanges(texts, -1);
     SetSettingRange(wasSetting);
     // The document shows the range only once the camera took it.
@@ -129,30 +117,12 @@ int CSarnV5Doc::SetPlayRangeBetween(const BlockFrame& start, const BlockFrame& e
 
 int CSarnV5Doc::WritePlayRanges(std::vector<std::string>& texts, int32_t chip)
 {
-    std::vector<std::string> list;
-    list.swap(texts);
-    if (list.empty())
-        return 0;
-    if (IsParamAvailable(kPlayRangesParam)) {
-        const std::string joined = Joined(list);
-        return chip == -1 ? SetParamText(kPlayRangesParam, joined) : SetParamAt(chip, kPlayRangesParam, joined);
-    }
-    bool all = true;
-    for (const std::string& text : list)
-        all = SetParamText(kPlayRangeParam, text) != 0 && all;
-    return all ? 1 : 0;
+    return ranges_.WritePlayRanges(texts, chip);
 }
 
 int CSarnV5Doc::WriteSaveRanges(std::vector<std::string>& texts)
 {
-    std::vector<std::string> list;
-    list.swap(texts);
-    if (IsParamAvailable(kSaveRangesParam))
-        return SetParamText(kSaveRangesParam, Joined(list));
-    bool all = true;
-    for (const std::string& text : list)
-        all = SetParamText(kSaveRangeParam, text) != 0 && all;
-    return all ? 1 : 0;
+    return ranges_.WriteSaveRanges(texts);
 }
 
 void CSarnV5Doc::ReadFormatValues()

@@ -22,17 +22,6 @@ constexpr int32_t kRecordModeParam = 3038;
 constexpr const char* kSaveFunction = "CSarnV5Doc::Save2";
 constexpr const char* kSourceName = "SarnV5Doc";
 
-bool IsEmptyRange(int32_t first, int32_t last)
-{
-    return first == 0 && last == -1;
-}
-
-std::string EntryText(const BlockRange& entry)
-{
-    return win::FormatString("%d %ld %ld", static_cast<int>(entry.block), static_cast<long>(entry.start),
-                             static_cast<long>(entry.end));
-}
-
 } // namespace
 
 int CSarnV5Doc::RunSaveRangeStep(const BlockFrame& start, const BlockFrame& end)
@@ -51,20 +40,6 @@ void CSarnV5Doc::WriteSaveErrorLine(const char* what, int line)
 {
     saveBar_->WriteErrorLog(win::FormatString("%s() %s: %s %s(%d)\n", kSaveFunction, GetCameraDisplayName().c_str(),
                                               what, kSourceName, line));
-}
-
-bool CSarnV5Doc::SendCorrectedSaveRanges(const std::vector<BlockRange>& entries)
-{
-    std::vector<std::string> texts;
-    for (BlockRange entry : entries) {
-        if (!IsEmptyRange(entry.start, entry.end) && entry.start > entry.end) {
-            const BlockRange own = GetSaveBlockRange(entry.block);
-            entry.start = own.start;
-            entry.end = own.end;
-        }
-        texts.push_back(EntryText(entry));
-    }
-    return WriteSaveRanges(texts) != 0;
 }
 
 int CSarnV5Doc::Save2(const SaveScene& scene, bool showMessage)
@@ -123,13 +98,7 @@ bool CSarnV5Doc::SetSaveRangeForScene(const SaveScene& scene, bool showMessage)
         }
         result = SetSaveRangeByBlockFrame(BlockFrame(0, first), BlockFrame(0, last));
     } else {
-        std::vector<BlockRange> entries;
-        for (const SbiBlock& block : list.blocks) {
-            BlockRange entry{block.number, 0, -1};
-            list.GetFramesInTimeRange(rate, block.number, t0, t1, entry.start, entry.end);
-            entries.push_back(entry);
-        }
-        result = SendCorrectedSaveRanges(entries);
+        result = ranges_.SendSaveRanges(SarnV5BlockRanges::EntriesInTime(list, rate, t0, t1));
     }
     if (showMessage)
         Host().CloseMessageWindow();
@@ -138,31 +107,7 @@ bool CSarnV5Doc::SetSaveRangeForScene(const SaveScene& scene, bool showMessage)
 
 bool CSarnV5Doc::SetSaveRangeByBlockFrame(const BlockFrame& start, const BlockFrame& end)
 {
-    const SBILIST list = GetBlockList();
-    BlockFrame from = start;
-    BlockFrame to = end;
-    // Burst frame numbers run over every valid block.
-    if (list.IsBurstMode()) {
-        list.IndexToBlockFrame(start.frame, from.block, from.frame);
-        list.IndexToBlockFrame(end.frame, to.block, to.frame);
-    }
-    std::vector<BlockRange> entries;
-    for (const SbiBlock& block : list.blocks) {
-        const int16_t b = block.number;
-        BlockRange entry{b, 0, -1};
-        if (b == from.block) {
-            entry.start = from.frame;
-            entry.end = b == to.block ? to.frame : block.last;
-        } else if (b == to.block) {
-            entry.start = block.first;
-            entry.end = to.frame;
-        } else if (from.block < b && b < to.block) {
-            entry.start = block.first;
-            entry.end = block.last;
-        }
-        entries.push_back(entry);
-    }
-    return SendCorrectedSaveRanges(entries);
+    return ranges_.SendSaveRanges(SarnV5BlockRanges::EntriesBetween(GetBlockList(), start, end));
 }
 
 bool CSarnV5Doc::SetSaveRangeSameFrames(const BlockFrame& start, const BlockFrame& end)
@@ -170,10 +115,7 @@ bool CSarnV5Doc::SetSaveRangeSameFrames(const BlockFrame& start, const BlockFram
     const SBILIST list = GetBlockList();
     if (list.IsBurstMode() || list.GetBlockCount() == 1)
         return SetSaveRangeByBlockFrame(start, end);
-    std::vector<BlockRange> entries;
-    for (const SbiBlock& block : list.blocks)
-        entries.push_back({block.number, std::max(start.frame, block.first), std::min(block.last, end.frame)});
-    const bool sent = SendCorrectedSaveRanges(entries);
+    const bool sent = ranges_.SendSaveRanges(SarnV5BlockRanges::SameFrameEntries(list, start.frame, end.frame));
     if (sent) {
         const auto rate = static_cast<int32_t>(std::strtol(GetPlayFrameRateStr().c_str(), nullptr, 10));
         SetRangeStart(list.FrameToTime(rate, start.block, start.frame), start.block);

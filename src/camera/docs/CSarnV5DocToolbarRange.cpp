@@ -7,7 +7,7 @@ bool CSarnV5Doc::GetParamPlayRange(BlockFrame& start, BlockFrame& end)
 {
     // The recorded range reads the chip ranges when the camera keeps them.
     bool present = false;
-    const bool used = ReadChipRangeList(present).FirstUsedBlock() != -1;
+    const bool used = ranges_.ReadChipRanges(present).FirstUsedBlock() != -1;
     return present && used && GetRecordedRange(start, end);
 }
 

@@ -273,7 +273,7 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DecodeWith(RecordFileSet& files, FrameRe
         try {
             if (frame && files.ReadFrameRows(position.block, inFile,
                                              std::span(reinterpret_cast<std::byte*>(frame->bits()), frame->byteSize()),
-                                             reads.rowsWidth, reads.rowsHeight)) {
+                                             reads.rowsWidth, reads.rowsHeight, reads.rowsBits)) {
                 // The converter's grey frames carry the plain grey table.
                 if (reads.rowsBits == 8 && !IsGreyPalette(frame->palette()))
                     frame->setGreyPalette();

@@ -7,7 +7,8 @@
 // does not read, the same frames as raw B, G, R rows in a file. Reading,
 // decoding, the display stage, compression and the in-order commit are all
 // in the figures; bench_conversion_run keeps the engine's own figure with
-// frames from memory. The page cache is warm: the files were just written.
+// frames from memory. The minor page faults per conversion are counted too:
+// fresh memory for frames stalls every thread of the process. The page cache is warm: the files were just written.
 // Files go under the system temp folder (VARIR_BENCH_DIR overrides it).
 
 #include "conversion/DocConversionSource.h"
@@ -27,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -92,9 +94,18 @@ const Files& TheFiles()
     return files;
 }
 
-void Counters(benchmark::State& state, unsigned workers)
+long MinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+void Counters(benchmark::State& state, unsigned workers, long faultsBefore)
 {
     state.counters["workers"] = workers;
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(MinorFaults() - faultsBefore),
+                                                  benchmark::Counter::kAvgIterations);
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(kFrames) * state.iterations(), benchmark::Counter::kIsRate);
 }
@@ -108,12 +119,13 @@ void BM_ConvertAviDoc(benchmark::State& state)
         state.SkipWithError("the movie did not open");
         return;
     }
+    const long faults = MinorFaults();
     for (auto _ : state) {
         DocConversionSource source(doc, true);
         if (bench::ConvertToMjpegAvi(source, (TheFiles().dir / "out.avi").string(), kSide, workers) != kFrames)
             state.SkipWithError("not every frame was written");
     }
-    Counters(state, workers);
+    Counters(state, workers, faults);
     doc.OnCloseDocument();
 }
 
@@ -126,24 +138,26 @@ void BM_ConvertTvrsDoc(benchmark::State& state)
         state.SkipWithError("the recording did not open");
         return;
     }
+    const long faults = MinorFaults();
     for (auto _ : state) {
         TvrsConversionSource source(doc, doc.GetStartFrame(), doc.GetEndFrame(), "Motion JPEG");
         if (bench::ConvertToMjpegAvi(source, (TheFiles().dir / "out.avi").string(), kSide, workers) != kFrames)
             state.SkipWithError("not every frame was written");
     }
-    Counters(state, workers);
+    Counters(state, workers, faults);
 }
 
 void RunFfmpeg(benchmark::State& state, const std::string& input)
 {
     const std::string command = "ffmpeg -v error -y " + input + " -threads 0 -c:v mjpeg -q:v 3 '" +
                                 (TheFiles().dir / "ffmpeg.avi").string() + "'";
+    const long faults = MinorFaults();
     for (auto _ : state) {
         const int status = std::system(command.c_str());
         if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             state.SkipWithError("ffmpeg failed");
     }
-    Counters(state, 0);
+    Counters(state, 0, faults);
 }
 
 // The anchor of the movie: ffmpeg decodes the same file.

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <span>
 #include <stop_token>
+#include <thread>
 
 namespace {
 
@@ -266,22 +267,22 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DecodeWith(RecordFileSet& files, FrameRe
     if (SelectFrameIn(files, blocks, position.block, position.frame, error) == 0)
         return nullptr;
     const int32_t inFile = position.frame - blocks.GetBlockFrameOffset(position.block);
-    if (reads.rowsWidth > 0) {
+    FrameRowsShape& rows = reads.rows;
+    if (rows.width > 0) {
         // One pass: the file's rows land in the bitmap the views get.
-        std::shared_ptr<Bitmap> frame =
-            reads.pool.AcquireOrAllocate(reads.rowsWidth, reads.rowsHeight, reads.rowsBits);
+        std::shared_ptr<Bitmap> frame = reads.pool->AcquireOrAllocate(rows.width, rows.height, rows.bits);
         try {
             if (frame && files.ReadFrameRows(position.block, inFile,
                                              std::span(reinterpret_cast<std::byte*>(frame->bits()), frame->byteSize()),
-                                             reads.rowsWidth, reads.rowsHeight)) {
+                                             rows.width, rows.height, rows.bits)) {
                 // The converter's grey frames carry the plain grey table.
-                if (reads.rowsBits == 8 && !IsGreyPalette(frame->palette()))
+                if (rows.bits == 8 && !IsGreyPalette(frame->palette()))
                     frame->setGreyPalette();
                 return frame;
             }
         } catch (...) {
             // The packed read below tells whether the frame can be read at all.
-            reads.rowsWidth = 0;
+            rows.width = 0;
         }
     }
     try {
@@ -298,21 +299,19 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DecodeWith(RecordFileSet& files, FrameRe
         // The frame cannot be read: the placeholder, without a message.
         return nullptr;
     }
-    std::shared_ptr<const Bitmap> frame = FromPackedDib(reads.packed, &reads.pool);
+    std::shared_ptr<const Bitmap> frame = FromPackedDib(reads.packed, reads.pool.get());
     if (!frame) {
         error = IDS_NO_IMAGE_AT_FRAME;
-        reads.rowsWidth = reads.rowsHeight = 0;
+        rows = {};
         return frame;
     }
     // A grey frame with another colour table is never read as rows.
-    const bool rows = frame->bitCount() == 24 || IsGreyPalette(frame->palette());
+    const bool asRows = frame->bitCount() == 24 || IsGreyPalette(frame->palette());
     // The next frames come as rows, straight into their bitmaps: the buffer
     // would only hold a second copy of a frame (a huge one's too).
-    if (rows)
+    if (asRows)
         std::vector<std::byte>().swap(reads.packed);
-    reads.rowsWidth = rows ? frame->width() : 0;
-    reads.rowsHeight = rows ? frame->height() : 0;
-    reads.rowsBits = frame->bitCount();
+    rows = asRows ? FrameRowsShape{frame->width(), frame->height(), frame->bitCount()} : FrameRowsShape{};
     return frame;
 }
 
@@ -338,15 +337,26 @@ std::shared_ptr<const Bitmap> CTvrsDoc::ReadFrame(const BlockFrame& position, bo
 
 class CTvrsDoc::FileReader : public FrameReader {
 public:
-    FileReader(CTvrsDoc& doc, bool display, std::unique_ptr<RecordFileSet> files, SBILIST blocks)
-        : doc_(doc), display_(display), files_(std::move(files)), blocks_(std::move(blocks))
+    FileReader(CTvrsDoc& doc, bool display, std::unique_ptr<RecordFileSet> files, SBILIST blocks,
+               std::shared_ptr<FrameReadShare> share)
+        : doc_(doc), display_(display), files_(std::move(files)), blocks_(std::move(blocks)), share_(std::move(share)),
+          reads_(share_->Pool())
     {
     }
 
     std::shared_ptr<const Bitmap> Read(const BlockFrame& position) override
     {
         uint32_t error = 0;
-        std::shared_ptr<const Bitmap> frame = doc_.DecodeWith(*files_, reads_, blocks_, position, error);
+        std::shared_ptr<const Bitmap> frame;
+        bool read = false;
+        if (!seeded_)
+            seeded_ = share_->Seed(reads_.rows, [&] {
+                read = true;
+                frame = doc_.DecodeWith(*files_, reads_, blocks_, position, error);
+                return frame != nullptr;
+            });
+        if (!read)
+            frame = doc_.DecodeWith(*files_, reads_, blocks_, position, error);
         if (!frame || frame->isNull())
             return nullptr;
         if (!display_)
@@ -359,25 +369,40 @@ private:
     const bool display_;
     const std::unique_ptr<RecordFileSet> files_;
     const SBILIST blocks_;
-    // The frame being read and those a conversion's worker has in hand.
-    FrameReads reads_{3};
+    const std::shared_ptr<FrameReadShare> share_;
+    FrameReads reads_;
+    bool seeded_ = false; // the rows shape taken from the share
 };
 
 std::unique_ptr<FrameReader> CTvrsDoc::OpenFrameReader(bool display)
 {
     std::unique_ptr<RecordFileSet> files;
     SBILIST blocks;
+    std::shared_ptr<FrameReadShare> share;
     {
         std::lock_guard lock(converterLock_);
         if (filesOpen_ && readBlocks_.IsValid()) {
             files = fileSet_.CloneForReading();
             blocks = readBlocks_;
         }
+        if (files) {
+            share = readerShare_.lock();
+            if (!share) {
+                // Enough for what a run keeps in flight on every core: each
+                // worker's frame in reading and two queued frames per worker.
+                const size_t frames = 3 * static_cast<size_t>(std::max(1u, std::thread::hardware_concurrency()));
+                std::optional<FrameRowsShape> known;
+                if (reads_.rows.width > 0)
+                    known = reads_.rows;
+                share = std::make_shared<FrameReadShare>(frames, known);
+                readerShare_ = share;
+            }
+        }
     }
     // Without copies of the converters, the reads share the document's.
     if (!files)
         return CBNLightDoc::OpenFrameReader(display);
-    return std::make_unique<FileReader>(*this, display, std::move(files), std::move(blocks));
+    return std::make_unique<FileReader>(*this, display, std::move(files), std::move(blocks), std::move(share));
 }
 
 std::shared_ptr<const Bitmap> CTvrsDoc::RenderDisplay(const std::shared_ptr<const Bitmap>& source) const

@@ -17,6 +17,7 @@
 #include "formats/FramePool.h"
 #include "filedocs/AviDoc.h"
 #include "recdoc/CutoutGeometry.h"
+#include "recdoc/FrameReadShare.h"
 #include "recdoc/TvrsOpenHost.h"
 #include "recdoc/TvrsOpenRules.h"
 #include "platform/win/Event.h"
@@ -664,17 +665,15 @@ private:
     class FileReader;
     // What one reader of the frames keeps between frames.
     struct FrameReads {
-        explicit FrameReads(size_t frames) : pool(frames) {}
+        explicit FrameReads(std::shared_ptr<FramePool> frames) : pool(std::move(frames)) {}
         std::vector<std::byte> packed;
         int32_t bufferSize = 0;
         // The size and depth of the last frame read (width 0 for none): the
         // next frame is first asked for as rows straight into a pooled
-        // bitmap of that size, which the converter serves for frames shown
-        // as stored.
-        int32_t rowsWidth = 0;
-        int32_t rowsHeight = 0;
-        int32_t rowsBits = 24;
-        FramePool pool;
+        // bitmap of that shape, which the converter serves when the frame
+        // has that shape.
+        FrameRowsShape rows;
+        std::shared_ptr<FramePool> pool;
     };
     // SelectFrameInFile on the given files and block list.
     int SelectFrameIn(RecordFileSet& files, const SBILIST& blocks, int16_t block, int32_t frame, uint32_t& error);
@@ -728,7 +727,10 @@ private:
     SBILIST readBlocks_; // the block list as the reads use it
     // The document's own reads; at most the player's frame, a view's and a
     // reader's are held at once, more come from outside the pool.
-    FrameReads reads_{4};
+    FrameReads reads_{std::make_shared<FramePool>(4)};
+    // What the readers of a running conversion share; expired between runs,
+    // so that their frames go with the last of them.
+    std::weak_ptr<FrameReadShare> readerShare_;
     int64_t frameBufferBytes_ = 0;
     bool filesOpen_ = false;
     int splitCode_ = 0;

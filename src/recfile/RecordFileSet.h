@@ -122,7 +122,8 @@ public:
     void ReadFrameData(int16_t block, int32_t frame, std::span<std::byte> buffer, int32_t size);
     void ReadFrame(int16_t block, int32_t frame, std::span<std::byte> buffer);
     // CTvrsConverter::ReadFrameRows of the part; false without one.
-    bool ReadFrameRows(int16_t block, int32_t frame, std::span<std::byte> rows, int32_t width, int32_t height);
+    bool ReadFrameRows(int16_t block, int32_t frame, std::span<std::byte> rows, int32_t width, int32_t height,
+                       int32_t bitCount);
     void ConvertToFile(const std::string& path, int16_t startBlock, int32_t startFrame, int16_t endBlock,
                        int32_t endFrame);
     void QueryFrame142(int16_t block, int32_t frame, std::string* text1, std::string* text2, std::string* text3);

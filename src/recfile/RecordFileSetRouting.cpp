@@ -148,10 +148,10 @@ void RecordFileSet::ReadFrame(int16_t block, int32_t frame, std::span<std::byte>
 }
 
 bool RecordFileSet::ReadFrameRows(int16_t block, int32_t frame, std::span<std::byte> rows, int32_t width,
-                                  int32_t height)
+                                  int32_t height, int32_t bitCount)
 {
     CTvrsConverter* c = FindFile({block, frame});
-    return c != nullptr && c->ReadFrameRows(rows, width, height);
+    return c != nullptr && c->ReadFrameRows(rows, width, height, bitCount);
 }
 
 void RecordFileSet::ConvertToFile(const std::string& path, int16_t startBlock, int32_t startFrame, int16_t endBlock,

@@ -1316,10 +1316,11 @@ void CTvrsConverter::ReadFrame(std::span<std::byte> buffer)
     InvokeHelper(66, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_BLOB}, buffer);
 }
 
-bool CTvrsConverter::ReadFrameRows(std::span<std::byte> rows, int32_t width, int32_t height)
+bool CTvrsConverter::ReadFrameRows(std::span<std::byte> rows, int32_t width, int32_t height, int32_t bitCount)
 {
     int32_t written = 0;
-    InvokeHelper(240, DISPATCH_METHOD, VT_I4, &written, {VTS_BLOB, VTS_I4, VTS_I4}, rows, width, height);
+    InvokeHelper(240, DISPATCH_METHOD, VT_I4, &written, {VTS_BLOB, VTS_I4, VTS_I4, VTS_I4}, rows, width, height,
+                 bitCount);
     return written != 0;
 }
 

@@ -229,11 +229,11 @@ public:
     void RequestFrameImage();
     int32_t GetFrameBufferSize();
     void ReadFrame(std::span<std::byte> buffer);
-    // The selected frame's rows top-down into a bitmap of the size at the
-    // frame's depth (24-bit colour, 8-bit grey; the bitmap's stride); false,
-    // with nothing written, when the converter serves this frame only as a
-    // packed bitmap (ReadFrame).
-    bool ReadFrameRows(std::span<std::byte> rows, int32_t width, int32_t height);
+    // The selected frame's rows top-down into a bitmap of the size and depth
+    // (24-bit colour, 8-bit grey; rows exactly the bitmap's, at its stride);
+    // false, with nothing written, when the frame has another size or depth
+    // or the converter serves it only as a packed bitmap (ReadFrame).
+    bool ReadFrameRows(std::span<std::byte> rows, int32_t width, int32_t height, int32_t bitCount);
     void ReadFrameData(std::span<std::byte> buffer, int32_t size);
     // A converter on the same file, open for reading with this one's
     // settings and selection, for reading frames on another thread; it

@@ -109,6 +109,51 @@ INSTANTIATE_TEST_SUITE_P(Formats, TvrsDocFrames,
                                            FormatCase{"rgb24 in two parts", tvrs::PixelFormat::Bgr24, 2}),
                          [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
+// Frames are read as rows straight into a bitmap of the last frame's size
+// and depth: a part of another depth at the same size must not land its rows
+// in a bitmap of the other depth, in either order.
+TEST_F(TvrsDocTest, PartsOfAnotherDepthShowTheirOwnPixels)
+{
+    const std::array<std::array<tvrs::PixelFormat, 2>, 2> orders = {{
+        {tvrs::PixelFormat::Bgr24, tvrs::PixelFormat::Mono8},
+        {tvrs::PixelFormat::Mono8, tvrs::PixelFormat::Bgr24},
+    }};
+    for (const auto& formats : orders) {
+        SCOPED_TRACE(formats[0] == tvrs::PixelFormat::Bgr24 ? "colour first" : "grey first");
+        std::array<tvrsfix::Options, 2> parts;
+        const std::string first = Path(std::to_string(static_cast<int>(formats[0])) + ".tvr");
+        const int64_t count = tvrsfix::FrameCount(parts[0]);
+        for (int part = 0; part < 2; ++part) {
+            parts[static_cast<size_t>(part)].format = formats[static_cast<size_t>(part)];
+            parts[static_cast<size_t>(part)].parts = 2;
+            ASSERT_TRUE(tvrsfix::WritePart(tvrsfix::PartPath(first, part + 1), parts[static_cast<size_t>(part)],
+                                           part + 1, count * part / 2, count * (part + 1) / 2));
+        }
+        CTvrsDoc doc;
+        ASSERT_TRUE(doc.OpenFiles(first));
+        int64_t running = 0;
+        // Back and forth over the parts' border, and twice over each frame.
+        for (int pass = 0; pass < 2; ++pass) {
+            running = 0;
+            for (int16_t block = 0; block < 2; ++block) {
+                const int32_t n = parts[0].blockFrames[static_cast<size_t>(block)];
+                for (int32_t frame = -(n / 2); frame < n - n / 2; ++frame, ++running) {
+                    const tvrsfix::Options& o = parts[running < count / 2 ? 0 : 1];
+                    const std::shared_ptr<const Bitmap> read = doc.ReadFrame({block, frame}, false);
+                    ASSERT_TRUE(read) << block << "/" << frame;
+                    EXPECT_EQ(read->bitCount(), o.format == tvrs::PixelFormat::Bgr24 ? 24 : 8)
+                        << block << "/" << frame;
+                    ExpectFrame(o, *read, running, [](int32_t x, int32_t y, int32_t& wx, int32_t& wy) {
+                        wx = x;
+                        wy = y;
+                        return true;
+                    });
+                }
+            }
+        }
+    }
+}
+
 TEST_F(TvrsDocTest, MonoSixteenShowsAnImageOfTheRecordingSize)
 {
     tvrsfix::Options o;

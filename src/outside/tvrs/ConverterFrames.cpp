@@ -82,21 +82,22 @@ void ConverterObject::AddFrameHandlers(std::map<Key, Handler>& h)
         RequireOpen();
         r = Variant(std::shared_ptr<com::IDispatch>(CloneForReading()));
     };
-    // The selected frame's rows top-down into a bitmap of the size the
-    // settings give it (24-bit colour, 8-bit grey): straight from the file
-    // when the frame is shown as stored, else rendered into the rows; 0, and
-    // nothing written, for a bitmap of another size: the caller then reads
-    // the packed bitmap (66).
+    // The selected frame's rows top-down into a bitmap of the size and depth
+    // the settings give it (24-bit colour, 8-bit grey): straight from the
+    // file when the frame is shown as stored, else rendered into the rows;
+    // 0, and nothing written, for a bitmap of another size or depth: the
+    // caller then reads the packed bitmap (66). The depth is asked, not
+    // guessed from the buffer: grey rows fit in a colour bitmap's buffer.
     h[{tvrs::kReadFrameRowsDispid, DISPATCH_METHOD}] = [this](Args a, Variant& r) {
         RequireOpen();
         const Header& hd = Rec().header;
         const RenderGeometry g = GeometryOf(settings_, hd.format, hd.width, hd.height);
         r = Variant(int32_t{0});
-        if (a[1].I4() != g.width || a[2].I4() != g.height)
+        if (a[1].I4() != g.width || a[2].I4() != g.height || a[3].I4() != g.bitCount)
             return;
         const std::span<std::byte> out = a[0].Blob();
-        if (out.size() < g.stride * static_cast<size_t>(g.height))
-            throw ConverterError(ErrorKind::Utility, kErrFrameRead, 0, "the frame buffer is too small");
+        if (out.size() != g.stride * static_cast<size_t>(g.height))
+            throw ConverterError(ErrorKind::Utility, kErrFrameRead, 0, "the rows are not the frame's size");
         if (renderer_.IsPassThrough(hd.format))
             reader_.ReadFrameRows(SelectedIndex(), out, g.stride, ContainerReader::RowOrder::TopDown);
         else

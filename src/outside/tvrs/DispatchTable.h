@@ -23,9 +23,10 @@ struct MemberSpec {
     const char* name;
 };
 
-// Rows (blob), width, height -> 1 when the selected frame was written
-// top-down into the rows of a bitmap of that size at the frame's depth
-// (24-bit colour, 8-bit grey), else 0.
+// Rows (blob), width, height, bit count -> 1 when the selected frame was
+// written top-down into the rows of a bitmap of that size and depth, else 0
+// (the frame has another size or depth: 24-bit colour, 8-bit grey). Rows
+// that are not exactly that bitmap's rows are an error.
 inline constexpr com::DISPID kReadFrameRowsDispid = 240;
 // -> a new converter object on the same file, opened for reading, with this
 // object's settings and selection: frames read through it never wait for
@@ -334,7 +335,7 @@ inline constexpr MemberSpec kMembers[] = {
     {231, DISPATCH_PROPERTYGET, VT_I4, 0, {}, "GetValue231"},
     {232, DISPATCH_PROPERTYGET, VT_BSTR, 0, {}, "GetText232"},
     // This program's own: a frame's rows read straight into a bitmap.
-    {kReadFrameRowsDispid, DISPATCH_METHOD, VT_I4, 3, {VT_BLOB, VT_I4, VT_I4}, "ReadFrameRows"},
+    {kReadFrameRowsDispid, DISPATCH_METHOD, VT_I4, 4, {VT_BLOB, VT_I4, VT_I4, VT_I4}, "ReadFrameRows"},
     // This program's own: a reader of its own for another thread.
     {kCloneForReadingDispid, DISPATCH_METHOD, VT_DISPATCH, 0, {}, "CloneForReading"},
 };

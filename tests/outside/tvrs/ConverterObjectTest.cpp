@@ -403,7 +403,8 @@ TEST_F(ConverterObjectTest, CloneForReadingKeepsTheSettingsAndSelectsOnItsOwn)
 // Rows read straight into a bitmap are the rendered packed bitmap turned
 // upright, padding included, at the depth it is shown at (16-bit mono as 8
 // bits): shown as stored or rendered, a frame at the size asked for is
-// served, and nothing is written for another size.
+// served, and nothing is written for another size or depth (grey rows fit
+// in a colour bitmap's buffer, so the depth is asked for, not guessed).
 TEST_F(ConverterObjectTest, RowsReadAreThePackedBitmapTurnedUpright)
 {
     struct Case {
@@ -412,22 +413,28 @@ TEST_F(ConverterObjectTest, RowsReadAreThePackedBitmapTurnedUpright)
         int32_t width; // 12: rows without padding at either depth
         int32_t askedWidth;
         int32_t askedHeight;
+        int32_t askedBits;
         bool toned; // a gamma curve: the frame is rendered, not shown as stored
         int32_t served;
     };
     const Case cases[] = {
-        {"colour at its size", PixelFormat::Bgr24, 10, 10, 7, false, 1},
-        {"colour rows without padding", PixelFormat::Bgr24, 12, 12, 7, false, 1},
-        {"colour asked at another width", PixelFormat::Bgr24, 10, 12, 7, false, 0},
-        {"colour asked at another height", PixelFormat::Bgr24, 10, 10, 6, false, 0},
-        {"colour toned: rendered into the rows", PixelFormat::Bgr24, 10, 10, 7, true, 1},
-        {"mono at its size", PixelFormat::Mono8, 10, 10, 7, false, 1},
-        {"mono rows without padding", PixelFormat::Mono8, 12, 12, 7, false, 1},
-        {"mono asked at another width", PixelFormat::Mono8, 10, 12, 7, false, 0},
-        {"mono toned: rendered into the rows", PixelFormat::Mono8, 10, 10, 7, true, 1},
-        {"mono toned asked at another height", PixelFormat::Mono8, 10, 10, 6, true, 0},
-        {"16-bit mono, rendered to 8 bits", PixelFormat::Mono16, 10, 10, 7, false, 1},
-        {"16-bit mono toned", PixelFormat::Mono16, 12, 12, 7, true, 1},
+        {"colour at its size", PixelFormat::Bgr24, 10, 10, 7, 24, false, 1},
+        {"colour rows without padding", PixelFormat::Bgr24, 12, 12, 7, 24, false, 1},
+        {"colour asked at another width", PixelFormat::Bgr24, 10, 12, 7, 24, false, 0},
+        {"colour asked at another height", PixelFormat::Bgr24, 10, 10, 6, 24, false, 0},
+        {"colour toned: rendered into the rows", PixelFormat::Bgr24, 10, 10, 7, 24, true, 1},
+        {"colour asked at the grey depth", PixelFormat::Bgr24, 10, 10, 7, 8, false, 0},
+        {"colour toned asked at the grey depth", PixelFormat::Bgr24, 12, 12, 7, 8, true, 0},
+        {"mono at its size", PixelFormat::Mono8, 10, 10, 7, 8, false, 1},
+        {"mono rows without padding", PixelFormat::Mono8, 12, 12, 7, 8, false, 1},
+        {"mono asked at another width", PixelFormat::Mono8, 10, 12, 7, 8, false, 0},
+        {"mono toned: rendered into the rows", PixelFormat::Mono8, 10, 10, 7, 8, true, 1},
+        {"mono toned asked at another height", PixelFormat::Mono8, 10, 10, 6, 8, true, 0},
+        {"mono asked at the colour depth", PixelFormat::Mono8, 10, 10, 7, 24, false, 0},
+        {"mono toned asked at the colour depth", PixelFormat::Mono8, 12, 12, 7, 24, true, 0},
+        {"16-bit mono asked at the colour depth", PixelFormat::Mono16, 10, 10, 7, 24, false, 0},
+        {"16-bit mono, rendered to 8 bits", PixelFormat::Mono16, 10, 10, 7, 8, false, 1},
+        {"16-bit mono toned", PixelFormat::Mono16, 12, 12, 7, 8, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -443,12 +450,15 @@ TEST_F(ConverterObjectTest, RowsReadAreThePackedBitmapTurnedUpright)
         ASSERT_EQ(Call(31, DISPATCH_PROPERTYPUT, {Variant(static_cast<int16_t>(c.toned ? 4 : 0))}), com::S_OK);
         ASSERT_EQ(Call(116, DISPATCH_METHOD, {Variant(int32_t{1}), Variant(int32_t{3})}), com::S_OK);
         const bool colour = c.format == PixelFormat::Bgr24;
-        const size_t stride = (static_cast<size_t>(c.width) * (colour ? 3 : 1) + 3) / 4 * 4;
+        // The rows of the bitmap the caller asks for.
+        const size_t stride = (static_cast<size_t>(c.width) * static_cast<size_t>(c.askedBits / 8) + 3) / 4 * 4;
         const size_t bitsAt = 40 + (colour ? 0 : 1024); // past the grey colour table
         std::vector<std::byte> rows(stride * 7, std::byte{0x5A});
         Variant served;
         ASSERT_EQ(Call(kReadFrameRowsDispid, DISPATCH_METHOD,
-                       {Variant(std::span<std::byte>(rows)), Variant(c.askedWidth), Variant(c.askedHeight)}, &served),
+                       {Variant(std::span<std::byte>(rows)), Variant(c.askedWidth), Variant(c.askedHeight),
+                        Variant(c.askedBits)},
+                       &served),
                   com::S_OK);
         EXPECT_EQ(served.I4(), c.served);
         if (c.served == 0) {
@@ -465,7 +475,9 @@ TEST_F(ConverterObjectTest, RowsReadAreThePackedBitmapTurnedUpright)
     }
 }
 
-TEST_F(ConverterObjectTest, RowsReadRefusesABufferTooSmall)
+// Rows of another size than the bitmap asked for are a caller's error, one
+// byte short or over: the call fails rather than write a guess.
+TEST_F(ConverterObjectTest, RowsReadRefusesRowsOfAnotherSize)
 {
     tvrsfix::Options colour = options_;
     colour.format = PixelFormat::Bgr24;
@@ -475,11 +487,15 @@ TEST_F(ConverterObjectTest, RowsReadRefusesABufferTooSmall)
     ASSERT_EQ(Call(116, DISPATCH_METHOD, {Variant(int32_t{1}), Variant(int32_t{3})}), com::S_OK);
     const int32_t w = static_cast<int32_t>(colour.width);
     const int32_t h = static_cast<int32_t>(colour.height);
-    std::vector<std::byte> rows(static_cast<size_t>((w * 3 + 3) / 4 * 4) * static_cast<size_t>(h) - 1);
-    Variant served;
-    EXPECT_THROW(Call(kReadFrameRowsDispid, DISPATCH_METHOD,
-                      {Variant(std::span<std::byte>(rows)), Variant(w), Variant(h)}, &served),
-                 ConverterError);
+    const size_t exact = static_cast<size_t>((w * 3 + 3) / 4 * 4) * static_cast<size_t>(h);
+    for (const size_t size : {exact - 1, exact + 1}) {
+        SCOPED_TRACE(size);
+        std::vector<std::byte> rows(size);
+        Variant served;
+        EXPECT_THROW(Call(kReadFrameRowsDispid, DISPATCH_METHOD,
+                          {Variant(std::span<std::byte>(rows)), Variant(w), Variant(h), Variant(int32_t{24})}, &served),
+                     ConverterError);
+    }
 }
 
 // The player and the tracker read frames from their own threads.

@@ -1,0 +1,46 @@
+#pragma once
+
+// What the frame readers a document opens for one conversion share. Their
+// frames come from one pool: a frame one worker's encode let go is the next
+// read's in any worker, so the frames in memory stay the ones the run holds
+// and their pages stay mapped. And the size and depth the frames are read
+// at as rows is learned once, by the first reader while the others wait,
+// so that no worker reads its first frame through the whole packed bitmap.
+
+#include "formats/FramePool.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+// The size and depth of the bitmap the next frame is read into as rows;
+// width 0 when the frames are read as packed bitmaps.
+struct FrameRowsShape {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t bits = 24;
+    bool operator==(const FrameRowsShape&) const = default;
+};
+
+class FrameReadShare {
+public:
+    // `frames`: the most frames the pool keeps; `known`: the shape when the
+    // document already knows it.
+    FrameReadShare(size_t frames, std::optional<FrameRowsShape> known);
+
+    const std::shared_ptr<FramePool>& Pool() const { return pool_; }
+
+    // Gives a reader the shared shape. While none is known, `read` (which
+    // reads the reader's first frame and leaves the shape it learned in
+    // `rows`; false when the frame could not be read) runs under the share's
+    // lock, and a read that succeeded tells the others. False when the shape
+    // is still unknown: the reader asks again at its next frame.
+    bool Seed(FrameRowsShape& rows, const std::function<bool()>& read);
+
+private:
+    const std::shared_ptr<FramePool> pool_;
+    std::mutex mutex_;
+    std::optional<FrameRowsShape> shape_;
+};

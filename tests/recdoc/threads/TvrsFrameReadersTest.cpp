@@ -1,0 +1,103 @@
+// A conversion's workers each read through a reader of their own, all at
+// once, their frames from one shared pool and the rows shape learned by the
+// first of them: every frame is the one the document reads at its position,
+// at its depth (the parts of this recording differ in depth), and a frame a
+// worker still holds is never handed out again for another read.
+
+#include "TvrsFixtures.h"
+#include "outside/tvrs/ConverterClass.h"
+#include "platform/app/MessageBoxAnswers.h"
+#include "recdoc/TvrsDoc.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <thread>
+
+namespace {
+
+class TvrsFrameReaders : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(tvrs::RegisterConverterClass(), com::S_OK); }
+    static void TearDownTestSuite() { tvrs::UnregisterConverterClass(); }
+
+    // A colour first part and a grey second one, of the same size.
+    void SetUp() override
+    {
+        tvrsfix::Options o;
+        o.parts = 2;
+        const int64_t count = tvrsfix::FrameCount(o);
+        const std::array formats = {tvrs::PixelFormat::Bgr24, tvrs::PixelFormat::Mono8};
+        for (int part = 0; part < 2; ++part) {
+            o.format = formats[static_cast<size_t>(part)];
+            ASSERT_TRUE(tvrsfix::WritePart(tvrsfix::PartPath(path_, part + 1), o, part + 1, count * part / 2,
+                                           count * (part + 1) / 2));
+        }
+        for (int16_t block = 0; block < 2; ++block) {
+            const int32_t n = o.blockFrames[static_cast<size_t>(block)];
+            for (int32_t frame = -(n / 2); frame < n - n / 2; ++frame)
+                positions_.push_back({block, frame});
+        }
+        ASSERT_TRUE(reference_.OpenFiles(path_));
+        for (const BlockFrame& at : positions_) {
+            expected_[at] = reference_.ReadFrame(at, false);
+            ASSERT_TRUE(expected_[at]);
+        }
+    }
+
+    testing_support::TempDir dir_;
+    const std::string path_ = (dir_ / "rec.tvr").string();
+    ui::MessageBoxAnswers boxes_;
+    CTvrsDoc reference_;
+    std::vector<BlockFrame> positions_;
+    std::map<BlockFrame, std::shared_ptr<const Bitmap>> expected_;
+};
+
+TEST_F(TvrsFrameReaders, WorkersReadTheDocumentsFramesAtOnce)
+{
+    constexpr int kWorkers = 8;
+    for (const bool documentReadFirst : {false, true}) {
+        SCOPED_TRACE(documentReadFirst ? "the document read a frame before" : "the readers read first");
+        CTvrsDoc doc;
+        ASSERT_TRUE(doc.OpenFiles(path_));
+        // The document's own shape seeds the readers: a grey one here, while
+        // the workers start in the colour part.
+        if (documentReadFirst) {
+            ASSERT_TRUE(doc.ReadFrame(positions_.back(), false));
+        }
+        std::array<int, kWorkers> wrong{};
+        std::array<std::vector<std::shared_ptr<const Bitmap>>, kWorkers> held;
+        std::vector<std::thread> workers;
+        for (int w = 0; w < kWorkers; ++w) {
+            workers.emplace_back([&, w] {
+                const std::unique_ptr<FrameReader> reader = doc.OpenFrameReader(false);
+                // Each worker starts elsewhere and goes round once.
+                const size_t n = positions_.size();
+                for (size_t i = 0; i < n; ++i) {
+                    const BlockFrame& at = positions_[(i + static_cast<size_t>(w) * n / kWorkers) % n];
+                    std::shared_ptr<const Bitmap> frame = reader->Read(at);
+                    if (!frame || *frame != *expected_.at(at))
+                        ++wrong[static_cast<size_t>(w)];
+                    // A few frames stay in hand, as queued ones do.
+                    if (i % 5 == 0)
+                        held[static_cast<size_t>(w)].push_back(std::move(frame));
+                }
+            });
+        }
+        for (std::thread& t : workers)
+            t.join();
+        for (int w = 0; w < kWorkers; ++w) {
+            EXPECT_EQ(wrong[static_cast<size_t>(w)], 0) << "worker " << w;
+            const size_t n = positions_.size();
+            for (size_t k = 0; k < held[static_cast<size_t>(w)].size(); ++k) {
+                const BlockFrame& at = positions_[(k * 5 + static_cast<size_t>(w) * n / kWorkers) % n];
+                ASSERT_TRUE(held[static_cast<size_t>(w)][k]);
+                EXPECT_EQ(*held[static_cast<size_t>(w)][k], *expected_.at(at)) << "worker " << w << ", frame held";
+            }
+        }
+    }
+}
+
+} // namespace

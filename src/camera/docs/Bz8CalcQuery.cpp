@@ -16,11 +16,6 @@ std::string Bz8CalcQuery::GetExposureTiming() const { return doc_.GetExposureTim
 std::string Bz8CalcQuery::GetFrameSizeTableText() const { return doc_.GetSizeTableText(); }
 int32_t Bz8CalcQuery::GetFrameAreaUnit(int32_t bitDepth) const { return doc_.FrameAreaUnitOf(bitDepth); }
 
-void Bz8CalcQuery::GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t bitDepth, bool wide) const
-{
-    doc_.GetFrameSizeSteps(widthStep, heightStep, bitDepth, wide);
-}
-
 void Bz8CalcQuery::GetMinFrameSize(int32_t& width, int32_t& height, bool wide) const
 {
     doc_.GetMinFrameSize(width, height, wide);

@@ -32,7 +32,6 @@ public:
     // Sizes, steps and units of the family.
     std::string GetFrameSizeTableText() const override;
     int32_t GetFrameAreaUnit(int32_t bitDepth) const override;
-    void GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t bitDepth, bool wide) const override;
     void GetMinFrameSize(int32_t& width, int32_t& height, bool wide) const override;
     std::string GetSBKorModeText() const override;
     std::string GetSBKorDataRateText() const override;

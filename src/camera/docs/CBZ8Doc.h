@@ -190,8 +190,7 @@ public:
     // highest trigger-reset rate of a size.
     virtual int32_t GetCustomWidthStep(bool wide);
     virtual int32_t GetCustomHeightStep(bool wide);
-    using CSarnV5Doc::GetFrameSizeSteps;
-    virtual void GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t bitDepth, bool wide);
+    void GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t bitDepth, bool wide) override;
     virtual void GetMinFrameSize(int32_t& width, int32_t& height, bool wide);
     virtual int32_t FrameAreaUnitOf(int32_t bitDepth) { return GetFrameAreaUnit(bitDepth); }
     virtual int32_t GetTriggerSyncMaxRate(int32_t width, int32_t height, bool straddling, bool narrow,

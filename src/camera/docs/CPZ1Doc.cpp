@@ -132,5 +132,5 @@ std::string CPZ1Doc::QueryRecParam2403Text()
 {
     if (!IsConnected())
         return GetRecParam2403Default();
-    return QueryAnswer(2403, std::string());
+    return Params().QueryAnswer(2403, std::string());
 }

@@ -14,6 +14,8 @@
 // texts that depend on model, firmware or recording mode).
 
 #include "camera/docs/CBZ8Doc.h"
+#include "camera/docs/Pz1ParamAccess.h"
+#include "camera/docs/Pz1SegmentStatus.h"
 #include "camparam/CustomImageParams.h"
 #include "camparam/ModeValueParams.h"
 #include "camparam/NumericSettingParams.h"
@@ -22,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -235,11 +238,9 @@ public:
 
     // ==== segment status, live image, units, dual recording, lists, LUT ====
     // ---- segment status bytes of 1138 (CPZ1DocSegments.cpp) ----
-    // Status byte: bits 0-3 the state (0 empty, 1 valid, 2 recording, 3
-    // playing, 4 saving, 5 downloading), 0x10 locked, 0x20 download, 0x40
-    // save and 0x80 recording reserved.
-    static constexpr uint8_t kLockedBit = 0x10;
-    static constexpr uint8_t kDownloadReservedBit = 0x20;
+    // The status byte: see Pz1SegmentStatus.h.
+    static constexpr uint8_t kLockedBit = kPz1SegmentLockedBit;
+    static constexpr uint8_t kDownloadReservedBit = kPz1DownloadReservedBit;
     // 1138 read as "count,hex hex ..."; false offline or without exactly
     // two comma-separated parts.
     bool GetSegmentStatusList(int32_t& count, std::string& list);
@@ -261,11 +262,6 @@ public:
     int UnlockAllSegments() override { return ClearAllSegmentStatusBits(kLockedBit); }
     // A segment of 1..count is locked.
     bool IsAnySegmentProtected() override;
-    // state x 1000 + locked x 100 + current x 10 + reservation digit.
-    int32_t GetSegmentStatusKey(int32_t segment);
-    // 0 none, 1 recording, 2 save, 3 download, 4 a conflict or a reservation
-    // the state does not allow.
-    static int32_t ReservationDigit(uint8_t status);
     // With the capability flag the bar's status for GetSegmentStatusKey;
     // else the base's.
     int32_t GetSegmentStateText(int32_t segment) override;
@@ -447,24 +443,24 @@ public:
     using CBZ8Doc::SetCamParam1111;
     using CBZ8Doc::SetCamParam1123;
 
-    int GetCamParam2082(IntTripleListParam& record) { return ReadRecord(2082, record); }
-    int GetPartitionSetting(CustomValueList& record) { return ReadRecord(1137, record); }
+    int GetCamParam2082(IntTripleListParam& record) { return Params().Read(2082, record); }
+    int GetPartitionSetting(CustomValueList& record) { return Params().Read(1137, record); }
     // The two numbers are the live size in the VIDEO display mode.
-    int GetCamParam1617(CDispModeParam& record) { return ReadRecord(1617, record); }
+    int GetCamParam1617(CDispModeParam& record) { return Params().Read(1617, record); }
     // 1 whenever connected, whatever the text.
     int GetCamParam1123(IntPairListParam& record);
-    int GetSaveRange2118(SaveRangeParam& record) { return ReadRecord(2118, record); }
-    int GetModeValue2119(ModeValueParam& record) { return ReadRecord(2119, record); }
-    int GetModeValue3119(ModeValueParam& record) { return ReadRecord(3119, record); }
-    template <class Record> int GetCamParam1111(Record& record) { return ReadRecord(1111, record); }
-    template <class Record> int GetCamParam1616(Record& record) { return ReadRecord(1616, record); }
-    template <class Record> int GetCamParam1654(Record& record) { return ReadRecord(1654, record); }
+    int GetSaveRange2118(SaveRangeParam& record) { return Params().Read(2118, record); }
+    int GetModeValue2119(ModeValueParam& record) { return Params().Read(2119, record); }
+    int GetModeValue3119(ModeValueParam& record) { return Params().Read(3119, record); }
+    template <class Record> int GetCamParam1111(Record& record) { return Params().Read(1111, record); }
+    template <class Record> int GetCamParam1616(Record& record) { return Params().Read(1616, record); }
+    template <class Record> int GetCamParam1654(Record& record) { return Params().Read(1654, record); }
 
     // ---- the save-range record the multi-camera bar reads after a DUAL recording ----
     int ReadSaveRangeParam(SaveRangeParam& record) override { return GetSaveRange2118(record); }
-    template <class Record> int GetCamParam1657(Record& record) { return ReadRecord(1657, record); }
-    template <class Record> int GetCamParam1659(Record& record) { return ReadRecord(1659, record); }
-    template <class Record> int GetCamParam1677(Record& record) { return ReadRecord(1677, record); }
+    template <class Record> int GetCamParam1657(Record& record) { return Params().Read(1657, record); }
+    template <class Record> int GetCamParam1659(Record& record) { return Params().Read(1659, record); }
+    template <class Record> int GetCamParam1677(Record& record) { return Params().Read(1677, record); }
     using CBZ8Doc::GetCamParam1111;
     using CBZ8Doc::GetCamParam1123;
     using CBZ8Doc::GetCamParam1616;
@@ -474,23 +470,23 @@ public:
     using CBZ8Doc::GetCamParam1659;
     using CBZ8Doc::GetCamParam1677;
     // The recorded images' side: only while the recording can be played.
-    int GetCamParam3086(CItCustomParam& record) { return IsPlayDataUnavailable() ? 0 : ReadRecord(3086, record); }
+    int GetCamParam3086(CItCustomParam& record) { return IsPlayDataUnavailable() ? 0 : Params().Read(3086, record); }
     // The query text is sent first, then the answer parsed.
     template <class Record> int QueryCamParam1660(int32_t number, Record& record)
     {
-        return QueryRecord(1660, Number(number), record);
+        return Params().Query(1660, Pz1ParamAccess::Number(number), record);
     }
     template <class Record> int QueryCamParam1661(int32_t first, int32_t second, Record& record)
     {
-        return QueryRecord(1661, NumberPair(first, second), record);
+        return Params().Query(1661, Pz1ParamAccess::NumberPair(first, second), record);
     }
     template <class Record> int QueryCamParam1662(int32_t first, int32_t second, Record& record)
     {
-        return QueryRecord(1662, NumberPair(first, second), record);
+        return Params().Query(1662, Pz1ParamAccess::NumberPair(first, second), record);
     }
     template <class Record> int QueryCamParam1672(int32_t number, Record& record)
     {
-        return QueryRecord(1672, Number(number), record);
+        return Params().Query(1672, Pz1ParamAccess::Number(number), record);
     }
     // The external-sync mode word of the current side (2119 in VIEW, else
     // 3119) as shown: "EST", "FrameRate" for INT, "CUSTOM" for INTC; "---"
@@ -530,35 +526,8 @@ protected:
     RoundFszEntryPoints::Family RounderFamily() const override { return RoundFszEntryPoints::Family::Pz1; }
 
 private:
-    template <class Record> int ReadRecord(int32_t id, Record& record)
-    {
-        return IsConnected() && record.Parse(GetParamText(id)) ? 1 : 0;
-    }
-    template <class Record> int QueryRecord(int32_t id, const std::string& query, Record& record)
-    {
-        return IsConnected() && record.Parse(QueryAnswer(id, query)) ? 1 : 0;
-    }
-    // "%d" and "%ld %ld", as the camera reads numbers.
-    static std::string Number(int32_t value);
-    static std::string NumberPair(int32_t first, int32_t second);
-
-public:
-
-private:
-    // How a row of Pz1ParamTexts.def reads its parameter.
-    enum class TextRule { Family, Dashed, Play, PlayDashed, Always };
-    std::string ParamTextBy(TextRule rule, int32_t id, const char* offline);
-    // "---" for an empty text.
-    static std::string Dashed(const std::string& text);
-    // Query with an empty text, then the answer.
-    std::string QueryAnswer(int32_t id, const std::string& query);
-    // A written text, compare before set.
-    int SetFormatted(int32_t id, const std::string& text) { return FamilySetIfChanged(id, text); }
-    // Always written while connected.
-    int WritePlain(int32_t id, const std::string& text);
-    // The leading number of the text, offline the given value.
-    int32_t LeadingNumber(int32_t id, int32_t offline);
-    bool GetPair(const std::string& text, std::string& first, std::string& second);
+    // The rules by which the parameters are read and written.
+    Pz1ParamAccess& Params();
     int SetParam2120Text(const std::string& text);
 
     uint32_t maxFrameRate_ = kInitialMaxFrameRate;
@@ -574,6 +543,7 @@ private:
     bool lutWriteRecording_ = true;
     std::string savedRecDeviceSwitch_ = "OFF";
     int64_t param1673Present_ = 1;
+    std::unique_ptr<Pz1ParamAccess> params_;
 
 public:
     // ---- the download scene (CPZ1DocScene.cpp) ----

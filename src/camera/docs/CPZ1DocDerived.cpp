@@ -101,20 +101,9 @@ std::string CPZ1Doc::GetPlayParam3120Text()
     return IsConnected() && IsPz7TypeCamera() ? GetParamText(kPlaySignalOutputParam) : "---";
 }
 
-bool CPZ1Doc::GetPair(const std::string& text, std::string& first, std::string& second)
-{
-    std::vector<std::string> words;
-    TokenizeString(words, text.c_str(), ' ', '\0', false);
-    if (words.size() != 2)
-        return false;
-    first = words[0];
-    second = words[1];
-    return true;
-}
-
 bool CPZ1Doc::GetParam2120Pair(std::string& first, std::string& second)
 {
-    return IsConnected() && IsPz7TypeCamera() && GetPair(GetCamParam757Default(), first, second);
+    return IsConnected() && IsPz7TypeCamera() && Pz1ParamAccess::SplitPair(GetCamParam757Default(), first, second);
 }
 
 int CPZ1Doc::SetParam2120Text(const std::string& text)

@@ -20,16 +20,6 @@ std::string Numbers(std::initializer_list<int32_t> values)
 
 } // namespace
 
-int CPZ1Doc::WritePlain(int32_t id, const std::string& text)
-{
-    return IsConnected() ? SetParamText(id, text) : 0;
-}
-
-int32_t CPZ1Doc::LeadingNumber(int32_t id, int32_t offline)
-{
-    return IsConnected() ? static_cast<int32_t>(std::strtol(GetParamText(id).c_str(), nullptr, 10)) : offline;
-}
-
 // ---- texts compared with the document's own getter ----
 
 namespace {
@@ -57,30 +47,30 @@ int CPZ1Doc::SetCamParam2114(const std::string& text)
 
 int CPZ1Doc::SetCamParam1114(const std::string& first, const std::string& second)
 {
-    return SetFormatted(1114, first + " " + second);
+    return FamilySetIfChanged(1114, first + " " + second);
 }
 
 int CPZ1Doc::SetCamParam1625(const std::string& first, const std::string& second, const std::string& third)
 {
-    return SetFormatted(1625, first + "," + second + "," + third);
+    return FamilySetIfChanged(1625, first + "," + second + "," + third);
 }
 
 int CPZ1Doc::SetCamParam1119(const std::string& word, int32_t number)
 {
-    return SetFormatted(1119, word + " " + Numbers({number}));
+    return FamilySetIfChanged(1119, word + " " + Numbers({number}));
 }
 
 int CPZ1Doc::SetCamParam1120(const std::string& word, int32_t number)
 {
-    return SetFormatted(1120, word + " " + Numbers({number}));
+    return FamilySetIfChanged(1120, word + " " + Numbers({number}));
 }
 
 int CPZ1Doc::SetLiveResolution(const std::string& mode, int32_t first, int32_t second)
 {
-    return SetFormatted(1121, mode + " " + Numbers({first, second}));
+    return FamilySetIfChanged(1121, mode + " " + Numbers({first, second}));
 }
 
-int CPZ1Doc::SetCamParam1122Value(int32_t value) { return SetFormatted(1122, Number(value & 0xFF)); }
+int CPZ1Doc::SetCamParam1122Value(int32_t value) { return FamilySetIfChanged(1122, Pz1ParamAccess::Number(value & 0xFF)); }
 
 int CPZ1Doc::SetCamParam1122Flag(const std::string& word)
 {
@@ -89,12 +79,12 @@ int CPZ1Doc::SetCamParam1122Flag(const std::string& word)
     const bool on = word == "ON";
     if (GetCamParam1122FlagText() == (on ? "ON" : "OFF"))
         return 1;
-    return SetParamText(1122, Number((on ? 0x80 : 0) | (GetCamParam1122() & 0x7F)));
+    return SetParamText(1122, Pz1ParamAccess::Number((on ? 0x80 : 0) | (GetCamParam1122() & 0x7F)));
 }
 
-int CPZ1Doc::SetCamParam1124(int32_t value) { return SetFormatted(1124, Number(value)); }
-int CPZ1Doc::SetCamParam1126(int32_t first, int32_t second) { return SetFormatted(1126, Numbers({first, second})); }
-int CPZ1Doc::SetCamParam1128(int32_t value) { return SetFormatted(1128, Number(value)); }
+int CPZ1Doc::SetCamParam1124(int32_t value) { return FamilySetIfChanged(1124, Pz1ParamAccess::Number(value)); }
+int CPZ1Doc::SetCamParam1126(int32_t first, int32_t second) { return FamilySetIfChanged(1126, Numbers({first, second})); }
+int CPZ1Doc::SetCamParam1128(int32_t value) { return FamilySetIfChanged(1128, Pz1ParamAccess::Number(value)); }
 
 int CPZ1Doc::SetCamParam1138(int32_t segment, const std::string& text)
 {
@@ -107,15 +97,15 @@ int CPZ1Doc::SetCamParam1138(int32_t segment, const std::string& text)
 
 // ---- always written ----
 
-int CPZ1Doc::SetCamParam1655(const std::string& text) { return WritePlain(1655, text); }
-int CPZ1Doc::SetCamParam1665(const std::string& text) { return WritePlain(1665, text); }
-int CPZ1Doc::SetCamParam1136(const std::string& text) { return WritePlain(1136, text); }
-int CPZ1Doc::SetCamParam1673(const std::string& text) { return WritePlain(1673, text); }
-int CPZ1Doc::SetCamParam1674(const std::string& text) { return WritePlain(1674, text); }
+int CPZ1Doc::SetCamParam1655(const std::string& text) { return Params().WritePlain(1655, text); }
+int CPZ1Doc::SetCamParam1665(const std::string& text) { return Params().WritePlain(1665, text); }
+int CPZ1Doc::SetCamParam1136(const std::string& text) { return Params().WritePlain(1136, text); }
+int CPZ1Doc::SetCamParam1673(const std::string& text) { return Params().WritePlain(1673, text); }
+int CPZ1Doc::SetCamParam1674(const std::string& text) { return Params().WritePlain(1674, text); }
 
-int CPZ1Doc::SetCamParam1663(const std::string& text) { return WritePlain(1663, text); }
+int CPZ1Doc::SetCamParam1663(const std::string& text) { return Params().WritePlain(1663, text); }
 
-int CPZ1Doc::SetCamParam1656(int32_t first, int32_t second) { return WritePlain(1656, Numbers({first, second})); }
+int CPZ1Doc::SetCamParam1656(int32_t first, int32_t second) { return Params().WritePlain(1656, Numbers({first, second})); }
 
 // ---- numbers against their getters ----
 
@@ -127,7 +117,7 @@ int CPZ1Doc::SetCamParam2110(int32_t first, int32_t second)
     int32_t b = 0;
     if (GetRecParam2110Numbers(a, b) && a == first && b == second)
         return 1;
-    return SetParamText(2110, Number(first) + " " + Number(second));
+    return SetParamText(2110, Pz1ParamAccess::Number(first) + " " + Pz1ParamAccess::Number(second));
 }
 
 int CPZ1Doc::SetCamParam1134(int32_t value)
@@ -146,11 +136,11 @@ int CPZ1Doc::SetCamParam1135(int32_t value)
 
 // ---- number getters ----
 
-int32_t CPZ1Doc::GetCamParam1615() { return LeadingNumber(1615, 0); }
-int32_t CPZ1Doc::GetCamParam1122() { return LeadingNumber(1122, 0) & 0xFF; }
-int32_t CPZ1Doc::GetCamParam1124() { return LeadingNumber(1124, -1); }
-int32_t CPZ1Doc::GetCamParam1128() { return LeadingNumber(1128, -1); }
-int32_t CPZ1Doc::GetCamParam2111() { return LeadingNumber(2111, 0) & 0xFFFF; }
-int32_t CPZ1Doc::GetCamParam3111() { return LeadingNumber(3111, 0) & 0xFFFF; }
+int32_t CPZ1Doc::GetCamParam1615() { return Params().LeadingNumber(1615, 0); }
+int32_t CPZ1Doc::GetCamParam1122() { return Params().LeadingNumber(1122, 0) & 0xFF; }
+int32_t CPZ1Doc::GetCamParam1124() { return Params().LeadingNumber(1124, -1); }
+int32_t CPZ1Doc::GetCamParam1128() { return Params().LeadingNumber(1128, -1); }
+int32_t CPZ1Doc::GetCamParam2111() { return Params().LeadingNumber(2111, 0) & 0xFFFF; }
+int32_t CPZ1Doc::GetCamParam3111() { return Params().LeadingNumber(3111, 0) & 0xFFFF; }
 int32_t CPZ1Doc::GetCamParam1134() { return IsConnected() ? GetParamLong(1134) : 0; }
 int32_t CPZ1Doc::GetCamParam1135() { return IsConnected() ? GetParamLong(1135) : 0; }

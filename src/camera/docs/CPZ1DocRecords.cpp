@@ -6,13 +6,6 @@
 
 // The PZ document's record parameters and the sync-mode text built on one.
 
-std::string CPZ1Doc::Number(int32_t value) { return win::FormatString("%d", static_cast<int>(value)); }
-
-std::string CPZ1Doc::NumberPair(int32_t first, int32_t second)
-{
-    return win::FormatString("%ld %ld", static_cast<long>(first), static_cast<long>(second));
-}
-
 int CPZ1Doc::SetPartitionSetting(const CustomValueList& record)
 {
     const int result = FamilySetIfChanged(1137, record.ToString());

@@ -152,37 +152,11 @@ bool CPZ1Doc::IsAnySegmentProtected()
     return false;
 }
 
-int32_t CPZ1Doc::ReservationDigit(uint8_t status)
-{
-    const int32_t state = std::min(status & 0x0F, 6);
-    const uint8_t reserved = status & 0xE0;
-    // A state that holds a recording (valid, or counted as 6).
-    const bool holdsRecording = state == 1 || state >= 6;
-    if ((reserved & (reserved - 1)) != 0)
-        return 4; // more than one reservation
-    if (reserved == 0x80)
-        return state == 0 || holdsRecording ? 1 : 4;
-    if (reserved == kDownloadReservedBit)
-        return holdsRecording ? 3 : 4;
-    if (reserved == 0x40)
-        return holdsRecording ? 2 : 4;
-    return 0;
-}
-
-int32_t CPZ1Doc::GetSegmentStatusKey(int32_t segment)
-{
-    const uint8_t status = GetSegStatus(segment);
-    const int32_t state = std::min(status & 0x0F, 6);
-    const int32_t locked = (status & kLockedBit) != 0 ? 1 : 0;
-    const int32_t current = segment == GetLiveSegment() ? 1 : 0;
-    return state * 1000 + locked * 100 + current * 10 + ReservationDigit(status);
-}
-
 int32_t CPZ1Doc::GetSegmentStateText(int32_t segment)
 {
     if (GetCapabilityFlag() == 0)
         return CBZ8Doc::GetSegmentStateText(segment);
-    return Host().GetSegmentStatus(GetSegmentStatusKey(segment));
+    return Host().GetSegmentStatus(Pz1SegmentStatusKey(GetSegStatus(segment), segment == GetLiveSegment()));
 }
 
 int32_t CPZ1Doc::GetCurrentSegment()

@@ -40,34 +40,26 @@ void FillSlashRecord(const std::vector<std::string>& words, CPZ1Doc::SlashRecord
 
 } // namespace
 
-std::string CPZ1Doc::Dashed(const std::string& text)
-{
-    return text.empty() ? "---" : text;
-}
-
-std::string CPZ1Doc::ParamTextBy(TextRule rule, int32_t id, const char* offline)
-{
-    switch (rule) {
-    case TextRule::Family: return FamilyText(id, offline);
-    case TextRule::Dashed: return IsConnected() ? Dashed(GetParamText(id)) : offline;
-    case TextRule::Play: return IsPlayDataUnavailable() ? "---" : GetParamText(id);
-    case TextRule::PlayDashed: return IsPlayDataUnavailable() ? "---" : Dashed(GetParamText(id));
-    case TextRule::Always: return GetParamText(id);
-    }
-    return offline;
-}
-
 #define PZ1_TEXT(getter, specifier, rule, parameter, offline) \
-    std::string CPZ1Doc::getter() { return ParamTextBy(TextRule::rule, parameter, offline); }
+    std::string CPZ1Doc::getter() { return Params().Text(Pz1ParamAccess::TextRule::rule, parameter, offline); }
 #define PZ1_SET(setter, specifier, parameter)
 #include "camera/docs/Pz1ParamTexts.def"
 #undef PZ1_SET
 #undef PZ1_TEXT
 
-std::string CPZ1Doc::QueryAnswer(int32_t id, const std::string& query)
+Pz1ParamAccess& CPZ1Doc::Params()
 {
-    SendParamRaw(id, query);
-    return GetParamText(id);
+    if (!params_) {
+        Pz1ParamPort port;
+        port.connected = [this] { return IsConnected(); };
+        port.playDataUnavailable = [this] { return IsPlayDataUnavailable(); };
+        port.text = [this](int32_t id) { return GetParamText(id); };
+        port.familyText = [this](int32_t id, const char* offline) { return FamilyText(id, offline); };
+        port.send = [this](int32_t id, const std::string& text) { SendParamRaw(id, text); };
+        port.write = [this](int32_t id, const std::string& text) { return SetParamText(id, text); };
+        params_ = std::make_unique<Pz1ParamAccess>(std::move(port));
+    }
+    return *params_;
 }
 
 // ---- texts of their own ----
@@ -161,7 +153,7 @@ bool CPZ1Doc::GetParam1048Record(SlashRecord& record)
 {
     if (!IsConnected())
         return false;
-    const std::vector<std::string> words = Words(QueryAnswer(1048, std::string()));
+    const std::vector<std::string> words = Words(Params().QueryAnswer(1048, std::string()));
     if (words.size() != 3)
         return false;
     FillSlashRecord(words, record);
@@ -173,7 +165,7 @@ int CPZ1Doc::SetParam1048Record(const SlashRecord& record)
     if (!IsConnected() || record.b.empty() || record.c.empty() || record.d.empty())
         return 0;
     const std::string text = record.b + "/" + record.c + " " + record.d;
-    const std::string current = QueryAnswer(1048, std::string());
+    const std::string current = Params().QueryAnswer(1048, std::string());
     if (current.empty())
         return 0;
     const std::vector<std::string> words = Words(current);
@@ -204,11 +196,11 @@ int CPZ1Doc::SetLiveRatio(const std::string& word)
 
 // ---- parameter commands and queries ----
 
-int CPZ1Doc::ClearParam1603() { return WritePlain(1603, std::string()); }
+int CPZ1Doc::ClearParam1603() { return Params().WritePlain(1603, std::string()); }
 
 std::string CPZ1Doc::QueryParam1675(int32_t a, int32_t b)
 {
-    return IsConnected() ? QueryAnswer(1675, win::FormatString("%ld %ld", long(a), long(b))) : "---";
+    return IsConnected() ? Params().QueryAnswer(1675, win::FormatString("%ld %ld", long(a), long(b))) : "---";
 }
 
 std::string CPZ1Doc::QueryParam1681(int32_t number, const std::string& text, int32_t width, int32_t height,
@@ -216,7 +208,7 @@ std::string CPZ1Doc::QueryParam1681(int32_t number, const std::string& text, int
 {
     if (!IsConnected())
         return "---";
-    return QueryAnswer(1681, win::FormatString("%ld,%s,%ld,%ld,%ld", long(number), text.c_str(), long(width),
+    return Params().QueryAnswer(1681, win::FormatString("%ld,%s,%ld,%ld,%ld", long(number), text.c_str(), long(width),
                                                long(height), long(depth)));
 }
 
@@ -233,10 +225,10 @@ std::string CPZ1Doc::GetPlayLutTableData(const std::string& request)
 {
     if (!IsConnected() || IsPlayDataUnavailable())
         return "---";
-    return QueryAnswer(3093, request);
+    return Params().QueryAnswer(3093, request);
 }
 
 std::string CPZ1Doc::GetRecLutTableData(const std::string& request)
 {
-    return IsConnected() ? QueryAnswer(2093, request) : "---";
+    return IsConnected() ? Params().QueryAnswer(2093, request) : "---";
 }

@@ -247,6 +247,8 @@ public:
     std::string GetRecFrameSizeStr3() override;
     int32_t GetRecFrameRateValue() override;
     std::string GetPlayFrameSizeStr() override;
+    // A frame size moves in steps of 4 columns and 16 rows.
+    void GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t bitDepth, bool wide) override;
     // The selected combination (2002); empty offline.
     std::string GetSizeTableIndex();
     // "%d" of the table index of (rate, size); empty when the table does

@@ -139,6 +139,12 @@ int32_t CSarnV5Doc::GetRecFrameRateValue()
     return static_cast<int32_t>(std::strtol(GetRecFrameRateStr().c_str(), nullptr, 10));
 }
 
+void CSarnV5Doc::GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t, bool)
+{
+    widthStep = 4;
+    heightStep = 16;
+}
+
 std::string CSarnV5Doc::GetPlayFrameSizeStr()
 {
     return IsConnected() ? GetParamText(kPlaySizeParam) : CDevCtlDoc::GetPlayFrameSizeStr();

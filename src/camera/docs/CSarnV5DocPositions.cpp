@@ -81,8 +81,14 @@ int CSarnV5Doc::SetLiveAndWait(bool on, bool wait, int32_t count)
             return 0;
         if ((!viewActive_ && !secondLive_) || IsSameCameraBusy())
             return 1;
+        // A camera with heads shows the chip the title names unless several
+        // are chosen.
+        if (wait && CameraHasHeads())
+            SelectChipByTitle();
     }
-    if (on == (InvokeIsLive() != 0))
+    // With heads the switch is repeated even in the same state: the chip
+    // shown may have changed.
+    if (on == (InvokeIsLive() != 0) && !CameraHasHeads())
         return 1;
     const auto node = static_cast<int16_t>(node_);
     int result = 1;

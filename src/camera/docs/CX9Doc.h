@@ -94,8 +94,6 @@ public:
     // The live record as the shown picture: R,G,B pixels turned to B,G,R,
     // coloured, mirrored and turned as the document says.
     void BuildLiveImage();
-    // In ARM or REC: builds the picture and updates the views; 1 when it did.
-    int RefreshLiveImage();
 
     // The X9 popup's positions to grey: 3, 4 and 5 (Control..., Detail
     // Settings..., Download...) while not connected, 5 while not READY or
@@ -313,7 +311,6 @@ public:
     void ApplyPlayRange(const BlockFrame& start, const BlockFrame& end);
     // The block list from the camera's texts.
     int RefreshBlockInfo();
-    void RebuildBlockListFromRange();
     void RefreshAllRanges();
     // The document's block list with the camera's block information and
     // save range, for a download scene.

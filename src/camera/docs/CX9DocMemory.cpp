@@ -135,14 +135,6 @@ int CX9Doc::RefreshBlockInfo()
     return 1;
 }
 
-void CX9Doc::RebuildBlockListFromRange()
-{
-    const BlockFrame start = GetStartFrame();
-    const BlockFrame end = GetEndFrame();
-    SetBlocksFromItem(BlockItemText(start, end));
-    ApplyPlayRange(start, end);
-}
-
 void CX9Doc::RefreshAllRanges()
 {
     const BlockFrame start = GetStartFrame();

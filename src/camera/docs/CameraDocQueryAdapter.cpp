@@ -43,3 +43,11 @@ int CameraDocQueryAdapter::SetCustomFrameSize(int32_t rate, int32_t width, int32
 {
     return doc_.SetCustomFrameSize(rate, width, height, enable != 0) ? 1 : 0;
 }
+
+void CameraDocQueryAdapter::GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t bitDepth,
+                                              bool wide) const
+{
+    widthStep = 0;
+    heightStep = 0;
+    doc_.GetFrameSizeSteps(widthStep, heightStep, bitDepth, wide);
+}

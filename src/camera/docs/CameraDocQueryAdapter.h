@@ -31,6 +31,8 @@ public:
     bool GetCustomFrameSize(int32_t& rate, int32_t& width, int32_t& height) const override;
     int SetCustomFrameSize(int32_t rate, int32_t width, int32_t height, int enable) override;
     int32_t ToDisplayRate(int32_t rate) const override;
+    // 0 and 0 unless the document's family has steps.
+    void GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t bitDepth, bool wide) const override;
     std::string ToDisplayRateText(const std::string& rateText) const override;
 
 private:

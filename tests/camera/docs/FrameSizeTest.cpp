@@ -2,6 +2,9 @@
 // their index (2002), anything with '*' as the custom size (2054, 2514).
 
 #include "SimulatedV5Camera.h"
+#include "TestCameraDoc.h"
+
+#include "camparam/CameraDocQuery.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +193,29 @@ TEST(FrameSizeOffline, SizeSetterRefusesAndTextsFallBack)
     for (const std::string& size : {sim.doc.GetRecFrameSizeStr(), sim.doc.GetRecFrameSizeStr2(),
                                     sim.doc.GetRecFrameSizeStr3()})
         EXPECT_EQ(size, "320x240") << "every recording size from the loaded file";
+}
+
+TEST(FrameSizeSteps, TheCalculationsAskTheDocumentsFamily)
+{
+    SimulatedV5Camera sim;
+    camdoctest::TestCameraDoc base;
+    struct Row {
+        const char* name;
+        CDevCtlDoc& doc;
+        int32_t width;
+        int32_t height;
+    };
+    const Row rows[] = {{"SDK-v5", sim.doc, 4, 16}, {"family without steps", base, 0, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const bool wide : {false, true}) {
+            int32_t width = -1;
+            int32_t height = -1;
+            row.doc.Query().GetFrameSizeSteps(width, height, 12, wide);
+            EXPECT_EQ(width, row.width);
+            EXPECT_EQ(height, row.height);
+        }
+    }
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST(CameraDocInterface, EveryRowAnswersItsTableDefault)
     EXPECT_EQ(base.name("x"), value) << #name;
 #include "camera/docs/CameraDocOps.def"
 #include "camera/docs/CameraDocOpsEnd.h"
-    EXPECT_EQ(rows, 1141);
+    EXPECT_EQ(rows, 1129);
     EXPECT_EQ(pure, 44);
 }
 

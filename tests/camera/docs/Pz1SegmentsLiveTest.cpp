@@ -6,6 +6,7 @@
 #include "SimulatedPzCamera.h"
 
 #include "camera/docs/CameraDocHost.h"
+#include "camera/docs/Pz1SegmentStatus.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 #include "support/TempDir.h"
@@ -184,7 +185,7 @@ TEST(PzSegmentStatus, StatusKeyOfStateLockCurrentAndReservation)
         SCOPED_TRACE(c.status);
         SegmentCamera sim("2,0 0");
         sim.doc.GetSegStatus(c.segment) = static_cast<uint8_t>(c.status);
-        EXPECT_EQ(sim.doc.GetSegmentStatusKey(c.segment), c.key);
+        EXPECT_EQ(Pz1SegmentStatusKey(sim.doc.GetSegStatus(c.segment), c.segment == sim.doc.GetLiveSegment()), c.key);
         EXPECT_EQ(sim.doc.GetSegmentStateText(c.segment), 71) << "the bar's code for a key it does not know";
     }
 }

@@ -20,7 +20,8 @@ struct LiveHost : CameraDocHost {
 };
 
 struct HeadDoc : CSarnV5Doc {
-    int CameraHasHeads() override { return 1; }
+    int heads = 1;
+    int CameraHasHeads() override { return heads; }
 };
 
 struct LiveSwitch : testing::Test {
@@ -72,6 +73,34 @@ TEST_F(LiveSwitch, AThumbnailLayoutDoesNotWaitForTheFirstImage)
         } else {
             EXPECT_GE(sim.clock - before, host->LiveOnDelayMs()) << "waited for an image that never came";
         }
+    }
+}
+
+TEST_F(LiveSwitch, HeadsChooseTheTitlesChipAndRepeatASwitchInTheSameState)
+{
+    struct Row {
+        const char* name;
+        int heads;
+        bool liveBefore;
+        bool wait;
+        std::vector<std::string> writes;
+    };
+    const Row rows[] = {
+        {"heads, waiting: the chip first", 1, false, true, {"write 1070=1 00000100", "command 9"}},
+        {"heads, not waiting: no chip", 1, false, false, {"command 9"}},
+        {"heads, already live: switched again", 1, true, false, {"command 9"}},
+        {"no heads, waiting: no chip", 0, false, true, {"command 9"}},
+        {"no heads, already live: nothing", 0, true, false, {}},
+    };
+    doc.SetTitle("3 front");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        doc.heads = row.heads;
+        sim.camera->SetText(1070, "1 00000001");
+        doc.SetLiveSwitch(row.liveBefore);
+        sim.camera->ClearLog();
+        doc.SetLiveAndWait(true, row.wait, 1);
+        EXPECT_EQ(LiveAndChipWrites(), row.writes);
     }
 }
 

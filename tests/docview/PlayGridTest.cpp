@@ -54,4 +54,30 @@ TEST(PlayGrid, ALateStepKeepsThePlanUnlessItFellBehindAllOfIt)
     }
 }
 
+// A player fallen behind all of its plan starts again where it will be when
+// the frame it asks for now can be on screen: frames planned take four
+// steps of 6 ms from being planned to being shown (a read-ahead decoding
+// them meanwhile), so the new frame lies about 24 ms on, not at the frame
+// due when a step of 6 ms ends (which the player would pass while it is
+// made).
+TEST(PlayGrid, APlanMadeAnewStartsWhereThePlayerWillBeWhenItsFrameIsMade)
+{
+    PlayGrid grid;
+    grid.Start(0, kIntervalMs, kAhead);
+    uint32_t now = 0;
+    int64_t frame = 1;
+    for (int i = 0; i < 20; ++i) {
+        now += 6;
+        const PlayGrid::Step step = grid.Next(now, 6);
+        frame += step.frames;
+        now += step.waitMs;
+    }
+    // Held up 60 ms outside the step (the step itself cost as before).
+    now += 66;
+    frame += grid.Next(now, 6).frames;
+    // The frame due at `now` is frame `now` (1 ms a frame from 0).
+    EXPECT_GE(frame, int64_t{now} + 18);
+    EXPECT_LE(frame, int64_t{now} + 30);
+}
+
 } // namespace

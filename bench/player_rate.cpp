@@ -10,10 +10,13 @@
 // gigabyte, frames that decode slower than the rate) is played at both
 // rates in every iteration, so that both figures meet the same load of the
 // machine: at_rate_per_second, fastest_per_second and at_rate_share, the
-// first over the second.
+// first over the second. at_rate_passed and fastest_passed count the frames
+// decoded that the player never showed (passed before it got to them), per
+// frame shown.
 
 #include "docview/BNLightPlayThread.h"
 #include "filedocs/AviDoc.h"
+#include "outside/AviFilter.h"
 #include "outside/OutsideClasses.h"
 #include "platform/app/ModalWait.h"
 
@@ -31,7 +34,9 @@ constexpr int kFrames = 600;
 struct Totals {
     double shown = 0;
     double seconds = 0;
+    double decoded = 0;
     double PerSecond() const { return seconds > 0 ? shown / seconds : 0; }
+    double PassedPerShown() const { return shown > 0 ? (decoded - shown) / shown : 0; }
 };
 
 // Opens the movie in a document whose view paints and presents at once,
@@ -56,12 +61,14 @@ bool WithPlayer(const std::string& path, const std::function<void(const std::fun
                 doc.SetPlayRateLabel(rate);
                 doc.SetCurFrame(doc.GetFirstFrame());
                 const uint64_t before = signal->Presented();
+                const uint64_t decodedBefore = outside::AviFilter::FramesDecoded();
                 const auto start = std::chrono::steady_clock::now();
                 doc.Play();
                 // Played to the end and stopped by itself.
                 ui::ModalWait([&] { return !doc.IsPlaying() && signal->Presented() > before; }, 0xFFFFFFFF);
                 totals.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 totals.shown += static_cast<double>(signal->Presented() - before);
+                totals.decoded += static_cast<double>(outside::AviFilter::FramesDecoded() - decodedBefore);
             });
             doc.StopPlayer();
             doc.OnCloseDocument();
@@ -108,6 +115,8 @@ void BM_NoisyAtRateAgainstFastest(benchmark::State& state)
     state.counters["movie_mb"] = static_cast<double>(movie.Bytes()) / 1e6;
     state.counters["at_rate_per_second"] = atRate.PerSecond();
     state.counters["fastest_per_second"] = fastest.PerSecond();
+    state.counters["at_rate_passed"] = atRate.PassedPerShown();
+    state.counters["fastest_passed"] = fastest.PassedPerShown();
     state.counters["at_rate_share"] = fastest.PerSecond() > 0 ? atRate.PerSecond() / fastest.PerSecond() : 0;
 }
 

@@ -23,8 +23,18 @@ void PlayGrid::Start(uint32_t now, double intervalMs, size_t ahead)
     nextAt_ = interval_;
     cost_ = 0;
     measured_ = false;
+    lead_ = 0;
+    waited_ = 0;
+    nextPlanned_ = 0;
     planned_.clear();
+    plannedAt_.clear();
 }
+
+namespace {
+
+double Smoothed(double value, double sample) { return value + kNewCostShare * (sample - value); }
+
+} // namespace
 
 int64_t PlayGrid::DueAt(double t) const
 {
@@ -41,23 +51,38 @@ PlayGrid::Step PlayGrid::Next(uint32_t now, uint32_t costMs)
 {
     if (interval_ <= 0)
         return {};
-    cost_ = measured_ ? cost_ + kNewCostShare * (costMs - cost_) : costMs;
+    const double elapsed = static_cast<uint32_t>(now - start_);
+    // The time the player worked since the frame shown now was planned (its
+    // waits for frames to fall due left out); a plan made anew goes by the
+    // time it took before, not by a hold-up of this step alone.
+    const double busy = elapsed - waited_;
+    const double lead = std::max(0.0, busy - nextPlanned_);
+    const double leadBefore = measured_ ? lead_ : 0.0;
+    lead_ = measured_ ? Smoothed(lead_, lead) : lead;
+    cost_ = measured_ ? Smoothed(cost_, costMs) : costMs;
     measured_ = true;
     const int64_t shown = next_;
-    const double elapsed = static_cast<uint32_t>(now - start_);
     // The frame on screen when a step begun now ends, never one shown before.
     const int64_t due = std::max(shown + 1, DueAt(elapsed + cost_));
     const int64_t step = planned_.empty() ? 0 : planned_.front() - shown;
-    if (planned_.empty() || due - planned_.front() > step * static_cast<int64_t>(ahead_ + 1))
-        planned_.assign(1, due);
+    if (planned_.empty() || due - planned_.front() > step * static_cast<int64_t>(ahead_ + 1)) {
+        // Begun anew: its first frame is on screen no sooner than a frame
+        // planned now can be.
+        planned_.assign(1, std::max(due, DueAt(elapsed + leadBefore)));
+        plannedAt_.assign(1, busy);
+    }
     next_ = planned_.front();
+    nextPlanned_ = plannedAt_.front();
     planned_.pop_front();
+    plannedAt_.pop_front();
     nextAt_ = BeginOf(next_, elapsed);
-    Plan();
-    return {static_cast<int>(next_ - shown), static_cast<uint32_t>(nextAt_ - elapsed)};
+    Plan(busy);
+    const auto waitMs = static_cast<uint32_t>(nextAt_ - elapsed);
+    waited_ += waitMs;
+    return {static_cast<int>(next_ - shown), waitMs};
 }
 
-void PlayGrid::Plan()
+void PlayGrid::Plan(double t)
 {
     int64_t frame = planned_.empty() ? next_ : planned_.back();
     double begin = nextAt_;
@@ -67,6 +92,7 @@ void PlayGrid::Plan()
         const double shownAt = begin + cost_;
         const int64_t following = std::max(frame + 1, DueAt(shownAt + cost_));
         planned_.push_back(following);
+        plannedAt_.push_back(t);
         begin = BeginOf(following, shownAt);
         frame = following;
     }

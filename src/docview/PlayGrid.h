@@ -9,8 +9,12 @@
 // steps are planned ahead and kept to, so a read-ahead told them has them
 // ready; a plan that falls behind the rate by more steps than it holds is
 // made again from the frame due (dropping it for a smaller lag would only
-// trade the frames being made for ones nobody has begun). Without a clock
-// every frame is planned.
+// trade the frames being made for ones nobody has begun). A plan made anew
+// starts where the player will be once its first frame can be on screen,
+// as long as frames take from being planned to being shown (smoothed as the
+// cost), not at the frame due now: a read-ahead the plan keeps busy is not
+// sent after frames the player passes while they are decoded. Without a
+// clock every frame is planned.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,8 +43,9 @@ private:
     int64_t DueAt(double t) const;
     // When the step to `frame` begins if the one before was shown at t.
     double BeginOf(int64_t frame, double t) const;
-    // Plans the steps after next_ up to `ahead_` of them.
-    void Plan();
+    // Plans the steps after next_ up to `ahead_` of them, at time t (waits
+    // left out).
+    void Plan(double t);
 
     uint32_t start_ = 0;
     double interval_ = 0;
@@ -49,5 +54,9 @@ private:
     double nextAt_ = 0; // when the step to it begins, from start_
     double cost_ = 0;   // a step's cost, smoothed
     bool measured_ = false;
+    double lead_ = 0;     // from planning a frame to showing it, smoothed, waits left out
+    double waited_ = 0;   // the waits Next gave, in all
+    double nextPlanned_ = 0; // when next_ was planned, waits left out
     std::deque<int64_t> planned_; // the frames after next_
+    std::deque<double> plannedAt_; // when each of them was planned, waits left out
 };

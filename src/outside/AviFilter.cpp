@@ -30,9 +30,19 @@ bool IsMotionJpeg(const std::vector<uint8_t>& format)
 // player falling behind take fresh bitmaps, given back when let go.
 constexpr size_t kPooledFrames = ReadAheadShape::kMostWorkers + 3;
 
+std::atomic<uint64_t> framesDecoded{0};
+
+// Counts a frame read, whether or not it was read whole.
+bool Counted(bool read)
+{
+    framesDecoded.fetch_add(1, std::memory_order_relaxed);
+    return read;
+}
+
 } // namespace
 
 AviFilter::AviFilter() : pool_(kPooledFrames) {}
+uint64_t AviFilter::FramesDecoded() { return framesDecoded.load(std::memory_order_relaxed); }
 AviFilter::~AviFilter() = default;
 
 int32_t AviFilter::Open(const std::string& path)
@@ -86,9 +96,9 @@ void AviFilter::StartReadAhead()
                 return false;
             if (frame.bitCount() == 32)
                 return (*reader)->PaintBytes() == frame.byteSize() &&
-                       (*reader)->DecodePaintRows(n, frame.bits(), frame.byteSize());
+                       Counted((*reader)->DecodePaintRows(n, frame.bits(), frame.byteSize()));
             return (*reader)->ImageBytes() == frame.byteSize() &&
-                   (*reader)->DecodeRows(n, frame.bits(), frame.byteSize());
+                   Counted((*reader)->DecodeRows(n, frame.bits(), frame.byteSize()));
         };
     };
     // The workers take bitmaps of the size read here: they touch nothing of
@@ -188,9 +198,9 @@ bool AviFilter::ReadFrame(int32_t index, std::span<std::byte> out)
         const std::shared_ptr<const Bitmap> frame = readAhead_ != nullptr ? readAhead_->Take(sample) : nullptr;
         if (frame != nullptr && frame->bitCount() == 24)
             return frame->copyToBottomUp(packed + DibHeader::Size, out.size() - DibHeader::Size);
-        return reader_->Decode(sample, packed + DibHeader::Size, out.size() - DibHeader::Size);
+        return Counted(reader_->Decode(sample, packed + DibHeader::Size, out.size() - DibHeader::Size));
     }
-    return fallback_ != nullptr && fallback_->ReadFrame(sample, packed, out.size());
+    return fallback_ != nullptr && Counted(fallback_->ReadFrame(sample, packed, out.size()));
 }
 
 bool AviFilter::ReadFrameRows(int32_t index, std::span<std::byte> out)
@@ -214,9 +224,9 @@ bool AviFilter::ReadFrameRows(int32_t index, std::span<std::byte> out)
             std::memcpy(rows, frame->bits(), image);
             return true;
         }
-        return reader_->DecodeRows(sample, rows, out.size());
+        return Counted(reader_->DecodeRows(sample, rows, out.size()));
     }
-    return fallback_ != nullptr && fallback_->ReadFrameRows(sample, rows, out.size());
+    return fallback_ != nullptr && Counted(fallback_->ReadFrameRows(sample, rows, out.size()));
 }
 
 std::shared_ptr<const Bitmap> AviFilter::ReadFrameBitmap(int32_t index)
@@ -256,7 +266,7 @@ std::shared_ptr<const Bitmap> AviFilter::SampleBitmap(int32_t sample)
                       : reader_ != nullptr ? reader_->DecodeRows(sample, rows, frame->byteSize())
                                            : fallback_ != nullptr &&
                                                  fallback_->ReadFrameRows(sample, rows, frame->byteSize());
-    return read ? frame : nullptr;
+    return Counted(read) ? frame : nullptr;
 }
 
 int32_t AviFilter::StreamData(uint32_t type, std::span<std::byte> out)

@@ -89,6 +89,11 @@ public:
     void SetSoftMjpeg(int32_t on) { softMjpeg_ = on; }
     int32_t SoftMjpeg() const { return softMjpeg_; }
 
+    // Frames decoded or read by every filter of the process, ahead or on the
+    // caller's thread: against the frames shown, what a player wastes on
+    // frames it passes.
+    static uint64_t FramesDecoded();
+
 private:
     bool OpenFallback();
     void StartReadAhead();

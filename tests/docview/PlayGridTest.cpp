@@ -21,6 +21,19 @@ TEST(PlayGrid, WithoutAClockEveryFrameIsPlannedAhead)
     EXPECT_EQ(grid.StepsAhead(), std::vector<int>(kAhead, 1));
 }
 
+// Starts the grid at 0 and plays 20 steps of 6 ms each, waiting as told:
+// `now` and `frame` follow the player.
+void PlaySteps(PlayGrid& grid, uint32_t& now, int64_t& frame)
+{
+    grid.Start(0, kIntervalMs, kAhead);
+    for (int i = 0; i < 20; ++i) {
+        now += 6;
+        const PlayGrid::Step step = grid.Next(now, 6);
+        frame += step.frames;
+        now += step.waitMs;
+    }
+}
+
 // Steps that cost 6 ms each plan about 6 frames apart. A step late by less
 // than the plan's length keeps the frames told (a read-ahead is making
 // them); one late by more than that is planned again from the frame due.
@@ -32,15 +45,9 @@ TEST(PlayGrid, ALateStepKeepsThePlanUnlessItFellBehindAllOfIt)
     };
     for (const Case c : {Case{4, true}, Case{60, false}}) {
         PlayGrid grid;
-        grid.Start(0, kIntervalMs, kAhead);
         uint32_t now = 0;
         int64_t frame = 1;
-        for (int i = 0; i < 20; ++i) {
-            now += 6;
-            const PlayGrid::Step step = grid.Next(now, 6);
-            frame += step.frames;
-            now += step.waitMs;
-        }
+        PlaySteps(grid, now, frame);
         const std::vector<int> told = grid.StepsAhead();
         ASSERT_EQ(told.size(), kAhead);
         for (const int step : told)
@@ -52,6 +59,26 @@ TEST(PlayGrid, ALateStepKeepsThePlanUnlessItFellBehindAllOfIt)
         else
             EXPECT_GT(late.frames, told.front() + told[1] + told[2]) << "late by " << c.lateMs << " ms";
     }
+}
+
+// A player fallen behind all of its plan starts again where it will be when
+// the frame it asks for now can be on screen: frames planned take four
+// steps of 6 ms from being planned to being shown (a read-ahead decoding
+// them meanwhile), so the new frame lies about 24 ms on, not at the frame
+// due when a step of 6 ms ends (which the player would pass while it is
+// made).
+TEST(PlayGrid, APlanMadeAnewStartsWhereThePlayerWillBeWhenItsFrameIsMade)
+{
+    PlayGrid grid;
+    uint32_t now = 0;
+    int64_t frame = 1;
+    PlaySteps(grid, now, frame);
+    // Held up 60 ms outside the step (the step itself cost as before).
+    now += 66;
+    frame += grid.Next(now, 6).frames;
+    // The frame due at `now` is frame `now` (1 ms a frame from 0).
+    EXPECT_GE(frame, int64_t{now} + 18);
+    EXPECT_LE(frame, int64_t{now} + 30);
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int16_t kSystemSwitch = 1026;
-constexpr int32_t kLensParam = 1011;
 constexpr int32_t kParam1009 = 1009;
 
 // The system switch of an SDK camera: written only when it differs from
@@ -93,7 +92,7 @@ bool CSarnBar::SendLensCommand(const std::string& text, bool keep)
         if (!doc->IsConnected())
             continue;
         try {
-            doc->SetParamText(kLensParam, text);
+            doc->SendCameraText1011(text);
         } catch (const std::exception& error) {
             win::OutputDebugString(win::FormatString("CSarnBar::SendLensCommand: node %d: %s\n",
                                                      doc->GetNodeNumber(), error.what()));

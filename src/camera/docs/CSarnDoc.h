@@ -14,10 +14,10 @@
 // settings and information), CSarnDocInfoTexts.cpp (camera information),
 // CSarnDocServices.cpp (menu, capabilities, camera table, waits),
 // CSarnDocBlocks.cpp (block ranges and the segment switch),
-// CSarnDocBlkCtl.cpp (the bar's block control), CSarnDocFamily.cpp (the
-// family operations with neutral answers).
+// CSarnDocFamily.cpp (the family operations with neutral answers).
 
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/SarnV3BlockControl.h"
 #include "camera/docs/SarnV3LiveOutput.h"
 #include "camera/docs/SarnV3Positions.h"
 #include "camera/sdk/CSarnCtl.h"
@@ -37,20 +37,6 @@ class CIFSZDataManeger;
 
 class CSarnDoc : public CDevCtlDoc {
 public:
-    // The block ranges as the multi-camera bar sets them during downloads:
-    // the block (3044), then its range (3037, 3016, 3017).
-    class BlkCtl : public FNC_BLKRANGE {
-    public:
-        explicit BlkCtl(CSarnDoc& doc) : doc_(doc) {}
-        bool SetBlockRange(int16_t block, int32_t first, int32_t last) override;
-        bool SetBlockStart(int16_t block, int32_t first) override;
-        bool SetBlockEnd(int16_t block, int32_t last) override;
-        bool GetBlockRangeText(std::string& text) override;
-
-    private:
-        CSarnDoc& doc_;
-    };
-
     static constexpr const char* kClassName = "CSarnDoc";
     // Capability bits read after a connection.
     enum Capability : uint32_t { kCapSegments = 1, kCapExternalSync = 2, kCapBlockNumber = 4, kCapKnee = 8 };
@@ -63,7 +49,8 @@ public:
 
     // The bar's control; not owned, null until the bar registers the document.
     void SetControl(camsdk::CSarnCtl* control) { control_ = control; }
-    BlkCtl& BlockControl() { return blkCtl_; }
+    // The block ranges as the multi-camera bar sets them during downloads.
+    SarnV3BlockControl& BlockControl() { return blkCtl_; }
     camsdk::CSarnCtl* Control() const { return control_; }
     void SetReadFailureReporter(ReadFailureReporter reporter) { reportReadFailure_ = std::move(reporter); }
     void SetHubPathFlags(HubPathFlags flags) { hubPathFlags_ = std::move(flags); }
@@ -185,6 +172,15 @@ public:
     int ApplyLivePollingRate() override;
     // Parameter 1004 of the camera; 1 while not connected.
     int32_t GetCamParam1004() override;
+    // The lens text (1011) to the camera; 1 while not connected.
+    int SendCameraText1011(const std::string& text) override;
+    // The camera head (1013); the camera table's while not connected.
+    std::string GetCameraText1013();
+    std::string GetCameraHead() override { return GetCameraText1013(); }
+    // The held recording's value 3008, the segment records' play value; 0
+    // while not connected.
+    int32_t GetPlayParam3008() const;
+    int32_t GetPlayFrameDataSize() override { return GetPlayParam3008(); }
     // The camera offers a custom shutter (2030 not negative).
     bool IsCustomShutterAvailable() const;
 
@@ -499,7 +495,21 @@ private:
     bool confirmPending_ = false;
     std::string keptBlockRangeText_;
     bool rangeBusy_ = false;
-    BlkCtl blkCtl_{*this};
+    // The block control's way to the camera under the access guard.
+    class BlockLink : public SarnV3BlockPort {
+    public:
+        explicit BlockLink(CSarnDoc& doc) : doc_(doc) {}
+        bool Lock() override { return doc_.LockAccess(); }
+        void Unlock() override { doc_.UnlockAccess(); }
+        int SetLong(int32_t id, int32_t value) override { return doc_.SetParamLong(id, value); }
+        int SetRange(int32_t id, int32_t low, int32_t high) override { return doc_.SetParamRange(id, low, high); }
+        std::string ReadText(int32_t id) const override { return doc_.GetParamText(id); }
+
+    private:
+        CSarnDoc& doc_;
+    };
+    BlockLink blockLink_{*this};
+    SarnV3BlockControl blkCtl_{blockLink_};
     std::string keptBlockListText_;
     int32_t gateUnit_ = 0;
     CAESettingParam aeSetting_;

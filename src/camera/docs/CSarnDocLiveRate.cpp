@@ -1,5 +1,5 @@
 // The third-generation camera's live polling interval, its custom shutter
-// offer, its synchronisation mode and its flag 1004.
+// offer and its synchronisation mode.
 
 #include "camera/docs/CSarnDoc.h"
 
@@ -10,7 +10,6 @@ namespace {
 constexpr int32_t kLivePollingParam = 1069;
 constexpr int32_t kSyncModeParam = 1037;
 constexpr int32_t kCustomShutterParam = 2030;
-constexpr int32_t kFlag1004Param = 1004;
 
 } // namespace
 
@@ -42,9 +41,4 @@ bool CSarnDoc::IsCustomShutterAvailable() const
 bool CSarnDoc::GetSyncMode() const
 {
     return IsConnected() && GetParamBool(kSyncModeParam);
-}
-
-int32_t CSarnDoc::GetCamParam1004()
-{
-    return IsConnected() ? (GetParamBool(kFlag1004Param) ? 1 : 0) : 1;
 }

@@ -11,6 +11,19 @@ namespace {
 using camdoctest::EmptyFamilyDoc;
 using camtest::CallWithDefaults;
 
+// A forwarding row answers as the operation it forwards to does, a missing
+// base behaviour included.
+template <class Row, class Target>
+void ExpectSameAnswer(Row row, Target target, const char* name)
+{
+    try {
+        const auto expected = target();
+        EXPECT_EQ(row(), expected) << name;
+    } catch (const NoBaseBehaviour&) {
+        EXPECT_THROW(row(), NoBaseBehaviour) << name;
+    }
+}
+
 TEST(CameraDocInterface, EveryRowAnswersItsTableDefault)
 {
     EmptyFamilyDoc doc;
@@ -28,7 +41,7 @@ TEST(CameraDocInterface, EveryRowAnswersItsTableDefault)
     CallWithDefaults(base, &CDevCtlDoc::name);
 #define CAMDOC_AS(ret, name, params, call) \
     ++rows;                                \
-    EXPECT_EQ(CallWithDefaults(base, &CDevCtlDoc::name), base.call) << #name;
+    ExpectSameAnswer([&] { return CallWithDefaults(base, &CDevCtlDoc::name); }, [&] { return base.call; }, #name);
 #define CAMDOC_PURE(ret, name, params) \
     ++rows;                            \
     ++pure;
@@ -59,7 +72,7 @@ TEST(CameraDocInterface, EveryRowAnswersItsTableDefault)
     EXPECT_EQ(base.name("x"), value) << #name;
 #include "camera/docs/CameraDocOps.def"
 #include "camera/docs/CameraDocOpsEnd.h"
-    EXPECT_EQ(rows, 1129);
+    EXPECT_EQ(rows, 1130);
     EXPECT_EQ(pure, 44);
 }
 

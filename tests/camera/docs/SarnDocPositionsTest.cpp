@@ -103,6 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
                  [](CSarnDoc& d) { return std::to_string(d.ClearIIReset()); }, {}, "0"},
         CallCase{"Flag1004PassesThrough", {{1004, "0"}}, 0,
                  [](CSarnDoc& d) { return std::to_string(d.GetCamParam1004()); }, {}, "0"},
+        CallCase{"LensTextGoesToTheCamera", {{1011, ""}}, 0,
+                 [](CSarnDoc& d) { return std::to_string(d.SendCameraText1011("W")); }, {{1011, "W"}}, "1"},
+        CallCase{"LensTextTheCameraRefusesAnswersZero", {{1011, ""}}, 0,
+                 [](CSarnDoc& d) { return std::to_string(d.SendCameraText1011("W")); }, {{1011, "W"}}, "0", {1011}},
+        CallCase{"CameraHeadIsTheCamerasOwnText", {{1013, "H07 "}}, 0,
+                 [](CSarnDoc& d) { return d.GetCameraHead() + "|" + d.GetCameraText1013(); }, {}, "H07 |H07 "},
+        CallCase{"SegmentRecordsTakeThePlayValue", {{3008, "4096"}}, 0,
+                 [](CSarnDoc& d) {
+                     CDevCtlDoc& base = d;
+                     return std::to_string(d.GetPlayParam3008()) + " " + std::to_string(base.GetPlayFrameDataSize());
+                 },
+                 {}, "4096 4096"},
         CallCase{"ShownFrameTakesTheDisplayedImagesBlock", {{3045, "3"}, {3044, "1"}, {3004, "12"}}, 2,
                  [](CSarnDoc& d) { return Text(d.GetShownFrame()); }, {}, "3,12"},
         CallCase{"TriggerPositionPassesThrough", {{2006, "120"}}, 0,

@@ -192,7 +192,11 @@ TEST_F(SarnDocTest, NothingReachesACameraThatIsNotConnected)
     EXPECT_EQ(doc.SetIrigText("IRIG"), 0);
     EXPECT_EQ(doc.GetSyncRole(), "---");
     EXPECT_EQ(doc.GetCamParam1004(), 1);
+    EXPECT_EQ(doc.SendCameraText1011("W"), 1) << "a camera that is gone counts as sent";
+    EXPECT_EQ(doc.GetPlayParam3008(), 0);
     EXPECT_TRUE(Methods().empty());
+    doc.ApplyCameraTableEntry(CVeltranoKttblParam("Cam A", "ktk5", "10.0.0.2", "C12", 1, 0, -1, "", "V2"));
+    EXPECT_EQ(doc.GetCameraHead(), "C12") << "the camera table's head";
 }
 
 TEST_F(SarnDocTest, ASecondWriteWhileAWaitIsPendingAnswersZero)

@@ -1,0 +1,34 @@
+// The third-generation camera's values that the document hands on without
+// giving them a meaning of its own: the flag 1004, the lens text 1011, the
+// camera head 1013 and the held recording's value 3008.
+
+#include "camera/docs/CSarnDoc.h"
+
+namespace {
+
+constexpr int32_t kFlag1004Param = 1004;
+constexpr int32_t kLensTextParam = 1011;
+constexpr int32_t kCameraHeadParam = 1013;
+constexpr int32_t kPlayValueParam = 3008;
+
+} // namespace
+
+int32_t CSarnDoc::GetCamParam1004()
+{
+    return IsConnected() ? (GetParamBool(kFlag1004Param) ? 1 : 0) : 1;
+}
+
+int CSarnDoc::SendCameraText1011(const std::string& text)
+{
+    return IsConnected() ? SetParamText(kLensTextParam, text) : 1;
+}
+
+std::string CSarnDoc::GetCameraText1013()
+{
+    return IsConnected() ? GetParamText(kCameraHeadParam) : CDevCtlDoc::GetCameraHead();
+}
+
+int32_t CSarnDoc::GetPlayParam3008() const
+{
+    return IsConnected() ? GetParamLong(kPlayValueParam) : 0;
+}

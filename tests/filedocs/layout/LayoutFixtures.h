@@ -24,6 +24,12 @@ public:
         filePath = std::move(path);
         opened = 1;
         SetRecordRate(rate);
+        SetRecording(first, last);
+    }
+    // One block of frames first..last, all of it in range (as a T=0 change
+    // of the file moves it).
+    void SetRecording(int32_t first, int32_t last)
+    {
         SBILIST list;
         SbiBlock block;
         block.number = 0;

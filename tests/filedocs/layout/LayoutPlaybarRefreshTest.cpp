@@ -11,23 +11,6 @@ namespace {
 using layout_test::Docs;
 using layout_test::Layout;
 
-// Moves a pane's recording on the time axis as a T=0 change of its file does.
-void ShiftPane(layout_test::PaneDoc& pane, int32_t first, int32_t last)
-{
-    SBILIST list;
-    SbiBlock block;
-    block.number = 0;
-    block.first = first;
-    block.last = last;
-    list.AddBlock(block);
-    list.firstBlock = list.lastBlock = 0;
-    pane.SetBlockList(list);
-    pane.SetFirstFrame({0, first});
-    pane.SetLastFrame({0, last});
-    pane.SetStartFrame({0, first});
-    pane.SetEndFrame({0, last});
-}
-
 TEST(LayoutPlaybarRefresh, AfterAllFilesT0TheBarShowsTheRebuiltAxisAtTheGivenFrame)
 {
     Layout layout(Docs({{1000, 0, 99}, {500, 0, 49}}));
@@ -35,7 +18,7 @@ TEST(LayoutPlaybarRefresh, AfterAllFilesT0TheBarShowsTheRebuiltAxisAtTheGivenFra
     layout.doc.SetMainFramePorts(mainFrame.Ports());
     ASSERT_EQ(layout.doc.GetLastFrame().frame, 99);
 
-    ShiftPane(*layout.panes[0], -40, 59);
+    layout.panes[0]->SetRecording(-40, 59);
     layout.doc.RefreshPlayBar(7);
 
     const BlockFrame first = layout.doc.GetFirstFrame();
@@ -59,7 +42,7 @@ TEST(LayoutPlaybarRefresh, AfterAllFilesT0TheBarShowsTheRebuiltAxisAtTheGivenFra
 TEST(LayoutPlaybarRefresh, WithoutAMainFrameOnlyTheAxisIsRebuilt)
 {
     Layout layout(Docs({{1000, 0, 99}}));
-    ShiftPane(*layout.panes[0], 10, 109);
+    layout.panes[0]->SetRecording(10, 109);
     layout.doc.RefreshPlayBar(0);
     EXPECT_EQ(layout.doc.GetFirstFrame().frame, 10);
     EXPECT_EQ(layout.doc.GetLastFrame().frame, 109);

@@ -19,6 +19,7 @@
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/SarnV3BlockControl.h"
 #include "camera/docs/SarnV3LiveOutput.h"
+#include "camera/docs/SarnV3ParamAccess.h"
 #include "camera/docs/SarnV3Positions.h"
 #include "camera/sdk/CSarnCtl.h"
 #include "camera/sdk/V3ControlSink.h"
@@ -40,7 +41,7 @@ public:
     static constexpr const char* kClassName = "CSarnDoc";
     // Capability bits read after a connection.
     enum Capability : uint32_t { kCapSegments = 1, kCapExternalSync = 2, kCapBlockNumber = 4, kCapKnee = 8 };
-    using ReadFailureReporter = std::function<void(const std::string&)>;
+    using ReadFailureReporter = SarnV3ParamAccess::ReadFailureReporter;
     // The node's two hub path flags (-1 each when the node is on no hub).
     using HubPathFlags = std::function<std::pair<int, int>(int32_t node)>;
 
@@ -48,11 +49,11 @@ public:
     ~CSarnDoc() override;
 
     // The bar's control; not owned, null until the bar registers the document.
-    void SetControl(camsdk::CSarnCtl* control) { control_ = control; }
+    void SetControl(camsdk::CSarnCtl* control) { access_.SetControl(control); }
     // The block ranges as the multi-camera bar sets them during downloads.
     SarnV3BlockControl& BlockControl() { return blkCtl_; }
-    camsdk::CSarnCtl* Control() const { return control_; }
-    void SetReadFailureReporter(ReadFailureReporter reporter) { reportReadFailure_ = std::move(reporter); }
+    camsdk::CSarnCtl* Control() const { return access_.Control(); }
+    void SetReadFailureReporter(ReadFailureReporter reporter) { access_.SetReadFailureReporter(std::move(reporter)); }
     void SetHubPathFlags(HubPathFlags flags) { hubPathFlags_ = std::move(flags); }
     // The live-off pause; the application's "SARN" "LIVEOFFDELAY".
     void SetLiveOffDelay(uint32_t ms) { liveOffDelayMs_ = ms; }
@@ -72,7 +73,6 @@ public:
     int16_t GetParamShort(int32_t id) const override;
     // "%ld %ld" of method 154's two values; 0 when they cannot be read.
     int GetParamRange(int32_t id, std::string& range) const override;
-    bool GetParamRangeValues(int32_t id, int32_t& low, int32_t& high) const;
     int SetParamText(int32_t id, const std::string& text) override;
     int SetParamShort(int32_t id, int32_t value) override;
     int SetParamBool(int32_t id, bool value) override;
@@ -475,17 +475,12 @@ public:
     int SetCamParam1043(const std::string& text) override { return SetSyncStatusMaskText(text); }
 
 private:
-    bool WriteAllowed() const { return IsConnected(); }
-    int16_t Node() const { return static_cast<int16_t>(node_); }
-    void ReportReadFailure(const std::string& text) const;
     // Lets posted messages be handled for up to ms, or until ready().
     bool PumpUntil(const std::function<bool()>& ready, uint32_t ms);
-    int Command(const std::function<win::BOOL(camsdk::CSarnCtl&, int16_t)>& run);
     // Writes 3037 in recording mode 1, then re-reads the block ranges.
     int WriteModeOneRange(int32_t first, int32_t last);
 
-    camsdk::CSarnCtl* control_ = nullptr;
-    ReadFailureReporter reportReadFailure_;
+    SarnV3ParamAccess access_{node_, nullptr};
     HubPathFlags hubPathFlags_;
     int32_t camState_ = 1;
     uint32_t capFlags_ = 0;
@@ -701,7 +696,7 @@ private:
         int SetLive(bool on) override { return doc_.SetLiveOn(on); }
         int WriteOutput(bool on) override;
         void ResetLiveTime() override { doc_.ResetLiveTimeMeasurement(); }
-        bool CanWait() const override { return doc_.control_ != nullptr; }
+        bool CanWait() const override { return doc_.access_.Control() != nullptr; }
         void ArmWait() override;
         void RestartWait() override;
         int WaitLiveImages(int32_t count) override;

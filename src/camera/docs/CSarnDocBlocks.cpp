@@ -47,7 +47,7 @@ bool CSarnDoc::GetPlayRangeFromCamera(BlockFrame& start, BlockFrame& end) const
     if (blockList.mode == 1) {
         int32_t first = 0;
         int32_t last = 0;
-        GetParamRangeValues(kModeOneRangeParam, first, last);
+        access_.Range(kModeOneRangeParam, first, last);
         start = {0, first};
         end = {0, last};
         return true;
@@ -99,7 +99,7 @@ int CSarnDoc::SetRangeStartOnCamera(const BlockFrame& position, bool redraw)
     if (blockList.mode == 1) {
         int32_t first = 0;
         int32_t last = 0;
-        GetParamRangeValues(kModeOneRangeParam, first, last);
+        access_.Range(kModeOneRangeParam, first, last);
         if (position.frame == first)
             return 1;
         return WriteModeOneRange(position.frame, std::max(last, position.frame));
@@ -127,7 +127,7 @@ int CSarnDoc::SetRangeEndOnCamera(const BlockFrame& position, bool redraw)
     if (blockList.mode == 1) {
         int32_t first = 0;
         int32_t last = 0;
-        GetParamRangeValues(kModeOneRangeParam, first, last);
+        access_.Range(kModeOneRangeParam, first, last);
         if (position.frame == last)
             return 1;
         return WriteModeOneRange(std::min(first, position.frame), position.frame);
@@ -155,7 +155,7 @@ int CSarnDoc::SetRangeOnCamera(const BlockFrame& start, const BlockFrame& end, b
     if (blockList.mode == 1) {
         int32_t first = 0;
         int32_t last = 0;
-        GetParamRangeValues(kModeOneRangeParam, first, last);
+        access_.Range(kModeOneRangeParam, first, last);
         bool written = true;
         if (start.frame != first) {
             first = start.frame;

@@ -58,9 +58,9 @@ int CSarnDoc::SwitchSegment(int32_t segment)
 
 int CSarnDoc::SendTextCommand(int32_t node, int32_t id, const std::string& text)
 {
-    if (!control_)
+    if (!access_.Control())
         return 0;
-    return control_->RunCmd161(static_cast<int16_t>(node), text, id);
+    return access_.Control()->RunCmd161(static_cast<int16_t>(node), text, id);
 }
 
 int CSarnDoc::Save2()

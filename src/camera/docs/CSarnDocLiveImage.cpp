@@ -102,10 +102,10 @@ void CSarnDoc::CheckLiveBitmapSize()
         // A text the camera holds already is sent as it stands (the
         // comparing write would skip it), so the camera makes its images
         // at that size again.
-        if (!WriteAllowed())
+        if (!IsConnected())
             break;
         if (text == GetParamText(kLiveSettingParam))
-            control_->SetString(Node(), kLiveSettingParam, text);
+            access_.WriteText(kLiveSettingParam, text);
         else
             WriteLiveSetting(text);
         break;

@@ -7,12 +7,12 @@
 
 int CSarnDoc::PositionLink::WriteLong(int32_t id, int32_t value)
 {
-    return doc_.control_ ? doc_.control_->SetLong(doc_.Node(), id, value) : 0;
+    return doc_.access_.Control() ? doc_.access_.Control()->SetLong(doc_.access_.Node(), id, value) : 0;
 }
 
 int CSarnDoc::PositionLink::WriteDirect(int32_t id, int32_t value)
 {
-    return doc_.control_ ? doc_.control_->CallMethod147(doc_.Node(), id, value) : 0;
+    return doc_.access_.Control() ? doc_.access_.Control()->CallMethod147(doc_.access_.Node(), id, value) : 0;
 }
 
 void CSarnDoc::PositionLink::RefreshPositionDisplay()

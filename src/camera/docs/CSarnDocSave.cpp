@@ -133,9 +133,9 @@ int CSarnDoc::SetRangeAndCheck(const BlockFrame& start, const BlockFrame& end, b
 
 int CSarnDoc::ApplyDisplayRecord(const CFcParams& record)
 {
-    if (!control_)
+    if (!access_.Control())
         return 0;
-    return WriteFcParams(*control_, Node(), MakeDisplayRecord(record), Host().RgbMatrixSetting());
+    return WriteFcParams(*access_.Control(), access_.Node(), MakeDisplayRecord(record), Host().RgbMatrixSetting());
 }
 
 int CSarnDoc::FCSaveStart()
@@ -143,10 +143,10 @@ int CSarnDoc::FCSaveStart()
     win::OutputDebugString(win::FormatString("CSarnDoc::FCSaveStart()--->>Camera[%s]CID[%s]Time[%d]\n",
                                              GetDevType().c_str(), GetCameraHead().c_str(),
                                              static_cast<int>(GetWaitContext().now())));
-    if (!control_)
+    if (!access_.Control())
         return 0;
     std::string folder;
     std::string name;
     GetSaveFolderAndName(folder, name);
-    return control_->RunCmd179(Node(), folder, name);
+    return access_.Control()->RunCmd179(access_.Node(), folder, name);
 }

@@ -61,7 +61,7 @@ bool CSarnDoc::IsAeAvailable()
 void CSarnDoc::LoadCameraCapabilities()
 {
     try {
-        controlInfo_ = control_ ? control_->GetPropLong36() : 0;
+        controlInfo_ = access_.Control() ? access_.Control()->GetPropLong36() : 0;
     } catch (const std::exception&) {
         controlInfo_ = 0;
     }

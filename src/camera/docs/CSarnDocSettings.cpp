@@ -159,7 +159,7 @@ int CSarnDoc::SetRecEnhance(const std::string& text)
 
 int CSarnDoc::SetRecParam2021(int32_t value)
 {
-    return WriteAllowed() ? control_->SetLong(Node(), kTriggerValueParam, value) : 0;
+    return access_.WriteLong(kTriggerValueParam, value);
 }
 
 int32_t CSarnDoc::GetRecParam2021() const
@@ -258,7 +258,7 @@ int CSarnDoc::SetRecIIValue2052Text(const std::string& text)
 
 int CSarnDoc::SetIIValue2062(int32_t value)
 {
-    return IsIIProtectable() ? control_->SetLong(Node(), kIIValueParamC, value) : 0;
+    return IsIIProtectable() ? access_.Control()->SetLong(access_.Node(), kIIValueParamC, value) : 0;
 }
 
 // ---- auto exposure ----
@@ -350,7 +350,7 @@ void CSarnDoc::FillRecParams(CRecParam& file)
     file.SetValue(CRecParam::CID, tableEntry_.Cid);
     file.SetValue(CRecParam::DEV_TYPE, tableEntry_.DevType);
     file.SetValue(CRecParam::ID, GetRecIdText());
-    file.SetValue(CRecParam::DRP_VERSION, ControlVersionText(control_));
+    file.SetValue(CRecParam::DRP_VERSION, ControlVersionText(access_.Control()));
     file.SetValue(CRecParam::EVTFRM_ENB, IsEventFrameOn() ? "TRUE" : "FALSE");
     file.SetValue(CRecParam::LOWLIGHT, GetLowLight());
     file.SetValue(CRecParam::CHROMA, GetRecChroma());

@@ -18,6 +18,7 @@
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/SarnV3BlockControl.h"
+#include "camera/docs/SarnV3CameraFacts.h"
 #include "camera/docs/SarnV3LiveOutput.h"
 #include "camera/docs/SarnV3ParamAccess.h"
 #include "camera/docs/SarnV3Positions.h"
@@ -39,8 +40,6 @@ class CIFSZDataManeger;
 class CSarnDoc : public CDevCtlDoc {
 public:
     static constexpr const char* kClassName = "CSarnDoc";
-    // Capability bits read after a connection.
-    enum Capability : uint32_t { kCapSegments = 1, kCapExternalSync = 2, kCapBlockNumber = 4, kCapKnee = 8 };
     using ReadFailureReporter = SarnV3ParamAccess::ReadFailureReporter;
     // The node's two hub path flags (-1 each when the node is on no hub).
     using HubPathFlags = std::function<std::pair<int, int>(int32_t node)>;
@@ -96,13 +95,14 @@ public:
     // Stores the code; the status text becomes its name ("UNKNOWN" outside
     // -1..23).
     void SetCameraState(int32_t code);
-    int32_t GetCameraState() const { return camState_; }
     static std::string StateName(int32_t code);
     int32_t ReadCameraState() const;
     // Runs command 156 until the camera is READY, letting messages through
     // between tries; 0 once the wait limit has passed.
     int WaitForReady();
-    uint32_t GetCapabilities() const { return capFlags_; }
+    // The capabilities, the camera table's entry and the settings learnt
+    // from the camera.
+    const SarnV3CameraFacts& Facts() const { return facts_; }
 
     // ---- services (CSarnDocServices.cpp) ----
     // The capability bits (only ever added), the connection's block, the AE
@@ -111,16 +111,9 @@ public:
     // The context-menu positions to disable.
     void GetDisabledMenuItems(std::vector<int32_t>& items);
     bool IsAeAvailable();
-    const CAESettingParam& GetAeSetting() const { return aeSetting_; }
-    int16_t GetConnectionBlock() const { return connectionBlock_; }
-    int32_t GetControlInfo() const { return controlInfo_; }
     // Takes over a camera-table entry: its name as the title, its model and
     // text line, and the application's connection type.
     void ApplyCameraTableEntry(const CVeltranoKttblParam& entry);
-    const std::string& GetModelName() const { return modelName_; }
-    const std::string& GetEntryTextLine() const { return entryTextLine_; }
-    int32_t GetDocModeValue() const { return docMode_; }
-    int32_t GetConnectionType() const { return connectionType_; }
     // The base's record with the segment and EST the camera has.
     void GetParamFileRecord(CSarnParam& record) override;
     // Reads the state; 1 while the camera waits.
@@ -335,7 +328,6 @@ public:
     // "OPEN", "%dk", a custom "%dus" or "CUSTOM".
     int SetRecShutterSpeed(const std::string& text) override;
     int SetRecCustomShutter(const std::string& text);
-    int32_t GetCustomShutterUs() const { return customShutterUs_; }
     int SetRecWhiteBalance(const std::string& text) override;
     int SetRecKnee(const std::string& text) override;
     // "%ddb"; a text without "db" changes nothing.
@@ -424,7 +416,6 @@ public:
     // The recording size's code in the camera's table; false without a
     // usable table.
     bool RefreshFrameSizeCode();
-    int32_t GetFrameSizeCode() const { return frameSizeCode_; }
 
     // ---- blocks and ranges (CSarnDocBlocks.cpp) ----
     bool IsPlayDataUnavailable() const override;
@@ -483,7 +474,6 @@ private:
     SarnV3ParamAccess access_{node_, nullptr};
     HubPathFlags hubPathFlags_;
     int32_t camState_ = 1;
-    uint32_t capFlags_ = 0;
     uint32_t liveOffDelayMs_ = 4000;
     bool freeCameraSelect_ = true;
     bool liveSizeCheckArmed_ = false;
@@ -507,15 +497,7 @@ private:
     SarnV3BlockControl blkCtl_{blockLink_};
     std::string keptBlockListText_;
     int32_t gateUnit_ = 0;
-    CAESettingParam aeSetting_;
-    int16_t connectionBlock_ = 0;
-    std::string modelName_;
-    std::string entryTextLine_;
-    int32_t docMode_ = 0;
-    int32_t connectionType_ = 0;
-    int32_t frameSizeCode_ = 0;
-    int32_t customShutterUs_ = 0;
-    int32_t controlInfo_ = 0;
+    SarnV3CameraFacts facts_;
 
     // ---- recording save (CSarnDocSave.cpp) and the live view's zoom ----
 public:
@@ -625,8 +607,8 @@ public:
     // waiting for the camera's confirmation, the document's mode value and
     // the AE setting taken again from the camera.
     bool IsConfirmPending() const { return confirmPending_; }
-    void SetDocModeValue(int32_t mode) { docMode_ = mode; }
-    void RefreshAeSetting() { aeSetting_.Parse(GetRecAESettingText()); }
+    void SetDocModeValue(int32_t mode) { facts_.docMode = mode; }
+    void RefreshAeSetting() { facts_.aeSetting.Parse(GetRecAESettingText()); }
 
 private:
     bool reticleOn_ = false;

@@ -266,7 +266,7 @@ bool CSarnDoc::SelectSegment(int32_t segment)
     if (!IsReady())
         return false;
     const int32_t current = GetCurrentSegment();
-    if (segment == current || !(capFlags_ & kCapSegments))
+    if (segment == current || !facts_.Has(SarnV3CameraFacts::kCapSegments))
         return true;
     if (GetSegmentCount() < segment)
         return false;

@@ -102,7 +102,7 @@ int CSarnDoc::SetRecCustomShutter(const std::string& text)
     const long long us = std::strtoll(word.c_str(), &end, 10);
     if (end != word.c_str() + unit || us < 0)
         return 0;
-    customShutterUs_ = static_cast<int32_t>(us);
+    facts_.customShutterUs = static_cast<int32_t>(us);
     const int64_t steps = (us * shutterValue_.Unit + 500000) / 1000000;
     return SetParamLong(kCustomValueParam, static_cast<int32_t>(steps));
 }
@@ -269,7 +269,7 @@ int CSarnDoc::SetAeSetting(const std::string& text)
         return 0;
     if (text == GetRecAESettingText() || GetDevType() == "wkr6")
         return 1;
-    aeSetting_.Parse(text);
+    facts_.aeSetting.Parse(text);
     return SetParamText(kAeParam, text);
 }
 
@@ -319,9 +319,9 @@ int CSarnDoc::LoadRecParams(const CRecParam& file)
         SetRecParam2021(static_cast<int32_t>(std::strtol(t.c_str(), nullptr, 10)));
     });
     apply(CRecParam::WB, [this](const std::string& t) { SetRecWhiteBalance(t); });
-    if (capFlags_ & kCapSegments)
+    if (facts_.Has(SarnV3CameraFacts::kCapSegments))
         apply(CRecParam::CURSEG, [this](const std::string& t) { SelectSegment(static_cast<int32_t>(std::strtol(t.c_str(), nullptr, 10))); });
-    if (capFlags_ & kCapExternalSync)
+    if (facts_.Has(SarnV3CameraFacts::kCapExternalSync))
         apply(CRecParam::ESTMODE, [this](const std::string& t) { SetEstOnOff(t); });
     return 1;
 }
@@ -366,9 +366,9 @@ void CSarnDoc::FillRecParams(CRecParam& file)
     file.SetValue(CRecParam::TRIGGER, GetRecTrigger());
     file.SetValue(CRecParam::TRIGGER_VAL, win::FormatString("%ld", static_cast<long>(GetRecParam2021())));
     file.SetValue(CRecParam::WB, GetRecWhiteBalance());
-    if (capFlags_ & kCapSegments)
+    if (facts_.Has(SarnV3CameraFacts::kCapSegments))
         file.SetValue(CRecParam::CURSEG, win::FormatString("%ld", static_cast<long>(GetCurrentSegment())));
-    if (capFlags_ & kCapExternalSync)
+    if (facts_.Has(SarnV3CameraFacts::kCapExternalSync))
         file.SetValue(CRecParam::ESTMODE, GetRecEstText());
 }
 

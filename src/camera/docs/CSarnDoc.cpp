@@ -1,6 +1,7 @@
 #include "camera/docs/CSarnDoc.h"
 
 #include "camera/docs/CameraDocClasses.h"
+#include "camera/docs/SlicedWait.h"
 #include "camparam/NumericSettingParams.h"
 #include "platform/app/MessageBox.h"
 #include "camparam/MemorySizeText.h"
@@ -158,14 +159,6 @@ int CSarnDoc::RefreshPositionCommand()
     return access_.Run([](camsdk::CSarnCtl& c, int16_t n) { return c.RunCmd160(n); });
 }
 
-int CSarnDoc::RunAndRefresh()
-{
-    const int result = access_.Run([](camsdk::CSarnCtl& c, int16_t n) { return c.RunCmd166(n); });
-    if (result == 1)
-        LoadCameraCapabilities();
-    return result;
-}
-
 // ---- state ----
 
 std::string CSarnDoc::StateName(int32_t code)
@@ -202,19 +195,6 @@ void CSarnDoc::OnControlEvent(int32_t dispid, const camsdk::V3EventArgs& args)
     }
 }
 
-bool CSarnDoc::PumpUntil(const std::function<bool()>& ready, uint32_t ms)
-{
-    const uint32_t start = GetWaitContext().now();
-    while (!ready()) {
-        const uint32_t elapsed = GetWaitContext().now() - start;
-        if (elapsed >= ms)
-            return false;
-        if (GetWaitContext().wait(ready, std::min(ms - elapsed, kPumpSliceMs)))
-            return true;
-    }
-    return true;
-}
-
 int CSarnDoc::WaitForReady()
 {
     SetCameraState(ReadCameraState());
@@ -223,7 +203,7 @@ int CSarnDoc::WaitForReady()
         if (GetWaitContext().now() - start > statusWaitTimeout_)
             return 0;
         CameraCommand6();
-        PumpUntil([this] { return IsReady(); }, kPumpSliceMs);
+        WaitInSlices(GetWaitContext(), [this] { return IsReady(); }, kPumpSliceMs);
     }
     return 1;
 }
@@ -339,7 +319,7 @@ int CSarnDoc::SetLiveOn(bool on)
     // The camera needs a pause after live goes off; messages go on being
     // handled meanwhile, so the user-interface thread never sleeps.
     if (!on && result == 1)
-        PumpUntil([] { return false; }, liveOffDelayMs_);
+        WaitInSlices(GetWaitContext(), [] { return false; }, liveOffDelayMs_);
     return result;
 }
 

@@ -87,9 +87,6 @@ public:
     int CameraCommand3() override;
     int CameraCommand5() override;
     int RefreshPositionCommand() override;
-    // Command 164 (completion 1041) and the long command 166 (completion
-    // 8000), after which the capabilities are read again.
-    int RunAndRefresh();
 
     // ---- state ----
     // Stores the code; the status text becomes its name ("UNKNOWN" outside
@@ -466,10 +463,6 @@ public:
     int SetCamParam1043(const std::string& text) override { return SetSyncStatusMaskText(text); }
 
 private:
-    // Lets posted messages be handled for up to ms, or until ready().
-    bool PumpUntil(const std::function<bool()>& ready, uint32_t ms);
-    // Writes 3037 in recording mode 1, then re-reads the block ranges.
-    int WriteModeOneRange(int32_t first, int32_t last);
 
     SarnV3ParamAccess access_{node_, nullptr};
     HubPathFlags hubPathFlags_;
@@ -479,7 +472,6 @@ private:
     bool liveSizeCheckArmed_ = false;
     bool confirmPending_ = false;
     std::string keptBlockRangeText_;
-    bool rangeBusy_ = false;
     // The block control's way to the camera under the access guard.
     class BlockLink : public SarnV3BlockPort {
     public:

@@ -228,7 +228,7 @@ TEST_F(SarnDocTest, RefusedAndSilentWritesAnswerZero)
     EXPECT_EQ(doc.SetParamLong(1300, 3), 0);
     EXPECT_GE(clock - start, 30000u);
     EXPECT_LT(clock - start, 31000u);
-    EXPECT_EQ(doc.RunAndRefresh(), 1) << "the long command completes with 8000";
+    EXPECT_EQ(ctl->RunCmd166(1), 1) << "the long command completes with 8000";
 }
 
 TEST_F(SarnDocTest, TextsByTable)

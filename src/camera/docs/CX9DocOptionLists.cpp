@@ -44,9 +44,9 @@ std::vector<std::string> Words(const std::string& text)
 
 bool CX9Doc::AppendCameraFrameRates(std::vector<std::string>& list)
 {
-    if (control_ == nullptr)
+    if (access_.Control() == nullptr)
         return false;
-    const std::vector<std::string> rates = Words(CameraText(kFrameRateChoicesParam));
+    const std::vector<std::string> rates = Words(access_.Text(kFrameRateChoicesParam));
     list.insert(list.end(), rates.begin(), rates.end());
     return !rates.empty();
 }
@@ -81,11 +81,11 @@ int CX9Doc::GetShutterList(std::vector<std::string>& list)
 {
     if (!IsConnected())
         return ReadShutterListForRate(list) ? 1 : 0;
-    if (control_ == nullptr)
+    if (access_.Control() == nullptr)
         return 1;
-    const std::vector<std::string> shutters = Words(CameraText(kShutterChoicesParam));
+    const std::vector<std::string> shutters = Words(access_.Text(kShutterChoicesParam));
     // The first choice is offered only while the camera says so.
-    if (std::strtol(CameraText(kShutterFirstParam).c_str(), nullptr, 10) != 0 && !shutters.empty())
+    if (std::strtol(access_.Text(kShutterFirstParam).c_str(), nullptr, 10) != 0 && !shutters.empty())
         list.push_back(shutters.front());
     if (shutters.size() > 1)
         list.insert(list.end(), shutters.begin() + 1, shutters.end());
@@ -152,7 +152,7 @@ int CX9Doc::GetTriggerList(std::vector<std::string>& list)
 
 std::string CX9Doc::GetLowLightRateText() const
 {
-    return control_ != nullptr ? kLowLightRate : "";
+    return access_.Control() != nullptr ? kLowLightRate : "";
 }
 
 int CX9Doc::GetLowLightList(std::vector<std::string>& list)

@@ -307,11 +307,6 @@ public:
     // the bit-depth units while trigger reset is on.
     void GetFrameSizeUnitsFor(int32_t& width, int32_t& height, bool binned);
     void GetFrameSizeUnits(int32_t& width, int32_t& height) override { GetFrameSizeUnitsFor(width, height, false); }
-    // The units a bit depth needs (the camera's 1653 decides), at least the
-    // plain units of the binning.
-    void GetPzBitDepthUnits(int32_t& width, int32_t& height, int32_t depth, bool binned);
-    // The pixel count a frame must be a multiple of; 0 for other depths.
-    int32_t GetPzFrameAreaUnit(int32_t depth);
     bool IsDualRecMode() override { return GetRecMethod() == "DUAL"; }
     bool IsDualPlayMode() override { return GetPlayRecMethod() == "DUAL"; }
     // The recorded rate, halved in dual recording; the full form not.
@@ -387,7 +382,9 @@ public:
     int32_t GetCustomHeightStep(bool wide) override { return wide ? 16 : 8; }
     void GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t bitDepth, bool wide) override;
     void GetMinFrameSize(int32_t& width, int32_t& height, bool wide) override;
-    int32_t FrameAreaUnitOf(int32_t bitDepth) override { return GetPzFrameAreaUnit(bitDepth); }
+    // The pixel count a frame must be a multiple of (the camera's 1653
+    // decides); 0 for other depths.
+    int32_t FrameAreaUnitOf(int32_t bitDepth) override;
     int32_t GetTriggerSyncMaxRate(int32_t width, int32_t height, bool straddling, bool narrow, int32_t dataRate,
                                   int32_t bitDepth) override;
     int32_t GetCapabilityValue(int32_t key) override { return GetModelValue(key); }

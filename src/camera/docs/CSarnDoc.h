@@ -19,6 +19,7 @@
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/SarnV3BlockControl.h"
 #include "camera/docs/SarnV3CameraFacts.h"
+#include "camera/docs/SarnV3LiveMarks.h"
 #include "camera/docs/SarnV3LiveOutput.h"
 #include "camera/docs/SarnV3ParamAccess.h"
 #include "camera/docs/SarnV3Positions.h"
@@ -561,7 +562,7 @@ public:
     // Whether the sensor has the dark ring is read from the camera's type
     // (1015) at the first live image of a connection; a new connection or a
     // detach makes the next image read it again.
-    void ForgetCameraType() { darkRing_.reset(); }
+    void ForgetCameraType() { darkRing_.Forget(); }
     // A placeholder of the live setting's size becomes the document's bitmap
     // until the first live image arrives.
     std::shared_ptr<const Bitmap> CreateLiveBitmap();
@@ -574,12 +575,9 @@ public:
     bool SaveBitmapAsBmp(const std::string& path, const Bitmap& bitmap) override;
 
 private:
-    bool ShowsEventMarkDot(bool eventMarkOption);
-    // The dark ring's rows at divisors 1, 2 and 4, read once.
-    const std::array<int32_t, 3>& DarkRingRows();
     int32_t liveDivisor_ = 1;
-    std::optional<std::array<int32_t, 3>> ringRows_;
-    std::optional<bool> darkRing_;
+    SarnV3DarkRing darkRing_;
+    SarnV3MarkDot markDot_;
 
     // ---- the live setting sent to the camera, and the reticle (CSarnDocLiveSetting.cpp) ----
 public:
@@ -604,8 +602,6 @@ public:
 
 private:
     bool reticleOn_ = false;
-    // The position of the last live image the event-mark dot looked at.
-    BlockFrame lastMarkPosition_;
     // The live frames in exposure colours.
     FramePool exposurePool_{2};
 

@@ -44,6 +44,14 @@ int32_t ArgInt(const camsdk::V3EventArgs& args, size_t index)
     return args[index].Type() == com::VT_I2 ? args[index].I2() : args[index].I4();
 }
 
+// The status text of a state code: "UNKNOWN" outside -1..23.
+std::string StateName(int32_t code)
+{
+    if (code < -1 || code > 23)
+        return "UNKNOWN";
+    return kStateNames[code + 1];
+}
+
 } // namespace
 
 CSarnDoc::CSarnDoc()
@@ -160,13 +168,6 @@ int CSarnDoc::RefreshPositionCommand()
 }
 
 // ---- state ----
-
-std::string CSarnDoc::StateName(int32_t code)
-{
-    if (code < -1 || code > 23)
-        return "UNKNOWN";
-    return kStateNames[code + 1];
-}
 
 void CSarnDoc::SetCameraState(int32_t code)
 {

@@ -93,7 +93,6 @@ public:
     // Stores the code; the status text becomes its name ("UNKNOWN" outside
     // -1..23).
     void SetCameraState(int32_t code);
-    static std::string StateName(int32_t code);
     int32_t ReadCameraState() const;
     // Runs command 156 until the camera is READY, letting messages through
     // between tries; 0 once the wait limit has passed.
@@ -360,7 +359,6 @@ public:
     // Applies every setting of a file of this camera; a file of another
     // camera changes nothing and the user is told so. 1 either way.
     int LoadRecParams(const CRecParam& file);
-    void FillRecParams(CRecParam& file);
     // False when the file could not be written.
     bool SaveRecParams(const std::string& path);
 
@@ -518,8 +516,7 @@ public:
     void SetV3SaveRange(const BlockFrame& start, const BlockFrame& end) override { SetRangeOnCamera(start, end, false); }
     // Each end apart, then read back: 1 only when the camera's range is the
     // one asked for.
-    int SetSaveRangeChecked(const BlockFrame& start, const BlockFrame& end) { return SetRangeAndCheck(start, end, false); }
-    int SetRangeAndCheck(const BlockFrame& start, const BlockFrame& end, bool redraw);
+    int SetSaveRangeChecked(const BlockFrame& start, const BlockFrame& end);
     // A save converted while the frames are transferred: the display record
     // goes to the control property by property, then the transfer starts
     // (method 179 with the save folder and name; no connection test, the bar

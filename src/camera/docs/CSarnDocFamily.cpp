@@ -68,12 +68,6 @@ int CSarnDoc::Save2()
     return 0;
 }
 
-int CSarnDoc::SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame)
-{
-    const auto b = static_cast<int16_t>(block);
-    return SetRangeAndCheck(BlockFrame(b, startFrame), BlockFrame(b, endFrame), true);
-}
-
 double CSarnDoc::GetFrameRateFactor()
 {
     return 1.0;

@@ -525,7 +525,6 @@ protected:
 private:
     // The rules by which the parameters are read and written.
     Pz1ParamAccess& Params();
-    int SetParam2120Text(const std::string& text);
 
     uint32_t maxFrameRate_ = kInitialMaxFrameRate;
     // The model values of 1092 by key; apart from the fifth-generation

@@ -624,9 +624,6 @@ public:
     // The live output on at a recorded position, waiting for count live
     // images; 1 at once when live output is on or the position is held.
     int SetLivePosition(const BlockFrame& position, int32_t count) { return liveOutput_.ShowPosition(position, count); }
-    // The models whose live output needs more than one image after a move
-    // (fourth letter "5", third "p", "q" or "u").
-    static bool IsSeries5Type(const std::string& type);
 
 private:
     // The positions' way to the camera and to the document's shown position.

@@ -68,7 +68,7 @@ void CSarnDoc::LiveLink::EndWait()
 
 int32_t CSarnDoc::LiveLink::ImagesAfterMove() const
 {
-    return IsSeries5Type(doc_.GetDevType()) ? doc_.Host().LiveEventCount() : 1;
+    return IsSarnSeries5Type(doc_.GetDevType()) ? doc_.Host().LiveEventCount() : 1;
 }
 
 void CSarnDoc::LiveLink::ReportLiveStopFailed()

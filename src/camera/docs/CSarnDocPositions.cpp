@@ -53,8 +53,3 @@ int CSarnDoc::SetPlayPosition(const BlockFrame& position)
 {
     return positions_.SetPlay(position);
 }
-
-bool CSarnDoc::IsSeries5Type(const std::string& type)
-{
-    return type.size() >= 4 && type[3] == '5' && (type[2] == 'p' || type[2] == 'q' || type[2] == 'u');
-}

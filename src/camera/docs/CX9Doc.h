@@ -385,7 +385,6 @@ public:
 
 private:
     X9FrameEvents* frameEvents_ = nullptr;
-    bool AppendCameraFrameRates(std::vector<std::string>& list);
     // The ranges of a block item ("<date-time> first...last") in the block list.
     void SetBlocksFromItem(const std::string& item);
     std::string playRangeInfo_;

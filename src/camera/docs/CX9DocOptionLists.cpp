@@ -40,29 +40,30 @@ std::vector<std::string> Words(const std::string& text)
     return words;
 }
 
-} // namespace
-
-bool CX9Doc::AppendCameraFrameRates(std::vector<std::string>& list)
+// The rates the camera offers (its choices parameter); false without any.
+bool AppendCameraFrameRates(const X9ParamAccess& camera, std::vector<std::string>& list)
 {
-    if (access_.Control() == nullptr)
+    if (camera.Control() == nullptr)
         return false;
-    const std::vector<std::string> rates = Words(access_.Text(kFrameRateChoicesParam));
+    const std::vector<std::string> rates = Words(camera.Text(kFrameRateChoicesParam));
     list.insert(list.end(), rates.begin(), rates.end());
     return !rates.empty();
 }
+
+} // namespace
 
 int CX9Doc::GetRecFrameRateList(std::vector<std::string>& list)
 {
     if (ReadFrameRateList(list))
         return 1;
-    return AppendCameraFrameRates(list) ? 1 : 0;
+    return AppendCameraFrameRates(access_, list) ? 1 : 0;
 }
 
 int CX9Doc::GetKind3List(std::vector<std::string>& list)
 {
     if (GetRecFrameRateList(list) != 0)
         return 1;
-    return AppendCameraFrameRates(list) ? 1 : 0;
+    return AppendCameraFrameRates(access_, list) ? 1 : 0;
 }
 
 int CX9Doc::GetRecFrameSizeList(std::vector<std::string>& list)

@@ -57,8 +57,6 @@ public:
     // Keys 0 to 7 of 1092 ("key:hex-..."), -1 for a key the text lacks; a
     // key once stored keeps its value.
     void RefreshModelTable();
-    // -1 for a key not stored.
-    int32_t GetModelValue(int32_t key) const;
     // The lowest SDK versions of the joined range parameters.
     void FillParamMinVersions();
     // Whether the camera answers a text for 1092 (one read); false offline.
@@ -387,7 +385,8 @@ public:
     int32_t FrameAreaUnitOf(int32_t bitDepth) override;
     int32_t GetTriggerSyncMaxRate(int32_t width, int32_t height, bool straddling, bool narrow, int32_t dataRate,
                                   int32_t bitDepth) override;
-    int32_t GetCapabilityValue(int32_t key) override { return GetModelValue(key); }
+    // The model table's value; -1 for a key not stored.
+    int32_t GetCapabilityValue(int32_t key) override;
     std::string GetCalcDevTypeText() override { return GetDevTypeText(); }
     std::string GetSBKorModeText() override { return GetCamParam1653Text(); }
     std::string GetSBKorDataRateText() override { return GetCamParam1666Text(); }
@@ -499,7 +498,7 @@ public:
     // The SDK-v5 list, not limited by the BZ8 timing.
     int GetShutterList(std::vector<std::string>& list) override { return CSarnV5Doc::GetShutterList(list); }
     // Key 0 of the model values; -1 until it is there.
-    int32_t GetModelLevel() override { return GetModelValue(0); }
+    int32_t GetModelLevel() override { return GetCapabilityValue(0); }
     bool IsParamValid() { return GetRecParam2092Text() == "VALID"; }
     // Whether the camera answers 1673 (it takes "PASS" there).
     void UpdateNetworkFlag() { SetParam1673Present(IsConnected() && !GetCamParam1673Text().empty()); }

@@ -170,7 +170,7 @@ std::string CPZ1Doc::GetPlayParam3060Limited()
     int32_t width = 0;
     int32_t height = 0;
     ParseSizeText(GetPlayFrameSizeStr(), width, height);
-    return CheckModelFrameSize(GetModelValue(kFrameSizeModeKey), width, height, GetDevType()) ? "ON" : "OFF";
+    return CheckModelFrameSize(GetCapabilityValue(kFrameSizeModeKey), width, height, GetDevType()) ? "ON" : "OFF";
 }
 
 std::string CPZ1Doc::DoubleRateText(const std::string& text)

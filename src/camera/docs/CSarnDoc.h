@@ -15,6 +15,13 @@
 // CSarnDocServices.cpp (menu, capabilities, camera table, waits),
 // CSarnDocBlocks.cpp (block ranges and the segment switch),
 // CSarnDocFamily.cpp (the family operations with neutral answers).
+//
+// Jobs it hands to collaborators: parameter access (SarnV3ParamAccess), what
+// it learnt about the camera (SarnV3CameraFacts), block ranges
+// (SarnV3BlockControl), positions (SarnV3Positions), the live output
+// (SarnV3LiveOutput), the live image's dark ring and event-mark dot
+// (SarnV3LiveMarks), the range check (SarnV3RangeCheck) and waits that keep
+// messages flowing (SlicedWait).
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/SarnV3BlockControl.h"

@@ -14,7 +14,8 @@
 // (the family operations with neutral answers), CX9DocSettings.cpp,
 // CX9DocOptionLists.cpp (choices and the white-balance file),
 // CX9DocMemory.cpp (positions, block list, play speed) and
-// CX9DocDownload.cpp (saving a range of the recording to a file).
+// CX9DocDownload.cpp (saving a range of the recording to a file). The
+// camera's parameters are reached through X9ParamAccess alone.
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/X9FrameEvents.h"

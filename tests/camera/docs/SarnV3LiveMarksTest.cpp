@@ -4,7 +4,7 @@
 
 #include "camera/docs/SarnV3LiveMarks.h"
 #include "docview/FrameMarkSet.h"
-#include "recfile/SbiList.h"
+#include "OneBlockList.h"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +50,7 @@ TEST(SarnV3DarkRing, TypeIsAskedOncePerConnectionAndRowsComeFromTheSettings)
 
 TEST(SarnV3MarkDot, StillImagesShowTheirOwnMarkPlayingOnesAMarkPassed)
 {
-    SBILIST list;
-    list.count = 1;
-    SbiBlock block;
-    block.number = 0;
-    block.first = 0;
-    block.last = 100;
-    block.rangeEnd = 100;
-    list.blocks = {block};
+    const SBILIST list = camdoctest::OneBlockList(100);
     FrameMarkSet marks;
     marks.Insert({0, 10});
     struct Step {

@@ -69,7 +69,7 @@ void CPZ1Doc::RefreshModelTable()
     }
 }
 
-int32_t CPZ1Doc::GetModelValue(int32_t key) const
+int32_t CPZ1Doc::GetCapabilityValue(int32_t key)
 {
     const auto value = modelTable_.find(key);
     return value != modelTable_.end() ? value->second : -1;

@@ -57,8 +57,6 @@ public:
     // Keys 0 to 7 of 1092 ("key:hex-..."), -1 for a key the text lacks; a
     // key once stored keeps its value.
     void RefreshModelTable();
-    // -1 for a key not stored.
-    int32_t GetModelValue(int32_t key) const;
     // The lowest SDK versions of the joined range parameters.
     void FillParamMinVersions();
     // Whether the camera answers a text for 1092 (one read); false offline.
@@ -307,11 +305,6 @@ public:
     // the bit-depth units while trigger reset is on.
     void GetFrameSizeUnitsFor(int32_t& width, int32_t& height, bool binned);
     void GetFrameSizeUnits(int32_t& width, int32_t& height) override { GetFrameSizeUnitsFor(width, height, false); }
-    // The units a bit depth needs (the camera's 1653 decides), at least the
-    // plain units of the binning.
-    void GetPzBitDepthUnits(int32_t& width, int32_t& height, int32_t depth, bool binned);
-    // The pixel count a frame must be a multiple of; 0 for other depths.
-    int32_t GetPzFrameAreaUnit(int32_t depth);
     bool IsDualRecMode() override { return GetRecMethod() == "DUAL"; }
     bool IsDualPlayMode() override { return GetPlayRecMethod() == "DUAL"; }
     // The recorded rate, halved in dual recording; the full form not.
@@ -387,10 +380,13 @@ public:
     int32_t GetCustomHeightStep(bool wide) override { return wide ? 16 : 8; }
     void GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t bitDepth, bool wide) override;
     void GetMinFrameSize(int32_t& width, int32_t& height, bool wide) override;
-    int32_t FrameAreaUnitOf(int32_t bitDepth) override { return GetPzFrameAreaUnit(bitDepth); }
+    // The pixel count a frame must be a multiple of (the camera's 1653
+    // decides); 0 for other depths.
+    int32_t FrameAreaUnitOf(int32_t bitDepth) override;
     int32_t GetTriggerSyncMaxRate(int32_t width, int32_t height, bool straddling, bool narrow, int32_t dataRate,
                                   int32_t bitDepth) override;
-    int32_t GetCapabilityValue(int32_t key) override { return GetModelValue(key); }
+    // The model table's value; -1 for a key not stored.
+    int32_t GetCapabilityValue(int32_t key) override;
     std::string GetCalcDevTypeText() override { return GetDevTypeText(); }
     std::string GetSBKorModeText() override { return GetCamParam1653Text(); }
     std::string GetSBKorDataRateText() override { return GetCamParam1666Text(); }
@@ -502,7 +498,7 @@ public:
     // The SDK-v5 list, not limited by the BZ8 timing.
     int GetShutterList(std::vector<std::string>& list) override { return CSarnV5Doc::GetShutterList(list); }
     // Key 0 of the model values; -1 until it is there.
-    int32_t GetModelLevel() override { return GetModelValue(0); }
+    int32_t GetModelLevel() override { return GetCapabilityValue(0); }
     bool IsParamValid() { return GetRecParam2092Text() == "VALID"; }
     // Whether the camera answers 1673 (it takes "PASS" there).
     void UpdateNetworkFlag() { SetParam1673Present(IsConnected() && !GetCamParam1673Text().empty()); }
@@ -528,7 +524,6 @@ protected:
 private:
     // The rules by which the parameters are read and written.
     Pz1ParamAccess& Params();
-    int SetParam2120Text(const std::string& text);
 
     uint32_t maxFrameRate_ = kInitialMaxFrameRate;
     // The model values of 1092 by key; apart from the fifth-generation

@@ -101,22 +101,27 @@ std::string CPZ1Doc::GetPlayParam3120Text()
     return IsConnected() && IsPz7TypeCamera() ? GetParamText(kPlaySignalOutputParam) : "---";
 }
 
+namespace {
+
+// The signal output pair as one text to the camera.
+int WriteSignalOutput(CPZ1Doc& doc, const std::string& text)
+{
+    if (!doc.IsConnected() || !doc.IsPz7TypeCamera())
+        return 0;
+    // Unlike the other setters an unchanged text answers 0.
+    return text == doc.GetCamParam757Default() ? 0 : doc.SetParamText(kSignalOutputParam, text);
+}
+
+} // namespace
+
 bool CPZ1Doc::GetParam2120Pair(std::string& first, std::string& second)
 {
     return IsConnected() && IsPz7TypeCamera() && Pz1ParamAccess::SplitPair(GetCamParam757Default(), first, second);
 }
 
-int CPZ1Doc::SetParam2120Text(const std::string& text)
-{
-    if (!IsConnected() || !IsPz7TypeCamera())
-        return 0;
-    // Unlike the other setters an unchanged text answers 0.
-    return text == GetCamParam757Default() ? 0 : SetParamText(kSignalOutputParam, text);
-}
-
 int CPZ1Doc::SetParam2120Pair(const std::string& first, const std::string& second)
 {
-    return SetParam2120Text(first + " " + second);
+    return WriteSignalOutput(*this, first + " " + second);
 }
 
 int CPZ1Doc::SetParam2120First(const std::string& first)
@@ -125,7 +130,7 @@ int CPZ1Doc::SetParam2120First(const std::string& first)
     std::string second;
     if (!GetParam2120Pair(current, second))
         second.clear();
-    return SetParam2120Text(first + " " + second);
+    return WriteSignalOutput(*this, first + " " + second);
 }
 
 int CPZ1Doc::SetParam2120Second(const std::string& second)
@@ -134,7 +139,7 @@ int CPZ1Doc::SetParam2120Second(const std::string& second)
     std::string current;
     if (!GetParam2120Pair(first, current))
         first.clear();
-    return SetParam2120Text(first + " " + second);
+    return WriteSignalOutput(*this, first + " " + second);
 }
 
 // ---- texts by model, firmware and recording mode ----
@@ -165,7 +170,7 @@ std::string CPZ1Doc::GetPlayParam3060Limited()
     int32_t width = 0;
     int32_t height = 0;
     ParseSizeText(GetPlayFrameSizeStr(), width, height);
-    return CheckModelFrameSize(GetModelValue(kFrameSizeModeKey), width, height, GetDevType()) ? "ON" : "OFF";
+    return CheckModelFrameSize(GetCapabilityValue(kFrameSizeModeKey), width, height, GetDevType()) ? "ON" : "OFF";
 }
 
 std::string CPZ1Doc::DoubleRateText(const std::string& text)

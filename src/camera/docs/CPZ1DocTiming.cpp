@@ -1,4 +1,5 @@
 #include "camera/docs/CPZ1Doc.h"
+#include "camera/docs/PzFrameUnits.h"
 
 #include "camera/docs/Bz8CalcQuery.h"
 #include "camparam/BZ8ExParam.h"
@@ -83,7 +84,7 @@ int32_t CPZ1Doc::GetRecTimingLimit()
 
 void CPZ1Doc::GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t bitDepth, bool wide)
 {
-    GetPzBitDepthUnits(widthStep, heightStep, bitDepth, wide);
+    PzBitDepthUnits(widthStep, heightStep, bitDepth, wide, GetCamParam1653Text() == "ON");
 }
 
 void CPZ1Doc::GetMinFrameSize(int32_t& width, int32_t& height, bool wide)

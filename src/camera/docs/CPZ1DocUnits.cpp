@@ -3,6 +3,7 @@
 
 #include "camera/docs/CPZ1Doc.h"
 
+#include "camera/docs/PzFrameUnits.h"
 #include "camparam/PzCalcFszParam.h"
 #include "camparam/ValueListParams.h"
 #include "platform/win/Format.h"
@@ -16,39 +17,6 @@ constexpr int32_t kSaveRangeParam = 2118;
 
 } // namespace
 
-void CPZ1Doc::GetPzBitDepthUnits(int32_t& width, int32_t& height, int32_t depth, bool binned)
-{
-    const bool wide = GetCamParam1653Text() == "ON";
-    switch (depth) {
-    case 8:
-        width = 64;
-        height = wide ? 64 : 8;
-        break;
-    case 10:
-        width = wide ? 128 : 64;
-        height = wide ? 128 : 16;
-        break;
-    case 12:
-        width = wide ? 128 : 64;
-        height = wide ? 64 : 8;
-        break;
-    default: break;
-    }
-    width = std::max(width, binned ? 128 : 64);
-    height = std::max(height, binned ? 16 : 8);
-}
-
-int32_t CPZ1Doc::GetPzFrameAreaUnit(int32_t depth)
-{
-    const bool wide = GetCamParam1653Text() == "ON";
-    switch (depth) {
-    case 8: return wide ? 4096 : 512;
-    case 10: return wide ? 16384 : 1024;
-    case 12: return wide ? 8192 : 512;
-    default: return 0;
-    }
-}
-
 namespace {
 
 // Each unit raised to the one the bit depth needs, while trigger reset (the
@@ -60,12 +28,17 @@ void RaiseForBitDepth(CPZ1Doc& doc, int32_t& width, int32_t& height, bool binned
     const int32_t depth = static_cast<int32_t>(std::strtol(doc.GetRecBitDepthText().c_str(), nullptr, 10));
     int32_t depthWidth = width;
     int32_t depthHeight = height;
-    doc.GetPzBitDepthUnits(depthWidth, depthHeight, depth, binned);
+    PzBitDepthUnits(depthWidth, depthHeight, depth, binned, doc.GetCamParam1653Text() == "ON");
     width = std::max(width, depthWidth);
     height = std::max(height, depthHeight);
 }
 
 } // namespace
+
+int32_t CPZ1Doc::FrameAreaUnitOf(int32_t bitDepth)
+{
+    return PzFrameAreaUnit(bitDepth, GetCamParam1653Text() == "ON");
+}
 
 void CPZ1Doc::GetFrameSizeUnitsFor(int32_t& width, int32_t& height, bool binned)
 {

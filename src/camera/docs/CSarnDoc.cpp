@@ -1,6 +1,7 @@
 #include "camera/docs/CSarnDoc.h"
 
 #include "camera/docs/CameraDocClasses.h"
+#include "camera/docs/SlicedWait.h"
 #include "camparam/NumericSettingParams.h"
 #include "platform/app/MessageBox.h"
 #include "camparam/MemorySizeText.h"
@@ -11,7 +12,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 
 namespace {
 
@@ -44,86 +44,56 @@ int32_t ArgInt(const camsdk::V3EventArgs& args, size_t index)
     return args[index].Type() == com::VT_I2 ? args[index].I2() : args[index].I4();
 }
 
+// The status text of a state code: "UNKNOWN" outside -1..23.
+std::string StateName(int32_t code)
+{
+    if (code < -1 || code > 23)
+        return "UNKNOWN";
+    return kStateNames[code + 1];
+}
+
 } // namespace
 
-CSarnDoc::CSarnDoc() : reportReadFailure_([](const std::string& text) { ui::MessageBox(text, ui::MB_OK); })
+CSarnDoc::CSarnDoc()
 {
     numberedListLength_ = 16;
+    access_.SetReadFailureReporter([](const std::string& text) { ui::MessageBox(text, ui::MB_OK); });
 }
 
 CSarnDoc::~CSarnDoc() = default;
-
-void CSarnDoc::ReportReadFailure(const std::string& text) const
-{
-    if (reportReadFailure_)
-        reportReadFailure_(text);
-}
 
 // ---- parameter access ----
 
 bool CSarnDoc::IsConnected() const
 {
-    return control_ && node_ >= 1 && control_->IsNodeIdle(Node());
+    return access_.IsConnected();
 }
 
 std::string CSarnDoc::GetParamText(int32_t id) const
 {
-    return control_ ? control_->GetString(Node(), id) : std::string();
+    return access_.Text(id);
 }
 
 int32_t CSarnDoc::GetParamLong(int32_t id) const
 {
-    if (!control_)
-        return 0;
-    try {
-        return control_->GetLong(Node(), id);
-    } catch (const std::exception& error) {
-        ReportReadFailure(error.what());
-        return 0;
-    }
+    return access_.Long(id);
 }
 
 bool CSarnDoc::GetParamBool(int32_t id) const
 {
-    if (!control_)
-        return false;
-    try {
-        return control_->GetBoolean(Node(), id) != 0;
-    } catch (const std::exception& error) {
-        ReportReadFailure(error.what());
-        return false;
-    }
+    return access_.Bool(id);
 }
 
 int16_t CSarnDoc::GetParamShort(int32_t id) const
 {
-    if (!control_)
-        return 0;
-    try {
-        return control_->GetShort(Node(), id);
-    } catch (const std::exception& error) {
-        ReportReadFailure(error.what());
-        return 0;
-    }
-}
-
-bool CSarnDoc::GetParamRangeValues(int32_t id, int32_t& low, int32_t& high) const
-{
-    if (!control_)
-        return false;
-    try {
-        return control_->CallMethod154(Node(), id, &low, &high) != 0;
-    } catch (const std::exception& error) {
-        ReportReadFailure(error.what());
-        return false;
-    }
+    return access_.Short(id);
 }
 
 int CSarnDoc::GetParamRange(int32_t id, std::string& range) const
 {
     int32_t low = 0;
     int32_t high = 0;
-    if (!GetParamRangeValues(id, low, high))
+    if (!access_.Range(id, low, high))
         return 0;
     range = win::FormatString("%ld %ld", static_cast<long>(low), static_cast<long>(high));
     return 1;
@@ -131,50 +101,27 @@ int CSarnDoc::GetParamRange(int32_t id, std::string& range) const
 
 int CSarnDoc::SetParamText(int32_t id, const std::string& text)
 {
-    if (!WriteAllowed())
-        return 0;
-    if (GetParamText(id) == text)
-        return 1;
-    return control_->SetString(Node(), id, text);
+    return access_.SetText(id, text);
 }
 
 int CSarnDoc::SetParamShort(int32_t id, int32_t value)
 {
-    if (!WriteAllowed())
-        return 0;
-    const auto cut = static_cast<int16_t>(value);
-    if (GetParamShort(id) == cut)
-        return 1;
-    return control_->SetShort(Node(), id, cut);
+    return access_.SetShort(id, value);
 }
 
 int CSarnDoc::SetParamBool(int32_t id, bool value)
 {
-    if (!WriteAllowed())
-        return 0;
-    if (GetParamBool(id) == value)
-        return 1;
-    return control_->SetBoolean(Node(), id, value ? 1 : 0);
+    return access_.SetBool(id, value);
 }
 
 int CSarnDoc::SetParamLong(int32_t id, int32_t value)
 {
-    if (!WriteAllowed())
-        return 0;
-    if (GetParamLong(id) == value)
-        return 1;
-    return control_->SetLong(Node(), id, value);
+    return access_.SetLong(id, value);
 }
 
 int CSarnDoc::SetParamRange(int32_t id, int32_t low, int32_t high)
 {
-    if (!WriteAllowed())
-        return 0;
-    int32_t curLow = 0;
-    int32_t curHigh = 0;
-    if (GetParamRangeValues(id, curLow, curHigh) && curLow == low && curHigh == high)
-        return 1;
-    return control_->SetRange(Node(), id, low, high);
+    return access_.SetRange(id, low, high);
 }
 
 int CSarnDoc::WaitParamCompletion(int32_t, uint32_t)
@@ -190,59 +137,37 @@ void CSarnDoc::SetCommandTimeout(uint32_t timeoutMs)
 
 // ---- commands ----
 
-int CSarnDoc::Command(const std::function<win::BOOL(camsdk::CSarnCtl&, int16_t)>& run)
-{
-    if (!IsConnected())
-        return 0;
-    return run(*control_, Node());
-}
-
 int CSarnDoc::CameraCommand6()
 {
-    return Command([](camsdk::CSarnCtl& c, int16_t n) { return c.RunCmd156(n); });
+    return access_.Run([](camsdk::CSarnCtl& c, int16_t n) { return c.RunCmd156(n); });
 }
 
 int CSarnDoc::CameraCommand1()
 {
-    return Command([](camsdk::CSarnCtl& c, int16_t n) { return c.RunCmd157(n); });
+    return access_.Run([](camsdk::CSarnCtl& c, int16_t n) { return c.RunCmd157(n); });
 }
 
 int CSarnDoc::CameraCommand2()
 {
-    return Command([](camsdk::CSarnCtl& c, int16_t n) { return c.RunCmd158(n); });
+    return access_.Run([](camsdk::CSarnCtl& c, int16_t n) { return c.RunCmd158(n); });
 }
 
 int CSarnDoc::CameraCommand3()
 {
-    return Command([](camsdk::CSarnCtl& c, int16_t n) { return c.RunCmd159(n); });
+    return access_.Run([](camsdk::CSarnCtl& c, int16_t n) { return c.RunCmd159(n); });
 }
 
 int CSarnDoc::CameraCommand5()
 {
-    return Command([](camsdk::CSarnCtl& c, int16_t n) { return c.RunCmd167(n); });
+    return access_.Run([](camsdk::CSarnCtl& c, int16_t n) { return c.RunCmd167(n); });
 }
 
 int CSarnDoc::RefreshPositionCommand()
 {
-    return Command([](camsdk::CSarnCtl& c, int16_t n) { return c.RunCmd160(n); });
-}
-
-int CSarnDoc::RunAndRefresh()
-{
-    const int result = Command([](camsdk::CSarnCtl& c, int16_t n) { return c.RunCmd166(n); });
-    if (result == 1)
-        LoadCameraCapabilities();
-    return result;
+    return access_.Run([](camsdk::CSarnCtl& c, int16_t n) { return c.RunCmd160(n); });
 }
 
 // ---- state ----
-
-std::string CSarnDoc::StateName(int32_t code)
-{
-    if (code < -1 || code > 23)
-        return "UNKNOWN";
-    return kStateNames[code + 1];
-}
 
 void CSarnDoc::SetCameraState(int32_t code)
 {
@@ -271,19 +196,6 @@ void CSarnDoc::OnControlEvent(int32_t dispid, const camsdk::V3EventArgs& args)
     }
 }
 
-bool CSarnDoc::PumpUntil(const std::function<bool()>& ready, uint32_t ms)
-{
-    const uint32_t start = GetWaitContext().now();
-    while (!ready()) {
-        const uint32_t elapsed = GetWaitContext().now() - start;
-        if (elapsed >= ms)
-            return false;
-        if (GetWaitContext().wait(ready, std::min(ms - elapsed, kPumpSliceMs)))
-            return true;
-    }
-    return true;
-}
-
 int CSarnDoc::WaitForReady()
 {
     SetCameraState(ReadCameraState());
@@ -292,7 +204,7 @@ int CSarnDoc::WaitForReady()
         if (GetWaitContext().now() - start > statusWaitTimeout_)
             return 0;
         CameraCommand6();
-        PumpUntil([this] { return IsReady(); }, kPumpSliceMs);
+        WaitInSlices(GetWaitContext(), [this] { return IsReady(); }, kPumpSliceMs);
     }
     return 1;
 }
@@ -408,7 +320,7 @@ int CSarnDoc::SetLiveOn(bool on)
     // The camera needs a pause after live goes off; messages go on being
     // handled meanwhile, so the user-interface thread never sleeps.
     if (!on && result == 1)
-        PumpUntil([] { return false; }, liveOffDelayMs_);
+        WaitInSlices(GetWaitContext(), [] { return false; }, liveOffDelayMs_);
     return result;
 }
 

@@ -15,10 +15,20 @@
 // CSarnDocServices.cpp (menu, capabilities, camera table, waits),
 // CSarnDocBlocks.cpp (block ranges and the segment switch),
 // CSarnDocFamily.cpp (the family operations with neutral answers).
+//
+// Jobs it hands to collaborators: parameter access (SarnV3ParamAccess), what
+// it learnt about the camera (SarnV3CameraFacts), block ranges
+// (SarnV3BlockControl), positions (SarnV3Positions), the live output
+// (SarnV3LiveOutput), the live image's dark ring and event-mark dot
+// (SarnV3LiveMarks), the range check (SarnV3RangeCheck) and waits that keep
+// messages flowing (SlicedWait).
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/SarnV3BlockControl.h"
+#include "camera/docs/SarnV3CameraFacts.h"
+#include "camera/docs/SarnV3LiveMarks.h"
 #include "camera/docs/SarnV3LiveOutput.h"
+#include "camera/docs/SarnV3ParamAccess.h"
 #include "camera/docs/SarnV3Positions.h"
 #include "camera/sdk/CSarnCtl.h"
 #include "camera/sdk/V3ControlSink.h"
@@ -38,9 +48,7 @@ class CIFSZDataManeger;
 class CSarnDoc : public CDevCtlDoc {
 public:
     static constexpr const char* kClassName = "CSarnDoc";
-    // Capability bits read after a connection.
-    enum Capability : uint32_t { kCapSegments = 1, kCapExternalSync = 2, kCapBlockNumber = 4, kCapKnee = 8 };
-    using ReadFailureReporter = std::function<void(const std::string&)>;
+    using ReadFailureReporter = SarnV3ParamAccess::ReadFailureReporter;
     // The node's two hub path flags (-1 each when the node is on no hub).
     using HubPathFlags = std::function<std::pair<int, int>(int32_t node)>;
 
@@ -48,11 +56,11 @@ public:
     ~CSarnDoc() override;
 
     // The bar's control; not owned, null until the bar registers the document.
-    void SetControl(camsdk::CSarnCtl* control) { control_ = control; }
+    void SetControl(camsdk::CSarnCtl* control) { access_.SetControl(control); }
     // The block ranges as the multi-camera bar sets them during downloads.
     SarnV3BlockControl& BlockControl() { return blkCtl_; }
-    camsdk::CSarnCtl* Control() const { return control_; }
-    void SetReadFailureReporter(ReadFailureReporter reporter) { reportReadFailure_ = std::move(reporter); }
+    camsdk::CSarnCtl* Control() const { return access_.Control(); }
+    void SetReadFailureReporter(ReadFailureReporter reporter) { access_.SetReadFailureReporter(std::move(reporter)); }
     void SetHubPathFlags(HubPathFlags flags) { hubPathFlags_ = std::move(flags); }
     // The live-off pause; the application's "SARN" "LIVEOFFDELAY".
     void SetLiveOffDelay(uint32_t ms) { liveOffDelayMs_ = ms; }
@@ -72,7 +80,6 @@ public:
     int16_t GetParamShort(int32_t id) const override;
     // "%ld %ld" of method 154's two values; 0 when they cannot be read.
     int GetParamRange(int32_t id, std::string& range) const override;
-    bool GetParamRangeValues(int32_t id, int32_t& low, int32_t& high) const;
     int SetParamText(int32_t id, const std::string& text) override;
     int SetParamShort(int32_t id, int32_t value) override;
     int SetParamBool(int32_t id, bool value) override;
@@ -88,21 +95,18 @@ public:
     int CameraCommand3() override;
     int CameraCommand5() override;
     int RefreshPositionCommand() override;
-    // Command 164 (completion 1041) and the long command 166 (completion
-    // 8000), after which the capabilities are read again.
-    int RunAndRefresh();
 
     // ---- state ----
     // Stores the code; the status text becomes its name ("UNKNOWN" outside
     // -1..23).
     void SetCameraState(int32_t code);
-    int32_t GetCameraState() const { return camState_; }
-    static std::string StateName(int32_t code);
     int32_t ReadCameraState() const;
     // Runs command 156 until the camera is READY, letting messages through
     // between tries; 0 once the wait limit has passed.
     int WaitForReady();
-    uint32_t GetCapabilities() const { return capFlags_; }
+    // The capabilities, the camera table's entry and the settings learnt
+    // from the camera.
+    const SarnV3CameraFacts& Facts() const { return facts_; }
 
     // ---- services (CSarnDocServices.cpp) ----
     // The capability bits (only ever added), the connection's block, the AE
@@ -111,16 +115,9 @@ public:
     // The context-menu positions to disable.
     void GetDisabledMenuItems(std::vector<int32_t>& items);
     bool IsAeAvailable();
-    const CAESettingParam& GetAeSetting() const { return aeSetting_; }
-    int16_t GetConnectionBlock() const { return connectionBlock_; }
-    int32_t GetControlInfo() const { return controlInfo_; }
     // Takes over a camera-table entry: its name as the title, its model and
     // text line, and the application's connection type.
     void ApplyCameraTableEntry(const CVeltranoKttblParam& entry);
-    const std::string& GetModelName() const { return modelName_; }
-    const std::string& GetEntryTextLine() const { return entryTextLine_; }
-    int32_t GetDocModeValue() const { return docMode_; }
-    int32_t GetConnectionType() const { return connectionType_; }
     // The base's record with the segment and EST the camera has.
     void GetParamFileRecord(CSarnParam& record) override;
     // Reads the state; 1 while the camera waits.
@@ -335,7 +332,6 @@ public:
     // "OPEN", "%dk", a custom "%dus" or "CUSTOM".
     int SetRecShutterSpeed(const std::string& text) override;
     int SetRecCustomShutter(const std::string& text);
-    int32_t GetCustomShutterUs() const { return customShutterUs_; }
     int SetRecWhiteBalance(const std::string& text) override;
     int SetRecKnee(const std::string& text) override;
     // "%ddb"; a text without "db" changes nothing.
@@ -370,7 +366,6 @@ public:
     // Applies every setting of a file of this camera; a file of another
     // camera changes nothing and the user is told so. 1 either way.
     int LoadRecParams(const CRecParam& file);
-    void FillRecParams(CRecParam& file);
     // False when the file could not be written.
     bool SaveRecParams(const std::string& path);
 
@@ -424,7 +419,6 @@ public:
     // The recording size's code in the camera's table; false without a
     // usable table.
     bool RefreshFrameSizeCode();
-    int32_t GetFrameSizeCode() const { return frameSizeCode_; }
 
     // ---- blocks and ranges (CSarnDocBlocks.cpp) ----
     bool IsPlayDataUnavailable() const override;
@@ -475,26 +469,15 @@ public:
     int SetCamParam1043(const std::string& text) override { return SetSyncStatusMaskText(text); }
 
 private:
-    bool WriteAllowed() const { return IsConnected(); }
-    int16_t Node() const { return static_cast<int16_t>(node_); }
-    void ReportReadFailure(const std::string& text) const;
-    // Lets posted messages be handled for up to ms, or until ready().
-    bool PumpUntil(const std::function<bool()>& ready, uint32_t ms);
-    int Command(const std::function<win::BOOL(camsdk::CSarnCtl&, int16_t)>& run);
-    // Writes 3037 in recording mode 1, then re-reads the block ranges.
-    int WriteModeOneRange(int32_t first, int32_t last);
 
-    camsdk::CSarnCtl* control_ = nullptr;
-    ReadFailureReporter reportReadFailure_;
+    SarnV3ParamAccess access_{node_, nullptr};
     HubPathFlags hubPathFlags_;
     int32_t camState_ = 1;
-    uint32_t capFlags_ = 0;
     uint32_t liveOffDelayMs_ = 4000;
     bool freeCameraSelect_ = true;
     bool liveSizeCheckArmed_ = false;
     bool confirmPending_ = false;
     std::string keptBlockRangeText_;
-    bool rangeBusy_ = false;
     // The block control's way to the camera under the access guard.
     class BlockLink : public SarnV3BlockPort {
     public:
@@ -512,15 +495,7 @@ private:
     SarnV3BlockControl blkCtl_{blockLink_};
     std::string keptBlockListText_;
     int32_t gateUnit_ = 0;
-    CAESettingParam aeSetting_;
-    int16_t connectionBlock_ = 0;
-    std::string modelName_;
-    std::string entryTextLine_;
-    int32_t docMode_ = 0;
-    int32_t connectionType_ = 0;
-    int32_t frameSizeCode_ = 0;
-    int32_t customShutterUs_ = 0;
-    int32_t controlInfo_ = 0;
+    SarnV3CameraFacts facts_;
 
     // ---- recording save (CSarnDocSave.cpp) and the live view's zoom ----
 public:
@@ -548,8 +523,7 @@ public:
     void SetV3SaveRange(const BlockFrame& start, const BlockFrame& end) override { SetRangeOnCamera(start, end, false); }
     // Each end apart, then read back: 1 only when the camera's range is the
     // one asked for.
-    int SetSaveRangeChecked(const BlockFrame& start, const BlockFrame& end) { return SetRangeAndCheck(start, end, false); }
-    int SetRangeAndCheck(const BlockFrame& start, const BlockFrame& end, bool redraw);
+    int SetSaveRangeChecked(const BlockFrame& start, const BlockFrame& end);
     // A save converted while the frames are transferred: the display record
     // goes to the control property by property, then the transfer starts
     // (method 179 with the save folder and name; no connection test, the bar
@@ -592,7 +566,7 @@ public:
     // Whether the sensor has the dark ring is read from the camera's type
     // (1015) at the first live image of a connection; a new connection or a
     // detach makes the next image read it again.
-    void ForgetCameraType() { darkRing_.reset(); }
+    void ForgetCameraType() { darkRing_.Forget(); }
     // A placeholder of the live setting's size becomes the document's bitmap
     // until the first live image arrives.
     std::shared_ptr<const Bitmap> CreateLiveBitmap();
@@ -605,12 +579,9 @@ public:
     bool SaveBitmapAsBmp(const std::string& path, const Bitmap& bitmap) override;
 
 private:
-    bool ShowsEventMarkDot(bool eventMarkOption);
-    // The dark ring's rows at divisors 1, 2 and 4, read once.
-    const std::array<int32_t, 3>& DarkRingRows();
     int32_t liveDivisor_ = 1;
-    std::optional<std::array<int32_t, 3>> ringRows_;
-    std::optional<bool> darkRing_;
+    SarnV3DarkRing darkRing_;
+    SarnV3MarkDot markDot_;
 
     // ---- the live setting sent to the camera, and the reticle (CSarnDocLiveSetting.cpp) ----
 public:
@@ -630,13 +601,11 @@ public:
     // waiting for the camera's confirmation, the document's mode value and
     // the AE setting taken again from the camera.
     bool IsConfirmPending() const { return confirmPending_; }
-    void SetDocModeValue(int32_t mode) { docMode_ = mode; }
-    void RefreshAeSetting() { aeSetting_.Parse(GetRecAESettingText()); }
+    void SetDocModeValue(int32_t mode) { facts_.docMode = mode; }
+    void RefreshAeSetting() { facts_.aeSetting.Parse(GetRecAESettingText()); }
 
 private:
     bool reticleOn_ = false;
-    // The position of the last live image the event-mark dot looked at.
-    BlockFrame lastMarkPosition_;
     // The live frames in exposure colours.
     FramePool exposurePool_{2};
 
@@ -662,9 +631,6 @@ public:
     // The live output on at a recorded position, waiting for count live
     // images; 1 at once when live output is on or the position is held.
     int SetLivePosition(const BlockFrame& position, int32_t count) { return liveOutput_.ShowPosition(position, count); }
-    // The models whose live output needs more than one image after a move
-    // (fourth letter "5", third "p", "q" or "u").
-    static bool IsSeries5Type(const std::string& type);
 
 private:
     // The positions' way to the camera and to the document's shown position.
@@ -701,7 +667,7 @@ private:
         int SetLive(bool on) override { return doc_.SetLiveOn(on); }
         int WriteOutput(bool on) override;
         void ResetLiveTime() override { doc_.ResetLiveTimeMeasurement(); }
-        bool CanWait() const override { return doc_.control_ != nullptr; }
+        bool CanWait() const override { return doc_.access_.Control() != nullptr; }
         void ArmWait() override;
         void RestartWait() override;
         int WaitLiveImages(int32_t count) override;

@@ -1,4 +1,5 @@
 #include "camera/docs/CSarnDoc.h"
+#include "camera/docs/SlicedWait.h"
 
 #include "camparam/CameraTypeTables.h"
 #include "camparam/ParamTextHelpers.h"
@@ -47,7 +48,7 @@ bool CSarnDoc::GetPlayRangeFromCamera(BlockFrame& start, BlockFrame& end) const
     if (blockList.mode == 1) {
         int32_t first = 0;
         int32_t last = 0;
-        GetParamRangeValues(kModeOneRangeParam, first, last);
+        access_.Range(kModeOneRangeParam, first, last);
         start = {0, first};
         end = {0, last};
         return true;
@@ -84,14 +85,6 @@ BlockFrame CSarnDoc::GetEndFrame() const
     return GetPlayRangeFromCamera(start, end) ? end : BlockFrame{0, 0};
 }
 
-int CSarnDoc::WriteModeOneRange(int32_t first, int32_t last)
-{
-    rangeBusy_ = true;
-    const int result = SetParamRange(kModeOneRangeParam, first, last);
-    rangeBusy_ = false;
-    return result;
-}
-
 int CSarnDoc::SetRangeStartOnCamera(const BlockFrame& position, bool redraw)
 {
     if (IsPlayDataUnavailable())
@@ -99,10 +92,10 @@ int CSarnDoc::SetRangeStartOnCamera(const BlockFrame& position, bool redraw)
     if (blockList.mode == 1) {
         int32_t first = 0;
         int32_t last = 0;
-        GetParamRangeValues(kModeOneRangeParam, first, last);
+        access_.Range(kModeOneRangeParam, first, last);
         if (position.frame == first)
             return 1;
-        return WriteModeOneRange(position.frame, std::max(last, position.frame));
+        return SetParamRange(kModeOneRangeParam, position.frame, std::max(last, position.frame));
     }
     const BlockFrame current = GetCurFrame();
     BlockFrame start;
@@ -110,9 +103,7 @@ int CSarnDoc::SetRangeStartOnCamera(const BlockFrame& position, bool redraw)
     GetPlayRangeFromCamera(start, end);
     if (position > end)
         SetRangeEndOnCamera(position, redraw);
-    rangeBusy_ = true;
     const bool set = blockList.SetRangeStart(static_cast<int16_t>(node_), position.block, position.frame);
-    rangeBusy_ = false;
     if (set)
         CBNLightDoc::SetStartFrame(position);
     if (blockList.mode == 2 && redraw)
@@ -127,10 +118,10 @@ int CSarnDoc::SetRangeEndOnCamera(const BlockFrame& position, bool redraw)
     if (blockList.mode == 1) {
         int32_t first = 0;
         int32_t last = 0;
-        GetParamRangeValues(kModeOneRangeParam, first, last);
+        access_.Range(kModeOneRangeParam, first, last);
         if (position.frame == last)
             return 1;
-        return WriteModeOneRange(std::min(first, position.frame), position.frame);
+        return SetParamRange(kModeOneRangeParam, std::min(first, position.frame), position.frame);
     }
     const BlockFrame current = GetCurFrame();
     BlockFrame start;
@@ -138,9 +129,7 @@ int CSarnDoc::SetRangeEndOnCamera(const BlockFrame& position, bool redraw)
     GetPlayRangeFromCamera(start, end);
     if (position < start)
         SetRangeStartOnCamera(position, redraw);
-    rangeBusy_ = true;
     const bool set = blockList.SetRangeEnd(static_cast<int16_t>(node_), position.block, position.frame);
-    rangeBusy_ = false;
     if (set)
         CBNLightDoc::SetEndFrame(position);
     if (blockList.mode == 2 && redraw)
@@ -155,17 +144,17 @@ int CSarnDoc::SetRangeOnCamera(const BlockFrame& start, const BlockFrame& end, b
     if (blockList.mode == 1) {
         int32_t first = 0;
         int32_t last = 0;
-        GetParamRangeValues(kModeOneRangeParam, first, last);
+        access_.Range(kModeOneRangeParam, first, last);
         bool written = true;
         if (start.frame != first) {
             first = start.frame;
             last = std::max(last, start.frame);
-            written = WriteModeOneRange(first, last) == 1;
+            written = SetParamRange(kModeOneRangeParam, first, last) == 1;
         }
         if (end.frame != last) {
             first = std::min(first, end.frame);
             last = end.frame;
-            written = WriteModeOneRange(first, last) == 1 && written;
+            written = SetParamRange(kModeOneRangeParam, first, last) == 1 && written;
         }
         return written ? 1 : 0;
     }
@@ -173,7 +162,6 @@ int CSarnDoc::SetRangeOnCamera(const BlockFrame& start, const BlockFrame& end, b
     // Every block is written even after a refused one; the answer says
     // whether the camera took them all.
     bool written = true;
-    rangeBusy_ = true;
     for (const SbiBlock& block : blockList.blocks) {
         if (SetParamLong(3044, block.number) != 1) {
             written = false;
@@ -183,7 +171,6 @@ int CSarnDoc::SetRangeOnCamera(const BlockFrame& start, const BlockFrame& end, b
                           std::clamp(end.frame, block.first, std::max(block.first, block.last))) != 1)
             written = false;
     }
-    rangeBusy_ = false;
     if (blockList.mode == 2 && redraw)
         SetCurFrame(current);
     return written ? 1 : 0;
@@ -256,7 +243,7 @@ int CSarnDoc::SetAndConfirm(int32_t id, int32_t value)
         confirmPending_ = false;
         return 0;
     }
-    const bool confirmed = PumpUntil([this] { return commandEndEvent_.IsSet(); }, kConfirmLimitMs);
+    const bool confirmed = WaitInSlices(GetWaitContext(), [this] { return commandEndEvent_.IsSet(); }, kConfirmLimitMs);
     confirmPending_ = false;
     return confirmed ? 1 : 0;
 }
@@ -266,7 +253,7 @@ bool CSarnDoc::SelectSegment(int32_t segment)
     if (!IsReady())
         return false;
     const int32_t current = GetCurrentSegment();
-    if (segment == current || !(capFlags_ & kCapSegments))
+    if (segment == current || !facts_.Has(SarnV3CameraFacts::kCapSegments))
         return true;
     if (GetSegmentCount() < segment)
         return false;

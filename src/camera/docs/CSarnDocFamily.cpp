@@ -58,20 +58,14 @@ int CSarnDoc::SwitchSegment(int32_t segment)
 
 int CSarnDoc::SendTextCommand(int32_t node, int32_t id, const std::string& text)
 {
-    if (!control_)
+    if (!access_.Control())
         return 0;
-    return control_->RunCmd161(static_cast<int16_t>(node), text, id);
+    return access_.Control()->RunCmd161(static_cast<int16_t>(node), text, id);
 }
 
 int CSarnDoc::Save2()
 {
     return 0;
-}
-
-int CSarnDoc::SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame)
-{
-    const auto b = static_cast<int16_t>(block);
-    return SetRangeAndCheck(BlockFrame(b, startFrame), BlockFrame(b, endFrame), true);
 }
 
 double CSarnDoc::GetFrameRateFactor()

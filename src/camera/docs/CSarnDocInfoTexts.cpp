@@ -42,7 +42,7 @@ std::string Hyphenated(std::string text)
 
 std::string CSarnDoc::GetFirmwareVersionText()
 {
-    const bool byMac = ByMacAddress(connectionType_);
+    const bool byMac = ByMacAddress(facts_.connectionType);
     if (!IsConnected())
         return byMac ? GetTableVersionText() : "---";
     return GetParamText(byMac ? kFirmwareParamA : kFirmwareParamB);
@@ -60,7 +60,7 @@ std::string CSarnDoc::GetMacAddressText()
 
 std::string CSarnDoc::GetMacIdText()
 {
-    const bool byMac = ByMacAddress(connectionType_);
+    const bool byMac = ByMacAddress(facts_.connectionType);
     if (!IsConnected())
         return byMac ? Hyphenated(kNoMacAddress) : "---";
     return Hyphenated(GetParamText(byMac ? kMacAddressParam : kIdentityTextParam));

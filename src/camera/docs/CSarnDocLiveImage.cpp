@@ -2,10 +2,10 @@
 
 #include "camera/docs/CameraDocHost.h"
 #include "camera/docs/SarnLiveImage.h"
+#include "camera/docs/SarnV3LiveMarks.h"
 #include "docview/ExposureColors.h"
 #include "docview/FrameMarkSet.h"
 #include "formats/Bitmap.h"
-#include "foundation/IniFile.h"
 
 #include <cstring>
 
@@ -13,25 +13,7 @@ namespace {
 
 constexpr int32_t kLiveSettingParam = 1065;
 
-// The sensors whose reduced live images carry a dark ring at their edge
-// (the type as the camera names it, trailing blanks dropped: "kt6 ").
-bool HasDarkRing(const std::string& type)
-{
-    return type == "kt6" || type == "ktr6" || type == "wkr6";
-}
-
 } // namespace
-
-const std::array<int32_t, 3>& CSarnDoc::DarkRingRows()
-{
-    if (!ringRows_) {
-        const RIniFile ini(Host().IniPath());
-        ringRows_ = std::array<int32_t, 3>{ini.GetInt("DEBUG", "HIDE_RING_PIX_NUM_1", 5),
-                                           ini.GetInt("DEBUG", "HIDE_RING_PIX_NUM_2", 3),
-                                           ini.GetInt("DEBUG", "HIDE_RING_PIX_NUM_4", 2)};
-    }
-    return *ringRows_;
-}
 
 std::shared_ptr<const Bitmap> CSarnDoc::CreateLiveBitmap()
 {
@@ -39,23 +21,6 @@ std::shared_ptr<const Bitmap> CSarnDoc::CreateLiveBitmap()
     const CLiveSettingParam setting(GetLiveSettingText(-1));
     SetBitmap(std::make_shared<const Bitmap>(setting.Value3, setting.Value4, 32));
     return CreateImageBitmap();
-}
-
-bool CSarnDoc::ShowsEventMarkDot(bool eventMarkOption)
-{
-    if (!eventMarkOption || IsView() || IsArm() || IsRec() || IsPlayDataUnavailable() || IsSegmentChanging())
-        return false;
-    FrameMarkSet marks;
-    GetFrameMarkSet(marks);
-    const BlockFrame current = GetCurFrame();
-    const BlockFrame previous = lastMarkPosition_;
-    lastMarkPosition_ = current;
-    if (!IsPlay() && !IsLoop())
-        return marks.Contains(current);
-    // While the camera plays, frames go by between two live images: a mark
-    // passed since the last image shows too.
-    marks.SetLastPosition(previous);
-    return marks.FindNext(current, GetBlockList(), PlaybackSnapshot()->step < 0 ? -1 : 1);
 }
 
 void CSarnDoc::DrawLiveImage(const Bitmap& frame, bool eventMarkOption)
@@ -72,11 +37,16 @@ void CSarnDoc::DrawLiveImage(const Bitmap& frame, bool eventMarkOption)
     draw.topBottom = IsReversedTopBottom();
     draw.leftRight = IsReversedLeftRight();
     draw.fullWidth = CLiveSettingParam(GetParamText(kLiveSettingParam)).Value3;
-    draw.eventMark = ShowsEventMarkDot(eventMarkOption);
-    if (!darkRing_)
-        darkRing_ = HasDarkRing(GetDevType());
-    if (*darkRing_)
-        draw.ringRows = DarkRingRows();
+    if (eventMarkOption && !IsView() && !IsArm() && !IsRec() && !IsPlayDataUnavailable() && !IsSegmentChanging()) {
+        FrameMarkSet marks;
+        GetFrameMarkSet(marks);
+        const BlockFrame current = GetCurFrame();
+        const bool playing = IsPlay() || IsLoop();
+        const int direction = playing && PlaybackSnapshot()->step < 0 ? -1 : 1;
+        draw.eventMark = markDot_.Shows(marks, current, playing, GetBlockList(), direction);
+    }
+    if (const auto rows = darkRing_.Rows([this] { return GetDevType(); }, Host().IniPath()))
+        draw.ringRows = *rows;
     const std::shared_ptr<const Bitmap> composite = TableEntry().GetBitmap();
     if (composite && !composite->isNull()) {
         draw.composite = composite.get();
@@ -102,10 +72,10 @@ void CSarnDoc::CheckLiveBitmapSize()
         // A text the camera holds already is sent as it stands (the
         // comparing write would skip it), so the camera makes its images
         // at that size again.
-        if (!WriteAllowed())
+        if (!IsConnected())
             break;
         if (text == GetParamText(kLiveSettingParam))
-            control_->SetString(Node(), kLiveSettingParam, text);
+            access_.WriteText(kLiveSettingParam, text);
         else
             WriteLiveSetting(text);
         break;

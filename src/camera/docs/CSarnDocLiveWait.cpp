@@ -48,27 +48,27 @@ int CSarnDoc::LiveLink::WriteOutput(bool on)
 
 void CSarnDoc::LiveLink::ArmWait()
 {
-    doc_.control_->ArmWait(doc_.Node(), kLiveEvent, 0, static_cast<int32_t>(doc_.Host().LiveOnDelayMs()));
+    doc_.access_.Control()->ArmWait(doc_.access_.Node(), kLiveEvent, 0, static_cast<int32_t>(doc_.Host().LiveOnDelayMs()));
 }
 
 void CSarnDoc::LiveLink::RestartWait()
 {
-    doc_.control_->ArmWaitRestart(doc_.Node(), kLiveEvent, 0, static_cast<int32_t>(doc_.Host().LiveOnDelayMs()));
+    doc_.access_.Control()->ArmWaitRestart(doc_.access_.Node(), kLiveEvent, 0, static_cast<int32_t>(doc_.Host().LiveOnDelayMs()));
 }
 
 int CSarnDoc::LiveLink::WaitLiveImages(int32_t count)
 {
-    return doc_.control_->WaitEventCount(doc_.Node(), kLiveEvent, 0, count);
+    return doc_.access_.Control()->WaitEventCount(doc_.access_.Node(), kLiveEvent, 0, count);
 }
 
 void CSarnDoc::LiveLink::EndWait()
 {
-    doc_.control_->SignalEvent(doc_.Node(), kLiveEvent, 0);
+    doc_.access_.Control()->SignalEvent(doc_.access_.Node(), kLiveEvent, 0);
 }
 
 int32_t CSarnDoc::LiveLink::ImagesAfterMove() const
 {
-    return IsSeries5Type(doc_.GetDevType()) ? doc_.Host().LiveEventCount() : 1;
+    return IsSarnSeries5Type(doc_.GetDevType()) ? doc_.Host().LiveEventCount() : 1;
 }
 
 void CSarnDoc::LiveLink::ReportLiveStopFailed()

@@ -219,7 +219,7 @@ bool CSarnDoc::RefreshFrameSizeCode()
     const std::unique_ptr<CIFSZDataManeger> table = ReadSizeTable(*this);
     if (!table)
         return false;
-    frameSizeCode_ = table->FindSize(GetParamLong(kRateGroupParam), GetRecFrameSizeStr());
+    facts_.frameSizeCode = table->FindSize(GetParamLong(kRateGroupParam), GetRecFrameSizeStr());
     return true;
 }
 
@@ -228,7 +228,7 @@ int CSarnDoc::GetKneeList(std::vector<std::string>& list)
     Append(list, {"OFF", "ON"});
     if (IsConnected() && GetRecKnee().empty())
         list.clear();
-    const bool knee = (capFlags_ & kCapKnee) != 0;
+    const bool knee = facts_.Has(SarnV3CameraFacts::kCapKnee);
     if (!knee)
         list.clear();
     return knee ? 1 : 0;
@@ -315,7 +315,7 @@ int CSarnDoc::GetKind25List(std::vector<std::string>& list)
 
 int CSarnDoc::GetKind29List(std::vector<std::string>& list)
 {
-    if (IsConnected() && (capFlags_ & kCapSegments)) {
+    if (IsConnected() && facts_.Has(SarnV3CameraFacts::kCapSegments)) {
         for (int32_t i = 1; i <= GetSegmentCount(); ++i)
             list.push_back(win::FormatString("%d", i));
     }
@@ -326,7 +326,7 @@ namespace {
 
 int AppendPartitions(CSarnDoc& doc, std::vector<std::string>& list, bool factors)
 {
-    if (!doc.IsConnected() || !(doc.GetCapabilities() & CSarnDoc::kCapSegments))
+    if (!doc.IsConnected() || !doc.Facts().Has(SarnV3CameraFacts::kCapSegments))
         return 1;
     const int32_t mib = doc.GetMemorySize();
     const int32_t rounded = MemSizeToDecimalMB(mib);
@@ -361,7 +361,7 @@ int CSarnDoc::GetFactorList(std::vector<std::string>& list)
 
 int CSarnDoc::GetNumberList(std::vector<std::string>& list)
 {
-    if (!(capFlags_ & kCapBlockNumber))
+    if (!facts_.Has(SarnV3CameraFacts::kCapBlockNumber))
         return 0;
     for (int32_t i = 1; i <= kNumberedChoices; ++i)
         list.push_back(win::FormatString("%d", i));
@@ -379,7 +379,7 @@ int CSarnDoc::GetBlockNumberList(std::vector<std::string>& list)
 
 int CSarnDoc::GetEstModeList(std::vector<std::string>& list)
 {
-    if (!(capFlags_ & kCapExternalSync))
+    if (!facts_.Has(SarnV3CameraFacts::kCapExternalSync))
         return 0;
     Append(list, {"OFF", "ON"});
     return 1;
@@ -387,7 +387,7 @@ int CSarnDoc::GetEstModeList(std::vector<std::string>& list)
 
 int CSarnDoc::AddSyncMenuItems(std::vector<std::string>& list)
 {
-    if (!(capFlags_ & kCapExternalSync))
+    if (!facts_.Has(SarnV3CameraFacts::kCapExternalSync))
         return 0;
     AppendStrings(list, {camparam::IDS_SYNC_INTERNAL, camparam::IDS_SYNC_EST});
     return 1;

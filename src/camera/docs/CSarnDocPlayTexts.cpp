@@ -152,7 +152,7 @@ std::string CSarnDoc::GetEventFramesText()
 
 std::string CSarnDoc::GetStateParamText()
 {
-    const int32_t state = GetCameraState();
+    const int32_t state = camState_;
     if (state == 5 || state == 6 || state == 7)
         return GetParamText(kRecStateTextParam);
     if (IsPlayDataUnavailable())

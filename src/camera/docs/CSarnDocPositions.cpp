@@ -7,12 +7,12 @@
 
 int CSarnDoc::PositionLink::WriteLong(int32_t id, int32_t value)
 {
-    return doc_.control_ ? doc_.control_->SetLong(doc_.Node(), id, value) : 0;
+    return doc_.access_.Control() ? doc_.access_.Control()->SetLong(doc_.access_.Node(), id, value) : 0;
 }
 
 int CSarnDoc::PositionLink::WriteDirect(int32_t id, int32_t value)
 {
-    return doc_.control_ ? doc_.control_->CallMethod147(doc_.Node(), id, value) : 0;
+    return doc_.access_.Control() ? doc_.access_.Control()->CallMethod147(doc_.access_.Node(), id, value) : 0;
 }
 
 void CSarnDoc::PositionLink::RefreshPositionDisplay()
@@ -52,9 +52,4 @@ int CSarnDoc::SetCurFramePosition(const BlockFrame& position)
 int CSarnDoc::SetPlayPosition(const BlockFrame& position)
 {
     return positions_.SetPlay(position);
-}
-
-bool CSarnDoc::IsSeries5Type(const std::string& type)
-{
-    return type.size() >= 4 && type[3] == '5' && (type[2] == 'p' || type[2] == 'q' || type[2] == 'u');
 }

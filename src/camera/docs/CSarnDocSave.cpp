@@ -2,6 +2,7 @@
 
 #include "camera/docs/FcDisplayRecord.h"
 #include "camera/docs/SarnV3FcParams.h"
+#include "camera/docs/SarnV3RangeCheck.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
@@ -24,6 +25,14 @@ constexpr int32_t kBlockSaveRangeParam = 3037;
 std::string StringWithName(uint32_t id, const std::string& name)
 {
     return win::FormatString(win::LoadStringText(id).c_str(), name.c_str());
+}
+
+// The document's own range writes, redrawing the shown position or not.
+SarnV3RangeEnds RangeEnds(CSarnDoc& doc, bool redraw)
+{
+    return {[&doc, redraw](const BlockFrame& p) { return doc.SetRangeStartOnCamera(p, redraw); },
+            [&doc, redraw](const BlockFrame& p) { return doc.SetRangeEndOnCamera(p, redraw); },
+            [&doc](BlockFrame& s, BlockFrame& e) { return doc.GetPlayRangeFromCamera(s, e); }};
 }
 
 } // namespace
@@ -107,7 +116,7 @@ int CSarnDoc::SaveRange(const BlockFrame& start, const BlockFrame& end)
     if (SetLiveOn(false) == 0)
         return 0;
     const int set = saveBar_->DownloadRangeSameFrames() ? SetSaveRangeDirect(start, end)
-                                                        : SetRangeAndCheck(start, end, true);
+                                                        : SetRangeAndCheck(RangeEnds(*this, true), start, end);
     // Without a range nothing is saved: the live images come back.
     if (set != 1) {
         SetLiveOn(true);
@@ -121,21 +130,22 @@ int CSarnDoc::SetSaveRangeDirect(const BlockFrame& start, const BlockFrame& end)
     return SetRangeOnCamera(start, end, true) == 1 ? 1 : 0;
 }
 
-int CSarnDoc::SetRangeAndCheck(const BlockFrame& start, const BlockFrame& end, bool redraw)
+int CSarnDoc::SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame)
 {
-    SetRangeStartOnCamera(start, redraw);
-    SetRangeEndOnCamera(end, redraw);
-    BlockFrame readStart(0, 0);
-    BlockFrame readEnd(0, 0);
-    GetPlayRangeFromCamera(readStart, readEnd);
-    return readStart == start && readEnd == end ? 1 : 0;
+    const auto b = static_cast<int16_t>(block);
+    return SetRangeAndCheck(RangeEnds(*this, true), BlockFrame(b, startFrame), BlockFrame(b, endFrame));
+}
+
+int CSarnDoc::SetSaveRangeChecked(const BlockFrame& start, const BlockFrame& end)
+{
+    return SetRangeAndCheck(RangeEnds(*this, false), start, end);
 }
 
 int CSarnDoc::ApplyDisplayRecord(const CFcParams& record)
 {
-    if (!control_)
+    if (!access_.Control())
         return 0;
-    return WriteFcParams(*control_, Node(), MakeDisplayRecord(record), Host().RgbMatrixSetting());
+    return WriteFcParams(*access_.Control(), access_.Node(), MakeDisplayRecord(record), Host().RgbMatrixSetting());
 }
 
 int CSarnDoc::FCSaveStart()
@@ -143,10 +153,10 @@ int CSarnDoc::FCSaveStart()
     win::OutputDebugString(win::FormatString("CSarnDoc::FCSaveStart()--->>Camera[%s]CID[%s]Time[%d]\n",
                                              GetDevType().c_str(), GetCameraHead().c_str(),
                                              static_cast<int>(GetWaitContext().now())));
-    if (!control_)
+    if (!access_.Control())
         return 0;
     std::string folder;
     std::string name;
     GetSaveFolderAndName(folder, name);
-    return control_->RunCmd179(Node(), folder, name);
+    return access_.Control()->RunCmd179(access_.Node(), folder, name);
 }

@@ -5,8 +5,6 @@
 #include "platform/win/Format.h"
 #include "platform/win/Tick.h"
 
-#include <exception>
-
 namespace {
 
 // Positions in the camera's context menu.
@@ -23,7 +21,6 @@ enum MenuItem : int32_t {
     kItemIIProperty = 12,
 };
 
-constexpr int32_t kCurrentBlockParam = 3044;
 constexpr int32_t kDocModeCamera = 5;
 
 } // namespace
@@ -60,23 +57,8 @@ bool CSarnDoc::IsAeAvailable()
 
 void CSarnDoc::LoadCameraCapabilities()
 {
-    try {
-        controlInfo_ = control_ ? control_->GetPropLong36() : 0;
-    } catch (const std::exception&) {
-        controlInfo_ = 0;
-    }
-    if (GetSegmentCount() > 0)
-        capFlags_ |= kCapSegments;
-    if (GetParamShort(2041) >= 0)
-        capFlags_ |= kCapExternalSync;
-    const int32_t block = GetParamLong(kCurrentBlockParam);
-    if (block >= 0) {
-        capFlags_ |= kCapBlockNumber;
-        connectionBlock_ = static_cast<int16_t>(block);
-    }
-    if (GetParamShort(2012) >= 0)
-        capFlags_ |= kCapKnee;
-    aeSetting_.Parse(GetRecAESettingText());
+    facts_.ReadCapabilities(access_);
+    facts_.aeSetting.Parse(GetRecAESettingText());
     RefreshShutterSettings();
 }
 
@@ -84,18 +66,18 @@ void CSarnDoc::ApplyCameraTableEntry(const CVeltranoKttblParam& entry)
 {
     static_cast<CVeltranoKttblParam&>(tableEntry_) = entry;
     SetTitle(entry.Nickname);
-    modelName_ = DeviceTypeToModelName(entry.DevType);
-    entryTextLine_ = entry.GetText();
-    docMode_ = kDocModeCamera;
-    connectionType_ = Host().ConnectionType();
+    facts_.modelName = DeviceTypeToModelName(entry.DevType);
+    facts_.entryTextLine = entry.GetText();
+    facts_.docMode = kDocModeCamera;
+    facts_.connectionType = Host().ConnectionType();
 }
 
 void CSarnDoc::GetParamFileRecord(CSarnParam& record)
 {
     CDevCtlDoc::GetParamFileRecord(record);
-    if (capFlags_ & kCapSegments)
+    if (facts_.Has(SarnV3CameraFacts::kCapSegments))
         record.CurSeg = win::FormatString("%d", GetCurrentSegment());
-    if (capFlags_ & kCapExternalSync)
+    if (facts_.Has(SarnV3CameraFacts::kCapExternalSync))
         record.EstMode = GetRecEstText();
 }
 

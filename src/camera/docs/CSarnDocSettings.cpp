@@ -102,7 +102,7 @@ int CSarnDoc::SetRecCustomShutter(const std::string& text)
     const long long us = std::strtoll(word.c_str(), &end, 10);
     if (end != word.c_str() + unit || us < 0)
         return 0;
-    customShutterUs_ = static_cast<int32_t>(us);
+    facts_.customShutterUs = static_cast<int32_t>(us);
     const int64_t steps = (us * shutterValue_.Unit + 500000) / 1000000;
     return SetParamLong(kCustomValueParam, static_cast<int32_t>(steps));
 }
@@ -159,7 +159,7 @@ int CSarnDoc::SetRecEnhance(const std::string& text)
 
 int CSarnDoc::SetRecParam2021(int32_t value)
 {
-    return WriteAllowed() ? control_->SetLong(Node(), kTriggerValueParam, value) : 0;
+    return access_.WriteLong(kTriggerValueParam, value);
 }
 
 int32_t CSarnDoc::GetRecParam2021() const
@@ -258,7 +258,7 @@ int CSarnDoc::SetRecIIValue2052Text(const std::string& text)
 
 int CSarnDoc::SetIIValue2062(int32_t value)
 {
-    return IsIIProtectable() ? control_->SetLong(Node(), kIIValueParamC, value) : 0;
+    return IsIIProtectable() ? access_.Control()->SetLong(access_.Node(), kIIValueParamC, value) : 0;
 }
 
 // ---- auto exposure ----
@@ -269,7 +269,7 @@ int CSarnDoc::SetAeSetting(const std::string& text)
         return 0;
     if (text == GetRecAESettingText() || GetDevType() == "wkr6")
         return 1;
-    aeSetting_.Parse(text);
+    facts_.aeSetting.Parse(text);
     return SetParamText(kAeParam, text);
 }
 
@@ -319,9 +319,9 @@ int CSarnDoc::LoadRecParams(const CRecParam& file)
         SetRecParam2021(static_cast<int32_t>(std::strtol(t.c_str(), nullptr, 10)));
     });
     apply(CRecParam::WB, [this](const std::string& t) { SetRecWhiteBalance(t); });
-    if (capFlags_ & kCapSegments)
+    if (facts_.Has(SarnV3CameraFacts::kCapSegments))
         apply(CRecParam::CURSEG, [this](const std::string& t) { SelectSegment(static_cast<int32_t>(std::strtol(t.c_str(), nullptr, 10))); });
-    if (capFlags_ & kCapExternalSync)
+    if (facts_.Has(SarnV3CameraFacts::kCapExternalSync))
         apply(CRecParam::ESTMODE, [this](const std::string& t) { SetEstOnOff(t); });
     return 1;
 }
@@ -340,41 +340,43 @@ std::string ControlVersionText(camsdk::CSarnCtl* control)
     }
 }
 
-} // namespace
-
-void CSarnDoc::FillRecParams(CRecParam& file)
+// Every setting of the file from the camera, under the camera-table entry
+// that names the camera.
+void FillRecParams(CSarnDoc& doc, CRecParam& file)
 {
     file.Clear();
-    file.SetValue(CRecParam::NICKNAME, tableEntry_.Nickname);
-    file.SetValue(CRecParam::IPADDRESS, tableEntry_.IpAddress);
-    file.SetValue(CRecParam::CID, tableEntry_.Cid);
-    file.SetValue(CRecParam::DEV_TYPE, tableEntry_.DevType);
-    file.SetValue(CRecParam::ID, GetRecIdText());
-    file.SetValue(CRecParam::DRP_VERSION, ControlVersionText(control_));
-    file.SetValue(CRecParam::EVTFRM_ENB, IsEventFrameOn() ? "TRUE" : "FALSE");
-    file.SetValue(CRecParam::LOWLIGHT, GetLowLight());
-    file.SetValue(CRecParam::CHROMA, GetRecChroma());
-    file.SetValue(CRecParam::COMMENT, GetRecComment());
-    file.SetValue(CRecParam::ENHANCE, GetRecEnhance());
-    file.SetValue(CRecParam::FRAME_RATE_STR, GetRecFrameRateStr());
-    file.SetValue(CRecParam::FRAME_SIZE_STR, GetRecFrameSizeStr());
-    file.SetValue(CRecParam::GAIN, GetRecGain());
-    file.SetValue(CRecParam::GAMMA, GetRecGamma());
-    file.SetValue(CRecParam::KNEE, GetRecKnee());
-    file.SetValue(CRecParam::SHUTTER, GetRecShutterSpeed());
-    file.SetValue(CRecParam::SHUTTER_VAL, GetRecShutterVal());
-    file.SetValue(CRecParam::TRIGGER, GetRecTrigger());
-    file.SetValue(CRecParam::TRIGGER_VAL, win::FormatString("%ld", static_cast<long>(GetRecParam2021())));
-    file.SetValue(CRecParam::WB, GetRecWhiteBalance());
-    if (capFlags_ & kCapSegments)
-        file.SetValue(CRecParam::CURSEG, win::FormatString("%ld", static_cast<long>(GetCurrentSegment())));
-    if (capFlags_ & kCapExternalSync)
-        file.SetValue(CRecParam::ESTMODE, GetRecEstText());
+    file.SetValue(CRecParam::NICKNAME, doc.TableEntry().Nickname);
+    file.SetValue(CRecParam::IPADDRESS, doc.TableEntry().IpAddress);
+    file.SetValue(CRecParam::CID, doc.TableEntry().Cid);
+    file.SetValue(CRecParam::DEV_TYPE, doc.TableEntry().DevType);
+    file.SetValue(CRecParam::ID, doc.GetRecIdText());
+    file.SetValue(CRecParam::DRP_VERSION, ControlVersionText(doc.Control()));
+    file.SetValue(CRecParam::EVTFRM_ENB, doc.IsEventFrameOn() ? "TRUE" : "FALSE");
+    file.SetValue(CRecParam::LOWLIGHT, doc.GetLowLight());
+    file.SetValue(CRecParam::CHROMA, doc.GetRecChroma());
+    file.SetValue(CRecParam::COMMENT, doc.GetRecComment());
+    file.SetValue(CRecParam::ENHANCE, doc.GetRecEnhance());
+    file.SetValue(CRecParam::FRAME_RATE_STR, doc.GetRecFrameRateStr());
+    file.SetValue(CRecParam::FRAME_SIZE_STR, doc.GetRecFrameSizeStr());
+    file.SetValue(CRecParam::GAIN, doc.GetRecGain());
+    file.SetValue(CRecParam::GAMMA, doc.GetRecGamma());
+    file.SetValue(CRecParam::KNEE, doc.GetRecKnee());
+    file.SetValue(CRecParam::SHUTTER, doc.GetRecShutterSpeed());
+    file.SetValue(CRecParam::SHUTTER_VAL, doc.GetRecShutterVal());
+    file.SetValue(CRecParam::TRIGGER, doc.GetRecTrigger());
+    file.SetValue(CRecParam::TRIGGER_VAL, win::FormatString("%ld", static_cast<long>(doc.GetRecParam2021())));
+    file.SetValue(CRecParam::WB, doc.GetRecWhiteBalance());
+    if (doc.Facts().Has(SarnV3CameraFacts::kCapSegments))
+        file.SetValue(CRecParam::CURSEG, win::FormatString("%ld", static_cast<long>(doc.GetCurrentSegment())));
+    if (doc.Facts().Has(SarnV3CameraFacts::kCapExternalSync))
+        file.SetValue(CRecParam::ESTMODE, doc.GetRecEstText());
 }
+
+} // namespace
 
 bool CSarnDoc::SaveRecParams(const std::string& path)
 {
     CRecParam file;
-    FillRecParams(file);
+    FillRecParams(*this, file);
     return file.Write(path);
 }

@@ -177,9 +177,7 @@ int CSarnDoc::SetIIGateTime(const std::string& text)
         else if (unit == "ms")
             value *= 1000000;
     }
-    if (!WriteAllowed())
-        return 0;
-    return control_->SetLong(Node(), kGateTimeParam, static_cast<int32_t>(value));
+    return access_.WriteLong(kGateTimeParam, static_cast<int32_t>(value));
 }
 
 std::string CSarnDoc::GetRecTrigger()
@@ -211,9 +209,9 @@ int CSarnDoc::SetRecFrameRateStr(const std::string& text)
 {
     std::vector<std::string> rates;
     GetRecFrameRateList(rates);
-    if (!WriteAllowed() || !ContainsTrimmedText(text, rates))
+    if (!IsConnected() || !ContainsTrimmedText(text, rates))
         return 0;
-    const int result = control_->SetString(Node(), kRecRateParam, text);
+    const int result = access_.WriteText(kRecRateParam, text);
     // Only a rate the camera took changes the live image's size.
     if (result == 1)
         liveSizeCheckArmed_ = true;
@@ -252,7 +250,7 @@ std::string CSarnDoc::GetPlayNumBlocksText()
 
 int CSarnDoc::SetRecMethodText(const std::string& text)
 {
-    return WriteAllowed() ? control_->SetShort(Node(), kRecMethodParam, text == "Continuous" ? 1 : 0) : 0;
+    return access_.WriteShort(kRecMethodParam, text == "Continuous" ? 1 : 0);
 }
 
 int CSarnDoc::LeaveBurstMode(const std::string& mode)
@@ -403,7 +401,7 @@ int CSarnDoc::SetCompatMode(const std::string& display)
         return 0;
     if (!IsCompatModeAvailable())
         return 0;
-    return control_->SetString(Node(), kRecCompatParam, value);
+    return access_.WriteText(kRecCompatParam, value);
 }
 
 namespace {
@@ -503,14 +501,12 @@ int CSarnDoc::SetTimeBaseText(const std::string& text)
         return 0;
     if (current == value)
         return 1;
-    return WriteAllowed() ? control_->SetShort(Node(), kTimeBaseParam, static_cast<int16_t>(value)) : 0;
+    return access_.WriteShort(kTimeBaseParam, static_cast<int16_t>(value));
 }
 
 int CSarnDoc::SetRotationAngle(int32_t degrees)
 {
-    if (!WriteAllowed())
-        return 0;
-    const int result = control_->SetShort(Node(), kRotationParam, static_cast<int16_t>(degrees));
+    const int result = access_.WriteShort(kRotationParam, static_cast<int16_t>(degrees));
     if (result == 1)
         Host().ResetViewScrollSizes(*this);
     return result;

@@ -6,59 +6,59 @@ CX9Doc::~CX9Doc() = default;
 
 bool CX9Doc::IsConnected() const
 {
-    return control_ != nullptr && control_->IsConnected(Camera());
+    return access_.Control() != nullptr && access_.Control()->IsConnected(access_.Node());
 }
 
 int32_t CX9Doc::SetNodeEnabled(int32_t flag)
 {
     const int32_t inverse = flag != 0 ? 0 : 1;
-    if (control_ != nullptr)
-        control_->SetNodeValue(Camera(), inverse);
+    if (access_.Control() != nullptr)
+        access_.Control()->SetNodeValue(access_.Node(), inverse);
     return inverse;
 }
 
 void CX9Doc::InterruptControlWait()
 {
     if (IsConnected())
-        control_->InterruptWait();
+        access_.Control()->InterruptWait();
 }
 
 // The camera's answer counts: a refused or unanswered command is not
 // reported as done.
 int CX9Doc::CameraCommand1()
 {
-    return OnControl([this](camsdk::CJCamifManage& c) { return c.RunCommand1(Camera()); });
+    return access_.Run([this](camsdk::CJCamifManage& c) { return c.RunCommand1(access_.Node()); });
 }
 
 int CX9Doc::CameraCommand2()
 {
-    return OnControl([this](camsdk::CJCamifManage& c) { return c.RunCommand2(Camera()); });
+    return access_.Run([this](camsdk::CJCamifManage& c) { return c.RunCommand2(access_.Node()); });
 }
 
 int CX9Doc::CameraCommand3()
 {
-    return OnControl([this](camsdk::CJCamifManage& c) { return c.RunCommand3(Camera()); });
+    return access_.Run([this](camsdk::CJCamifManage& c) { return c.RunCommand3(access_.Node()); });
 }
 
 int CX9Doc::CameraCommand4()
 {
-    return OnControl([this](camsdk::CJCamifManage& c) { return c.RunCommand5(Camera()); });
+    return access_.Run([this](camsdk::CJCamifManage& c) { return c.RunCommand5(access_.Node()); });
 }
 
 int CX9Doc::CameraCommand5()
 {
-    return OnControl([this](camsdk::CJCamifManage& c) { return c.RunCommand5(Camera()); });
+    return access_.Run([this](camsdk::CJCamifManage& c) { return c.RunCommand5(access_.Node()); });
 }
 
 int CX9Doc::CameraCommand6()
 {
-    return OnControl([this](camsdk::CJCamifManage& c) { return c.RunCommand6(Camera()); });
+    return access_.Run([this](camsdk::CJCamifManage& c) { return c.RunCommand6(access_.Node()); });
 }
 
 void CX9Doc::SetCommandTimeout(uint32_t timeoutMs)
 {
-    if (control_ != nullptr)
-        control_->SetNodeTimeLimit(timeoutMs);
+    if (access_.Control() != nullptr)
+        access_.Control()->SetNodeTimeLimit(timeoutMs);
 }
 
 void CX9Doc::GetDisabledContextItems(std::vector<int>& items)

@@ -14,10 +14,12 @@
 // (the family operations with neutral answers), CX9DocSettings.cpp,
 // CX9DocOptionLists.cpp (choices and the white-balance file),
 // CX9DocMemory.cpp (positions, block list, play speed) and
-// CX9DocDownload.cpp (saving a range of the recording to a file).
+// CX9DocDownload.cpp (saving a range of the recording to a file). The
+// camera's parameters are reached through X9ParamAccess alone.
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/X9FrameEvents.h"
+#include "camera/docs/X9ParamAccess.h"
 #include "camera/sdk/CJCamEvents.h"
 #include "camera/sdk/CJCamifManage.h"
 
@@ -45,8 +47,8 @@ public:
     // ---- binding ----
     // The bar's X9 control; not owned, null until the bar registers the
     // document and again before the application closes documents.
-    void SetControl(camsdk::CJCamifManage* control) { control_ = control; }
-    camsdk::CJCamifManage* Control() const { return control_; }
+    void SetControl(camsdk::CJCamifManage* control) { access_.SetControl(control); }
+    camsdk::CJCamifManage* Control() const { return access_.Control(); }
     bool IsConnected() const override;
     // Writes the inverse of flag into the control's node value; returns it.
     int32_t SetNodeEnabled(int32_t flag);
@@ -384,26 +386,12 @@ public:
 
 private:
     X9FrameEvents* frameEvents_ = nullptr;
-    bool AppendCameraFrameRates(std::vector<std::string>& list);
-    // "<date-time> first...last", and its ranges in the block list.
-    std::string BlockItemText(const BlockFrame& first, const BlockFrame& last) const;
+    // The ranges of a block item ("<date-time> first...last") in the block list.
     void SetBlocksFromItem(const std::string& item);
-    // Field `field` of the parameter as a frame of block 0.
-    BlockFrame FrameField(int16_t id, size_t field, bool memory) const;
     std::string playRangeInfo_;
     int32_t saveCancel_ = 0;
 
-    std::string CameraText(int16_t id) const;
-    int WriteParam(int16_t id, const std::string& text);
-    int16_t Camera() const { return static_cast<int16_t>(GetNodeNumber()); }
-    // 0 without a control, else the control's answer.
-    template <class F>
-    int OnControl(F&& call) const
-    {
-        return control_ != nullptr ? (call(*control_) ? 1 : 0) : 0;
-    }
-
-    camsdk::CJCamifManage* control_ = nullptr;
+    X9ParamAccess access_{node_};
     std::vector<uint8_t> liveRecord_;
     int32_t requestedFrame_ = 0;
     bool seeking_ = false;

@@ -19,7 +19,7 @@ std::string FolderOf(const std::string& path)
 
 int CX9Doc::Save2(const SaveScene& scene)
 {
-    if (control_ == nullptr)
+    if (access_.Control() == nullptr)
         return 0;
     const std::string& path = scene.outputBase;
     Host().WatchDiskOf(FolderOf(path));
@@ -35,19 +35,19 @@ int CX9Doc::Save2(const SaveScene& scene)
         return 0;
     SetSaveFilePath(path);
     saveCancel_ = 0;
-    return control_->SendParam5004(Camera(), path.c_str()) ? 1 : 0;
+    return access_.Control()->SendParam5004(access_.Node(), path.c_str()) ? 1 : 0;
 }
 
 int CX9Doc::SaveRangeToFile(const std::string& path, const BlockFrame& start, const BlockFrame& end)
 {
-    if (control_ == nullptr)
+    if (access_.Control() == nullptr)
         return 0;
     Host().WatchDiskOf(FolderOf(path));
     if (SetSaveRange(start, end) == 0)
         return 0;
     SetSaveFilePath(path);
     saveCancel_ = 0;
-    return control_->SendParam5004(Camera(), path.c_str()) ? 1 : 0;
+    return access_.Control()->SendParam5004(access_.Node(), path.c_str()) ? 1 : 0;
 }
 
 int CX9Doc::RequestSaveCancel()

@@ -41,51 +41,51 @@ private:
 
 int CX9Doc::SetLive(int32_t on, int32_t wait, int32_t count)
 {
-    if (!Host().LiveEnabled() || control_ == nullptr)
+    if (!Host().LiveEnabled() || access_.Control() == nullptr)
         return 0;
     const auto limit = static_cast<int32_t>(Host().LiveOnDelayMs());
-    const int16_t camera = Camera();
+    const int16_t camera = access_.Node();
     int ok = 1;
     if (on != 0 && wait != 0)
-        ok = control_->AddEventWait(camera, kLiveRedrawEvent, 0, limit) ? 1 : 0;
+        ok = access_.Control()->AddEventWait(camera, kLiveRedrawEvent, 0, limit) ? 1 : 0;
     Host().SetLiveSwitching(true);
     if (on != 0)
-        control_->RunCommand9(camera);
+        access_.Control()->RunCommand9(camera);
     else
-        control_->RunCommand10(camera);
+        access_.Control()->RunCommand10(camera);
     Host().SetLiveSwitching(false);
     if (wait == 0)
         return ok;
     if (ok == 0) {
         // An equal wait was already pending: let it end, and say this one
         // did not wait.
-        control_->SignalEvent(camera, kLiveRedrawEvent, 0);
+        access_.Control()->SignalEvent(camera, kLiveRedrawEvent, 0);
         return 0;
     }
     if (on == 0) {
-        control_->SignalEvent(camera, kLiveRedrawEvent, 0);
+        access_.Control()->SignalEvent(camera, kLiveRedrawEvent, 0);
         return ok;
     }
-    control_->RenewEventWait(camera, kLiveRedrawEvent, 0, limit);
-    return control_->WaitEventCount(camera, kLiveRedrawEvent, 0, count) ? 1 : 0;
+    access_.Control()->RenewEventWait(camera, kLiveRedrawEvent, 0, limit);
+    return access_.Control()->WaitEventCount(camera, kLiveRedrawEvent, 0, count) ? 1 : 0;
 }
 
 int CX9Doc::SeekWithLive(const BlockFrame& position)
 {
-    if (!Host().LiveEnabled() || control_ == nullptr)
+    if (!Host().LiveEnabled() || access_.Control() == nullptr)
         return 0;
     if (position.frame == GetCurFrame().frame) {
         SetLive(1, 0, 1);
         return 1;
     }
-    const int16_t camera = Camera();
+    const int16_t camera = access_.Node();
     SetPlayPosition(position);
-    control_->AddLiveRedrawWait(camera, position.block, position.frame, static_cast<int32_t>(Host().LiveOnDelayMs()));
+    access_.Control()->AddLiveRedrawWait(camera, position.block, position.frame, static_cast<int32_t>(Host().LiveOnDelayMs()));
     const int r = SetLive(1, 0, 1);
     Host().SetLiveSwitching(false);
     if (r == 1)
-        return control_->WaitLiveRedraw(camera, position.block, position.frame, 1) ? 1 : 0;
-    control_->SignalLiveRedraw(camera, position.block, position.frame);
+        return access_.Control()->WaitLiveRedraw(camera, position.block, position.frame, 1) ? 1 : 0;
+    access_.Control()->SignalLiveRedraw(camera, position.block, position.frame);
     return r;
 }
 
@@ -127,16 +127,16 @@ win::BOOL CX9Doc::SetCurFrame(const BlockFrame& position)
 
 int CX9Doc::SetPlayPosition(const BlockFrame& position)
 {
-    if (control_ == nullptr)
+    if (access_.Control() == nullptr)
         return 0;
-    return control_->SetParamAndWait(Camera(), kPlayPositionParam, std::to_string(position.frame).c_str()) ? 1 : 0;
+    return access_.Control()->SetParamAndWait(access_.Node(), kPlayPositionParam, std::to_string(position.frame).c_str()) ? 1 : 0;
 }
 
 BlockFrame CX9Doc::GetCurFrame() const
 {
-    if (control_ == nullptr)
+    if (access_.Control() == nullptr)
         return CDevCtlDoc::GetCurFrame();
-    return BlockFrame(0, FrameOfText(control_->GetParam(Camera(), kPlayPositionParam)));
+    return BlockFrame(0, FrameOfText(access_.Control()->GetParam(access_.Node(), kPlayPositionParam)));
 }
 
 void CX9Doc::TakeLiveRecord(std::span<const std::byte> record)

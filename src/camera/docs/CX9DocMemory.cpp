@@ -26,32 +26,33 @@ std::string RangeText(const BlockFrame& start, const BlockFrame& end)
     return win::FormatString("0 %d %d", static_cast<int>(start.frame), static_cast<int>(end.frame));
 }
 
-} // namespace
-
-BlockFrame CX9Doc::FrameField(int16_t id, size_t field, bool memory) const
+// A position the recorded memory holds: none while no recording is there.
+BlockFrame MemoryField(bool unavailable, const X9ParamAccess& camera, int16_t id, size_t field)
 {
-    if (control_ == nullptr || (memory && IsPlayDataUnavailable()))
-        return BlockFrame(0, 0);
-    std::vector<std::string> fields;
-    SplitCString(CameraText(id), ' ', fields, false);
-    if (field >= fields.size())
-        return BlockFrame(0, 0);
-    return BlockFrame(0, static_cast<int32_t>(win::ParseLeadingInt(fields[field])));
+    return unavailable ? BlockFrame(0, 0) : camera.FrameField(id, field);
 }
+
+// "<date-time> first...last": one block's item as the block list reads it.
+std::string BlockItemText(const std::string& time, const BlockFrame& first, const BlockFrame& last)
+{
+    return time + win::FormatString(" %ld...%ld", static_cast<long>(first.frame), static_cast<long>(last.frame));
+}
+
+} // namespace
 
 bool CX9Doc::IsPlayDataUnavailable() const
 {
     if (!IsConnected())
         return true;
-    return win::ParseLeadingInt(CameraText(kRecordingStateParam)) != 0;
+    return win::ParseLeadingInt(access_.Text(kRecordingStateParam)) != 0;
 }
 
-BlockFrame CX9Doc::GetStartFrame() const { return FrameField(kPlayRangeParam, 1, true); }
-BlockFrame CX9Doc::GetEndFrame() const { return FrameField(kPlayRangeParam, 2, true); }
-BlockFrame CX9Doc::GetSaveRangeStart() const { return FrameField(kSaveRangeParam, 1, true); }
-BlockFrame CX9Doc::GetSaveRangeEnd() const { return FrameField(kSaveRangeParam, 2, true); }
-BlockFrame CX9Doc::GetFirstFrame() const { return FrameField(kRecordedFramesParam, 0, true); }
-BlockFrame CX9Doc::GetLastFrame() const { return FrameField(kRecordedFramesParam, 1, true); }
+BlockFrame CX9Doc::GetStartFrame() const { return MemoryField(IsPlayDataUnavailable(), access_, kPlayRangeParam, 1); }
+BlockFrame CX9Doc::GetEndFrame() const { return MemoryField(IsPlayDataUnavailable(), access_, kPlayRangeParam, 2); }
+BlockFrame CX9Doc::GetSaveRangeStart() const { return MemoryField(IsPlayDataUnavailable(), access_, kSaveRangeParam, 1); }
+BlockFrame CX9Doc::GetSaveRangeEnd() const { return MemoryField(IsPlayDataUnavailable(), access_, kSaveRangeParam, 2); }
+BlockFrame CX9Doc::GetFirstFrame() const { return MemoryField(IsPlayDataUnavailable(), access_, kRecordedFramesParam, 0); }
+BlockFrame CX9Doc::GetLastFrame() const { return MemoryField(IsPlayDataUnavailable(), access_, kRecordedFramesParam, 1); }
 
 win::BOOL CX9Doc::SetStartFrame(const BlockFrame& position)
 {
@@ -65,9 +66,9 @@ win::BOOL CX9Doc::SetEndFrame(const BlockFrame& position)
 
 int CX9Doc::SetPlayRange(const BlockFrame& start, const BlockFrame& end)
 {
-    if (control_ != nullptr)
-        WriteParam(kPlayRangeParam, RangeText(start, end));
-    SetBlocksFromItem(BlockItemText(start, end));
+    if (access_.Control() != nullptr)
+        access_.Write(kPlayRangeParam, RangeText(start, end));
+    SetBlocksFromItem(BlockItemText(GetDisplayTimeText(), start, end));
     ApplyPlayRange(start, end);
     return 1;
 }
@@ -80,7 +81,7 @@ int CX9Doc::SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame)
 
 int CX9Doc::SetSaveRange(const BlockFrame& start, const BlockFrame& end)
 {
-    return WriteParam(kSaveRangeParam, RangeText(start, end));
+    return access_.Write(kSaveRangeParam, RangeText(start, end));
 }
 
 int32_t CX9Doc::GetRecordedLength(int kind)
@@ -88,13 +89,13 @@ int32_t CX9Doc::GetRecordedLength(int kind)
     if (!IsConnected() || IsPlayDataUnavailable())
         return 0;
     if (kind != 0)
-        return static_cast<int32_t>(win::ParseLeadingInt(CameraText(kRecordedLengthParam)));
+        return static_cast<int32_t>(win::ParseLeadingInt(access_.Text(kRecordedLengthParam)));
     return CountFrames(GetSaveRangeStart(), GetSaveRangeEnd());
 }
 
 std::string CX9Doc::GetDisplayTimeText() const
 {
-    return CameraText(kDateTimeParam);
+    return access_.Text(kDateTimeParam);
 }
 
 int CX9Doc::SetFirstLastFrames(const BlockFrame& first, const BlockFrame& last)
@@ -110,12 +111,6 @@ void CX9Doc::ApplyPlayRange(const BlockFrame& start, const BlockFrame& end)
     CBNLightDoc::SetEndFrame(end);
 }
 
-std::string CX9Doc::BlockItemText(const BlockFrame& first, const BlockFrame& last) const
-{
-    return GetDisplayTimeText() +
-           win::FormatString(" %ld...%ld", static_cast<long>(first.frame), static_cast<long>(last.frame));
-}
-
 void CX9Doc::SetBlocksFromItem(const std::string& item)
 {
     SBILIST* list = GetBlockListPtr();
@@ -129,8 +124,8 @@ int CX9Doc::RefreshBlockInfo()
     const BlockFrame last = GetLastFrame();
     const BlockFrame start = GetStartFrame();
     const BlockFrame end = GetEndFrame();
-    ParseBlockText(0, BlockItemText(first, last));
-    playRangeInfo_ = BlockItemText(start, end);
+    ParseBlockText(0, BlockItemText(GetDisplayTimeText(), first, last));
+    playRangeInfo_ = BlockItemText(GetDisplayTimeText(), start, end);
     SetBlocksFromItem(playRangeInfo_);
     return 1;
 }
@@ -149,12 +144,12 @@ void CX9Doc::RefreshAllRanges()
 SBILIST CX9Doc::BuildBlockList() const
 {
     SBILIST list = GetBlockList();
-    if (control_ == nullptr)
+    if (access_.Control() == nullptr)
         return list;
-    const std::string info = CameraText(kBlockInfoParam);
+    const std::string info = access_.Text(kBlockInfoParam);
     if (!info.empty())
         list.Parse(0, info, blockTextFormat);
-    const std::string item = BlockItemText(GetSaveRangeStart(), GetSaveRangeEnd());
+    const std::string item = BlockItemText(GetDisplayTimeText(), GetSaveRangeStart(), GetSaveRangeEnd());
     if (!item.empty() && item != "0") {
         const BlockRangeList ranges = ParseBlockRangeList(item, blockTextFormat);
         if (!ranges.empty())
@@ -165,7 +160,7 @@ SBILIST CX9Doc::BuildBlockList() const
 
 int CX9Doc::OnRecordEnded()
 {
-    if (control_ == nullptr)
+    if (access_.Control() == nullptr)
         return 0;
     RefreshBlockInfo();
     SetFirstLastFrames(GetFirstFrame(), GetLastFrame());
@@ -174,7 +169,7 @@ int CX9Doc::OnRecordEnded()
     requestedFrame_ = current.frame;
     SetCurFrame(BlockFrame(0, current.frame));
     // The comment is written back with the camera's own text.
-    WriteParam(kPlayCommentParam, CameraText(kPlayCommentParam));
+    access_.Write(kPlayCommentParam, access_.Text(kPlayCommentParam));
     return 1;
 }
 
@@ -193,14 +188,14 @@ int CX9Doc::SetPlaySpeedIndex(int32_t index)
 
 std::string CX9Doc::GetPlaySpeedCode() const
 {
-    return CameraText(kPlaySpeedParam);
+    return access_.Text(kPlaySpeedParam);
 }
 
 int CX9Doc::SetPlaySpeedCode(const std::string& code)
 {
-    if (control_ == nullptr)
+    if (access_.Control() == nullptr)
         return 0;
-    return code == GetPlaySpeedCode() ? 1 : WriteParam(kPlaySpeedParam, code);
+    return code == GetPlaySpeedCode() ? 1 : access_.Write(kPlaySpeedParam, code);
 }
 
 void CX9Doc::ApplyPlaySpeedIndex()
@@ -216,5 +211,5 @@ int CX9Doc::SetCameraPlayRateText(const std::string& text)
 
 std::string CX9Doc::GetCameraPlayRateText()
 {
-    return control_ != nullptr ? GetPlaySpeedCode() : "---";
+    return access_.Control() != nullptr ? GetPlaySpeedCode() : "---";
 }

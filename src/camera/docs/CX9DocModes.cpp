@@ -30,7 +30,7 @@ void CX9Doc::ApplyModeDefaults()
 void CX9Doc::ActivateLiveOutput()
 {
     CameraDocHost& host = Host();
-    host.SendStatusChanged(*this, Camera());
+    host.SendStatusChanged(*this, access_.Node());
     host.SetPlaybarButtonIcon(kPlaybackButton, kPlaybackIcon);
     host.SetPlaybarButtonIcon(kSecondButton, kSecondIcon);
     RefreshBlockInfo();

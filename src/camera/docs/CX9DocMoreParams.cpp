@@ -28,8 +28,8 @@ int32_t NumberOf(const std::string& text) { return static_cast<int32_t>(std::str
 
 std::string CX9Doc::GetRecModeValueText() { return win::FormatString("%ld", static_cast<long>(GetRecModeValue())); }
 
-std::string CX9Doc::GetCamParam1058Text() { return IsConnected() ? CameraText(kParam1058) : kNoText; }
-std::string CX9Doc::GetCamParam1090Text() { return IsConnected() ? CameraText(kParam1090) : kNoText; }
+std::string CX9Doc::GetCamParam1058Text() { return IsConnected() ? access_.Text(kParam1058) : kNoText; }
+std::string CX9Doc::GetCamParam1090Text() { return IsConnected() ? access_.Text(kParam1090) : kNoText; }
 std::string CX9Doc::GetRecModeText() { return IsConnected() ? "NORMAL" : kNoText; }
 
 std::string CX9Doc::GetTriggerLabelText()
@@ -37,30 +37,30 @@ std::string CX9Doc::GetTriggerLabelText()
     return IsConnected() ? win::LoadStringText(camparam::IDS_TRIGMODE_TRIGGER) : kNoText;
 }
 
-std::string CX9Doc::GetParam1064Text() { return CameraText(kParam1064); }
-std::string CX9Doc::GetX9Param6202Text() { return CameraText(kParam6202); }
-int CX9Doc::SetX9Param6202Text(const std::string& text) { return WriteParam(kParam6202, text); }
-int32_t CX9Doc::GetParam2034Value() { return control_ != nullptr ? NumberOf(CameraText(kParam2034)) : 0; }
-int32_t CX9Doc::GetRecParam2508Value() { return IsConnected() ? NumberOf(CameraText(kParam2508)) : 0; }
-int32_t CX9Doc::GetPlayParam3508Value() { return IsConnected() ? NumberOf(CameraText(kParam3508)) : 0; }
+std::string CX9Doc::GetParam1064Text() { return access_.Text(kParam1064); }
+std::string CX9Doc::GetX9Param6202Text() { return access_.Text(kParam6202); }
+int CX9Doc::SetX9Param6202Text(const std::string& text) { return access_.Write(kParam6202, text); }
+int32_t CX9Doc::GetParam2034Value() { return access_.Control() != nullptr ? NumberOf(access_.Text(kParam2034)) : 0; }
+int32_t CX9Doc::GetRecParam2508Value() { return IsConnected() ? NumberOf(access_.Text(kParam2508)) : 0; }
+int32_t CX9Doc::GetPlayParam3508Value() { return IsConnected() ? NumberOf(access_.Text(kParam3508)) : 0; }
 
 int CX9Doc::SetRecParam2006(int32_t value)
 {
-    return WriteParam(kParam2006, win::FormatString("%ld", static_cast<long>(value)));
+    return access_.Write(kParam2006, win::FormatString("%ld", static_cast<long>(value)));
 }
 
-int CX9Doc::SetCamParam2057On() { return IsConnected() ? WriteParam(kParam2057, "ON") : 0; }
+int CX9Doc::SetCamParam2057On() { return IsConnected() ? access_.Write(kParam2057, "ON") : 0; }
 
 std::string CX9Doc::GetSensorGain2()
 {
-    return IsConnected() && control_ != nullptr ? CameraText(kSensorGain2Param) : "----";
+    return IsConnected() && access_.Control() != nullptr ? access_.Text(kSensorGain2Param) : "----";
 }
 
 int CX9Doc::SetSensorGain2(const std::string& code)
 {
-    if (control_ == nullptr)
+    if (access_.Control() == nullptr)
         return 0;
-    return code == GetSensorGain2() ? 1 : WriteParam(kSensorGain2Param, code);
+    return code == GetSensorGain2() ? 1 : access_.Write(kSensorGain2Param, code);
 }
 
 std::string CX9Doc::GetSensorGain2Text() { return x9texts::SensorGainCodeToText(GetSensorGain2()); }
@@ -75,13 +75,13 @@ int CX9Doc::SetParamNumber(int32_t id, int32_t n)
 {
     if (!IsConnected())
         return 0;
-    return WriteParam(static_cast<int16_t>(id), win::FormatString("%ld", static_cast<long>(n)));
+    return access_.Write(static_cast<int16_t>(id), win::FormatString("%ld", static_cast<long>(n)));
 }
 
 int CX9Doc::SetParamPair(int32_t id, int32_t a, int32_t b)
 {
     if (!IsConnected())
         return 0;
-    return WriteParam(static_cast<int16_t>(id),
+    return access_.Write(static_cast<int16_t>(id),
                       win::FormatString("0 %ld %ld", static_cast<long>(a), static_cast<long>(b)));
 }

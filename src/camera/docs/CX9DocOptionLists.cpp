@@ -40,29 +40,30 @@ std::vector<std::string> Words(const std::string& text)
     return words;
 }
 
-} // namespace
-
-bool CX9Doc::AppendCameraFrameRates(std::vector<std::string>& list)
+// The rates the camera offers (its choices parameter); false without any.
+bool AppendCameraFrameRates(const X9ParamAccess& camera, std::vector<std::string>& list)
 {
-    if (control_ == nullptr)
+    if (camera.Control() == nullptr)
         return false;
-    const std::vector<std::string> rates = Words(CameraText(kFrameRateChoicesParam));
+    const std::vector<std::string> rates = Words(camera.Text(kFrameRateChoicesParam));
     list.insert(list.end(), rates.begin(), rates.end());
     return !rates.empty();
 }
+
+} // namespace
 
 int CX9Doc::GetRecFrameRateList(std::vector<std::string>& list)
 {
     if (ReadFrameRateList(list))
         return 1;
-    return AppendCameraFrameRates(list) ? 1 : 0;
+    return AppendCameraFrameRates(access_, list) ? 1 : 0;
 }
 
 int CX9Doc::GetKind3List(std::vector<std::string>& list)
 {
     if (GetRecFrameRateList(list) != 0)
         return 1;
-    return AppendCameraFrameRates(list) ? 1 : 0;
+    return AppendCameraFrameRates(access_, list) ? 1 : 0;
 }
 
 int CX9Doc::GetRecFrameSizeList(std::vector<std::string>& list)
@@ -81,11 +82,11 @@ int CX9Doc::GetShutterList(std::vector<std::string>& list)
 {
     if (!IsConnected())
         return ReadShutterListForRate(list) ? 1 : 0;
-    if (control_ == nullptr)
+    if (access_.Control() == nullptr)
         return 1;
-    const std::vector<std::string> shutters = Words(CameraText(kShutterChoicesParam));
+    const std::vector<std::string> shutters = Words(access_.Text(kShutterChoicesParam));
     // The first choice is offered only while the camera says so.
-    if (std::strtol(CameraText(kShutterFirstParam).c_str(), nullptr, 10) != 0 && !shutters.empty())
+    if (std::strtol(access_.Text(kShutterFirstParam).c_str(), nullptr, 10) != 0 && !shutters.empty())
         list.push_back(shutters.front());
     if (shutters.size() > 1)
         list.insert(list.end(), shutters.begin() + 1, shutters.end());
@@ -152,7 +153,7 @@ int CX9Doc::GetTriggerList(std::vector<std::string>& list)
 
 std::string CX9Doc::GetLowLightRateText() const
 {
-    return control_ != nullptr ? kLowLightRate : "";
+    return access_.Control() != nullptr ? kLowLightRate : "";
 }
 
 int CX9Doc::GetLowLightList(std::vector<std::string>& list)

@@ -49,9 +49,9 @@ int32_t NumberOf(const std::string& text) { return static_cast<int32_t>(std::str
 } // namespace
 
 #define X9_CONNECTED_TEXT(name, id) \
-    std::string CX9Doc::name() { return IsConnected() ? CameraText(id) : CDevCtlDoc::name(); }
+    std::string CX9Doc::name() { return IsConnected() ? access_.Text(id) : CDevCtlDoc::name(); }
 #define X9_WRITE(name, id) \
-    int CX9Doc::name(const std::string& text) { return WriteParam(id, text); }
+    int CX9Doc::name(const std::string& text) { return access_.Write(id, text); }
 
 X9_CONNECTED_TEXT(GetRecIdText, kRecIdParam)
 X9_WRITE(SetRecIdText, kRecIdParam)
@@ -90,7 +90,7 @@ X9_CONNECTED_TEXT(GetPlayParam3057Text, kParam3057)
 #undef X9_CONNECTED_TEXT
 #undef X9_WRITE
 
-int CX9Doc::SetGamma(const std::string& text) { return WriteParam(kPlayGammaParam, OnOff(text)); }
+int CX9Doc::SetGamma(const std::string& text) { return access_.Write(kPlayGammaParam, OnOff(text)); }
 
 std::string CX9Doc::GetRecChroma() { return IsConnected() ? kFullChroma : CDevCtlDoc::GetRecChroma(); }
 std::string CX9Doc::GetPlayChroma() { return kFullChroma; }
@@ -106,11 +106,11 @@ std::string CX9Doc::GetPlayShutterSpeed()
 {
     if (!IsConnected())
         return CDevCtlDoc::GetPlayShutterSpeed();
-    const std::string shutter = CameraText(kPlayShutterParam);
+    const std::string shutter = access_.Text(kPlayShutterParam);
     return shutter == kCustomShutter ? GetPlayShutterVal() : shutter;
 }
 
-std::string CX9Doc::GetDevType() { return IsConnected() ? CameraText(kDevTypeParam) : TableEntry().DevType; }
+std::string CX9Doc::GetDevType() { return IsConnected() ? access_.Text(kDevTypeParam) : TableEntry().DevType; }
 std::string CX9Doc::GetDevTypeOrStored() { return IsConnected() ? GetDevType() : TableEntry().DevType; }
 std::string CX9Doc::GetCamParam1061Text() { return GetMacAddressText(false); }
 
@@ -118,19 +118,19 @@ std::string CX9Doc::GetMemorySizeText() { return IsConnected() ? "25MB" : CDevCt
 std::string CX9Doc::GetRecBitDepthText() { return IsConnected() ? "10bit" : CDevCtlDoc::GetRecBitDepthText(); }
 std::string CX9Doc::GetPlayBitDepthText() { return IsConnected() ? "10bit" : CDevCtlDoc::GetPlayBitDepthText(); }
 
-std::string CX9Doc::GetLowLight() { return CameraText(kLowLightParam); }
-int CX9Doc::SetLowLight(const std::string& text) { return WriteParam(kLowLightParam, OnOff(text)); }
+std::string CX9Doc::GetLowLight() { return access_.Text(kLowLightParam); }
+int CX9Doc::SetLowLight(const std::string& text) { return access_.Write(kLowLightParam, OnOff(text)); }
 
-int CX9Doc::GetSegmentCount() const { return control_ != nullptr ? NumberOf(CameraText(kSegmentCountParam)) : 0; }
-int32_t CX9Doc::GetParam2006Value() { return control_ != nullptr ? NumberOf(CameraText(kParam2006)) : 0; }
-int32_t CX9Doc::GetParam2512Value() { return IsConnected() ? NumberOf(CameraText(kParam2512)) : 0; }
+int CX9Doc::GetSegmentCount() const { return access_.Control() != nullptr ? NumberOf(access_.Text(kSegmentCountParam)) : 0; }
+int32_t CX9Doc::GetParam2006Value() { return access_.Control() != nullptr ? NumberOf(access_.Text(kParam2006)) : 0; }
+int32_t CX9Doc::GetParam2512Value() { return IsConnected() ? NumberOf(access_.Text(kParam2512)) : 0; }
 
 std::string CX9Doc::GetParamText(int32_t id) const
 {
-    return IsConnected() ? CameraText(static_cast<int16_t>(id)) : std::string();
+    return IsConnected() ? access_.Text(static_cast<int16_t>(id)) : std::string();
 }
 
 int CX9Doc::SetParamText(int32_t id, const std::string& text)
 {
-    return IsConnected() ? WriteParam(static_cast<int16_t>(id), text) : 0;
+    return IsConnected() ? access_.Write(static_cast<int16_t>(id), text) : 0;
 }

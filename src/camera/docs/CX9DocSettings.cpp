@@ -25,73 +25,63 @@ constexpr const char* kCustomShutter = "CUSTOM";
 
 } // namespace
 
-std::string CX9Doc::CameraText(int16_t id) const
-{
-    return control_ != nullptr ? control_->GetParam(Camera(), id) : std::string();
-}
-
-int CX9Doc::WriteParam(int16_t id, const std::string& text)
-{
-    return OnControl([&](camsdk::CJCamifManage& c) { return c.SetParamAndWait(Camera(), id, text.c_str()); });
-}
-
 std::string CX9Doc::GetRecFrameRateStr()
 {
-    return IsConnected() ? CameraText(kRecFrameRateParam) : kNoText;
+    return IsConnected() ? access_.Text(kRecFrameRateParam) : kNoText;
 }
 
 int CX9Doc::SetRecFrameRateStr(const std::string& text)
 {
-    if (control_ == nullptr)
+    if (access_.Control() == nullptr)
         return 0;
-    return text == GetRecFrameRateStr() ? 1 : WriteParam(kRecFrameRateParam, text);
+    return text == GetRecFrameRateStr() ? 1 : access_.Write(kRecFrameRateParam, text);
 }
 
 std::string CX9Doc::GetRecFrameSizeStr()
 {
-    return IsConnected() ? CameraText(kRecFrameSizeParam) : kNoText;
+    return IsConnected() ? access_.Text(kRecFrameSizeParam) : kNoText;
 }
 
 std::string CX9Doc::GetRecTrigger()
 {
-    return IsConnected() ? CameraText(kRecTriggerParam) : kNoText;
+    return IsConnected() ? access_.Text(kRecTriggerParam) : kNoText;
 }
 
 int CX9Doc::SetRecTrigger(const std::string& text)
 {
-    if (control_ == nullptr)
+    if (access_.Control() == nullptr)
         return 0;
-    return text == GetRecTrigger() ? 1 : WriteParam(kRecTriggerParam, text);
+    return text == GetRecTrigger() ? 1 : access_.Write(kRecTriggerParam, text);
 }
 
 std::string CX9Doc::GetRecGamma()
 {
-    return IsConnected() ? CameraText(kRecGammaParam) : CDevCtlDoc::GetRecGamma();
+    return IsConnected() ? access_.Text(kRecGammaParam) : CDevCtlDoc::GetRecGamma();
 }
 
 int CX9Doc::SetRecGamma(const std::string& text)
 {
-    return WriteParam(kRecGammaParam, text == "OFF" ? "OFF" : "ON");
+    return access_.Write(kRecGammaParam, text == "OFF" ? "OFF" : "ON");
 }
 
 std::string CX9Doc::GetRecShutterSpeed()
 {
     if (!IsConnected())
         return kNoText;
-    const std::string shutter = CameraText(kRecShutterParam);
+    const std::string shutter = access_.Text(kRecShutterParam);
     return shutter == kCustomShutter ? GetRecShutterVal() : shutter;
 }
 
 int CX9Doc::SetRecShutterSpeed(const std::string& text)
 {
-    return WriteParam(kRecShutterParam, text.find("us") != std::string::npos ? kCustomShutter : text);
+    return access_.Write(kRecShutterParam, text.find("us") != std::string::npos ? kCustomShutter : text);
 }
 
 std::string CX9Doc::GetRecShutterVal()
 {
     if (!IsConnected())
         return CDevCtlDoc::GetRecShutterVal();
-    return control_ != nullptr ? x9texts::ShutterValueText(CameraText(kRecShutterValueParam)) : std::string();
+    return access_.Control() != nullptr ? x9texts::ShutterValueText(access_.Text(kRecShutterValueParam)) : std::string();
 }
 
 int CX9Doc::SetRecShutterVal(const std::string& text)
@@ -102,31 +92,31 @@ int CX9Doc::SetRecShutterVal(const std::string& text)
     const double us = std::strtod(number.c_str(), &end);
     if (end == number.c_str() || !(us >= 0.0) || us > 4294967.295)
         return 0;
-    return WriteParam(kRecShutterValueParam, win::FormatString("%lu", static_cast<unsigned long>(us * 1000.0)));
+    return access_.Write(kRecShutterValueParam, win::FormatString("%lu", static_cast<unsigned long>(us * 1000.0)));
 }
 
 std::string CX9Doc::GetMacAddressText(bool compact)
 {
     if (!IsConnected())
         return CDevCtlDoc::GetMacAddressText();
-    return control_ != nullptr ? x9texts::MacText(CameraText(kMacParam), compact) : std::string();
+    return access_.Control() != nullptr ? x9texts::MacText(access_.Text(kMacParam), compact) : std::string();
 }
 
 std::string CX9Doc::GetFirmwareVersionText()
 {
-    return IsConnected() ? x9texts::FirmwareText(CameraText(kFirmwareParam)) : kNoText;
+    return IsConnected() ? x9texts::FirmwareText(access_.Text(kFirmwareParam)) : kNoText;
 }
 
 std::string CX9Doc::GetTimeText() const
 {
     if (!IsConnected())
         return CDevCtlDoc::GetDisplayTimeText();
-    return x9texts::DateTimeText(CameraText(kDateTimeParam));
+    return x9texts::DateTimeText(access_.Text(kDateTimeParam));
 }
 
 std::string CX9Doc::GetCamParam6201Text()
 {
-    return IsConnected() ? CameraText(kSensorGainParam) : CDevCtlDoc::GetCamParam6201Text();
+    return IsConnected() ? access_.Text(kSensorGainParam) : CDevCtlDoc::GetCamParam6201Text();
 }
 
 std::string CX9Doc::GetSensorGainText()
@@ -136,9 +126,9 @@ std::string CX9Doc::GetSensorGainText()
 
 int CX9Doc::SetSensorGain(const std::string& code)
 {
-    if (control_ == nullptr)
+    if (access_.Control() == nullptr)
         return 0;
-    return code == GetCamParam6201Text() ? 1 : WriteParam(kSensorGainParam, code);
+    return code == GetCamParam6201Text() ? 1 : access_.Write(kSensorGainParam, code);
 }
 
 int CX9Doc::SetSensorGainText(const std::string& text)
@@ -149,20 +139,20 @@ int CX9Doc::SetSensorGainText(const std::string& text)
 
 std::string CX9Doc::GetTrig1PolarityText()
 {
-    if (control_ == nullptr)
+    if (access_.Control() == nullptr)
         return kNoText;
     std::vector<std::string> fields;
-    SplitCString(IsConnected() ? CameraText(kTriggerInterfaceParam) : "--- --- ---", ' ', fields, false);
+    SplitCString(IsConnected() ? access_.Text(kTriggerInterfaceParam) : "--- --- ---", ' ', fields, false);
     return fields.size() >= 2 ? fields[1] : kNoText;
 }
 
 int CX9Doc::SetTrig1Polarity(const std::string& text)
 {
-    if (control_ == nullptr)
+    if (access_.Control() == nullptr)
         return 0;
     std::vector<std::string> fields;
-    SplitCString(CameraText(kTriggerInterfaceParam), ' ', fields, false);
+    SplitCString(access_.Text(kTriggerInterfaceParam), ' ', fields, false);
     if (fields.size() < 3)
         return 0;
-    return WriteParam(kTriggerInterfaceParam, fields[0] + " " + text + " " + fields[2]);
+    return access_.Write(kTriggerInterfaceParam, fields[0] + " " + text + " " + fields[2]);
 }

@@ -64,3 +64,8 @@ int SarnV3LiveOutput::ShowFrame(const BlockFrame& position)
     port_.RefreshFrame();
     return result;
 }
+
+bool IsSarnSeries5Type(const std::string& type)
+{
+    return type.size() >= 4 && type[3] == '5' && (type[2] == 'p' || type[2] == 'q' || type[2] == 'u');
+}

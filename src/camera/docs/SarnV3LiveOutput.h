@@ -8,6 +8,7 @@
 #include "foundation/BlockFrame.h"
 
 #include <cstdint>
+#include <string>
 
 class SarnV3LivePort {
 public:
@@ -64,3 +65,7 @@ private:
     // The position the live output last showed.
     BlockFrame heldPosition_;
 };
+
+// The models whose live output needs more than one image after a move
+// (fourth letter "5", third "p", "q" or "u").
+bool IsSarnSeries5Type(const std::string& type);

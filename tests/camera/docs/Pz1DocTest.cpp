@@ -111,7 +111,7 @@ TEST(PzDocument, ModelValuesComeOnceFromTheFirstRefresh)
         sim.doc.RefreshModelTable();
         std::vector<int32_t> values;
         for (int32_t key = 0; key < 8; ++key)
-            values.push_back(sim.doc.GetModelValue(key));
+            values.push_back(sim.doc.GetCapabilityValue(key));
         EXPECT_EQ(values, c.values);
     }
 }

@@ -407,10 +407,10 @@ TEST(PzUnits, FrameAreaUnitByBitDepth)
     std::vector<int32_t> wide;
     sim.camera->SetText(1653, "OFF");
     for (int depth : depths)
-        narrow.push_back(sim.doc.GetPzFrameAreaUnit(depth));
+        narrow.push_back(sim.doc.FrameAreaUnitOf(depth));
     sim.camera->SetText(1653, "ON");
     for (int depth : depths)
-        wide.push_back(sim.doc.GetPzFrameAreaUnit(depth));
+        wide.push_back(sim.doc.FrameAreaUnitOf(depth));
     EXPECT_EQ(narrow, std::vector<int32_t>({512, 1024, 512, 0}));
     EXPECT_EQ(wide, std::vector<int32_t>({4096, 16384, 8192, 0}));
 }

@@ -319,9 +319,9 @@ TEST(SarnV3LiveOutput, ShownFramesGoThroughTheOutputAndBack)
 TEST(SarnDocSeries, TypesThatWaitForMoreLiveImages)
 {
     for (const char* type : {"ktp5", "wkq5", "ktu5"})
-        EXPECT_TRUE(CSarnDoc::IsSeries5Type(type)) << type;
+        EXPECT_TRUE(IsSarnSeries5Type(type)) << type;
     for (const char* type : {"ktp4", "kta5", "kt5", ""})
-        EXPECT_FALSE(CSarnDoc::IsSeries5Type(type)) << type;
+        EXPECT_FALSE(IsSarnSeries5Type(type)) << type;
 }
 
 // ---- converted saves ----

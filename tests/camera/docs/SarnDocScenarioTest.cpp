@@ -51,7 +51,7 @@ struct ProgressDialog : BusyDialogPort {
             control_.Raise(kStateEvent, {com::Variant(kNode), com::Variant(kReady)});
         });
         auto& sarn = static_cast<CSarnDoc&>(doc);
-        const auto done = [&] { return progress() == kProgressSteps && sarn.GetCameraState() == kReady; };
+        const auto done = [&] { return progress() == kProgressSteps && sarn.GetStatusCode() == kReady; };
         // The camera's thread may not have begun yet; the limit only keeps
         // a broken transfer from hanging the test.
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -119,7 +119,7 @@ TEST_F(SarnDocScenario, ConnectLiveRecordSaveDisconnect)
 
     // Connected: the camera reports VIEW.
     control->Raise(kStateEvent, {com::Variant(kNode), com::Variant(kView)});
-    ASSERT_TRUE(Settle([&] { return doc.GetCameraState() == kView; }));
+    ASSERT_TRUE(Settle([&] { return doc.GetStatusCode() == kView; }));
     ASSERT_TRUE(doc.IsConnected());
 
     // Live output on, and frames arrive from the camera's own thread.
@@ -140,7 +140,7 @@ TEST_F(SarnDocScenario, ConnectLiveRecordSaveDisconnect)
     ASSERT_EQ(doc.CameraCommand2(), 1);
     control->Raise(kStateEvent, {com::Variant(kNode), com::Variant(kRec)});
     control->Raise(kStateEvent, {com::Variant(kNode), com::Variant(kReady)});
-    ASSERT_TRUE(Settle([&] { return doc.GetCameraState() == kReady; }));
+    ASSERT_TRUE(Settle([&] { return doc.GetStatusCode() == kReady; }));
 
     // The save: range, live output off, the save command with the path,
     // then the progress while the dialog waits.

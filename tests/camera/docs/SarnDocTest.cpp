@@ -228,7 +228,7 @@ TEST_F(SarnDocTest, RefusedAndSilentWritesAnswerZero)
     EXPECT_EQ(doc.SetParamLong(1300, 3), 0);
     EXPECT_GE(clock - start, 30000u);
     EXPECT_LT(clock - start, 31000u);
-    EXPECT_EQ(doc.RunAndRefresh(), 1) << "the long command completes with 8000";
+    EXPECT_EQ(ctl->RunCmd166(1), 1) << "the long command completes with 8000";
 }
 
 TEST_F(SarnDocTest, TextsByTable)
@@ -476,8 +476,8 @@ TEST_F(SarnDocTest, ServicesAfterAConnection)
 {
     Camera({{1025, "0"}, {2041, "-1"}, {3044, "-1"}, {2012, "-1"}, {2030, "-1"}, {2063, "ON FULL HIGH"}});
     doc.LoadCameraCapabilities();
-    EXPECT_EQ(doc.GetCapabilities(), 0u);
-    EXPECT_EQ(doc.GetAeSetting().Level, "HIGH");
+    EXPECT_EQ(doc.Facts().capabilities, 0u);
+    EXPECT_EQ(doc.Facts().aeSetting.Level, "HIGH");
     CSarnParam plain;
     plain.CurSeg = "kept";
     plain.EstMode = "kept";
@@ -487,8 +487,8 @@ TEST_F(SarnDocTest, ServicesAfterAConnection)
 
     Camera({{1025, "4"}, {1070, "3"}, {2041, "1"}, {3044, "65538"}});
     doc.LoadCameraCapabilities();
-    EXPECT_EQ(doc.GetCapabilities(), CSarnDoc::kCapSegments | CSarnDoc::kCapExternalSync | CSarnDoc::kCapBlockNumber);
-    EXPECT_EQ(doc.GetConnectionBlock(), 2) << "the block number's 16 bits";
+    EXPECT_EQ(doc.Facts().capabilities, SarnV3CameraFacts::kCapSegments | SarnV3CameraFacts::kCapExternalSync | SarnV3CameraFacts::kCapBlockNumber);
+    EXPECT_EQ(doc.Facts().connectionBlock, 2) << "the block number's 16 bits";
     CSarnParam record;
     doc.GetParamFileRecord(record);
     EXPECT_EQ(record.CurSeg, "3");
@@ -496,14 +496,14 @@ TEST_F(SarnDocTest, ServicesAfterAConnection)
 
     Camera({{1025, "0"}, {2041, "-1"}, {3044, "-1"}});
     doc.LoadCameraCapabilities();
-    EXPECT_EQ(doc.GetCapabilities() & CSarnDoc::kCapSegments, CSarnDoc::kCapSegments) << "bits are only added";
+    EXPECT_EQ(doc.Facts().capabilities & SarnV3CameraFacts::kCapSegments, SarnV3CameraFacts::kCapSegments) << "bits are only added";
 
     host->connectionType = 1;
     doc.ApplyCameraTableEntry(CVeltranoKttblParam("Cam A", "ktk5", "10.0.0.2", "C12", 1, 0, -1, "", "V2"));
     EXPECT_EQ(doc.GetTitle(), "Cam A");
-    EXPECT_EQ(doc.GetModelName(), DeviceTypeToModelName("ktk5"));
-    EXPECT_EQ(doc.GetEntryTextLine(), doc.TableEntry().GetText());
-    EXPECT_EQ(doc.GetDocModeValue(), 5);
+    EXPECT_EQ(doc.Facts().modelName, DeviceTypeToModelName("ktk5"));
+    EXPECT_EQ(doc.Facts().entryTextLine, doc.TableEntry().GetText());
+    EXPECT_EQ(doc.Facts().docMode, 5);
     Camera({{1052, "old"}, {1055, "new"}, {1061, "AA:BB"}});
     EXPECT_EQ(doc.GetFirmwareVersionText(), "new") << "the entry's connection type picks the parameter";
     EXPECT_EQ(doc.GetMacIdText(), "AA-BB");
@@ -621,7 +621,7 @@ TEST_F(SarnDocTest, AFrameSizeChangeMovesTheRateFirst)
     EXPECT_FALSE(doc.RefreshFrameSizeCode()) << "a table whose count is not the announced one";
     Camera({{2026, "4"}, {2028, "640x480"}, {2008, "500"}});
     EXPECT_TRUE(doc.RefreshFrameSizeCode());
-    EXPECT_EQ(doc.GetFrameSizeCode(), 2);
+    EXPECT_EQ(doc.Facts().frameSizeCode, 2);
 }
 
 TEST_F(SarnDocTest, SettingWritersMapWordsToCameraValues)

@@ -5,6 +5,7 @@
 #include "camera/docs/SarnLiveImage.h"
 #include "docview/ExposureColors.h"
 
+#include "OneBlockList.h"
 #include "SarnDocFixture.h"
 
 #include <gtest/gtest.h>
@@ -427,15 +428,7 @@ TEST(SarnReticle, CentreFollowsRotationAndReverseFlags)
 TEST_F(SarnDocTest, EventMarkDotWhilePlayingShowsAMarkPassedSinceTheLastImage)
 {
     Camera({{1065, "0 0 1280 1024 2 0"}, {3021, "0"}});
-    SBILIST list;
-    list.count = 1;
-    SbiBlock block;
-    block.number = 0;
-    block.first = 0;
-    block.last = 100;
-    block.rangeEnd = 100;
-    list.blocks = {block};
-    doc.SetBlockList(list);
+    doc.SetBlockList(camdoctest::OneBlockList(100));
     doc.LoadFrameMarkText("10");
     const auto dotAt = [this](int32_t frame) {
         // The document's position is the camera's.

@@ -247,7 +247,7 @@ void CSarnChildFrame::OnUpdateSegmentPartition(ui::CommandUpdate& cmd)
         return;
     }
     cmd.Enable(doc->IsReadyIdle());
-    if (doc->GetCapabilities() & CSarnDoc::kCapSegments)
+    if (doc->Facts().Has(SarnV3CameraFacts::kCapSegments))
         cmd.SetCheck((1u << (cmd.Id() - kCmdSegmentFirst)) == SegmentCount() ? 1 : 0);
 }
 

@@ -91,7 +91,7 @@ int CSarnChildFrame::SelectLiveOutput(bool select, bool redraw)
         if (doc->SetLiveAndWait(true, false, 1) != 1)
             doc->SetParamBool(kVideoOutputParam, true);
         // The series-5 models keep their position when the live output comes to them.
-        if (doc->IsReady() && !CSarnDoc::IsSeries5Type(doc->TableEntry().DevType))
+        if (doc->IsReady() && !IsSarnSeries5Type(doc->TableEntry().DevType))
             doc->SetPlayPosition(doc->GetCurFrame());
         LockControl(false, nullptr, true);
         MainFrame().CloseMessage();

@@ -135,7 +135,7 @@ void CSarnChildFrame::OnUpdateAeMenu(ui::CommandUpdate& cmd)
         return;
     }
     cmd.Enable(true);
-    const CAESettingParam& ae = doc->GetAeSetting();
+    const CAESettingParam& ae = doc->Facts().aeSetting;
     bool checked = false;
     if (id == kCmdAeOff)
         checked = ae.On == 0;

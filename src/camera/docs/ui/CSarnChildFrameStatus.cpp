@@ -115,10 +115,10 @@ void CSarnChildFrame::ShowStateOnBars(CSarnDoc& doc)
             bars->ToolbarSetBlockList(doc.GetBlockList().mode, doc.GetBlockList());
         RefreshAllParamControls();
     }
-    EnableSegmentCombo(ready && (doc.GetCapabilities() & CSarnDoc::kCapSegments));
+    EnableSegmentCombo(ready && doc.Facts().Has(SarnV3CameraFacts::kCapSegments));
     if (bar) {
         for (int combo : kBlockCombos)
-            bar->EnableBlockCombo(combo, ready && (doc.GetCapabilities() & CSarnDoc::kCapBlockNumber));
+            bar->EnableBlockCombo(combo, ready && doc.Facts().Has(SarnV3CameraFacts::kCapBlockNumber));
         bar->EnableModeControls(ready);
         bar->EnableSlider(ready);
     }

@@ -767,14 +767,14 @@ TEST_F(Pz1Frame, ConnectedCameraIsIdentifiedByItsRateAndModelTable)
     OpenIn("VIEW");
     CPZ1Doc* doc = Pz()->GetPz1Document();
     EXPECT_EQ(doc->GetModelNumber(), 4) << "before: the initial rate";
-    EXPECT_EQ(doc->GetModelValue(0), -1);
+    EXPECT_EQ(doc->GetCapabilityValue(0), -1);
     Pz()->InitCameraSettings();
     EXPECT_EQ(doc->GetMaxFrameRate(), 210000u);
     EXPECT_EQ(doc->GetModelNumber(), 11);
     EXPECT_EQ(doc->GetSensorWidth(), 1280);
-    EXPECT_EQ(doc->GetModelValue(0), 0xa);
-    EXPECT_EQ(doc->GetModelValue(1), 0xff);
-    EXPECT_EQ(doc->GetModelValue(2), -1);
+    EXPECT_EQ(doc->GetCapabilityValue(0), 0xa);
+    EXPECT_EQ(doc->GetCapabilityValue(1), 0xff);
+    EXPECT_EQ(doc->GetCapabilityValue(2), -1);
     EXPECT_FALSE(doc->IsImage1st()) << "the BZ8 set-up ran between";
 }
 

@@ -406,7 +406,7 @@ TEST_F(SarnFrame, DetachMarksTheCameraDetachedAndUnset)
     Frame()->Detach();
     EXPECT_TRUE(sarn->HasStatusText("Detached"));
     EXPECT_FALSE(sarn->IsInitialized());
-    EXPECT_EQ(sarn->GetDocModeValue(), 5);
+    EXPECT_EQ(sarn->Facts().docMode, 5);
 }
 
 TEST_F(SarnFrame, ALostLinkLeavesNoPlaybackAndNoBusyCursor)
@@ -417,8 +417,8 @@ TEST_F(SarnFrame, ALostLinkLeavesNoPlaybackAndNoBusyCursor)
     NewWrites();
     Frame()->ResetView();
     EXPECT_EQ(Frame()->NoPlayDataFlag(), 1);
-    EXPECT_EQ(sarn->GetCameraState(), 1);
-    EXPECT_EQ(sarn->GetDocModeValue(), 5);
+    EXPECT_EQ(sarn->GetStatusCode(), 1);
+    EXPECT_EQ(sarn->Facts().docMode, 5);
     EXPECT_EQ(mainFrame->BusyCount(), 0);
     EXPECT_TRUE(NewWrites().empty()) << "nothing is sent to a camera whose link is lost";
 }

@@ -13,6 +13,9 @@ constexpr double kNewCostShare = 0.25;
 // wait. It counts less, so a run of them does not shrink the steps until
 // the frames planned cannot be made in time.
 constexpr double kAfterWaitShare = 0.1;
+// What a held-up step may add to the cost at least, however cheap the
+// steps before it were.
+constexpr double kLeastCostRiseMs = 2.0;
 // A rate this fast has no clock worth keeping.
 constexpr double kNoClockMs = 0.11;
 
@@ -66,7 +69,11 @@ PlayGrid::Step PlayGrid::Next(uint32_t now, uint32_t costMs)
     const double leadBefore = measured_ ? lead_ : 0.0;
     lead_ = measured_ ? Smoothed(lead_, lead) : lead;
     const double share = lastWaitMs_ > 0 && costMs < cost_ ? kAfterWaitShare : kNewCostShare;
-    cost_ = measured_ ? Smoothed(cost_, costMs, share) : costMs;
+    // A step held up far beyond the others (the machine busy elsewhere)
+    // counts as twice the cost so far: a single one moves the steps little,
+    // a lasting change within a few steps.
+    const double sample = measured_ ? std::min<double>(costMs, std::max(2.0 * cost_, cost_ + kLeastCostRiseMs)) : costMs;
+    cost_ = measured_ ? Smoothed(cost_, sample, share) : sample;
     measured_ = true;
     const int64_t shown = next_;
     // The frame on screen when a step begun now ends, never one shown before.

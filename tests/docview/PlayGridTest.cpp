@@ -104,4 +104,22 @@ TEST(PlayGrid, CheapStepsAfterWaitsShrinkTheStepsSlowly)
         EXPECT_GE(step, 3);
 }
 
+// One step held up (the machine busy elsewhere) among steady ones of 6 ms
+// moves the steps planned after it little; taken at its face value it
+// would double them, and the player would show half the frames it can.
+TEST(PlayGrid, OneHeldUpStepMovesTheStepsLittle)
+{
+    PlayGrid grid;
+    uint32_t now = 0;
+    int64_t frame = 1;
+    PlaySteps(grid, now, frame);
+    now += 30;
+    now += grid.Next(now, 30).waitMs;
+    // The next step catches up with the rate; the frame planned after it
+    // lies a steady step on.
+    now += 6;
+    grid.Next(now, 6);
+    EXPECT_LE(grid.StepsAhead().back(), 8);
+}
+
 } // namespace

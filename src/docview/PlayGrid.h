@@ -12,8 +12,8 @@
 // made again from the frame due (dropping it for a smaller lag would only
 // trade the frames being made for ones nobody has begun). A step that found
 // its frame made during a wait for the clock counts little in the cost: its
-// frame was made while the player waited. A plan made anew
-// starts where the player will be once its first frame can be on screen,
+// frame was made while the player waited; one held up far beyond the
+// others counts as twice the cost so far. A plan made anew starts where the player will be once its first frame can be on screen,
 // as long as frames take from being planned to being shown (smoothed as the
 // cost), not at the frame due now: a read-ahead the plan keeps busy is not
 // sent after frames the player passes while they are decoded. Without a

@@ -84,17 +84,22 @@ TEST(PlayGrid, APlanMadeAnewStartsWhereThePlayerWillBeWhenItsFrameIsMade)
     EXPECT_LE(frame, int64_t{now} + 30);
 }
 
+// A grid after 20 steady steps of 6 ms.
+class PlayGridAfterSteadySteps : public testing::Test {
+protected:
+    void SetUp() override { PlaySteps(grid, now, frame); }
+    PlayGrid grid;
+    uint32_t now = 0;
+    int64_t frame = 1;
+};
+
 // Steps found their frame made during the wait before them (they cost
 // nothing): they shrink the steps planned only slowly. Were each taken at
 // its face value, a few of them would plan frames so close that they could
 // not be made in time (the read-ahead made the last ones during the waits),
 // and the player would fall behind its plan.
-TEST(PlayGrid, CheapStepsAfterWaitsShrinkTheStepsSlowly)
+TEST_F(PlayGridAfterSteadySteps, CheapStepsAfterWaitsShrinkTheStepsSlowly)
 {
-    PlayGrid grid;
-    uint32_t now = 0;
-    int64_t frame = 1;
-    PlaySteps(grid, now, frame);
     for (int i = 0; i < 4; ++i) {
         const PlayGrid::Step step = grid.Next(now, 0);
         ASSERT_GT(step.waitMs, 0u) << "step " << i << " waits for its frame to fall due";
@@ -107,12 +112,8 @@ TEST(PlayGrid, CheapStepsAfterWaitsShrinkTheStepsSlowly)
 // One step held up (the machine busy elsewhere) among steady ones of 6 ms
 // moves the steps planned after it little; taken at its face value it
 // would double them, and the player would show half the frames it can.
-TEST(PlayGrid, OneHeldUpStepMovesTheStepsLittle)
+TEST_F(PlayGridAfterSteadySteps, OneHeldUpStepMovesTheStepsLittle)
 {
-    PlayGrid grid;
-    uint32_t now = 0;
-    int64_t frame = 1;
-    PlaySteps(grid, now, frame);
     now += 30;
     now += grid.Next(now, 30).waitMs;
     // The next step catches up with the rate; the frame planned after it

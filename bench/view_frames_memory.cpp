@@ -9,7 +9,8 @@
 // document, its reader, its read-ahead, its pictures and the view hold
 // between them, and nothing else.
 // Counters: stepped_frames and played_frames (held at the end of each),
-// peak_frames (the most held at any moment of either); the aim is at most 5.
+// stepped_peak_frames and played_peak_frames (the most held at any moment
+// of each), peak_frames (the larger of the two); the aim is at most 5.
 
 #include "docview/BNLightPlayThread.h"
 #include "docview/ui/BNLightView.h"
@@ -125,7 +126,8 @@ void BM_FramesOfAShownDocument(benchmark::State& state)
     CBNLightDoc::SetPlayerFactory(&players);
     double stepped = 0;
     double played = 0;
-    double peak = 0;
+    double steppedPeak = 0;
+    double playedPeak = 0;
     for (auto _ : state) {
         const size_t before = heldBytes.load();
         peakBytes.store(before);
@@ -146,6 +148,8 @@ void BM_FramesOfAShownDocument(benchmark::State& state)
                 QCoreApplication::processEvents();
             }
             stepped = static_cast<double>(heldBytes.load() - before) / kFrameBytes;
+            steppedPeak = static_cast<double>(peakBytes.load() - before) / kFrameBytes;
+            peakBytes.store(heldBytes.load());
 
             doc.SetPlayRateLabel("960");
             doc.SetCurFrame(doc.GetFirstFrame());
@@ -157,7 +161,7 @@ void BM_FramesOfAShownDocument(benchmark::State& state)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QCoreApplication::processEvents();
             played = static_cast<double>(heldBytes.load() - before) / kFrameBytes;
-            peak = static_cast<double>(peakBytes.load() - before) / kFrameBytes;
+            playedPeak = static_cast<double>(peakBytes.load() - before) / kFrameBytes;
             doc.StopPlayer();
             doc.OnCloseDocument();
         }
@@ -165,7 +169,9 @@ void BM_FramesOfAShownDocument(benchmark::State& state)
     CBNLightDoc::SetPlayerFactory(nullptr);
     state.counters["stepped_frames"] = stepped;
     state.counters["played_frames"] = played;
-    state.counters["peak_frames"] = peak;
+    state.counters["stepped_peak_frames"] = steppedPeak;
+    state.counters["played_peak_frames"] = playedPeak;
+    state.counters["peak_frames"] = std::max(steppedPeak, playedPeak);
 }
 
 BENCHMARK(BM_FramesOfAShownDocument)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -75,10 +75,7 @@ std::shared_ptr<ShownPicture> CBNLightDoc::MakePicture(std::shared_ptr<const Bit
             next->image = ImageFromPaint(*source, remadePool.get());
         next->imageInPaint = next->image == nullptr;
         next->paint = std::move(source);
-        // The copy made for the view before its frames came so is not
-        // made again.
-        if (painted)
-            paintPool.ReleaseFree();
+        next->paintAsRead = true;
         return next;
     }
     if (painted && readAgain && source && !imageWanted)
@@ -125,15 +122,18 @@ void CBNLightDoc::Publish(std::shared_ptr<ShownPicture> next)
         lock.lock();
     }
     next->sequence = ++pictureSequence;
+    const bool paintAsRead = next->paintAsRead;
     picture = std::move(next);
     const bool painted = HasPaintingReceiver();
     lock.unlock();
     // The picture replaced may have given back the last copy made for a
-    // view that no longer paints: it is not kept for later.
-    if (!painted) {
+    // view that no longer paints: it is not kept for later. Nor is one made
+    // for the view before its frames came in its format: none is made again
+    // (a copy the view still holds is let go at a later frame).
+    if (!painted || paintAsRead)
         paintPool.ReleaseFree();
+    if (!painted)
         remadePool->ReleaseFree();
-    }
 }
 
 void CBNLightDoc::PublishPaintFormat()

@@ -8,6 +8,14 @@ namespace {
 // Each step's cost counts a quarter: a single slow frame moves the pattern
 // little, a lasting change within a few steps.
 constexpr double kNewCostShare = 0.25;
+// A cheap step after a wait for the clock says little of what a step costs
+// when the frames come one after another: its frame was made during the
+// wait. It counts less, so a run of them does not shrink the steps until
+// the frames planned cannot be made in time.
+constexpr double kAfterWaitShare = 0.1;
+// What a held-up step may add to the cost at least, however cheap the
+// steps before it were.
+constexpr double kLeastCostRiseMs = 2.0;
 // A rate this fast has no clock worth keeping.
 constexpr double kNoClockMs = 0.11;
 
@@ -25,6 +33,7 @@ void PlayGrid::Start(uint32_t now, double intervalMs, size_t ahead)
     measured_ = false;
     lead_ = 0;
     waited_ = 0;
+    lastWaitMs_ = 0;
     nextPlanned_ = 0;
     planned_.clear();
     plannedAt_.clear();
@@ -32,7 +41,7 @@ void PlayGrid::Start(uint32_t now, double intervalMs, size_t ahead)
 
 namespace {
 
-double Smoothed(double value, double sample) { return value + kNewCostShare * (sample - value); }
+double Smoothed(double value, double sample, double share = kNewCostShare) { return value + share * (sample - value); }
 
 } // namespace
 
@@ -59,13 +68,24 @@ PlayGrid::Step PlayGrid::Next(uint32_t now, uint32_t costMs)
     const double lead = std::max(0.0, busy - nextPlanned_);
     const double leadBefore = measured_ ? lead_ : 0.0;
     lead_ = measured_ ? Smoothed(lead_, lead) : lead;
-    cost_ = measured_ ? Smoothed(cost_, costMs) : costMs;
+    const double share = lastWaitMs_ > 0 && costMs < cost_ ? kAfterWaitShare : kNewCostShare;
+    // A step held up far beyond the others (the machine busy elsewhere)
+    // counts as twice the cost so far: a single one moves the steps little,
+    // a lasting change within a few steps.
+    const double sample = measured_ ? std::min<double>(costMs, std::max(2.0 * cost_, cost_ + kLeastCostRiseMs)) : costMs;
+    cost_ = measured_ ? Smoothed(cost_, sample, share) : sample;
     measured_ = true;
     const int64_t shown = next_;
     // The frame on screen when a step begun now ends, never one shown before.
     const int64_t due = std::max(shown + 1, DueAt(elapsed + cost_));
     const int64_t step = planned_.empty() ? 0 : planned_.front() - shown;
-    if (planned_.empty() || due - planned_.front() > step * static_cast<int64_t>(ahead_ + 1)) {
+    // Frames already told are being made: a plan a little behind keeps them
+    // (they are shown late, and the frames planned after them catch up with
+    // the rate) rather than trading them for frames nobody has begun. Only a
+    // player held up for longer than twice a frame's way to the screen
+    // starts again.
+    const auto leadFrames = static_cast<int64_t>(2.0 * leadBefore / interval_);
+    if (planned_.empty() || due - planned_.front() > std::max(step * static_cast<int64_t>(ahead_ + 1), leadFrames)) {
         // Begun anew: its first frame is on screen no sooner than a frame
         // planned now can be.
         planned_.assign(1, std::max(due, DueAt(elapsed + leadBefore)));
@@ -79,6 +99,7 @@ PlayGrid::Step PlayGrid::Next(uint32_t now, uint32_t costMs)
     Plan(busy);
     const auto waitMs = static_cast<uint32_t>(nextAt_ - elapsed);
     waited_ += waitMs;
+    lastWaitMs_ = waitMs;
     return {static_cast<int>(next_ - shown), waitMs};
 }
 

@@ -7,10 +7,13 @@
 // meanwhile: the next frame is the one due when it will be on screen, with
 // the cost of a step smoothed over the last steps. The frames of the next few
 // steps are planned ahead and kept to, so a read-ahead told them has them
-// ready; a plan that falls behind the rate by more steps than it holds is
+// ready; a plan that falls behind the rate by more steps than it holds, and
+// by more than twice a frame's way from being planned to being shown, is
 // made again from the frame due (dropping it for a smaller lag would only
-// trade the frames being made for ones nobody has begun). A plan made anew
-// starts where the player will be once its first frame can be on screen,
+// trade the frames being made for ones nobody has begun). A step that found
+// its frame made during a wait for the clock counts little in the cost: its
+// frame was made while the player waited; one held up far beyond the
+// others counts as twice the cost so far. A plan made anew starts where the player will be once its first frame can be on screen,
 // as long as frames take from being planned to being shown (smoothed as the
 // cost), not at the frame due now: a read-ahead the plan keeps busy is not
 // sent after frames the player passes while they are decoded. Without a
@@ -56,6 +59,7 @@ private:
     bool measured_ = false;
     double lead_ = 0;     // from planning a frame to showing it, smoothed, waits left out
     double waited_ = 0;   // the waits Next gave, in all
+    uint32_t lastWaitMs_ = 0; // the wait Next gave last
     double nextPlanned_ = 0; // when next_ was planned, waits left out
     std::deque<int64_t> planned_; // the frames after next_
     std::deque<double> plannedAt_; // when each of them was planned, waits left out

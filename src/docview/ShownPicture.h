@@ -45,6 +45,9 @@ struct ShownPicture {
     // painted picture then holds one copy of its pixels, not two. `paint`
     // holds every byte of it; Image() makes it again for a reader.
     bool imageInPaint = false;
+    // True when `paint` is the frame as read, decoded straight in the views'
+    // format: no copy of the document's own was made for it.
+    bool paintAsRead = false;
     // `image`, or the 24-bit picture made again from `paint`: made at the
     // first reader's call and kept with the picture, so every later reader
     // gets that same bitmap and a frame is converted back once at most.

@@ -82,6 +82,12 @@ bool FrameReadAhead::WaitedFree() const
 
 size_t FrameReadAhead::Depth() const
 {
+    // A caller that only steps takes the frame its worker made and the
+    // worker goes on with the next meanwhile: a frame held beside the one
+    // being made would only take memory, as its view still holds the frame
+    // it showed before.
+    if (!told_)
+        return std::min(depth_, active_);
     // The frames beyond the workers' own (the one a player waits to show)
     // stay with however many workers are busy.
     const size_t beyond = depth_ - std::min(depth_, workerCount_);

@@ -16,10 +16,11 @@
 // it told is decoded (a guess at its step would as likely be a frame it
 // skips). At most `depth` frames are held or being decoded, and one
 // more when the caller waits for it: that one a worker takes first.
-// A run starts with one worker busy and the frames one worker needs; each
-// time the caller has to wait for a frame it told, one more worker joins,
-// up to `workers`: a caller the workers keep up with, or one that only
-// steps, holds no more frames than it needs.
+// A run starts with one worker busy; a caller that only steps has the frame
+// that worker makes and no more. A caller that tells its frames has one
+// held beyond the workers' own, and each time it has to wait for a frame
+// it told, one more worker joins, up to `workers`: a caller the workers
+// keep up with, or one that only steps, holds no more frames than it needs.
 // The workers start with the first run: a movie only looked at, a frame here
 // and there, never starts them.
 //

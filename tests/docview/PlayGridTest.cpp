@@ -34,16 +34,19 @@ void PlaySteps(PlayGrid& grid, uint32_t& now, int64_t& frame)
     }
 }
 
-// Steps that cost 6 ms each plan about 6 frames apart. A step late by less
-// than the plan's length keeps the frames told (a read-ahead is making
-// them); one late by more than that is planned again from the frame due.
+// Steps that cost 6 ms each plan about 6 frames apart, and a frame takes
+// about four of them (24 ms) from being planned to being shown. A step late
+// by less than twice that keeps the frames told (a read-ahead is making
+// them, and they are shown late rather than thrown away), even when it is
+// late by more than the plan's length; one late by more than that is
+// planned again from the frame due.
 TEST(PlayGrid, ALateStepKeepsThePlanUnlessItFellBehindAllOfIt)
 {
     struct Case {
         uint32_t lateMs;
         bool kept;
     };
-    for (const Case c : {Case{4, true}, Case{60, false}}) {
+    for (const Case c : {Case{4, true}, Case{30, true}, Case{60, false}}) {
         PlayGrid grid;
         uint32_t now = 0;
         int64_t frame = 1;
@@ -79,6 +82,45 @@ TEST(PlayGrid, APlanMadeAnewStartsWhereThePlayerWillBeWhenItsFrameIsMade)
     // The frame due at `now` is frame `now` (1 ms a frame from 0).
     EXPECT_GE(frame, int64_t{now} + 18);
     EXPECT_LE(frame, int64_t{now} + 30);
+}
+
+// A grid after 20 steady steps of 6 ms.
+class PlayGridAfterSteadySteps : public testing::Test {
+protected:
+    void SetUp() override { PlaySteps(grid, now, frame); }
+    PlayGrid grid;
+    uint32_t now = 0;
+    int64_t frame = 1;
+};
+
+// Steps found their frame made during the wait before them (they cost
+// nothing): they shrink the steps planned only slowly. Were each taken at
+// its face value, a few of them would plan frames so close that they could
+// not be made in time (the read-ahead made the last ones during the waits),
+// and the player would fall behind its plan.
+TEST_F(PlayGridAfterSteadySteps, CheapStepsAfterWaitsShrinkTheStepsSlowly)
+{
+    for (int i = 0; i < 4; ++i) {
+        const PlayGrid::Step step = grid.Next(now, 0);
+        ASSERT_GT(step.waitMs, 0u) << "step " << i << " waits for its frame to fall due";
+        now += step.waitMs;
+    }
+    for (const int step : grid.StepsAhead())
+        EXPECT_GE(step, 3);
+}
+
+// One step held up (the machine busy elsewhere) among steady ones of 6 ms
+// moves the steps planned after it little; taken at its face value it
+// would double them, and the player would show half the frames it can.
+TEST_F(PlayGridAfterSteadySteps, OneHeldUpStepMovesTheStepsLittle)
+{
+    now += 30;
+    now += grid.Next(now, 30).waitMs;
+    // The next step catches up with the rate; the frame planned after it
+    // lies a steady step on.
+    now += 6;
+    grid.Next(now, 6);
+    EXPECT_LE(grid.StepsAhead().back(), 8);
 }
 
 } // namespace

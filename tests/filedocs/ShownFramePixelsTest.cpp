@@ -86,6 +86,29 @@ TEST_P(ShownFramePixelsTest, PaintedAndReadPicturesAreTheDecodedFrame)
     }
 }
 
+// The copy of the picture made for a view when it came is not kept once the
+// frames come in the views' format themselves: the document holds no frame
+// of memory for a copy it never makes again.
+struct PaintPoolDoc : CAviDoc {
+    using CAviDoc::PaintPool;
+};
+
+TEST_P(ShownFramePixelsTest, TheViewsFirstCopyIsNotKeptOnceFramesComeInItsFormat)
+{
+    testing_support::TempDir dir;
+    const std::string path = avitest::WriteSource(dir, GetParam(), kWidth, kHeight, kFrames);
+    Opened<PaintPoolDoc> shown;
+    ASSERT_TRUE(shown.Open(path));
+    shown.doc->SetCurFrame(BlockFrame{0, 0});
+    shown.AddPaintingView();
+    ASSERT_TRUE(shown.doc->GetShownPicture()->paint);
+    shown.doc->SetCurFrame(BlockFrame{0, 1});
+    const ShownPicturePtr picture = shown.doc->GetShownPicture();
+    ASSERT_TRUE(picture->paintAsRead);
+    EXPECT_EQ(shown.doc->PaintPool().InUse(), 0u);
+    EXPECT_EQ(shown.doc->PaintPool().ReleaseFree(), 0u);
+}
+
 std::string SourceName(const testing::TestParamInfo<Source>& info)
 {
     constexpr const char* names[] = {"Stored8", "Stored24", "Stored32", "Jpeg", "GreyJpeg"};

@@ -330,7 +330,7 @@ TEST_P(FrameReadAheadTest, AFrameTakenIsNeverWrittenAgainWhileHeld)
 }
 
 // A caller that steps without telling its next frames (a user stepping) has
-// one worker busy and the frames one worker needs, however many workers and
+// one worker busy and the frame that worker makes, however many workers and
 // however deep the read-ahead may go for a player: it never holds more.
 TEST(FrameReadAhead, ACallerThatOnlyStepsKeepsOneWorkersFrames)
 {
@@ -338,8 +338,9 @@ TEST(FrameReadAhead, ACallerThatOnlyStepsKeepsOneWorkersFrames)
     outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 200, 5, 4);
     for (int32_t n = 0; n < 120; ++n) {
         Taken(ahead, n);
-        // The one being decoded and the one after; none is held by the caller.
-        EXPECT_LE(decoders.pool.InUse(), 2u) << "at frame " << n;
+        // The one being decoded (or made and waiting); none is held by the
+        // caller.
+        EXPECT_LE(decoders.pool.InUse(), 1u) << "at frame " << n;
     }
 }
 

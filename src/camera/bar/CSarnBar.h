@@ -51,6 +51,7 @@
 #include "camera/bar/MultiSaveQueue.h"
 #include "camera/bar/SarnBarHost.h"
 #include "camera/bar/SarnBarTables.h"
+#include "camera/bar/SceneCameraBook.h"
 #include "camera/bar/SdkCameraEvents.h"
 #include "camera/bar/V3CameraEvents.h"
 #include "camera/download/ContDownloadParam.h"
@@ -669,11 +670,9 @@ public:
     // The scene doc's camera was saving is done with: unchecked, and
     // "Saved" unless a failure was noted for it already.
     void ClearSceneCheck(CDevCtlDoc& doc);
-    // The camera a scene of the bar's lists stands for; made on first use.
-    SceneCamera* SceneCameraFor(CDevCtlDoc& doc);
-    // A document that goes: the scenes of the bar's lists no longer name
-    // its camera, and the camera it stood for is freed.
-    void ForgetSceneCamera(const CDevCtlDoc* doc);
+    // The camera a scene of the bar's lists stands for (SceneCameraBook).
+    SceneCamera* SceneCameraFor(CDevCtlDoc& doc) { return sceneCameras_.CameraFor(doc); }
+    void ForgetSceneCamera(const CDevCtlDoc* doc) { sceneCameras_.Forget(doc); }
     // The segments remembered at the save's start, by family (kt, BZ, PZ, L)
     // and node.
     const std::array<std::map<int32_t, int32_t>, 4>& SavedSegments() { return ContSave().SavedSegments(); }
@@ -1187,7 +1186,6 @@ private:
     class ContSaveBarPort;
     std::shared_ptr<ContSaveBarPort> contSavePort_;
     std::shared_ptr<ContinuousSave> contSave_;
-    std::map<const CDevCtlDoc*, std::unique_ptr<SceneCamera>> SceneCameras;
     std::unique_ptr<CameraRelayPort> Relay_;
     bool UseSceneList2 = false;
     std::pair<BlockFrame, BlockFrame> DownloadPlayRange;
@@ -1209,11 +1207,6 @@ private:
         const CameraNodeEntry* entry = nullptr;
     };
     DocPlace PlaceOf(const CDevCtlDoc* doc) const;
-    // The camera of the running save's list that stands for doc: same family
-    // and node; null when the list has none.
-    SceneCamera* SceneCameraOf(const CDevCtlDoc* doc) const;
-    // The document registered for a scene's camera; null when none is.
-    CDevCtlDoc* DocOfSceneCamera(SceneCamera* camera) const;
     bool DisconnectPending = false;
     std::vector<std::shared_ptr<addin::AIWAcq>> CameraAddins;
     std::vector<AddinCallbackEntry> AddinCallbacks;
@@ -1291,6 +1284,8 @@ private:
     class DocListsLink;
     MultiSaveQueue saveQueue_;
     CameraDocLists docLists_;
+    class SceneCamerasLink;
+    SceneCameraBook sceneCameras_;
     CameraIoSignals ioSignals_{docLists_};
     ChipSelectionCameras chipCameras_{docLists_};
     CameraCommonValues commonValues_{docLists_};

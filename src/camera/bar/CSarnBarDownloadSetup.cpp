@@ -87,7 +87,7 @@ bool AskYesNo(const std::string& text)
 int32_t CSarnBar::PrepareDownload(ContDownloadParam& list, int32_t mode)
 {
     SceneParam* first = list.GetScene(0);
-    CDevCtlDoc* doc = first != nullptr ? DocOfSceneCamera(first->m_pDoc) : nullptr;
+    CDevCtlDoc* doc = first != nullptr ? sceneCameras_.DocOf(first->m_pDoc) : nullptr;
     if (doc == nullptr)
         return 0;
     const bool allCameras = SingleDownloadDoc == nullptr;

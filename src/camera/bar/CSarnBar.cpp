@@ -34,7 +34,7 @@ CSarnBar::CSarnBar(std::shared_ptr<SarnBarHost> host, WaitContext wait)
 CSarnBar::~CSarnBar()
 {
     // Both worker threads end before anything they use goes.
-    JoinWorkerThreads();
+    workers_.Join();
     if (!SaveBaseName.empty())
         host_->StoreLastBaseName(SaveBaseName);
     ReleaseAddinCallbacks();

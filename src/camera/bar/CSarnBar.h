@@ -39,6 +39,8 @@
 #include "camera/bar/CameraLiveImages.h"
 #include "camera/bar/CameraCommonValues.h"
 #include "camera/bar/CameraWaveAddins.h"
+#include "camera/bar/CameraAddinDevices.h"
+#include "camera/bar/BarWorkerThreads.h"
 #include "camera/bar/CameraIoSignals.h"
 #include "camera/bar/ContinuousSave.h"
 #include "camera/bar/CameraKeySettings.h"
@@ -335,17 +337,13 @@ public:
     bool IsDisconnectPending() const { return DisconnectPending; }
 
     // ---- camera acquisition add-ins and the wave-input checks (CSarnBarWaveChecks.cpp) ----
-    // One open acquisition device of a camera add-in.
-    struct AddinCallbackEntry {
-        std::shared_ptr<addin::AIWAcq> Wrapper;
-        int32_t Kind = 0; // 1: an acquisition device
-        uint64_t Context = 0;
-        std::string DeviceName;
-    };
+    using AddinCallbackEntry = ::AddinCallbackEntry;
     std::vector<std::shared_ptr<addin::AIWAcq>>& GetCameraAddins() { return CameraAddins; }
     std::vector<AddinCallbackEntry>& GetAddinCallbacks() { return AddinCallbacks; }
-    int32_t HasCameraAddins() const { return CameraAddins.empty() ? 0 : 1; }
-    int32_t HasActiveCameraAddins() const { return HasCameraAddins() != 0 && !AddinCallbacks.empty() ? 1 : 0; }
+    int32_t HasCameraAddins() const { return addins_.HasAddins() ? 1 : 0; }
+    int32_t HasActiveCameraAddins() const { return addins_.IsActive() ? 1 : 0; }
+    // What the add-ins are told and whether they are armed (CameraAddinDevices).
+    CameraAddinDevices& Addins() { return addins_; }
     // The wave-input checks (CameraWaveAddins, CSarnBarWaveChecks.cpp).
     int32_t CheckAddevSampling(std::string& message) const;
     int32_t MapSettingToParamId(CDevCtlDoc& doc, int32_t settingKind, std::string& message) const;
@@ -443,7 +441,7 @@ public:
 
     // ==== commands on all cameras, status changes, family-wide settings,
     // ==== storage units, camera list texts and message lists
-    // (CSarnBarCommands.cpp, CSarnBarAddins.cpp, CSarnBarStatus.cpp,
+    // (CSarnBarCommands.cpp, CameraAddinDevices, CSarnBarStatus.cpp,
     // CSarnBarStorage.cpp,
     // CSarnBarListTexts.cpp, CSarnBarFamilySettings.cpp,
     // CSarnBarMessages.cpp)
@@ -493,17 +491,15 @@ public:
     // a camera without one.
     int32_t GetExposureTimingCode(CDevCtlDoc& doc) const;
 
-    // ---- the acquisition add-ins beside the cameras (CSarnBarAddins.cpp;
+    // ---- the acquisition add-ins beside the cameras (CameraAddinDevices;
     // the parameter check in CSarnBarWaveChecks.cpp) ----
     bool CheckAddinParams(CDevCtlDoc& doc, std::set<int32_t>& ids) const;
-    bool CheckAddinsConnected() const;
-    bool WarnAddinsNotConnected() const;
-    bool NotifyAddinsStatus(int status);
-    void NotifyAddinsTriggerOut() const;
-    void NotifyAddinsCameraStop() const;
+    bool CheckAddinsConnected() const { return addins_.CheckConnected(); }
+    bool WarnAddinsNotConnected() const { return addins_.WarnNotConnected(); }
+    bool NotifyAddinsStatus(int status) { return addins_.NotifyStatus(status); }
+    void NotifyAddinsTriggerOut() const { addins_.NotifyTriggerOut(); }
+    void NotifyAddinsCameraStop() const { addins_.NotifyCameraStop(); }
     void NoteOneShotEvent(CDevCtlDoc* /*doc*/, const std::string& /*text*/) {}
-    int32_t IsAddinPrepared() const { return AddinPrepared; }
-    int32_t IsAddinArmed() const { return AddinArmed; }
 
     // ---- camera status changes (CSarnBarStatus.cpp) ----
     // The bar's connected flag: set once the connection sequence completed.
@@ -796,22 +792,13 @@ public:
     static void MergeCommonValue(int32_t& accumulator, const std::string& text);
     static int32_t AreAllInList(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
     static int32_t IsAnyInList(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
-    // Runs the program (argument vector, no shell) on the bar's runner
-    // thread and waits for its end there; the running flag is set until
-    // then. False (flag clear) when a program still runs or the thread
-    // cannot start.
-    bool StartProgramRunner(std::vector<std::string> argv);
-    bool IsProgramRunning() const { return ProgramRunning.load(); }
-    // Prepares the third-generation control on the bar's second worker
-    // thread; false while one still runs.
-    bool StartPrepareV3ControlThread();
-    // Joins both worker threads (the bar's going does it too).
-    void JoinWorkerThreads();
+    // The outside program's and the control preparation's threads; the
+    // bar's going joins them.
+    BarWorkerThreads& Workers() { return workers_; }
     // ---- wave data of the acquisition add-ins (CSarnBarAddinWave.cpp) ----
     // After a recording of the documents, with the add-ins armed: every
     // device's block in one wave data set for each connected document.
     void CollectAddinWaveData(const CameraDocList& docs);
-    void SetAddinArmed(int32_t armed) { AddinArmed = armed; }
     // ---- per-family document walks (CSarnBarDocHelpers.cpp) ----
     // Over the connected DAze cameras: 254 when one cannot adjust its rate,
     // else 255 (those without the capability listed) or 1; 0 without any.
@@ -897,10 +884,7 @@ private:
     int32_t V7CurrentNode = 0;
     V5DeviceSearch V5Search;
     V7DeviceSearch V7Search;
-    std::atomic<bool> ProgramRunning{false};
-    std::thread ProgramRunnerThread;
-    std::thread PrepareV3Thread;
-    std::atomic<bool> PreparingV3{false};
+    BarWorkerThreads workers_;
     bool CustomRecording = false;
     std::map<const CDevCtlDoc*, CustomRecordingBackup> CustomBackups;
     uint8_t ReportFlags = 0;
@@ -1168,8 +1152,6 @@ private:
     CameraMainFramePort* MainFrame() const { return host_->MainFrame(); }
     std::unique_ptr<CommandTargets> Commands;
     int32_t V3ViewFirst = 0;
-    int32_t AddinPrepared = 0;
-    int32_t AddinArmed = 0;
     int32_t Connected = 0;
     std::string CommonStatus;
     bool SequenceStopRequested = false;
@@ -1210,6 +1192,7 @@ private:
     bool DisconnectPending = false;
     std::vector<std::shared_ptr<addin::AIWAcq>> CameraAddins;
     std::vector<AddinCallbackEntry> AddinCallbacks;
+    CameraAddinDevices addins_{CameraAddins, AddinCallbacks};
     class WaveAddinsLink;
     int32_t SyncRetryCount = 0;
     // ---- registration and the countdown (see the block above) ----
@@ -1312,19 +1295,13 @@ public:
     // add-in text. The count the collector answered.
     int32_t CollectCameraAddins();
     // The first text only when the text is not empty; the second always.
-    void SetAddinText1(const std::string& text);
-    void SetAddinText2(const std::string& text) { AddinText2 = text; }
-    const std::string& GetAddinText1() const { return AddinText1; }
-    const std::string& GetAddinText2() const { return AddinText2; }
-    int32_t GetAddinFlag() const { return AddinFlag; }
+    void SetAddinText1(const std::string& text) { addins_.SetText1(text); }
+    void SetAddinText2(const std::string& text) { addins_.SetText2(text); }
     // The second opinion on the documents' segment lists: none, 0.
     int32_t AdvancedFallbackCheck() const { return 0; }
 
 private:
     std::function<void(int32_t)> NotifyTarget;
-    std::string AddinText1;
-    std::string AddinText2;
-    int32_t AddinFlag = 0;
 
 public:
     // ==== connecting all cameras, its completion, the bar's timers and the

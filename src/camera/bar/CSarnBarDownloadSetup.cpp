@@ -188,7 +188,7 @@ int32_t CSarnBar::ConfirmWaveFileOverwrite(const std::string& outputPath) const
 
 int32_t CSarnBar::ConfirmOutputOverwrite() const
 {
-    if (HasActiveCameraAddins() == 0 || AddinArmed == 0 || HasNoActiveItem() != 0)
+    if (HasActiveCameraAddins() == 0 || !addins_.IsArmed() || HasNoActiveItem() != 0)
         return 1;
     const std::string& path = DownloadList.m_strOutFile;
     if (IsExistingFile(path)

@@ -112,7 +112,7 @@ int32_t CSarnBar::PrepareWaveOutputs()
 
 int32_t CSarnBar::SaveAddinWaveRange(const ContDownloadParam& list)
 {
-    if (HasActiveCameraAddins() == 0 || AddinArmed == 0 || HasNoActiveItem() != 0)
+    if (HasActiveCameraAddins() == 0 || !addins_.IsArmed() || HasNoActiveItem() != 0)
         return 1;
     if (list.GetSceneCount() == 0)
         return 0;

@@ -238,8 +238,8 @@ TEST_F(AddinPrecheck, SuitableCamerasArmTheAddinsOnceWithTheirRecords)
     EXPECT_EQ(addin.records[0].FrameRate, 2000);
     EXPECT_EQ(addin.records[0].TriggerMode, 0);
     EXPECT_EQ(addin.records[1].TriggerMode, 2);
-    EXPECT_EQ(bar->IsAddinArmed(), 1);
-    EXPECT_EQ(bar->IsAddinPrepared(), 1);
+    EXPECT_TRUE(bar->Addins().IsArmed());
+    EXPECT_TRUE(bar->Addins().IsPrepared());
 
     addin.calls.clear();
     EXPECT_TRUE(bar->CheckBeforeCommand2()) << "prepared: passes at once";
@@ -253,7 +253,7 @@ TEST_F(AddinPrecheck, SuitableCamerasArmTheAddinsOnceWithTheirRecords)
     addin.calls.clear();
     EXPECT_TRUE(bar->NotifyAddinsStatus(3));
     EXPECT_EQ(addin.calls, (std::vector<std::string>{"status 11 3", "status 33 3"}));
-    EXPECT_EQ(bar->IsAddinPrepared(), 0) << "all READY again: the next REC checks afresh";
+    EXPECT_FALSE(bar->Addins().IsPrepared()) << "all READY again: the next REC checks afresh";
 }
 
 TEST_F(AddinPrecheck, AMisfitCameraAsksWhetherToRecordWithoutWaveInput)
@@ -269,8 +269,8 @@ TEST_F(AddinPrecheck, AMisfitCameraAsksWhetherToRecordWithoutWaveInput)
     EXPECT_EQ(bar->RunCommand2OnAllCameras(), CSarnBar::kRecDone) << "Yes: REC goes on";
     EXPECT_EQ(log, (CallLog{"V5 rec 0"}));
     EXPECT_TRUE(addin.calls.empty()) << "the add-ins get no records and are not prepared";
-    EXPECT_EQ(bar->IsAddinArmed(), 0);
-    EXPECT_EQ(bar->IsAddinPrepared(), 0);
+    EXPECT_FALSE(bar->Addins().IsArmed());
+    EXPECT_FALSE(bar->Addins().IsPrepared());
     bar->TriggerOutAllCameras();
     EXPECT_TRUE(addin.calls.empty()) << "an unarmed add-in hears no trigger";
 }

@@ -14,6 +14,7 @@ using namespace camerabar;
 CSarnBar::CSarnBar(std::shared_ptr<SarnBarHost> host, WaitContext wait)
     : segmentSwitch_(std::make_unique<SegmentSwitchLink>(*this)),
       segmentScan_(std::make_unique<SegmentScanLink>(*this)), syncRoles_(std::make_unique<SyncRolesLink>(*this)),
+      messages_(CameraMessages, std::make_unique<MessageListsLink>(*this)),
       host_(host ? std::move(host) : std::make_shared<SarnBarHost>()), wait_(std::move(wait)), V3Control(wait_),
       saveQueue_(std::make_unique<SaveQueueLink>(*this)), docLists_(std::make_unique<DocListsLink>(*this)),
       sceneCameras_(std::make_unique<SceneCamerasLink>(*this)),

@@ -40,6 +40,7 @@
 #include "camera/bar/CameraCommonValues.h"
 #include "camera/bar/CameraWaveAddins.h"
 #include "camera/bar/CameraAddinDevices.h"
+#include "camera/bar/CameraMessageLists.h"
 #include "camera/bar/BarWorkerThreads.h"
 #include "camera/bar/CameraIoSignals.h"
 #include "camera/bar/ContinuousSave.h"
@@ -444,7 +445,7 @@ public:
     // (CSarnBarCommands.cpp, CameraAddinDevices, CSarnBarStatus.cpp,
     // CSarnBarStorage.cpp,
     // CSarnBarListTexts.cpp, CSarnBarFamilySettings.cpp,
-    // CSarnBarMessages.cpp)
+    // CameraMessageLists)
 
     // The commands a family control runs for all its nodes (node 0) or one.
     enum class FamilyCommand { View, Rec, Trigger, Stop, StopPrepare, NodeTrigger };
@@ -555,16 +556,15 @@ public:
     // one matched.
     int32_t FindConnectTimeRange(CDevCtlDoc* doc, double& begin, double& end) const;
 
-    // ---- message lists and camera warnings (CSarnBarMessages.cpp) ----
-    void AddCameraMessage(CDevCtlDoc& doc, const std::string& text);
-    void AddMissingFolder(CDevCtlDoc& doc, const std::string& text);
-    void ShowDownloadErrors();
+    // ---- message lists (CameraMessageLists) ----
+    void AddCameraMessage(CDevCtlDoc& doc, const std::string& text) { messages_.AddCameraMessage(doc, text); }
+    void AddMissingFolder(CDevCtlDoc& doc, const std::string& text) { messages_.AddMissingFolder(doc, text); }
+    void ShowDownloadErrors() { messages_.ShowDownloadErrors(); }
     void ClearStatusTexts() { CameraMessages.clear(); }
-    void NoteConversionStatus(const std::string& text, uint32_t stringId);
-    void ShowPendingMessages(uint32_t stringId);
+    void NoteConversionStatus(const std::string& text, uint32_t /*stringId*/) { messages_.NoteConversionStatus(text); }
+    void ShowPendingMessages(uint32_t stringId) { messages_.ShowPendingMessages(stringId); }
     const std::vector<std::string>& GetCameraMessages() const { return CameraMessages; }
-    const std::vector<std::string>& GetMissingFolders() const { return MissingFolders; }
-    const std::vector<std::string>& GetPendingNotices() const { return PendingNotices; }
+    CameraMessageLists& Messages() { return messages_; }
 
     // ==== download results from the frames, the settings forwarded to the
     // ==== SDK families and the warnings after a connection
@@ -1146,9 +1146,6 @@ public:
 
 private:
     // The state of the operations above.
-    // Whether a message list keeps the text alone: in a single-scene save
-    // or a sequence run.
-    bool IsShortMessageForm() const;
     CameraMainFramePort* MainFrame() const { return host_->MainFrame(); }
     std::unique_ptr<CommandTargets> Commands;
     int32_t V3ViewFirst = 0;
@@ -1160,8 +1157,8 @@ private:
     CDevCtlDoc* TimeReference = nullptr;
     CameraDocList TimeFollowers;
     std::vector<std::string> CameraMessages;
-    std::vector<std::string> MissingFolders;
-    std::vector<std::string> PendingNotices;
+    class MessageListsLink;
+    CameraMessageLists messages_;
     // ---- the continuous save's state (see the block above) ----
     // The continuous save's collaborator and the bar as its port; made on
     // first use.

@@ -301,7 +301,7 @@ void CSarnBar::AllDloadEnd(CDevCtlDoc* doc)
         ShowPendingMessages(kIdsDownloadAborted);
         ShowDownloadErrors();
     }
-    MissingFolders.clear();
+    messages_.ClearMissingFolders();
     ClearStatusTexts();
     if (host_->Settings().sarn.liveEnable != 0)
         SetParam1021OnOtherNodes(1, 0, 0);

@@ -67,6 +67,24 @@ private:
     CSarnBar& bar_;
 };
 
+class CSarnBar::MessageListsLink final : public CameraMessageListsPort {
+public:
+    explicit MessageListsLink(const CSarnBar& bar) : bar_(bar) {}
+    bool IsShortForm() const override
+    {
+        const CameraMainFramePort* mainFrame = bar_.host_->MainFrame();
+        return bar_.IsSingleDownload() != 0 || (mainFrame != nullptr && mainFrame->IsSequenceRunning());
+    }
+    bool KeepsNotices() const override
+    {
+        const CameraMainFramePort* mainFrame = bar_.host_->MainFrame();
+        return bar_.IsOneShotControl() == 0 || (mainFrame != nullptr && mainFrame->IsSequenceRunning());
+    }
+
+private:
+    const CSarnBar& bar_;
+};
+
 class CSarnBar::AppliersLink final : public CameraSettingAppliersPort {
 public:
     explicit AppliersLink(const CSarnBar& bar) : bar_(bar) {}

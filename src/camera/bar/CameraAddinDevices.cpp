@@ -5,6 +5,20 @@
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
+namespace {
+
+// Calls tell on every acquisition device (kind 1) of the list.
+template <class Tell>
+void TellAcquisitionDevices(const CameraAddinDevices::Devices& devices, Tell&& tell)
+{
+    for (const AddinCallbackEntry& entry : devices) {
+        if (entry.Wrapper && entry.Kind == 1)
+            tell(*entry.Wrapper, entry.Context);
+    }
+}
+
+} // namespace
+
 bool CameraAddinDevices::WarnNotConnected() const
 {
     std::string names;
@@ -30,10 +44,9 @@ bool CameraAddinDevices::NotifyStatus(int status)
         return false;
     if (status == 3)
         prepared_ = false;
-    for (const AddinCallbackEntry& entry : devices_) {
-        if (entry.Wrapper && entry.Kind == 1)
-            entry.Wrapper->NotifyStatus(entry.Context, static_cast<int16_t>(status));
-    }
+    TellAcquisitionDevices(devices_, [status](const addin::AIWAcq& device, uint64_t context) {
+        device.NotifyStatus(context, static_cast<int16_t>(status));
+    });
     return true;
 }
 
@@ -41,20 +54,16 @@ void CameraAddinDevices::NotifyTriggerOut() const
 {
     if (!IsActive() || !armed_)
         return;
-    for (const AddinCallbackEntry& entry : devices_) {
-        if (entry.Wrapper && entry.Kind == 1)
-            entry.Wrapper->OnTriggerOut(entry.Context);
-    }
+    TellAcquisitionDevices(devices_,
+                           [](const addin::AIWAcq& device, uint64_t context) { device.OnTriggerOut(context); });
 }
 
 void CameraAddinDevices::NotifyCameraStop() const
 {
     if (!IsActive() || !armed_)
         return;
-    for (const AddinCallbackEntry& entry : devices_) {
-        if (entry.Wrapper && entry.Kind == 1)
-            entry.Wrapper->OnCameraStop(entry.Context);
-    }
+    TellAcquisitionDevices(devices_,
+                           [](const addin::AIWAcq& device, uint64_t context) { device.OnCameraStop(context); });
 }
 
 void CameraAddinDevices::GiveCameraRecords(const std::vector<AddinCameraRecord>& records) const
@@ -73,9 +82,6 @@ void CameraAddinDevices::Prepare(const std::vector<AddinCameraRecord>& records)
 {
     armed_ = true;
     GiveCameraRecords(records);
-    for (const AddinCallbackEntry& entry : devices_) {
-        if (entry.Wrapper && entry.Kind == 1)
-            entry.Wrapper->Prepare(entry.Context);
-    }
+    TellAcquisitionDevices(devices_, [](const addin::AIWAcq& device, uint64_t context) { device.Prepare(context); });
     prepared_ = true;
 }

@@ -14,8 +14,10 @@ using namespace camerabar;
 CSarnBar::CSarnBar(std::shared_ptr<SarnBarHost> host, WaitContext wait)
     : segmentSwitch_(std::make_unique<SegmentSwitchLink>(*this)),
       segmentScan_(std::make_unique<SegmentScanLink>(*this)), syncRoles_(std::make_unique<SyncRolesLink>(*this)),
+      messages_(CameraMessages, std::make_unique<MessageListsLink>(*this)),
       host_(host ? std::move(host) : std::make_shared<SarnBarHost>()), wait_(std::move(wait)), V3Control(wait_),
       saveQueue_(std::make_unique<SaveQueueLink>(*this)), docLists_(std::make_unique<DocListsLink>(*this)),
+      sceneCameras_(std::make_unique<SceneCamerasLink>(*this)),
       appliers_(docLists_, std::make_unique<AppliersLink>(*this)), walks_(std::make_unique<FamilyWalksLink>(*this)),
       livePoll_(std::make_unique<LivePollLink>(*this)),
       liveImages_(docLists_, std::make_unique<LiveImagesLink>(*this))
@@ -33,7 +35,7 @@ CSarnBar::CSarnBar(std::shared_ptr<SarnBarHost> host, WaitContext wait)
 CSarnBar::~CSarnBar()
 {
     // Both worker threads end before anything they use goes.
-    JoinWorkerThreads();
+    workers_.Join();
     if (!SaveBaseName.empty())
         host_->StoreLastBaseName(SaveBaseName);
     ReleaseAddinCallbacks();

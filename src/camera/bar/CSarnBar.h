@@ -39,6 +39,9 @@
 #include "camera/bar/CameraLiveImages.h"
 #include "camera/bar/CameraCommonValues.h"
 #include "camera/bar/CameraWaveAddins.h"
+#include "camera/bar/CameraAddinDevices.h"
+#include "camera/bar/CameraMessageLists.h"
+#include "camera/bar/BarWorkerThreads.h"
 #include "camera/bar/CameraIoSignals.h"
 #include "camera/bar/ContinuousSave.h"
 #include "camera/bar/CameraKeySettings.h"
@@ -51,6 +54,7 @@
 #include "camera/bar/MultiSaveQueue.h"
 #include "camera/bar/SarnBarHost.h"
 #include "camera/bar/SarnBarTables.h"
+#include "camera/bar/SceneCameraBook.h"
 #include "camera/bar/SdkCameraEvents.h"
 #include "camera/bar/V3CameraEvents.h"
 #include "camera/download/ContDownloadParam.h"
@@ -334,17 +338,13 @@ public:
     bool IsDisconnectPending() const { return DisconnectPending; }
 
     // ---- camera acquisition add-ins and the wave-input checks (CSarnBarWaveChecks.cpp) ----
-    // One open acquisition device of a camera add-in.
-    struct AddinCallbackEntry {
-        std::shared_ptr<addin::AIWAcq> Wrapper;
-        int32_t Kind = 0; // 1: an acquisition device
-        uint64_t Context = 0;
-        std::string DeviceName;
-    };
+    using AddinCallbackEntry = ::AddinCallbackEntry;
     std::vector<std::shared_ptr<addin::AIWAcq>>& GetCameraAddins() { return CameraAddins; }
     std::vector<AddinCallbackEntry>& GetAddinCallbacks() { return AddinCallbacks; }
-    int32_t HasCameraAddins() const { return CameraAddins.empty() ? 0 : 1; }
-    int32_t HasActiveCameraAddins() const { return HasCameraAddins() != 0 && !AddinCallbacks.empty() ? 1 : 0; }
+    int32_t HasCameraAddins() const { return addins_.HasAddins() ? 1 : 0; }
+    int32_t HasActiveCameraAddins() const { return addins_.IsActive() ? 1 : 0; }
+    // What the add-ins are told and whether they are armed (CameraAddinDevices).
+    CameraAddinDevices& Addins() { return addins_; }
     // The wave-input checks (CameraWaveAddins, CSarnBarWaveChecks.cpp).
     int32_t CheckAddevSampling(std::string& message) const;
     int32_t MapSettingToParamId(CDevCtlDoc& doc, int32_t settingKind, std::string& message) const;
@@ -442,10 +442,10 @@ public:
 
     // ==== commands on all cameras, status changes, family-wide settings,
     // ==== storage units, camera list texts and message lists
-    // (CSarnBarCommands.cpp, CSarnBarAddins.cpp, CSarnBarStatus.cpp,
+    // (CSarnBarCommands.cpp, CameraAddinDevices, CSarnBarStatus.cpp,
     // CSarnBarStorage.cpp,
     // CSarnBarListTexts.cpp, CSarnBarFamilySettings.cpp,
-    // CSarnBarMessages.cpp)
+    // CameraMessageLists)
 
     // The commands a family control runs for all its nodes (node 0) or one.
     enum class FamilyCommand { View, Rec, Trigger, Stop, StopPrepare, NodeTrigger };
@@ -492,17 +492,15 @@ public:
     // a camera without one.
     int32_t GetExposureTimingCode(CDevCtlDoc& doc) const;
 
-    // ---- the acquisition add-ins beside the cameras (CSarnBarAddins.cpp;
+    // ---- the acquisition add-ins beside the cameras (CameraAddinDevices;
     // the parameter check in CSarnBarWaveChecks.cpp) ----
     bool CheckAddinParams(CDevCtlDoc& doc, std::set<int32_t>& ids) const;
-    bool CheckAddinsConnected() const;
-    bool WarnAddinsNotConnected() const;
-    bool NotifyAddinsStatus(int status);
-    void NotifyAddinsTriggerOut() const;
-    void NotifyAddinsCameraStop() const;
+    bool CheckAddinsConnected() const { return addins_.CheckConnected(); }
+    bool WarnAddinsNotConnected() const { return addins_.WarnNotConnected(); }
+    bool NotifyAddinsStatus(int status) { return addins_.NotifyStatus(status); }
+    void NotifyAddinsTriggerOut() const { addins_.NotifyTriggerOut(); }
+    void NotifyAddinsCameraStop() const { addins_.NotifyCameraStop(); }
     void NoteOneShotEvent(CDevCtlDoc* /*doc*/, const std::string& /*text*/) {}
-    int32_t IsAddinPrepared() const { return AddinPrepared; }
-    int32_t IsAddinArmed() const { return AddinArmed; }
 
     // ---- camera status changes (CSarnBarStatus.cpp) ----
     // The bar's connected flag: set once the connection sequence completed.
@@ -558,16 +556,15 @@ public:
     // one matched.
     int32_t FindConnectTimeRange(CDevCtlDoc* doc, double& begin, double& end) const;
 
-    // ---- message lists and camera warnings (CSarnBarMessages.cpp) ----
-    void AddCameraMessage(CDevCtlDoc& doc, const std::string& text);
-    void AddMissingFolder(CDevCtlDoc& doc, const std::string& text);
-    void ShowDownloadErrors();
+    // ---- message lists (CameraMessageLists) ----
+    void AddCameraMessage(CDevCtlDoc& doc, const std::string& text) { messages_.AddCameraMessage(doc, text); }
+    void AddMissingFolder(CDevCtlDoc& doc, const std::string& text) { messages_.AddMissingFolder(doc, text); }
+    void ShowDownloadErrors() { messages_.ShowDownloadErrors(); }
     void ClearStatusTexts() { CameraMessages.clear(); }
-    void NoteConversionStatus(const std::string& text, uint32_t stringId);
-    void ShowPendingMessages(uint32_t stringId);
+    void NoteConversionStatus(const std::string& text, uint32_t /*stringId*/) { messages_.NoteConversionStatus(text); }
+    void ShowPendingMessages(uint32_t stringId) { messages_.ShowPendingMessages(stringId); }
     const std::vector<std::string>& GetCameraMessages() const { return CameraMessages; }
-    const std::vector<std::string>& GetMissingFolders() const { return MissingFolders; }
-    const std::vector<std::string>& GetPendingNotices() const { return PendingNotices; }
+    CameraMessageLists& Messages() { return messages_; }
 
     // ==== download results from the frames, the settings forwarded to the
     // ==== SDK families and the warnings after a connection
@@ -669,11 +666,9 @@ public:
     // The scene doc's camera was saving is done with: unchecked, and
     // "Saved" unless a failure was noted for it already.
     void ClearSceneCheck(CDevCtlDoc& doc);
-    // The camera a scene of the bar's lists stands for; made on first use.
-    SceneCamera* SceneCameraFor(CDevCtlDoc& doc);
-    // A document that goes: the scenes of the bar's lists no longer name
-    // its camera, and the camera it stood for is freed.
-    void ForgetSceneCamera(const CDevCtlDoc* doc);
+    // The camera a scene of the bar's lists stands for (SceneCameraBook).
+    SceneCamera* SceneCameraFor(CDevCtlDoc& doc) { return sceneCameras_.CameraFor(doc); }
+    void ForgetSceneCamera(const CDevCtlDoc* doc) { sceneCameras_.Forget(doc); }
     // The segments remembered at the save's start, by family (kt, BZ, PZ, L)
     // and node.
     const std::array<std::map<int32_t, int32_t>, 4>& SavedSegments() { return ContSave().SavedSegments(); }
@@ -797,22 +792,13 @@ public:
     static void MergeCommonValue(int32_t& accumulator, const std::string& text);
     static int32_t AreAllInList(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
     static int32_t IsAnyInList(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
-    // Runs the program (argument vector, no shell) on the bar's runner
-    // thread and waits for its end there; the running flag is set until
-    // then. False (flag clear) when a program still runs or the thread
-    // cannot start.
-    bool StartProgramRunner(std::vector<std::string> argv);
-    bool IsProgramRunning() const { return ProgramRunning.load(); }
-    // Prepares the third-generation control on the bar's second worker
-    // thread; false while one still runs.
-    bool StartPrepareV3ControlThread();
-    // Joins both worker threads (the bar's going does it too).
-    void JoinWorkerThreads();
+    // The outside program's and the control preparation's threads; the
+    // bar's going joins them.
+    BarWorkerThreads& Workers() { return workers_; }
     // ---- wave data of the acquisition add-ins (CSarnBarAddinWave.cpp) ----
     // After a recording of the documents, with the add-ins armed: every
     // device's block in one wave data set for each connected document.
     void CollectAddinWaveData(const CameraDocList& docs);
-    void SetAddinArmed(int32_t armed) { AddinArmed = armed; }
     // ---- per-family document walks (CSarnBarDocHelpers.cpp) ----
     // Over the connected DAze cameras: 254 when one cannot adjust its rate,
     // else 255 (those without the capability listed) or 1; 0 without any.
@@ -898,10 +884,7 @@ private:
     int32_t V7CurrentNode = 0;
     V5DeviceSearch V5Search;
     V7DeviceSearch V7Search;
-    std::atomic<bool> ProgramRunning{false};
-    std::thread ProgramRunnerThread;
-    std::thread PrepareV3Thread;
-    std::atomic<bool> PreparingV3{false};
+    BarWorkerThreads workers_;
     bool CustomRecording = false;
     std::map<const CDevCtlDoc*, CustomRecordingBackup> CustomBackups;
     uint8_t ReportFlags = 0;
@@ -1163,14 +1146,9 @@ public:
 
 private:
     // The state of the operations above.
-    // Whether a message list keeps the text alone: in a single-scene save
-    // or a sequence run.
-    bool IsShortMessageForm() const;
     CameraMainFramePort* MainFrame() const { return host_->MainFrame(); }
     std::unique_ptr<CommandTargets> Commands;
     int32_t V3ViewFirst = 0;
-    int32_t AddinPrepared = 0;
-    int32_t AddinArmed = 0;
     int32_t Connected = 0;
     std::string CommonStatus;
     bool SequenceStopRequested = false;
@@ -1179,15 +1157,14 @@ private:
     CDevCtlDoc* TimeReference = nullptr;
     CameraDocList TimeFollowers;
     std::vector<std::string> CameraMessages;
-    std::vector<std::string> MissingFolders;
-    std::vector<std::string> PendingNotices;
+    class MessageListsLink;
+    CameraMessageLists messages_;
     // ---- the continuous save's state (see the block above) ----
     // The continuous save's collaborator and the bar as its port; made on
     // first use.
     class ContSaveBarPort;
     std::shared_ptr<ContSaveBarPort> contSavePort_;
     std::shared_ptr<ContinuousSave> contSave_;
-    std::map<const CDevCtlDoc*, std::unique_ptr<SceneCamera>> SceneCameras;
     std::unique_ptr<CameraRelayPort> Relay_;
     bool UseSceneList2 = false;
     std::pair<BlockFrame, BlockFrame> DownloadPlayRange;
@@ -1209,14 +1186,10 @@ private:
         const CameraNodeEntry* entry = nullptr;
     };
     DocPlace PlaceOf(const CDevCtlDoc* doc) const;
-    // The camera of the running save's list that stands for doc: same family
-    // and node; null when the list has none.
-    SceneCamera* SceneCameraOf(const CDevCtlDoc* doc) const;
-    // The document registered for a scene's camera; null when none is.
-    CDevCtlDoc* DocOfSceneCamera(SceneCamera* camera) const;
     bool DisconnectPending = false;
     std::vector<std::shared_ptr<addin::AIWAcq>> CameraAddins;
     std::vector<AddinCallbackEntry> AddinCallbacks;
+    CameraAddinDevices addins_{CameraAddins, AddinCallbacks};
     class WaveAddinsLink;
     int32_t SyncRetryCount = 0;
     // ---- registration and the countdown (see the block above) ----
@@ -1291,6 +1264,8 @@ private:
     class DocListsLink;
     MultiSaveQueue saveQueue_;
     CameraDocLists docLists_;
+    class SceneCamerasLink;
+    SceneCameraBook sceneCameras_;
     CameraIoSignals ioSignals_{docLists_};
     ChipSelectionCameras chipCameras_{docLists_};
     CameraCommonValues commonValues_{docLists_};
@@ -1317,19 +1292,13 @@ public:
     // add-in text. The count the collector answered.
     int32_t CollectCameraAddins();
     // The first text only when the text is not empty; the second always.
-    void SetAddinText1(const std::string& text);
-    void SetAddinText2(const std::string& text) { AddinText2 = text; }
-    const std::string& GetAddinText1() const { return AddinText1; }
-    const std::string& GetAddinText2() const { return AddinText2; }
-    int32_t GetAddinFlag() const { return AddinFlag; }
+    void SetAddinText1(const std::string& text) { addins_.SetText1(text); }
+    void SetAddinText2(const std::string& text) { addins_.SetText2(text); }
     // The second opinion on the documents' segment lists: none, 0.
     int32_t AdvancedFallbackCheck() const { return 0; }
 
 private:
     std::function<void(int32_t)> NotifyTarget;
-    std::string AddinText1;
-    std::string AddinText2;
-    int32_t AddinFlag = 0;
 
 public:
     // ==== connecting all cameras, its completion, the bar's timers and the

@@ -20,15 +20,7 @@ int32_t CSarnBar::CallNotifyTarget(int32_t value)
 int32_t CSarnBar::CollectCameraAddins()
 {
     const int32_t count = host_->CollectAddinsOfKind(kCameraAddinKind, CameraAddins);
-    if (HasCameraAddins() != 0) {
-        AddinFlag = 1;
-        AddinText1 = host_->AddinText();
-    }
+    if (HasCameraAddins() != 0)
+        addins_.NoteCollected(host_->AddinText());
     return count;
-}
-
-void CSarnBar::SetAddinText1(const std::string& text)
-{
-    if (!text.empty())
-        AddinText1 = text;
 }

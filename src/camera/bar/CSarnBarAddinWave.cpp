@@ -38,7 +38,7 @@ void SetAddinBlockTime(uint8_t* block, const AbsTime& time)
 
 void CSarnBar::CollectAddinWaveData(const CameraDocList& docs)
 {
-    if (HasActiveCameraAddins() == 0 || AddinArmed == 0 || docs.empty())
+    if (HasActiveCameraAddins() == 0 || !addins_.IsArmed() || docs.empty())
         return;
     int32_t rate = 0;
     AbsTime time;

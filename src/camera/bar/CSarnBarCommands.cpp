@@ -105,21 +105,6 @@ AddinCameraRecord MakeAddinCameraRecord(CDevCtlDoc& doc)
     return record;
 }
 
-// The first acquisition device takes the cameras' records: their count,
-// then one record per camera.
-void GiveCameraRecords(const std::vector<CSarnBar::AddinCallbackEntry>& entries,
-                       const std::vector<AddinCameraRecord>& records)
-{
-    for (const CSarnBar::AddinCallbackEntry& entry : entries) {
-        if (!entry.Wrapper || entry.Kind != 1)
-            continue;
-        entry.Wrapper->SetCameraCount(entry.Context, static_cast<int16_t>(records.size()));
-        for (size_t i = 0; i < records.size(); ++i)
-            entry.Wrapper->SetCameraInfo(entry.Context, static_cast<int16_t>(i), &records[i]);
-        return;
-    }
-}
-
 } // namespace
 
 void CSarnBar::SetCommandTargets(std::unique_ptr<CommandTargets> targets)
@@ -252,9 +237,9 @@ void CSarnBar::TriggerOutAllCameras()
 
 bool CSarnBar::CheckBeforeCommand2()
 {
-    if (AddinPrepared == 1)
+    if (addins_.IsPrepared())
         return true;
-    AddinArmed = 0;
+    addins_.SetArmed(false);
     CameraDocList docs;
     docLists_.GetAllCameraDocs(docs);
     if (docs.empty())
@@ -281,13 +266,7 @@ bool CSarnBar::CheckBeforeCommand2()
         // Yes records without wave input; the add-ins stay unarmed.
         return ui::MessageBox(text, ui::MB_YESNO) == ui::IDYES;
     }
-    AddinArmed = 1;
-    GiveCameraRecords(AddinCallbacks, records);
-    for (const AddinCallbackEntry& entry : AddinCallbacks) {
-        if (entry.Wrapper && entry.Kind == 1)
-            entry.Wrapper->Prepare(entry.Context);
-    }
-    AddinPrepared = 1;
+    addins_.Prepare(records);
     return true;
 }
 
@@ -300,7 +279,7 @@ void CSarnBar::NotifyAddinsOfRecording(const CameraDocList& docs)
         if (doc != nullptr && doc->IsConnected())
             records.push_back(MakeAddinCameraRecord(*doc));
     }
-    GiveCameraRecords(AddinCallbacks, records);
+    addins_.GiveCameraRecords(records);
 }
 
 void CSarnBar::WarnSyncMismatchBeforeView()

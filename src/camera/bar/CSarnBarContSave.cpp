@@ -65,8 +65,8 @@ private:
 class CSarnBar::ContSaveBarPort final : public ContSavePort {
 public:
     explicit ContSaveBarPort(CSarnBar& bar) : bar_(bar) {}
-    CDevCtlDoc* DocOfSceneCamera(SceneCamera* camera) const override { return bar_.DocOfSceneCamera(camera); }
-    SceneCamera* SceneCameraOf(const CDevCtlDoc& doc) const override { return bar_.SceneCameraOf(&doc); }
+    CDevCtlDoc* DocOfSceneCamera(SceneCamera* camera) const override { return bar_.sceneCameras_.DocOf(camera); }
+    SceneCamera* SceneCameraOf(const CDevCtlDoc& doc) const override { return bar_.sceneCameras_.CameraOf(&doc); }
     bool AreAllConnectedDocsAdvanced() const override { return bar_.docLists_.AreAllConnectedDocsAdvanced(); }
     void ChangeLiveSegment(CDevCtlDoc& doc, uint32_t segment) override { bar_.ChangeDocLiveSegment(segment, &doc, 1); }
     void ChangeSegment(CDevCtlDoc& doc, uint32_t segment) override { bar_.RunDocCommandWithBusy(segment, &doc, 1); }
@@ -85,28 +85,6 @@ ContinuousSave& CSarnBar::ContSave()
         contSave_ = std::make_shared<ContinuousSave>(*contSavePort_);
     }
     return *contSave_;
-}
-
-SceneCamera* CSarnBar::SceneCameraFor(CDevCtlDoc& doc)
-{
-    std::unique_ptr<SceneCamera>& camera = SceneCameras[&doc];
-    if (!camera)
-        camera = std::make_unique<DocSceneCamera>(doc);
-    return camera.get();
-}
-
-void CSarnBar::ForgetSceneCamera(const CDevCtlDoc* doc)
-{
-    const auto found = SceneCameras.find(doc);
-    if (found == SceneCameras.end())
-        return;
-    for (SceneList* scenes : {&SceneListAuto, &DownloadList.m_vecScene, &AutoDownloadList.m_vecScene}) {
-        for (SceneParam& scene : *scenes) {
-            if (scene.m_pDoc == found->second.get())
-                scene.m_pDoc = nullptr;
-        }
-    }
-    SceneCameras.erase(found);
 }
 
 bool CSarnBar::IsValidFolder(const std::string& folder)
@@ -207,7 +185,7 @@ int32_t CSarnBar::ContSaveStart()
                                                   scene.m_bDL != 0};
     }
     ContinuousSave::StartFirstScenes(order, candidates, limits, [&](int index) {
-        CDevCtlDoc* doc = DocOfSceneCamera(DownloadList.GetScene(index)->m_pDoc);
+        CDevCtlDoc* doc = sceneCameras_.DocOf(DownloadList.GetScene(index)->m_pDoc);
         return doc != nullptr &&
                saveQueue_.PostMultiDloadMsg(doc, kStepStartNext, static_cast<uint64_t>(doc->GetNodeNumber()), 0);
     });
@@ -225,7 +203,7 @@ int32_t CSarnBar::ContSaveStartFromList(const ContDownloadParam& list)
 
 int32_t CSarnBar::ContSaveNext(SceneParam& scene)
 {
-    CDevCtlDoc* doc = DocOfSceneCamera(scene.m_pDoc);
+    CDevCtlDoc* doc = sceneCameras_.DocOf(scene.m_pDoc);
     if (doc == nullptr)
         return 0;
     const int32_t segment = scene.m_iSegNo;
@@ -323,7 +301,7 @@ void CSarnBar::AllDloadEnd(CDevCtlDoc* doc)
         ShowPendingMessages(kIdsDownloadAborted);
         ShowDownloadErrors();
     }
-    MissingFolders.clear();
+    messages_.ClearMissingFolders();
     ClearStatusTexts();
     if (host_->Settings().sarn.liveEnable != 0)
         SetParam1021OnOtherNodes(1, 0, 0);

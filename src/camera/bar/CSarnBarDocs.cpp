@@ -36,7 +36,7 @@ std::vector<int16_t> LinearNodes(const CameraDocList& list, bool (CDevCtlDoc::*i
 
 int32_t CSarnBar::IsSceneBusy(CDevCtlDoc* doc, int32_t segment) const
 {
-    SceneCamera* camera = SceneCameraOf(doc);
+    SceneCamera* camera = sceneCameras_.CameraOf(doc);
     if (camera == nullptr)
         return 0;
     for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {

@@ -18,7 +18,7 @@ int32_t CSarnBar::ApplyDownloadRange(const BlockFrame& start, const BlockFrame& 
                                      int32_t mode)
 {
     SceneParam* scene = list.GetScene(0);
-    CDevCtlDoc* doc = scene != nullptr ? DocOfSceneCamera(scene->m_pDoc) : nullptr;
+    CDevCtlDoc* doc = scene != nullptr ? sceneCameras_.DocOf(scene->m_pDoc) : nullptr;
     if (doc == nullptr)
         return 1;
     std::string folder;

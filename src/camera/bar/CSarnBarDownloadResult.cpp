@@ -11,7 +11,7 @@
 
 SceneParam* CSarnBar::FindDownloadingScene(const CDevCtlDoc& doc)
 {
-    SceneCamera* camera = SceneCameraOf(&doc);
+    SceneCamera* camera = sceneCameras_.CameraOf(&doc);
     if (camera == nullptr)
         return nullptr;
     // The scene being saved; before the save has marked one, the first of

@@ -87,7 +87,7 @@ bool AskYesNo(const std::string& text)
 int32_t CSarnBar::PrepareDownload(ContDownloadParam& list, int32_t mode)
 {
     SceneParam* first = list.GetScene(0);
-    CDevCtlDoc* doc = first != nullptr ? DocOfSceneCamera(first->m_pDoc) : nullptr;
+    CDevCtlDoc* doc = first != nullptr ? sceneCameras_.DocOf(first->m_pDoc) : nullptr;
     if (doc == nullptr)
         return 0;
     const bool allCameras = SingleDownloadDoc == nullptr;
@@ -188,7 +188,7 @@ int32_t CSarnBar::ConfirmWaveFileOverwrite(const std::string& outputPath) const
 
 int32_t CSarnBar::ConfirmOutputOverwrite() const
 {
-    if (HasActiveCameraAddins() == 0 || AddinArmed == 0 || HasNoActiveItem() != 0)
+    if (HasActiveCameraAddins() == 0 || !addins_.IsArmed() || HasNoActiveItem() != 0)
         return 1;
     const std::string& path = DownloadList.m_strOutFile;
     if (IsExistingFile(path)

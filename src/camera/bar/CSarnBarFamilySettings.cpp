@@ -150,8 +150,8 @@ int32_t CSarnBar::IsDocSegmentPending(CDevCtlDoc& doc)
         return 0;
     if (HasFlaggedSegment(doc))
         return 1;
-    return IsContSaving() != 0 && SceneCameraOf(&doc) != nullptr &&
-                   DownloadList.FindSceneOfDoc(SceneCameraOf(&doc)) != nullptr
+    return IsContSaving() != 0 && sceneCameras_.CameraOf(&doc) != nullptr &&
+                   DownloadList.FindSceneOfDoc(sceneCameras_.CameraOf(&doc)) != nullptr
                ? 1
                : 0;
 }

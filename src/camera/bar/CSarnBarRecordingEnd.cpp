@@ -54,7 +54,7 @@ bool CSarnBar::CanStartAutoSave()
         return true;
     const std::string text = win::LoadStringText(camera::IDS_AUTO_DOWNLOAD_RUNNING);
     for (const SceneParam& scene : SceneListAuto) {
-        if (CDevCtlDoc* doc = DocOfSceneCamera(scene.m_pDoc))
+        if (CDevCtlDoc* doc = sceneCameras_.DocOf(scene.m_pDoc))
             doc->LogCameraMessage(text);
     }
     return false;
@@ -76,7 +76,7 @@ int32_t CSarnBar::PrepareMultiSave()
     SaveBaseName = MakeOutputPath(DownloadList.GetFirstCheckedOutputPath(), SaveBaseName, SaveExtension);
     DownloadList.SetNamePrefixAll(SaveBaseName);
     for (SceneParam& scene : DownloadList.m_vecScene) {
-        CDevCtlDoc* doc = DocOfSceneCamera(scene.m_pDoc);
+        CDevCtlDoc* doc = sceneCameras_.DocOf(scene.m_pDoc);
         if (doc == nullptr)
             continue;
         scene.m_iSegNo = doc->GetCurrentSegment();
@@ -96,7 +96,7 @@ int32_t CSarnBar::PrepareMultiSave()
     }
     SingleDownload = 1;
     SceneParam& scene = *DownloadList.GetScene(0);
-    CDevCtlDoc* doc = DocOfSceneCamera(scene.m_pDoc);
+    CDevCtlDoc* doc = sceneCameras_.DocOf(scene.m_pDoc);
     if (doc == nullptr)
         return 0;
     BlockFrame start = doc->GetStartFrame();

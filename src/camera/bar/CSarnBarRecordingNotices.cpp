@@ -21,7 +21,7 @@ bool CSarnBar::HasSegmentStatus(CDevCtlDoc& doc)
         return true;
     if (DownloadList.IsSaving() == 0)
         return false;
-    const SceneCamera* camera = SceneCameraOf(&doc);
+    const SceneCamera* camera = sceneCameras_.CameraOf(&doc);
     for (int i = 0; camera != nullptr && i < DownloadList.GetSceneCount(); ++i) {
         if (DownloadList.GetScene(i)->m_pDoc == camera)
             return true;

@@ -83,7 +83,7 @@ int32_t CSarnBar::ShowDldlg()
 int CSarnBar::ShowSceneSaveDialog(SceneParam& scene, int32_t autoMode, int32_t& filter, int64_t& frameCount,
                                   int32_t* autoConv)
 {
-    CDevCtlDoc* doc = DocOfSceneCamera(scene.m_pDoc);
+    CDevCtlDoc* doc = sceneCameras_.DocOf(scene.m_pDoc);
     if (doc == nullptr)
         return 0;
     SceneParam copy = scene;

@@ -107,7 +107,7 @@ int32_t CSarnBar::CheckDownloadRangeOption(CDevCtlDoc& doc, const SceneParam& sc
 void CSarnBar::FitSceneTimesToRecording(ContDownloadParam& list) const
 {
     for (SceneParam& scene : list.m_vecScene) {
-        CDevCtlDoc* doc = DocOfSceneCamera(scene.m_pDoc);
+        CDevCtlDoc* doc = sceneCameras_.DocOf(scene.m_pDoc);
         if (doc == nullptr)
             continue;
         const auto rate = static_cast<int32_t>(win::ParseLeadingInt(doc->GetRecFrameRateStr()));

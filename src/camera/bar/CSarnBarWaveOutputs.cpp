@@ -48,7 +48,7 @@ void CSarnBar::FlushPendingWaveOutputs(int32_t range)
 {
     for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {
         const SceneParam& scene = *DownloadList.GetScene(i);
-        CDevCtlDoc* doc = scene.m_bCheck != 0 ? DocOfSceneCamera(scene.m_pDoc) : nullptr;
+        CDevCtlDoc* doc = scene.m_bCheck != 0 ? sceneCameras_.DocOf(scene.m_pDoc) : nullptr;
         if (doc == nullptr || !doc->HasWaveDataSet(scene.m_iSegNo - 1))
             continue;
         if (WaveDataSet* set = SetOf(doc->GetWaveDataSet(scene.m_iSegNo - 1)); set && set->HasPendingOutput())
@@ -62,7 +62,7 @@ int32_t CSarnBar::PrepareWaveOutputs()
         return 1;
     if (IsSingleDownload() != 0) {
         const SceneParam* scene = DownloadList.GetScene(0);
-        CDevCtlDoc* doc = scene != nullptr ? DocOfSceneCamera(scene->m_pDoc) : nullptr;
+        CDevCtlDoc* doc = scene != nullptr ? sceneCameras_.DocOf(scene->m_pDoc) : nullptr;
         if (doc == nullptr)
             return 0;
         std::string path;
@@ -76,7 +76,7 @@ int32_t CSarnBar::PrepareWaveOutputs()
     int registered = 0;
     for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {
         const SceneParam& scene = *DownloadList.GetScene(i);
-        CDevCtlDoc* doc = scene.m_bCheck != 0 ? DocOfSceneCamera(scene.m_pDoc) : nullptr;
+        CDevCtlDoc* doc = scene.m_bCheck != 0 ? sceneCameras_.DocOf(scene.m_pDoc) : nullptr;
         if (doc == nullptr || !doc->HasWaveDataSet(scene.m_iSegNo - 1))
             continue;
         WaveDataSet* set = SetOf(doc->GetWaveDataSet(scene.m_iSegNo - 1));
@@ -112,7 +112,7 @@ int32_t CSarnBar::PrepareWaveOutputs()
 
 int32_t CSarnBar::SaveAddinWaveRange(const ContDownloadParam& list)
 {
-    if (HasActiveCameraAddins() == 0 || AddinArmed == 0 || HasNoActiveItem() != 0)
+    if (HasActiveCameraAddins() == 0 || !addins_.IsArmed() || HasNoActiveItem() != 0)
         return 1;
     if (list.GetSceneCount() == 0)
         return 0;

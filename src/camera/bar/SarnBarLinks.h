@@ -18,8 +18,8 @@ class CSarnBar::SaveQueueLink final : public MultiSaveQueuePort {
 public:
     explicit SaveQueueLink(CSarnBar& bar) : bar_(bar) {}
     ContDownloadParam& SaveList() override { return bar_.DownloadList; }
-    SceneCamera* SceneCameraOf(const CDevCtlDoc* doc) const override { return bar_.SceneCameraOf(doc); }
-    CDevCtlDoc* DocOfSceneCamera(SceneCamera* camera) const override { return bar_.DocOfSceneCamera(camera); }
+    SceneCamera* SceneCameraOf(const CDevCtlDoc* doc) const override { return bar_.sceneCameras_.CameraOf(doc); }
+    CDevCtlDoc* DocOfSceneCamera(SceneCamera* camera) const override { return bar_.sceneCameras_.DocOf(camera); }
     int32_t NodeOf(const CDevCtlDoc* doc) const override { return bar_.PlaceOf(doc).node; }
     ui::MessageTarget* FrameOf(const CDevCtlDoc* doc) const override
     {
@@ -48,6 +48,38 @@ public:
     explicit DocListsLink(const CSarnBar& bar) : bar_(bar) {}
     const CameraNodeMap& NodeMap(camerabar::CameraFamily family) const override { return bar_.NodeMap(family); }
     bool AnyCameraConnected() const override { return bar_.IsAnyCameraConnected() != 0; }
+
+private:
+    const CSarnBar& bar_;
+};
+
+class CSarnBar::SceneCamerasLink final : public SceneCameraBookPort {
+public:
+    explicit SceneCamerasLink(CSarnBar& bar) : bar_(bar) {}
+    const CameraNodeMap& NodeMap(camerabar::CameraFamily family) const override { return bar_.NodeMap(family); }
+    const ContDownloadParam& SaveList() const override { return bar_.DownloadList; }
+    std::vector<SceneList*> SceneLists() override
+    {
+        return {&bar_.SceneListAuto, &bar_.DownloadList.m_vecScene, &bar_.AutoDownloadList.m_vecScene};
+    }
+
+private:
+    CSarnBar& bar_;
+};
+
+class CSarnBar::MessageListsLink final : public CameraMessageListsPort {
+public:
+    explicit MessageListsLink(const CSarnBar& bar) : bar_(bar) {}
+    bool IsShortForm() const override
+    {
+        const CameraMainFramePort* mainFrame = bar_.host_->MainFrame();
+        return bar_.IsSingleDownload() != 0 || (mainFrame != nullptr && mainFrame->IsSequenceRunning());
+    }
+    bool KeepsNotices() const override
+    {
+        const CameraMainFramePort* mainFrame = bar_.host_->MainFrame();
+        return bar_.IsOneShotControl() == 0 || (mainFrame != nullptr && mainFrame->IsSequenceRunning());
+    }
 
 private:
     const CSarnBar& bar_;

@@ -78,7 +78,7 @@ protected:
         bar->GetAddinCallbacks().push_back({acq, 0, 11, "not a device"});
         bar->GetAddinCallbacks().push_back({acq, 1, 22, "AD1"});
         bar->GetAddinCallbacks().push_back({acq, 1, 99, "no data"});
-        bar->SetAddinArmed(1);
+        bar->Addins().SetArmed(true);
     }
     AIWord table[32] = {};
     std::shared_ptr<addin::AIWAcq> acq = std::make_shared<addin::AIWAcq>();
@@ -113,10 +113,10 @@ TEST_F(AddinWave, ConnectedCamerasGetOneSetOfTheAskedDevices)
 TEST_F(AddinWave, WithoutDataOrUnarmedTheDocumentsKeepWhatTheyHad)
 {
     auto doc = std::make_shared<WaveDoc>(log, 500, 0);
-    bar->SetAddinArmed(0);
+    bar->Addins().SetArmed(false);
     bar->CollectAddinWaveData({doc.get()});
     EXPECT_TRUE(g_asked.empty());
-    bar->SetAddinArmed(1);
+    bar->Addins().SetArmed(true);
     bar->GetAddinCallbacks().erase(bar->GetAddinCallbacks().begin() + 1); // only "no data" is left of kind 1
     GraphPane pane;
     doc->SetGraphFrame(&pane);

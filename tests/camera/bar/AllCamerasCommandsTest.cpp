@@ -2,12 +2,10 @@
 // families are reached, what a failing family does to the result, the REC
 // pre-check with the acquisition add-ins, and the checks before VIEW.
 
+#include "AddinDouble.h"
 #include "AllCamerasFixture.h"
-#include "camera/bar/AddinCameraRecord.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 using namespace camerabar;
 using bartest::CallLog;
@@ -151,74 +149,16 @@ TEST_F(AllCamerasCommands, AnUnlinkedCameraStopsView)
 
 // ---- the acquisition add-ins ----
 
-// What the add-in double was called with.
-struct AddinCalls {
-    std::vector<std::string> calls;
-    std::vector<AddinCameraRecord> records;
-    int32_t connected = 1;
-};
-AddinCalls* g_addin = nullptr;
-
-int32_t NotifyStatus(uint64_t context, int16_t status)
-{
-    g_addin->calls.push_back("status " + std::to_string(context) + " " + std::to_string(status));
-    return 1;
-}
-int32_t Prepare(uint64_t context)
-{
-    g_addin->calls.push_back("prepare " + std::to_string(context));
-    return 1;
-}
-int32_t OnTriggerOut(uint64_t context)
-{
-    g_addin->calls.push_back("trigger " + std::to_string(context));
-    return 1;
-}
-int32_t OnCameraStop(uint64_t context)
-{
-    g_addin->calls.push_back("stop " + std::to_string(context));
-    return 1;
-}
-int32_t IsDeviceConnected(uint64_t) { return g_addin->connected; }
-int32_t SetCameraCount(uint64_t context, int16_t count)
-{
-    g_addin->calls.push_back("count " + std::to_string(context) + " " + std::to_string(count));
-    return 1;
-}
-int32_t SetCameraInfo(uint64_t context, int16_t index, const void* record)
-{
-    g_addin->calls.push_back("info " + std::to_string(context) + " " + std::to_string(index));
-    AddinCameraRecord copy;
-    std::memcpy(&copy, record, sizeof copy);
-    g_addin->records.push_back(copy);
-    return 1;
-}
-
-class AddinPrecheck : public AllCamerasCommands {
+class AddinPrecheck : public AllCamerasCommands, public bartest::AddinDouble {
 protected:
     AddinPrecheck()
     {
-        g_addin = &addin;
-        table[0] = 31;
-        table[11] = reinterpret_cast<AIWord>(&NotifyStatus);
-        table[12] = reinterpret_cast<AIWord>(&Prepare);
-        table[16] = reinterpret_cast<AIWord>(&OnTriggerOut);
-        table[17] = reinterpret_cast<AIWord>(&OnCameraStop);
-        table[23] = reinterpret_cast<AIWord>(&IsDeviceConnected);
-        table[24] = reinterpret_cast<AIWord>(&SetCameraCount);
-        table[31] = reinterpret_cast<AIWord>(&SetCameraInfo);
-        acq->SetTable(table);
         bar->GetCameraAddins().push_back(acq);
         // Two devices of kind 1 and one of another kind.
         bar->GetAddinCallbacks().push_back({acq, 1, 11, "AD1"});
         bar->GetAddinCallbacks().push_back({acq, 2, 22, "other"});
         bar->GetAddinCallbacks().push_back({acq, 1, 33, "AD2"});
     }
-    ~AddinPrecheck() override { g_addin = nullptr; }
-
-    AddinCalls addin;
-    AIWord table[32] = {};
-    std::shared_ptr<addin::AIWAcq> acq = std::make_shared<addin::AIWAcq>();
 };
 
 TEST_F(AddinPrecheck, SuitableCamerasArmTheAddinsOnceWithTheirRecords)
@@ -238,8 +178,8 @@ TEST_F(AddinPrecheck, SuitableCamerasArmTheAddinsOnceWithTheirRecords)
     EXPECT_EQ(addin.records[0].FrameRate, 2000);
     EXPECT_EQ(addin.records[0].TriggerMode, 0);
     EXPECT_EQ(addin.records[1].TriggerMode, 2);
-    EXPECT_EQ(bar->IsAddinArmed(), 1);
-    EXPECT_EQ(bar->IsAddinPrepared(), 1);
+    EXPECT_TRUE(bar->Addins().IsArmed());
+    EXPECT_TRUE(bar->Addins().IsPrepared());
 
     addin.calls.clear();
     EXPECT_TRUE(bar->CheckBeforeCommand2()) << "prepared: passes at once";
@@ -253,7 +193,7 @@ TEST_F(AddinPrecheck, SuitableCamerasArmTheAddinsOnceWithTheirRecords)
     addin.calls.clear();
     EXPECT_TRUE(bar->NotifyAddinsStatus(3));
     EXPECT_EQ(addin.calls, (std::vector<std::string>{"status 11 3", "status 33 3"}));
-    EXPECT_EQ(bar->IsAddinPrepared(), 0) << "all READY again: the next REC checks afresh";
+    EXPECT_FALSE(bar->Addins().IsPrepared()) << "all READY again: the next REC checks afresh";
 }
 
 TEST_F(AddinPrecheck, AMisfitCameraAsksWhetherToRecordWithoutWaveInput)
@@ -269,8 +209,8 @@ TEST_F(AddinPrecheck, AMisfitCameraAsksWhetherToRecordWithoutWaveInput)
     EXPECT_EQ(bar->RunCommand2OnAllCameras(), CSarnBar::kRecDone) << "Yes: REC goes on";
     EXPECT_EQ(log, (CallLog{"V5 rec 0"}));
     EXPECT_TRUE(addin.calls.empty()) << "the add-ins get no records and are not prepared";
-    EXPECT_EQ(bar->IsAddinArmed(), 0);
-    EXPECT_EQ(bar->IsAddinPrepared(), 0);
+    EXPECT_FALSE(bar->Addins().IsArmed());
+    EXPECT_FALSE(bar->Addins().IsPrepared());
     bar->TriggerOutAllCameras();
     EXPECT_TRUE(addin.calls.empty()) << "an unarmed add-in hears no trigger";
 }

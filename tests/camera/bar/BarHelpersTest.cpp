@@ -1,14 +1,11 @@
-// The bar's helpers: one value for all cameras, list tests, the program
-// runner and its threads, the V3 cameras' sync source, the recording
+// The bar's helpers: one value for all cameras, list tests, the going of
+// the bar's worker threads, the V3 cameras' sync source, the recording
 // preset of the automatic sequence, and the SDK device lists.
 
 #include "AllCamerasFixture.h"
 #include "camera/sdk/SarnDevices.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 using namespace camerabar;
 
@@ -40,41 +37,13 @@ TEST(BarValues, ListTests)
     EXPECT_EQ(CSarnBar::IsAnyInList({3, 2}, {2}), 1);
 }
 
-class BarHelpers : public ::testing::Test, public bartest::AllCamerasFixture {
-protected:
-    // Waits, at most 10 s, until the runner has cleared its flag.
-    bool RunnerEnds()
-    {
-        for (int i = 0; i < 1000 && bar->IsProgramRunning(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return !bar->IsProgramRunning();
-    }
-};
-
-TEST_F(BarHelpers, TheProgramRunnerClearsItsFlagWhenTheProgramEnds)
-{
-    ASSERT_TRUE(bar->StartProgramRunner({"/bin/true"}));
-    EXPECT_TRUE(RunnerEnds());
-    // A second program while one runs is refused; the first goes on.
-    ASSERT_TRUE(bar->StartProgramRunner({"/bin/sleep", "0.3"}));
-    EXPECT_FALSE(bar->StartProgramRunner({"/bin/true"}));
-    EXPECT_TRUE(RunnerEnds());
-    bar->JoinWorkerThreads();
-}
-
-TEST_F(BarHelpers, AProgramThatCannotStartIsToldAndLeavesTheFlagClear)
-{
-    boxes.Push(ui::IDOK);
-    EXPECT_FALSE(bar->StartProgramRunner({"/nonexistent/program", "; rm -rf /"}));
-    EXPECT_FALSE(bar->IsProgramRunning());
-    EXPECT_EQ(boxes.Asked().size(), 1u);
-    EXPECT_FALSE(bar->StartProgramRunner({}));
-}
+class BarHelpers : public ::testing::Test, public bartest::AllCamerasFixture {};
 
 TEST_F(BarHelpers, TheBarsGoingJoinsARunningProgramsThread)
 {
-    ASSERT_TRUE(bar->StartProgramRunner({"/bin/sleep", "0.2"}));
-    ASSERT_TRUE(bar->StartPrepareV3ControlThread());
+    ASSERT_TRUE(bar->Workers().StartProgram({"/bin/sleep", "0.2"}));
+    CSarnBar* const preparing = bar.get();
+    ASSERT_TRUE(bar->Workers().StartPrepare([preparing] { preparing->PrepareV3Control(); }));
     bar.reset(); // joins both threads: nothing runs on a freed bar
     SUCCEED();
 }

@@ -270,7 +270,7 @@ TEST_F(DownloadSetup, WaveFileAndOutputQuestionsOnlyWithActiveAddinsAndAnItem)
     const size_t before = boxes.Asked().size();
     EXPECT_EQ(bar->ConfirmOutputOverwrite(), 1);
     EXPECT_EQ(boxes.Asked().size(), before) << "add-ins not armed";
-    bar->SetAddinArmed(1);
+    bar->Addins().SetArmed(true);
     boxes.Push(ui::IDNO);
     EXPECT_EQ(bar->ConfirmOutputOverwrite(), 0);
     ASSERT_EQ(boxes.Asked().size(), before + 1);

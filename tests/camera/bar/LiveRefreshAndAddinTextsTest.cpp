@@ -101,24 +101,24 @@ TEST_F(LiveRefresh, CameraAddinsAndTheTextsOfTheAutomaticDownload)
     // Without camera add-ins the flag and the first text stay.
     EXPECT_EQ(bar.CollectCameraAddins(), 0);
     EXPECT_EQ(host->kindsAsked, std::vector<int32_t>{107});
-    EXPECT_EQ(bar.GetAddinFlag(), 0);
-    EXPECT_EQ(bar.GetAddinText1(), "");
+    EXPECT_EQ(bar.Addins().Flag(), 0);
+    EXPECT_EQ(bar.Addins().Text1(), "");
     EXPECT_EQ(bar.HasCameraAddins(), 0);
 
     host->addins = {std::make_shared<addin::AIWAcq>(), std::make_shared<addin::AIWAcq>()};
     EXPECT_EQ(bar.CollectCameraAddins(), 2);
     EXPECT_EQ(bar.HasCameraAddins(), 1);
     EXPECT_EQ(bar.HasActiveCameraAddins(), 0) << "no device of them is open";
-    EXPECT_EQ(bar.GetAddinFlag(), 1);
-    EXPECT_EQ(bar.GetAddinText1(), "Acq A");
+    EXPECT_EQ(bar.Addins().Flag(), 1);
+    EXPECT_EQ(bar.Addins().Text1(), "Acq A");
 
     bar.SetAddinText1("");
-    EXPECT_EQ(bar.GetAddinText1(), "Acq A") << "an empty choice keeps the text";
+    EXPECT_EQ(bar.Addins().Text1(), "Acq A") << "an empty choice keeps the text";
     bar.SetAddinText1("Acq B");
-    EXPECT_EQ(bar.GetAddinText1(), "Acq B");
+    EXPECT_EQ(bar.Addins().Text1(), "Acq B");
     bar.SetAddinText2("wave 1");
     bar.SetAddinText2("");
-    EXPECT_EQ(bar.GetAddinText2(), "") << "the second text always takes the new one";
+    EXPECT_EQ(bar.Addins().Text2(), "") << "the second text always takes the new one";
 }
 
 } // namespace

@@ -186,7 +186,7 @@ TEST_F(WaveOutputs, TheAddinRangeOfADownloadList)
     // Not armed: nothing to do, and that is no failure.
     EXPECT_EQ(bar->SaveAddinWaveRange(list), 1);
     ActivateAddins();
-    bar->SetAddinArmed(1);
+    bar->Addins().SetArmed(true);
     EXPECT_EQ(bar->SaveAddinWaveRange(list), 1) << "no active wave data";
     GiveWaveData(*doc);
     activeHost->active = doc.get();

@@ -1,0 +1,89 @@
+#include "camera/bar/BarWorkerThreads.h"
+
+#include "foundation/SystemError.h"
+#include "platform/app/MessageBox.h"
+#include "platform/com/Apartment.h"
+#include "platform/win/DebugOutput.h"
+#include "platform/win/ProcessLauncher.h"
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <system_error>
+
+bool BarWorkerThreads::StartProgram(std::vector<std::string> argv)
+{
+    if (argv.empty() || programRunning_.exchange(true))
+        return false;
+    if (programThread_.joinable())
+        programThread_.join(); // the last run's thread, ended already
+
+    struct EndState {
+        std::mutex lock;
+        std::condition_variable ended;
+        bool done = false;
+    };
+    auto state = std::make_shared<EndState>();
+    win::ProcessStart start;
+    start.program = argv.front();
+    start.arguments.assign(argv.begin() + 1, argv.end());
+    std::shared_ptr<win::ChildProcess> child = win::DefaultProcessLauncher().Start(start, [state](int) {
+        std::lock_guard guard(state->lock);
+        state->done = true;
+        state->ended.notify_all();
+    });
+    if (!child) {
+        std::string text;
+        GetLastErrorText(text);
+        programRunning_ = false;
+        ui::MessageBox(text.empty() ? argv.front() : text, ui::MB_OK);
+        return false;
+    }
+    try {
+        programThread_ = std::thread([this, state, child] {
+            std::unique_lock guard(state->lock);
+            state->ended.wait(guard, [&] { return state->done; });
+            guard.unlock();
+            programRunning_ = false;
+        });
+    } catch (const std::system_error& error) {
+        win::OutputDebugString(std::string("CSarnBar: the program runner could not start: ") + error.what() + "\n");
+        programRunning_ = false;
+        return false;
+    }
+    return true;
+}
+
+bool BarWorkerThreads::StartPrepare(std::function<void()> work)
+{
+    if (!work || preparing_.exchange(true))
+        return false;
+    if (prepareThread_.joinable())
+        prepareThread_.join();
+    try {
+        prepareThread_ = std::thread([this, work = std::move(work)] {
+            const bool initialised = com::CoInitializeEx() >= 0;
+            try {
+                work();
+            } catch (const std::exception& error) {
+                win::OutputDebugString(std::string("CSarnBar: preparing the V3 control failed: ") + error.what() +
+                                       "\n");
+            }
+            if (initialised)
+                com::CoUninitialize();
+            preparing_ = false;
+        });
+    } catch (const std::system_error&) {
+        preparing_ = false;
+        return false;
+    }
+    return true;
+}
+
+void BarWorkerThreads::Join()
+{
+    if (programThread_.joinable())
+        programThread_.join();
+    if (prepareThread_.joinable())
+        prepareThread_.join();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// The multi-camera bar's two worker threads: one runs an outside program
+// and waits there for its end, one runs a piece of work (the
+// third-generation control's preparation) with COM initialised for
+// itself. Each takes one run at a time. The owner joins them before
+// anything the work uses goes.
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+class BarWorkerThreads {
+public:
+    BarWorkerThreads() = default;
+    ~BarWorkerThreads() { Join(); }
+    BarWorkerThreads(const BarWorkerThreads&) = delete;
+    BarWorkerThreads& operator=(const BarWorkerThreads&) = delete;
+
+    // Starts the program (argument vector, no shell) here, so a failure is
+    // told to the user from the calling thread, and waits for its end on
+    // the runner thread; the running flag is set until then. False (flag
+    // clear) when a program still runs or it cannot start.
+    bool StartProgram(std::vector<std::string> argv);
+    bool IsProgramRunning() const { return programRunning_.load(); }
+    // Runs work on the second thread; false while the last run goes on.
+    bool StartPrepare(std::function<void()> work);
+    // Waits for both threads.
+    void Join();
+
+private:
+    std::atomic<bool> programRunning_{false};
+    std::thread programThread_;
+    std::atomic<bool> preparing_{false};
+    std::thread prepareThread_;
+};

@@ -1,0 +1,83 @@
+// The bar's worker threads: the outside program's runner keeps its flag set
+// until the program ends, takes one program at a time and tells a program
+// that cannot start; the preparation thread takes one run at a time; both
+// are joined before their owner goes.
+
+#include "camera/bar/BarWorkerThreads.h"
+#include "platform/app/MessageBoxAnswers.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+class WorkerThreads : public ::testing::Test {
+protected:
+    // Waits, at most 10 s, until the runner has cleared its flag.
+    bool RunnerEnds()
+    {
+        for (int i = 0; i < 1000 && workers.IsProgramRunning(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return !workers.IsProgramRunning();
+    }
+    ui::MessageBoxAnswers boxes;
+    BarWorkerThreads workers;
+};
+
+TEST_F(WorkerThreads, TheProgramRunnerClearsItsFlagWhenTheProgramEnds)
+{
+    ASSERT_TRUE(workers.StartProgram({"/bin/true"}));
+    EXPECT_TRUE(RunnerEnds());
+    // A second program while one runs is refused; the first goes on.
+    ASSERT_TRUE(workers.StartProgram({"/bin/sleep", "0.3"}));
+    EXPECT_FALSE(workers.StartProgram({"/bin/true"}));
+    EXPECT_TRUE(RunnerEnds());
+    workers.Join();
+}
+
+TEST_F(WorkerThreads, AProgramThatCannotStartIsToldAndLeavesTheFlagClear)
+{
+    boxes.Push(ui::IDOK);
+    EXPECT_FALSE(workers.StartProgram({"/nonexistent/program", "; rm -rf /"}));
+    EXPECT_FALSE(workers.IsProgramRunning());
+    EXPECT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_FALSE(workers.StartProgram({}));
+    EXPECT_EQ(boxes.Asked().size(), 1u) << "an empty command line is refused without a box";
+}
+
+TEST_F(WorkerThreads, ThePreparationTakesOneRunAtATime)
+{
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> runs{0};
+    ASSERT_TRUE(workers.StartPrepare([&] {
+        released.wait();
+        ++runs;
+    }));
+    EXPECT_FALSE(workers.StartPrepare([&] { ++runs; })) << "refused while the first run goes on";
+    EXPECT_FALSE(workers.StartPrepare({}));
+    release.set_value();
+    workers.Join();
+    EXPECT_EQ(runs.load(), 1);
+    // Once it has ended the next run is taken.
+    ASSERT_TRUE(workers.StartPrepare([&] { ++runs; }));
+    workers.Join();
+    EXPECT_EQ(runs.load(), 2);
+}
+
+TEST_F(WorkerThreads, AFailingPreparationEndsItsRun)
+{
+    ASSERT_TRUE(workers.StartPrepare([] { throw std::runtime_error("no control"); }));
+    workers.Join();
+    std::atomic<bool> ran{false};
+    ASSERT_TRUE(workers.StartPrepare([&] { ran = true; }));
+    workers.Join();
+    EXPECT_TRUE(ran.load());
+}
+
+} // namespace

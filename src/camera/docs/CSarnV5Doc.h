@@ -15,6 +15,7 @@
 #include "camera/docs/LiveComposition.h"
 #include "camera/docs/LiveLabel.h"
 #include "camera/docs/SarnV5BlockRanges.h"
+#include "camera/docs/SarnV5LiveModes.h"
 #include "camera/sdk/CLiveData.h"
 #include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/CAESettingParam.h"
@@ -1093,7 +1094,7 @@ public:
 
     // ---- the live state for the PZ frame's status step ----
     // What the current mode hooks answer for the live state; 0 without hooks.
-    int InvokeModeHook5() { return InvokeIsLive(); }
+    int InvokeModeHook5() { return liveModes_.IsLive(); }
 
     // ---- the composite picture of several chips (CSarnV5DocMultiChip.cpp) ----
     // The picture of the camera's chips the bar composes for the camera of
@@ -1204,31 +1205,10 @@ private:
     std::string appliedBlockInfo_;
 
     // ---- full-resolution live and position moves ----
-    struct LiveModeHooks {
-        int (CSarnV5Doc::*showPosition)(const BlockFrame&);
-        bool (CSarnV5Doc::*waitFrame)(uint32_t);
-        int (CSarnV5Doc::*refresh)();
-        int (CSarnV5Doc::*setLive)(bool);
-        int (CSarnV5Doc::*isLive)();
-        int (CSarnV5Doc::*afterToggle)(bool);
-        void (CSarnV5Doc::*orientation)(int32_t&, bool&, bool&);
-    };
-    static const LiveModeHooks kStandardHooks;
-    static const LiveModeHooks kFullResHooks;
-    int ShowPositionStandard(const BlockFrame& position) { return MoveToPosition(position, false); }
-    int SetLiveSwitchHook(bool on) { return SetLiveSwitch(on); }
-    int IsStandardLiveHook() { return IsStandardLiveOn() ? 1 : 0; }
-    int IsFullResLiveHook() { return liveRequested_; }
-    int FullResSwitchHook(bool on) { return (this->*fullResSwitch_)(on); }
-    void StandardOrientation(int32_t& rotation, bool& flipTopBottom, bool& flipLeftRight);
-    void FullResOrientation(int32_t& rotation, bool& flipTopBottom, bool& flipLeftRight);
-    // The hooks' invokers: 0 without a hook.
-    int InvokeSetLive(bool on);
-    int InvokeIsLive();
     // The wait entry of the next live frame (event 1900, value 0).
     bool WaitLiveEntry(uint32_t limitMs);
-    LiveModeHooks hooks_{};
-    int (CSarnV5Doc::*fullResSwitch_)(bool) = &CSarnV5Doc::FullResLiveSwitch;
+    SarnV5LiveModes::Port LiveModesPort();
+    SarnV5LiveModes liveModes_{LiveModesPort()};
     int32_t liveRequested_ = 0;
     bool fullResStarted_ = false;
     bool secondLive_ = false;

@@ -178,8 +178,7 @@ int CSarnV5Doc::ExecuteParam1537()
         return 0;
     // The live mode's own switch-off comes first (the full-resolution
     // transfer stops, standard live resumes).
-    if (hooks_.afterToggle != nullptr)
-        (this->*hooks_.afterToggle)(false);
+    liveModes_.Toggled(false);
     return SetParamText(1537, "");
 }
 int CSarnV5Doc::ExecuteParam1562() { return IsConnected() ? SetParamText(1562, "") : 0; }

@@ -16,6 +16,7 @@
 #include "camera/docs/LiveLabel.h"
 #include "camera/docs/SarnV5BlockRanges.h"
 #include "camera/docs/SarnV5LiveModes.h"
+#include "camera/docs/SarnV5ParamTexts.h"
 #include "camera/sdk/CLiveData.h"
 #include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/CAESettingParam.h"
@@ -101,8 +102,6 @@ public:
     int SendParamRaw(int32_t id, const std::string& text) override;
     // Writes one sub-index (a chip) of the node and waits for the id.
     int SetParamAt(int32_t index, int32_t id, const std::string& text);
-    // Compare before set: 1 without writing when the camera holds the text.
-    int SetTextIfChanged(int32_t id, const std::string& text);
 
     // ---- commands ----
     int CameraCommand1() override;
@@ -1109,8 +1108,8 @@ protected:
     // The parameter's text, offline the given answer; compare before set
     // while connected, 0 offline; the lowest SDK versions of the joined
     // parameters, which those families fill their own way.
-    std::string FamilyText(int32_t id, const char* offline) const { return PlainText(id, offline); }
-    int FamilySetIfChanged(int32_t id, const std::string& text) { return GuardedSetIfChanged(id, text); }
+    std::string FamilyText(int32_t id, const char* offline) const { return texts_.Plain(id, offline); }
+    int FamilySetIfChanged(int32_t id, const std::string& text) { return texts_.GuardedSetIfChanged(id, text); }
     std::map<int32_t, std::string>& FamilyParamMinVersions() { return paramMinVersion_; }
     // ---- the live bitmap's size, for the PZ live ratio check ----
     int32_t FamilyLiveBitmapWidth() const { return liveBitmapWidth_; }
@@ -1145,12 +1144,8 @@ private:
     int SwitchSegmentWith(const SegmentSwitch& how, int32_t segment);
 
     bool Connected() const;
-    // The parameter's text; offline the given answer.
-    std::string PlainText(int32_t id, const char* offline) const;
-    // The same, the camera asked for the value first when refresh is set.
-    std::string FreshText(int32_t id, bool refresh, const char* offline);
-    // Compare before set while connected; 0 offline.
-    int GuardedSetIfChanged(int32_t id, const std::string& text);
+    SarnV5ParamTexts::Port TextsPort();
+    SarnV5ParamTexts texts_{TextsPort()};
     bool IsRemoteLockedBy(const char* source);
     // The loaded recording file's value of key offline, else "---".
     bool IsBz3Type() const;
@@ -1158,9 +1153,6 @@ private:
     // The camera records "BW" as its colour type.
     bool IsMonochrome();
     void ReportReadFailure(const std::string& text) const;
-    // A valid three-word text, written when it differs from the camera's;
-    // 0 for an empty (invalid) one.
-    int WriteThreeWords(int32_t id, const std::string& formatted);
     int SetDioPolarity(int field, const std::string& text);
     // The position commands remember the current position first.
     void RememberPosition();
@@ -1222,7 +1214,6 @@ private:
     std::string entryTextLine_;
 
     // ==== rate-size pair, option lists, word texts, live fetch, save start ====
-    bool HasParamText(int32_t id);
     // What the family's table rows ask of the document.
     struct FamilyTablePort TablePort();
     // The first selected chip, else the one the title numbers.

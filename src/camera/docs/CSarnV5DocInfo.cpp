@@ -24,26 +24,6 @@ constexpr int32_t kSystem1026 = 1026;
 
 } // namespace
 
-std::string CSarnV5Doc::PlainText(int32_t id, const char* offline) const
-{
-    return Connected() ? GetParamText(id) : offline;
-}
-
-std::string CSarnV5Doc::FreshText(int32_t id, bool refresh, const char* offline)
-{
-    if (!Connected())
-        return offline;
-    // A failed request leaves the last value to read.
-    if (refresh)
-        SendParamRaw(id, "");
-    return GetParamText(id);
-}
-
-int CSarnV5Doc::GuardedSetIfChanged(int32_t id, const std::string& text)
-{
-    return Connected() ? SetTextIfChanged(id, text) : 0;
-}
-
 // ---- texts ----
 
 std::string CSarnV5Doc::GetCamParam1539Text()
@@ -117,7 +97,7 @@ std::string CSarnV5Doc::GetCamParam1553Text()
 
 std::string CSarnV5Doc::GetCamParam1667Text()
 {
-    const std::string text = PlainText(1667, "");
+    const std::string text = texts_.Plain(1667, "");
     return text.empty() ? "---" : text;
 }
 
@@ -176,7 +156,7 @@ int CSarnV5Doc::SetCamParam1098Text(const std::string& text)
     // A camera without the value takes none.
     if (GetParamText(1098).empty())
         return 1;
-    return SetTextIfChanged(1098, text);
+    return texts_.SetIfChanged(1098, text);
 }
 
 int CSarnV5Doc::SetCamParam1103Text(const std::string& text)

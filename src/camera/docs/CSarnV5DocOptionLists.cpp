@@ -68,11 +68,6 @@ std::vector<std::string> Words(const std::string& text)
 
 // ---- conditions ----
 
-bool CSarnV5Doc::HasParamText(int32_t id)
-{
-    return Connected() && !GetParamText(id).empty();
-}
-
 bool CSarnV5Doc::IsBz5Type()
 {
     const std::string type = Connected() ? GetParamText(kDevTypeParam) : tableEntry_.DevType;
@@ -243,7 +238,7 @@ int CSarnV5Doc::GetKind59List(std::vector<std::string>& list)
 
 int CSarnV5Doc::EncodingChoices(int32_t encodingId, int32_t lutId, std::vector<std::string>& list)
 {
-    if (!HasParamText(encodingId))
+    if (!texts_.Has(encodingId))
         return 0;
     Append(list, {"NORMAL", "LINEAR"});
     if (CCustomLutParam(GetParamText(lutId)).Kind != 0)
@@ -271,7 +266,7 @@ int CSarnV5Doc::GetAeAreaList(std::vector<std::string>& list)
     if (!HasAeSetting())
         return 0;
     CAESettingParam::FillAreaPositionList(list);
-    if (HasParamText(kCustomAreaParam))
+    if (texts_.Has(kCustomAreaParam))
         list.push_back("CUSTOM");
     return 1;
 }

@@ -30,7 +30,6 @@
 #include "foundation/Dib.h"
 
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -115,8 +114,6 @@ public:
     int SendTextCommand(int32_t node, int32_t id, const std::string& text) override;
     void SetCommandTimeout(uint32_t timeoutMs) override;
     int32_t GetPendingCompletion() override;
-    // The position remembered by the position commands.
-    BlockFrame GetRememberedPosition() const { return rememberedPosition_; }
 
     // ---- family answers ----
     // No recording that can be played: not connected, or 3501 is not "0".
@@ -169,7 +166,6 @@ public:
     // stops the camera with command 6 unless it is in WAIT.
     bool WaitForReady();
     int SetCameraClock(const std::string& text) override;
-    bool IsClockSet() const { return clockSet_; }
 
     BlkCtl& BlockControl() { return blkCtl_; }
 
@@ -736,8 +732,6 @@ public:
     void UpdateDisplayedPosition(const BlockFrame& position);
     // The flips and rotation of the live image in the current mode.
     void GetModeOrientation(int32_t& rotation, bool& flipTopBottom, bool& flipLeftRight);
-    // Whether a live view other than the document's own wants live images.
-    void SetSecondLiveFlag(bool on) { secondLive_ = on; }
 
     // ---- frame rate, video output, chip list, labels ----
     // Frames per second between two positions of a segment's recording,
@@ -1161,6 +1155,7 @@ private:
     std::unique_ptr<ImageTriggerParam> rememberedImageTrigger_;
     std::string estMode_;
     ReadFailureReporter reportReadFailure_;
+    // The current position as the position commands found it.
     BlockFrame rememberedPosition_;
     uint32_t defaultSegment_ = 0;
     bool clockSet_ = false;
@@ -1203,6 +1198,8 @@ private:
     SarnV5LiveModes liveModes_{LiveModesPort()};
     int32_t liveRequested_ = 0;
     bool fullResStarted_ = false;
+    // A live view other than the document's own wants live images; this
+    // program opens none.
     bool secondLive_ = false;
     bool waitDone_ = true;
     BlockFrame reqPos_{0, 0};
@@ -1218,10 +1215,7 @@ private:
     struct FamilyTablePort TablePort();
     // The first selected chip, else the one the title numbers.
     int32_t SelectedChip();
-    int ChromaChoices(const std::string& colorType, std::vector<std::string>& list);
     int BuildPartitionList(std::vector<std::string>& list, bool factors);
-    int EncodingChoices(int32_t encodingId, int32_t lutId, std::vector<std::string>& list);
-    int TriggerWordChoices(size_t word, std::initializer_list<const char*> choices, std::vector<std::string>& list);
     void WriteSaveErrorLine(const char* what, int line);
     // The block ranges' way to the camera (CSarnV5DocBlocks.cpp).
     class RangeLink : public SarnV5RangePort {

@@ -26,6 +26,10 @@ SarnV5LiveModes::Port CSarnV5Doc::LiveModesPort()
     port.setStandardLive = [this](bool on) { return SetLiveSwitch(on); };
     port.isStandardLiveOn = [this] { return IsStandardLiveOn(); };
     port.showPositionStandard = [this](const BlockFrame& position) { return MoveToPosition(position, false); };
+    port.waitLiveFrames = [this](uint32_t ms) { return WaitLiveFrames(ms); };
+    port.restartLiveIfOn = [this] { return RestartLiveIfOn(); };
+    port.waitOneLiveFrame = [this](uint32_t ms) { return WaitOneLiveFrame(ms); };
+    port.showLastLivePosition = [this] { return ShowLastLivePosition(); };
     port.switchFullRes = [this](bool on) { return FullResLiveSwitch(on); };
     port.recordFullResRequest = [this](bool on) { return RecordFullResRequest(on); };
     port.fullResRequest = [this] { return liveRequested_; };

@@ -36,6 +36,32 @@ void SarnV5LiveModes::ShowPosition(const BlockFrame& position) const
         port_.showPositionFullRes(position);
 }
 
+bool SarnV5LiveModes::WaitFrame(uint32_t ms) const
+{
+    switch (mode_) {
+    case Mode::Standard:
+        return port_.waitLiveFrames(ms);
+    case Mode::FullRes:
+        return port_.waitOneLiveFrame(ms);
+    case Mode::None:
+        break;
+    }
+    return false;
+}
+
+int SarnV5LiveModes::Refresh() const
+{
+    switch (mode_) {
+    case Mode::Standard:
+        return port_.restartLiveIfOn();
+    case Mode::FullRes:
+        return port_.showLastLivePosition();
+    case Mode::None:
+        break;
+    }
+    return 0;
+}
+
 void SarnV5LiveModes::Toggled(bool on) const
 {
     if (mode_ == Mode::FullRes)

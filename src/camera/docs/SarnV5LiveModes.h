@@ -19,12 +19,16 @@ public:
         std::function<int(bool on)> setStandardLive;
         std::function<bool()> isStandardLiveOn;
         std::function<int(const BlockFrame&)> showPositionStandard;
+        std::function<bool(uint32_t ms)> waitLiveFrames;
+        std::function<int()> restartLiveIfOn;
         // The full-resolution transfer: a switch that starts or stops it, a
         // switch that only records the request, and the request held.
         std::function<int(bool on)> switchFullRes;
         std::function<int(bool on)> recordFullResRequest;
         std::function<int32_t()> fullResRequest;
         std::function<int(const BlockFrame&)> showPositionFullRes;
+        std::function<bool(uint32_t ms)> waitOneLiveFrame;
+        std::function<int()> showLastLivePosition;
         // The full-resolution mode's own work when it is switched on or off.
         std::function<int(bool on)> fullResToggled;
         // The document's rotation in degrees and its mirroring flags.
@@ -48,6 +52,10 @@ public:
     int IsLive() const;
     // Shows a recorded position the mode's way.
     void ShowPosition(const BlockFrame& position) const;
+    // Waits up to ms for the next live frame; false before a mode is chosen.
+    bool WaitFrame(uint32_t ms) const;
+    // Shows the live image afresh; 0 before a mode is chosen.
+    int Refresh() const;
     // The mode's own switch-off or switch-on work (only the full-resolution
     // mode has one).
     void Toggled(bool on) const;

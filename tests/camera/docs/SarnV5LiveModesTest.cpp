@@ -28,6 +28,10 @@ struct FakeDocument {
         port.setStandardLive = [this](bool on) { return Note("standard", on, 11); };
         port.isStandardLiveOn = [this] { return standardOn; };
         port.showPositionStandard = [this](const BlockFrame& p) { return Shown("standard", p); };
+        port.waitLiveFrames = [this](uint32_t ms) { return Note(("wait frames " + std::to_string(ms)).c_str(), true, 1) == 1; };
+        port.restartLiveIfOn = [this] { return Note("restart", true, 15); };
+        port.waitOneLiveFrame = [this](uint32_t ms) { return Note(("wait one " + std::to_string(ms)).c_str(), true, 1) == 1; };
+        port.showLastLivePosition = [this] { return Note("show last", true, 16); };
         port.switchFullRes = [this](bool on) { return Note("fullres", on, 12); };
         port.recordFullResRequest = [this](bool on) { return Note("record", on, 13); };
         port.fullResRequest = [this] { return request; };
@@ -66,17 +70,21 @@ struct SwitchCase {
     Setup setup;
     int setAnswer;
     int liveAnswer; // with the standard live on and a request of 1 held
+    bool waited;
+    int refreshAnswer;
     std::vector<std::string> calls;
 };
 
-TEST(SarnV5LiveModes, EachModeRoutesTheSwitchStateAndPositionToItsOwnTransfer)
+TEST(SarnV5LiveModes, EachModeRoutesItsHooksToItsOwnTransfer)
 {
     const SwitchCase cases[] = {
-        {"before a mode", Setup::None, 0, 0, {}},
-        {"standard", Setup::Standard, 11, 1, {"standard on", "show standard 2:40"}},
-        {"full resolution", Setup::FullResSwitching, 12, 1, {"fullres on", "show fullres 2:40", "toggled off"}},
-        {"full resolution, recorded only", Setup::FullResRecording, 13, 1,
-         {"record on", "show fullres 2:40", "toggled off"}},
+        {"before a mode", Setup::None, 0, 0, false, 0, {}},
+        {"standard", Setup::Standard, 11, 1, true, 15,
+         {"standard on", "show standard 2:40", "wait frames 300 on", "restart on"}},
+        {"full resolution", Setup::FullResSwitching, 12, 1, true, 16,
+         {"fullres on", "show fullres 2:40", "wait one 300 on", "show last on", "toggled off"}},
+        {"full resolution, recorded only", Setup::FullResRecording, 13, 1, true, 16,
+         {"record on", "show fullres 2:40", "wait one 300 on", "show last on", "toggled off"}},
     };
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,6 +96,8 @@ TEST(SarnV5LiveModes, EachModeRoutesTheSwitchStateAndPositionToItsOwnTransfer)
         EXPECT_EQ(modes.SetLive(true), c.setAnswer);
         EXPECT_EQ(modes.IsLive(), c.liveAnswer);
         modes.ShowPosition(BlockFrame(2, 40));
+        EXPECT_EQ(modes.WaitFrame(300), c.waited);
+        EXPECT_EQ(modes.Refresh(), c.refreshAnswer);
         modes.Toggled(false);
         EXPECT_EQ(doc.calls, c.calls);
     }

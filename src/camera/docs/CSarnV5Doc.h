@@ -1140,7 +1140,6 @@ private:
     bool Connected() const;
     SarnV5ParamTexts::Port TextsPort();
     SarnV5ParamTexts texts_{TextsPort()};
-    bool IsRemoteLockedBy(const char* source);
     // The loaded recording file's value of key offline, else "---".
     bool IsBz3Type() const;
     int SetRecEstPolarity(int field, const std::string& text);

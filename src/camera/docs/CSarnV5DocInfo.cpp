@@ -22,6 +22,12 @@ constexpr int32_t kRotation = 1107;
 constexpr int32_t kPreserve = 1553;
 constexpr int32_t kSystem1026 = 1026;
 
+// The remote-control lock (1543) names the side, or both sides.
+bool LockedBy(const std::string& lock, const char* side)
+{
+    return lock == side || lock == "BOTH";
+}
+
 } // namespace
 
 // ---- texts ----
@@ -67,24 +73,18 @@ std::string CSarnV5Doc::GetZeroNumberText()
     return Connected() ? "0" : "---";
 }
 
-bool CSarnV5Doc::IsRemoteLockedBy(const char* source)
-{
-    const std::string lock = GetRemoteControlSource(0);
-    return lock == source || lock == "BOTH";
-}
-
 std::string CSarnV5Doc::GetPcLockText()
 {
     if (!Connected())
         return "---";
-    return IsRemoteLockedBy("PC") ? "ON" : "OFF";
+    return LockedBy(GetRemoteControlSource(0), "PC") ? "ON" : "OFF";
 }
 
 std::string CSarnV5Doc::GetRUzaLockText()
 {
     if (!Connected())
         return "---";
-    return IsRemoteLockedBy("RUZA") ? "ON" : "OFF";
+    return LockedBy(GetRemoteControlSource(0), "RUZA") ? "ON" : "OFF";
 }
 
 std::string CSarnV5Doc::GetCamParam1553Text()

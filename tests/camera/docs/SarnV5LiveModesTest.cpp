@@ -28,9 +28,9 @@ struct FakeDocument {
         port.setStandardLive = [this](bool on) { return Note("standard", on, 11); };
         port.isStandardLiveOn = [this] { return standardOn; };
         port.showPositionStandard = [this](const BlockFrame& p) { return Shown("standard", p); };
-        port.waitLiveFrames = [this](uint32_t ms) { return Note(("wait frames " + std::to_string(ms)).c_str(), true, 1) == 1; };
+        port.waitLiveFrames = [this](uint32_t ms) { return Waited("wait frames", ms); };
         port.restartLiveIfOn = [this] { return Note("restart", true, 15); };
-        port.waitOneLiveFrame = [this](uint32_t ms) { return Note(("wait one " + std::to_string(ms)).c_str(), true, 1) == 1; };
+        port.waitOneLiveFrame = [this](uint32_t ms) { return Waited("wait one", ms); };
         port.showLastLivePosition = [this] { return Note("show last", true, 16); };
         port.switchFullRes = [this](bool on) { return Note("fullres", on, 12); };
         port.recordFullResRequest = [this](bool on) { return Note("record", on, 13); };
@@ -47,6 +47,11 @@ struct FakeDocument {
     {
         calls.push_back(std::string(what) + (on ? " on" : " off"));
         return answer;
+    }
+    bool Waited(const char* what, uint32_t ms)
+    {
+        calls.push_back(std::string(what) + " " + std::to_string(ms));
+        return true;
     }
     int Shown(const char* what, const BlockFrame& p)
     {
@@ -80,11 +85,11 @@ TEST(SarnV5LiveModes, EachModeRoutesItsHooksToItsOwnTransfer)
     const SwitchCase cases[] = {
         {"before a mode", Setup::None, 0, 0, false, 0, {}},
         {"standard", Setup::Standard, 11, 1, true, 15,
-         {"standard on", "show standard 2:40", "wait frames 300 on", "restart on"}},
+         {"standard on", "show standard 2:40", "wait frames 300", "restart on"}},
         {"full resolution", Setup::FullResSwitching, 12, 1, true, 16,
-         {"fullres on", "show fullres 2:40", "wait one 300 on", "show last on", "toggled off"}},
+         {"fullres on", "show fullres 2:40", "wait one 300", "show last on", "toggled off"}},
         {"full resolution, recorded only", Setup::FullResRecording, 13, 1, true, 16,
-         {"record on", "show fullres 2:40", "wait one 300 on", "show last on", "toggled off"}},
+         {"record on", "show fullres 2:40", "wait one 300", "show last on", "toggled off"}},
     };
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -185,11 +185,14 @@ int CSarnV5Doc::SendParamRaw(int32_t id, const std::string& text)
     return control_->SetParamAndWait(static_cast<int16_t>(node_), static_cast<int16_t>(id), text.c_str()) != 0;
 }
 
-int CSarnV5Doc::SetTextIfChanged(int32_t id, const std::string& text)
+SarnV5ParamTexts::Port CSarnV5Doc::TextsPort()
 {
-    if (GetParamText(id) == text && Connected())
-        return 1;
-    return SetParamText(id, text);
+    SarnV5ParamTexts::Port port;
+    port.connected = [this] { return Connected(); };
+    port.read = [this](int32_t id) { return GetParamText(id); };
+    port.request = [this](int32_t id) { SendParamRaw(id, ""); };
+    port.write = [this](int32_t id, const std::string& text) { return SetParamText(id, text); };
+    return port;
 }
 
 // ---- commands ----
@@ -268,7 +271,7 @@ int32_t CSarnV5Doc::GetPendingCompletion()
 
 int CSarnV5Doc::SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame)
 {
-    return SetTextIfChanged(3012, win::FormatString("%d %ld %ld", static_cast<int>(block), static_cast<long>(startFrame),
+    return texts_.SetIfChanged(3012, win::FormatString("%d %ld %ld", static_cast<int>(block), static_cast<long>(startFrame),
                                                     static_cast<long>(endFrame)));
 }
 

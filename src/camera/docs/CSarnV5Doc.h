@@ -15,6 +15,8 @@
 #include "camera/docs/LiveComposition.h"
 #include "camera/docs/LiveLabel.h"
 #include "camera/docs/SarnV5BlockRanges.h"
+#include "camera/docs/SarnV5LiveModes.h"
+#include "camera/docs/SarnV5ParamTexts.h"
 #include "camera/sdk/CLiveData.h"
 #include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/CAESettingParam.h"
@@ -28,7 +30,6 @@
 #include "foundation/Dib.h"
 
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -100,8 +101,6 @@ public:
     int SendParamRaw(int32_t id, const std::string& text) override;
     // Writes one sub-index (a chip) of the node and waits for the id.
     int SetParamAt(int32_t index, int32_t id, const std::string& text);
-    // Compare before set: 1 without writing when the camera holds the text.
-    int SetTextIfChanged(int32_t id, const std::string& text);
 
     // ---- commands ----
     int CameraCommand1() override;
@@ -115,8 +114,6 @@ public:
     int SendTextCommand(int32_t node, int32_t id, const std::string& text) override;
     void SetCommandTimeout(uint32_t timeoutMs) override;
     int32_t GetPendingCompletion() override;
-    // The position remembered by the position commands.
-    BlockFrame GetRememberedPosition() const { return rememberedPosition_; }
 
     // ---- family answers ----
     // No recording that can be played: not connected, or 3501 is not "0".
@@ -169,7 +166,6 @@ public:
     // stops the camera with command 6 unless it is in WAIT.
     bool WaitForReady();
     int SetCameraClock(const std::string& text) override;
-    bool IsClockSet() const { return clockSet_; }
 
     BlkCtl& BlockControl() { return blkCtl_; }
 
@@ -736,8 +732,6 @@ public:
     void UpdateDisplayedPosition(const BlockFrame& position);
     // The flips and rotation of the live image in the current mode.
     void GetModeOrientation(int32_t& rotation, bool& flipTopBottom, bool& flipLeftRight);
-    // Whether a live view other than the document's own wants live images.
-    void SetSecondLiveFlag(bool on) { secondLive_ = on; }
 
     // ---- frame rate, video output, chip list, labels ----
     // Frames per second between two positions of a segment's recording,
@@ -1093,7 +1087,7 @@ public:
 
     // ---- the live state for the PZ frame's status step ----
     // What the current mode hooks answer for the live state; 0 without hooks.
-    int InvokeModeHook5() { return InvokeIsLive(); }
+    int InvokeModeHook5() { return liveModes_.IsLive(); }
 
     // ---- the composite picture of several chips (CSarnV5DocMultiChip.cpp) ----
     // The picture of the camera's chips the bar composes for the camera of
@@ -1108,8 +1102,8 @@ protected:
     // The parameter's text, offline the given answer; compare before set
     // while connected, 0 offline; the lowest SDK versions of the joined
     // parameters, which those families fill their own way.
-    std::string FamilyText(int32_t id, const char* offline) const { return PlainText(id, offline); }
-    int FamilySetIfChanged(int32_t id, const std::string& text) { return GuardedSetIfChanged(id, text); }
+    std::string FamilyText(int32_t id, const char* offline) const { return texts_.Plain(id, offline); }
+    int FamilySetIfChanged(int32_t id, const std::string& text) { return texts_.GuardedSetIfChanged(id, text); }
     std::map<int32_t, std::string>& FamilyParamMinVersions() { return paramMinVersion_; }
     // ---- the live bitmap's size, for the PZ live ratio check ----
     int32_t FamilyLiveBitmapWidth() const { return liveBitmapWidth_; }
@@ -1144,22 +1138,14 @@ private:
     int SwitchSegmentWith(const SegmentSwitch& how, int32_t segment);
 
     bool Connected() const;
-    // The parameter's text; offline the given answer.
-    std::string PlainText(int32_t id, const char* offline) const;
-    // The same, the camera asked for the value first when refresh is set.
-    std::string FreshText(int32_t id, bool refresh, const char* offline);
-    // Compare before set while connected; 0 offline.
-    int GuardedSetIfChanged(int32_t id, const std::string& text);
-    bool IsRemoteLockedBy(const char* source);
+    SarnV5ParamTexts::Port TextsPort();
+    SarnV5ParamTexts texts_{TextsPort()};
     // The loaded recording file's value of key offline, else "---".
     bool IsBz3Type() const;
     int SetRecEstPolarity(int field, const std::string& text);
     // The camera records "BW" as its colour type.
     bool IsMonochrome();
     void ReportReadFailure(const std::string& text) const;
-    // A valid three-word text, written when it differs from the camera's;
-    // 0 for an empty (invalid) one.
-    int WriteThreeWords(int32_t id, const std::string& formatted);
     int SetDioPolarity(int field, const std::string& text);
     // The position commands remember the current position first.
     void RememberPosition();
@@ -1168,6 +1154,7 @@ private:
     std::unique_ptr<ImageTriggerParam> rememberedImageTrigger_;
     std::string estMode_;
     ReadFailureReporter reportReadFailure_;
+    // The current position as the position commands found it.
     BlockFrame rememberedPosition_;
     uint32_t defaultSegment_ = 0;
     bool clockSet_ = false;
@@ -1204,33 +1191,14 @@ private:
     std::string appliedBlockInfo_;
 
     // ---- full-resolution live and position moves ----
-    struct LiveModeHooks {
-        int (CSarnV5Doc::*showPosition)(const BlockFrame&);
-        bool (CSarnV5Doc::*waitFrame)(uint32_t);
-        int (CSarnV5Doc::*refresh)();
-        int (CSarnV5Doc::*setLive)(bool);
-        int (CSarnV5Doc::*isLive)();
-        int (CSarnV5Doc::*afterToggle)(bool);
-        void (CSarnV5Doc::*orientation)(int32_t&, bool&, bool&);
-    };
-    static const LiveModeHooks kStandardHooks;
-    static const LiveModeHooks kFullResHooks;
-    int ShowPositionStandard(const BlockFrame& position) { return MoveToPosition(position, false); }
-    int SetLiveSwitchHook(bool on) { return SetLiveSwitch(on); }
-    int IsStandardLiveHook() { return IsStandardLiveOn() ? 1 : 0; }
-    int IsFullResLiveHook() { return liveRequested_; }
-    int FullResSwitchHook(bool on) { return (this->*fullResSwitch_)(on); }
-    void StandardOrientation(int32_t& rotation, bool& flipTopBottom, bool& flipLeftRight);
-    void FullResOrientation(int32_t& rotation, bool& flipTopBottom, bool& flipLeftRight);
-    // The hooks' invokers: 0 without a hook.
-    int InvokeSetLive(bool on);
-    int InvokeIsLive();
     // The wait entry of the next live frame (event 1900, value 0).
     bool WaitLiveEntry(uint32_t limitMs);
-    LiveModeHooks hooks_{};
-    int (CSarnV5Doc::*fullResSwitch_)(bool) = &CSarnV5Doc::FullResLiveSwitch;
+    SarnV5LiveModes::Port LiveModesPort();
+    SarnV5LiveModes liveModes_{LiveModesPort()};
     int32_t liveRequested_ = 0;
     bool fullResStarted_ = false;
+    // A live view other than the document's own wants live images; this
+    // program opens none.
     bool secondLive_ = false;
     bool waitDone_ = true;
     BlockFrame reqPos_{0, 0};
@@ -1242,15 +1210,11 @@ private:
     std::string entryTextLine_;
 
     // ==== rate-size pair, option lists, word texts, live fetch, save start ====
-    bool HasParamText(int32_t id);
     // What the family's table rows ask of the document.
     struct FamilyTablePort TablePort();
     // The first selected chip, else the one the title numbers.
     int32_t SelectedChip();
-    int ChromaChoices(const std::string& colorType, std::vector<std::string>& list);
     int BuildPartitionList(std::vector<std::string>& list, bool factors);
-    int EncodingChoices(int32_t encodingId, int32_t lutId, std::vector<std::string>& list);
-    int TriggerWordChoices(size_t word, std::initializer_list<const char*> choices, std::vector<std::string>& list);
     void WriteSaveErrorLine(const char* what, int line);
     // The block ranges' way to the camera (CSarnV5DocBlocks.cpp).
     class RangeLink : public SarnV5RangePort {

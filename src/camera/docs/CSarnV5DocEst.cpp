@@ -52,7 +52,7 @@ bool CSarnV5Doc::IsBz3Type() const
 
 int CSarnV5Doc::SetRecParam2036(const std::string& text)
 {
-    return IsConnected() ? SetTextIfChanged(kRecEst, text) : 0;
+    return IsConnected() ? texts_.SetIfChanged(kRecEst, text) : 0;
 }
 
 CESTParam CSarnV5Doc::GetRecEstSetting()

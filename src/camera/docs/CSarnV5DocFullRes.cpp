@@ -8,7 +8,7 @@
 // The full-resolution transfer: the program asks the camera for single
 // frames, of the live image or of a recorded position, and reads each into
 // a buffer of its own. A camera either has it or not; the connection
-// probes it. Which transfer runs decides the document's live hooks.
+// probes it. Which transfer runs decides the document's live mode.
 
 namespace {
 
@@ -16,18 +16,31 @@ constexpr int32_t kLiveState = 1901;
 constexpr int32_t kLiveFrameEvent = 1900;
 constexpr size_t kFrameHeaderBytes = 40;
 constexpr size_t kLengthOffset = 20;
+constexpr int32_t kRotationParam = 1107;
 
 } // namespace
 
-const CSarnV5Doc::LiveModeHooks CSarnV5Doc::kStandardHooks{
-    &CSarnV5Doc::ShowPositionStandard, &CSarnV5Doc::WaitLiveFrames,      &CSarnV5Doc::RestartLiveIfOn,
-    &CSarnV5Doc::SetLiveSwitchHook,    &CSarnV5Doc::IsStandardLiveHook, nullptr,
-    &CSarnV5Doc::StandardOrientation};
-
-const CSarnV5Doc::LiveModeHooks CSarnV5Doc::kFullResHooks{
-    &CSarnV5Doc::ShowPositionFullRes, &CSarnV5Doc::WaitOneLiveFrame,  &CSarnV5Doc::ShowLastLivePosition,
-    &CSarnV5Doc::FullResSwitchHook,   &CSarnV5Doc::IsFullResLiveHook, &CSarnV5Doc::OnFullResToggle,
-    &CSarnV5Doc::FullResOrientation};
+SarnV5LiveModes::Port CSarnV5Doc::LiveModesPort()
+{
+    SarnV5LiveModes::Port port;
+    port.setStandardLive = [this](bool on) { return SetLiveSwitch(on); };
+    port.isStandardLiveOn = [this] { return IsStandardLiveOn(); };
+    port.showPositionStandard = [this](const BlockFrame& position) { return MoveToPosition(position, false); };
+    port.waitLiveFrames = [this](uint32_t ms) { return WaitLiveFrames(ms); };
+    port.restartLiveIfOn = [this] { return RestartLiveIfOn(); };
+    port.waitOneLiveFrame = [this](uint32_t ms) { return WaitOneLiveFrame(ms); };
+    port.showLastLivePosition = [this] { return ShowLastLivePosition(); };
+    port.switchFullRes = [this](bool on) { return FullResLiveSwitch(on); };
+    port.recordFullResRequest = [this](bool on) { return RecordFullResRequest(on); };
+    port.fullResRequest = [this] { return liveRequested_; };
+    port.showPositionFullRes = [this](const BlockFrame& position) { return ShowPositionFullRes(position); };
+    port.fullResToggled = [this](bool on) { return OnFullResToggle(on); };
+    port.rotation = [this] { return rotation; };
+    port.flipTopBottom = [this] { return flipTopBottom != 0; };
+    port.flipLeftRight = [this] { return flipLeftRight != 0; };
+    port.cameraTurned = [this] { return GetParamText(kRotationParam) == "270"; };
+    return port;
+}
 
 int32_t CSarnV5Doc::ProbeFullResLive(int32_t& width, int32_t& height)
 {
@@ -72,12 +85,12 @@ void CSarnV5Doc::ApplyFullResSetting()
 
 void CSarnV5Doc::SelectLiveMode(bool fullRes)
 {
-    hooks_ = fullResCapability_ != 0 && fullRes ? kFullResHooks : kStandardHooks;
+    liveModes_.Select(fullResCapability_ != 0 && fullRes);
 }
 
 void CSarnV5Doc::SetFullResSwitchMode(bool switching)
 {
-    fullResSwitch_ = switching ? &CSarnV5Doc::FullResLiveSwitch : &CSarnV5Doc::RecordFullResRequest;
+    liveModes_.SetFullResSwitching(switching);
 }
 
 int CSarnV5Doc::FullResLiveSwitch(bool on)

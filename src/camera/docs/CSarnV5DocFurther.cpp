@@ -85,13 +85,13 @@ std::string CSarnV5Doc::GetPlayExposureTimingDisplayText()
 
 std::string CSarnV5Doc::GetParam1083Text()
 {
-    const std::string text = PlainText(kSwitch1083, "---");
+    const std::string text = texts_.Plain(kSwitch1083, "---");
     return text == "ON" ? std::string("AUTO") : text;
 }
 
 std::string CSarnV5Doc::GetPolarity1084Text()
 {
-    const std::string text = PlainText(kPolarity1084, "---");
+    const std::string text = texts_.Plain(kPolarity1084, "---");
     if (text != "POSITIVE" && text != "NEGATIVE")
         return "---";
     return EdgeTextLong(text);
@@ -159,7 +159,7 @@ int CSarnV5Doc::SetParam1003Text(const std::string& text)
 }
 
 std::string CSarnV5Doc::GetParam1093Text() { return GetParam1093Text(0); }
-std::string CSarnV5Doc::GetParam1093Text(int32_t refresh) { return FreshText(1093, refresh != 0, ""); }
+std::string CSarnV5Doc::GetParam1093Text(int32_t refresh) { return texts_.Fresh(1093, refresh != 0, ""); }
 
 // The recording's setting while the camera records or holds nothing to
 // play, else the recorded images'.
@@ -178,8 +178,7 @@ int CSarnV5Doc::ExecuteParam1537()
         return 0;
     // The live mode's own switch-off comes first (the full-resolution
     // transfer stops, standard live resumes).
-    if (hooks_.afterToggle != nullptr)
-        (this->*hooks_.afterToggle)(false);
+    liveModes_.Toggled(false);
     return SetParamText(1537, "");
 }
 int CSarnV5Doc::ExecuteParam1562() { return IsConnected() ? SetParamText(1562, "") : 0; }

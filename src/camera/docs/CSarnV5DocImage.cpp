@@ -95,7 +95,7 @@ std::string CSarnV5Doc::GetRecGamma()
 
 int CSarnV5Doc::SetRecGamma(const std::string& text)
 {
-    return SetTextIfChanged(kRecGamma, TrimText(text));
+    return texts_.SetIfChanged(kRecGamma, TrimText(text));
 }
 
 std::string CSarnV5Doc::GetRecKnee()
@@ -115,7 +115,7 @@ std::string CSarnV5Doc::GetRecEnhance()
 
 int CSarnV5Doc::SetRecEnhance(const std::string& text)
 {
-    return SetTextIfChanged(kRecEnhance, Replace(TrimText(text), "NORMAL", "MID"));
+    return texts_.SetIfChanged(kRecEnhance, Replace(TrimText(text), "NORMAL", "MID"));
 }
 
 std::string CSarnV5Doc::GetRecChroma()
@@ -160,7 +160,7 @@ std::string CSarnV5Doc::GetRecComment()
 
 int CSarnV5Doc::SetRecComment(const std::string& text)
 {
-    return SetTextIfChanged(kRecComment, TrimText(text));
+    return texts_.SetIfChanged(kRecComment, TrimText(text));
 }
 
 std::string CSarnV5Doc::GetRecScene()
@@ -182,7 +182,7 @@ int CSarnV5Doc::SetRecBitDepth(const std::string& text)
 {
     if (!IsConnected())
         return 0;
-    return SetTextIfChanged(kRecBitDepth, win::FormatString("%d", static_cast<int>(win::ParseLeadingInt(text))));
+    return texts_.SetIfChanged(kRecBitDepth, win::FormatString("%d", static_cast<int>(win::ParseLeadingInt(text))));
 }
 
 // ---- the recorded images ----
@@ -291,7 +291,7 @@ int CSarnV5Doc::SetComment(const std::string& text)
 {
     if (IsPlayDataUnavailable())
         return 0;
-    return SetTextIfChanged(kRecComment + kPlayOffset, TrimText(text));
+    return texts_.SetIfChanged(kRecComment + kPlayOffset, TrimText(text));
 }
 
 // ---- low light ----

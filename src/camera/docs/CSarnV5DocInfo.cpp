@@ -22,27 +22,13 @@ constexpr int32_t kRotation = 1107;
 constexpr int32_t kPreserve = 1553;
 constexpr int32_t kSystem1026 = 1026;
 
+// The remote-control lock (1543) names the side, or both sides.
+bool LockedBy(const std::string& lock, const char* side)
+{
+    return lock == side || lock == "BOTH";
+}
+
 } // namespace
-
-std::string CSarnV5Doc::PlainText(int32_t id, const char* offline) const
-{
-    return Connected() ? GetParamText(id) : offline;
-}
-
-std::string CSarnV5Doc::FreshText(int32_t id, bool refresh, const char* offline)
-{
-    if (!Connected())
-        return offline;
-    // A failed request leaves the last value to read.
-    if (refresh)
-        SendParamRaw(id, "");
-    return GetParamText(id);
-}
-
-int CSarnV5Doc::GuardedSetIfChanged(int32_t id, const std::string& text)
-{
-    return Connected() ? SetTextIfChanged(id, text) : 0;
-}
 
 // ---- texts ----
 
@@ -87,24 +73,18 @@ std::string CSarnV5Doc::GetZeroNumberText()
     return Connected() ? "0" : "---";
 }
 
-bool CSarnV5Doc::IsRemoteLockedBy(const char* source)
-{
-    const std::string lock = GetRemoteControlSource(0);
-    return lock == source || lock == "BOTH";
-}
-
 std::string CSarnV5Doc::GetPcLockText()
 {
     if (!Connected())
         return "---";
-    return IsRemoteLockedBy("PC") ? "ON" : "OFF";
+    return LockedBy(GetRemoteControlSource(0), "PC") ? "ON" : "OFF";
 }
 
 std::string CSarnV5Doc::GetRUzaLockText()
 {
     if (!Connected())
         return "---";
-    return IsRemoteLockedBy("RUZA") ? "ON" : "OFF";
+    return LockedBy(GetRemoteControlSource(0), "RUZA") ? "ON" : "OFF";
 }
 
 std::string CSarnV5Doc::GetCamParam1553Text()
@@ -117,7 +97,7 @@ std::string CSarnV5Doc::GetCamParam1553Text()
 
 std::string CSarnV5Doc::GetCamParam1667Text()
 {
-    const std::string text = PlainText(1667, "");
+    const std::string text = texts_.Plain(1667, "");
     return text.empty() ? "---" : text;
 }
 
@@ -176,7 +156,7 @@ int CSarnV5Doc::SetCamParam1098Text(const std::string& text)
     // A camera without the value takes none.
     if (GetParamText(1098).empty())
         return 1;
-    return SetTextIfChanged(1098, text);
+    return texts_.SetIfChanged(1098, text);
 }
 
 int CSarnV5Doc::SetCamParam1103Text(const std::string& text)

@@ -1,5 +1,7 @@
 #include "camera/docs/CSarnV5Doc.h"
 
+#include "camera/docs/SarnV5ChoiceRules.h"
+
 #include "camparam/CAESettingParam.h"
 #include "camparam/LutParams.h"
 #include "camparam/MemorySizeText.h"
@@ -64,14 +66,17 @@ std::vector<std::string> Words(const std::string& text)
     return words;
 }
 
+// Offered while the camera answers the encoding; "CUSTOM" with a custom LUT.
+int EncodingList(const SarnV5ParamTexts& texts, int32_t encodingId, int32_t lutId, std::vector<std::string>& list)
+{
+    if (!texts.Has(encodingId))
+        return 0;
+    return sarnv5choices::EncodingChoices(CCustomLutParam(texts.Plain(lutId, "")).Kind != 0, list);
+}
+
 } // namespace
 
 // ---- conditions ----
-
-bool CSarnV5Doc::HasParamText(int32_t id)
-{
-    return Connected() && !GetParamText(id).empty();
-}
 
 bool CSarnV5Doc::IsBz5Type()
 {
@@ -125,25 +130,14 @@ int CSarnV5Doc::GetKneeList(std::vector<std::string>& list)
     return 1;
 }
 
-int CSarnV5Doc::ChromaChoices(const std::string& colorType, std::vector<std::string>& list)
-{
-    if (colorType == "BW") {
-        list.push_back("---");
-        return 0;
-    }
-    for (long percent = 0; percent <= 200; percent += 50)
-        list.push_back(win::FormatString("%3ld%%", percent));
-    return 1;
-}
-
 int CSarnV5Doc::GetPlayChromaList(std::vector<std::string>& list)
 {
-    return ChromaChoices(*GetColorTypeTextRef(), list);
+    return sarnv5choices::ChromaChoices(*GetColorTypeTextRef(), list);
 }
 
 int CSarnV5Doc::GetRecChromaList(std::vector<std::string>& list)
 {
-    return ChromaChoices(*GetRecColorType(), list);
+    return sarnv5choices::ChromaChoices(*GetRecColorType(), list);
 }
 
 int CSarnV5Doc::GetTriggerList(std::vector<std::string>& list)
@@ -241,24 +235,14 @@ int CSarnV5Doc::GetKind59List(std::vector<std::string>& list)
     return 1;
 }
 
-int CSarnV5Doc::EncodingChoices(int32_t encodingId, int32_t lutId, std::vector<std::string>& list)
-{
-    if (!HasParamText(encodingId))
-        return 0;
-    Append(list, {"NORMAL", "LINEAR"});
-    if (CCustomLutParam(GetParamText(lutId)).Kind != 0)
-        list.push_back("CUSTOM");
-    return 1;
-}
-
 int CSarnV5Doc::GetKind108List(std::vector<std::string>& list)
 {
-    return EncodingChoices(kPlayEncodingParam, kPlayLutParam, list);
+    return EncodingList(texts_, kPlayEncodingParam, kPlayLutParam, list);
 }
 
 int CSarnV5Doc::GetKind109List(std::vector<std::string>& list)
 {
-    return EncodingChoices(kRecEncodingParam, kRecLutParam, list);
+    return EncodingList(texts_, kRecEncodingParam, kRecLutParam, list);
 }
 
 int CSarnV5Doc::GetAeModeList(std::vector<std::string>& list)
@@ -271,7 +255,7 @@ int CSarnV5Doc::GetAeAreaList(std::vector<std::string>& list)
     if (!HasAeSetting())
         return 0;
     CAESettingParam::FillAreaPositionList(list);
-    if (HasParamText(kCustomAreaParam))
+    if (texts_.Has(kCustomAreaParam))
         list.push_back("CUSTOM");
     return 1;
 }
@@ -292,26 +276,18 @@ int CSarnV5Doc::GetEstModeList(std::vector<std::string>& list)
     return AppendEstModes(list);
 }
 
-int CSarnV5Doc::TriggerWordChoices(size_t word, std::initializer_list<const char*> choices,
-                                   std::vector<std::string>& list)
+int CSarnV5Doc::GetTriggerModeList(std::vector<std::string>& list)
 {
     if (!Connected())
         return 0;
-    const std::vector<std::string> words = Words(GetParamText(kTrigIFParam));
-    if (words.size() <= word || words[word].empty())
-        return 0;
-    Append(list, choices);
-    return 1;
-}
-
-int CSarnV5Doc::GetTriggerModeList(std::vector<std::string>& list)
-{
-    return TriggerWordChoices(0, {"TRIG1", "TRIG2", "ANY", "BOTH"}, list);
+    return sarnv5choices::TriggerWordChoices(GetParamText(kTrigIFParam), 0, {"TRIG1", "TRIG2", "ANY", "BOTH"}, list);
 }
 
 int CSarnV5Doc::GetTrigger2PolarityList(std::vector<std::string>& list)
 {
-    return TriggerWordChoices(2, {"POSI", "NEGA"}, list);
+    if (!Connected())
+        return 0;
+    return sarnv5choices::TriggerWordChoices(GetParamText(kTrigIFParam), 2, {"POSI", "NEGA"}, list);
 }
 
 int CSarnV5Doc::GetBlockNumberList(std::vector<std::string>& list)

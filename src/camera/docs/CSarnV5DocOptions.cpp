@@ -125,7 +125,7 @@ int CSarnV5Doc::SetCamParam1805(const std::string& text)
 
 int CSarnV5Doc::SetParam1089Pair(int32_t first, int32_t second)
 {
-    return GuardedSetIfChanged(kPair, win::FormatString("%d %d", static_cast<int>(first), static_cast<int>(second)));
+    return texts_.GuardedSetIfChanged(kPair, win::FormatString("%d %d", static_cast<int>(first), static_cast<int>(second)));
 }
 
 int CSarnV5Doc::SetCamParam1089First(const std::string& text)

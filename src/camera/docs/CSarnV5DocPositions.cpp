@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int32_t kLiveFrameEvent = 1900;
-constexpr int32_t kRotationParam = 1107;
 constexpr uint32_t kLiveFrameLimitMs = 1000;
 
 long Field(const camsdk::CLiveData& live, int index)
@@ -26,38 +25,9 @@ long Field(const camsdk::CLiveData& live, int index)
 
 } // namespace
 
-int CSarnV5Doc::InvokeSetLive(bool on)
-{
-    return hooks_.setLive ? (this->*hooks_.setLive)(on) : 0;
-}
-
-int CSarnV5Doc::InvokeIsLive()
-{
-    return hooks_.isLive ? (this->*hooks_.isLive)() : 0;
-}
-
 void CSarnV5Doc::GetModeOrientation(int32_t& rotation, bool& flipTopBottom, bool& flipLeftRight)
 {
-    if (hooks_.orientation)
-        (this->*hooks_.orientation)(rotation, flipTopBottom, flipLeftRight);
-}
-
-void CSarnV5Doc::StandardOrientation(int32_t& angle, bool& topBottom, bool& leftRight)
-{
-    angle = rotation;
-    if (GetParamText(kRotationParam) == "270")
-        angle += 90;
-    topBottom = flipTopBottom != 0;
-    leftRight = flipLeftRight != 0;
-}
-
-void CSarnV5Doc::FullResOrientation(int32_t&, bool& topBottom, bool& leftRight)
-{
-    topBottom = flipTopBottom != 0;
-    leftRight = flipLeftRight != 0;
-    // A quarter turn exchanges the axes of a single flip.
-    if ((rotation == 90 || rotation == 270) && topBottom != leftRight)
-        std::swap(topBottom, leftRight);
+    liveModes_.Orient(rotation, flipTopBottom, flipLeftRight);
 }
 
 int CSarnV5Doc::SwitchLive(bool on)
@@ -66,9 +36,9 @@ int CSarnV5Doc::SwitchLive(bool on)
         return 1;
     if (!control_)
         return 0;
-    if (on != (InvokeIsLive() != 0) &&
+    if (on != (liveModes_.IsLive() != 0) &&
         (IsView() || IsArm() || IsRec() || IsReady() || IsPlay() || IsLoop())) {
-        InvokeSetLive(on);
+        liveModes_.SetLive(on);
         ResetLiveTimeMeasurement();
     }
     return 1;
@@ -88,7 +58,7 @@ int CSarnV5Doc::SetLiveAndWait(bool on, bool wait, int32_t count)
     }
     // With heads the switch is repeated even in the same state: the chip
     // shown may have changed.
-    if (on == (InvokeIsLive() != 0) && !CameraHasHeads())
+    if (on == (liveModes_.IsLive() != 0) && !CameraHasHeads())
         return 1;
     const auto node = static_cast<int16_t>(node_);
     int result = 1;
@@ -97,7 +67,7 @@ int CSarnV5Doc::SetLiveAndWait(bool on, bool wait, int32_t count)
     else if (wait && control_)
         result = control_->AddEventWait(node, kLiveFrameEvent, 0, static_cast<int32_t>(Host().LiveOnDelayMs()));
     Host().SetLiveSwitching(true);
-    InvokeSetLive(on);
+    liveModes_.SetLive(on);
     Host().SetLiveSwitching(false);
     if (!wait || !control_)
         return result;
@@ -131,12 +101,12 @@ int CSarnV5Doc::SetLivePosition(const BlockFrame& position)
             target = position;
     }
     if (live.GetField(14) == "1" && current == target)
-        return InvokeSetLive(true);
+        return liveModes_.SetLive(true);
     SetPlayPosition(position);
     const auto node = static_cast<int16_t>(node_);
     control_->AddLiveRedrawWait(node, target.block, target.frame, static_cast<int32_t>(Host().LiveOnDelayMs()));
     Host().AddPendingLiveDoc(*this, target);
-    const int result = InvokeSetLive(true);
+    const int result = liveModes_.SetLive(true);
     Host().SetLiveSwitching(false);
     if (result == 1)
         return control_->WaitLiveRedraw(node, target.block, target.frame, 1);
@@ -292,7 +262,6 @@ void CSarnV5Doc::ShowFrameAt(const BlockFrame& position)
     if (!IsConnected() || positionGuard_)
         return;
     positionGuard_ = true;
-    if (hooks_.showPosition)
-        (this->*hooks_.showPosition)(position);
+    liveModes_.ShowPosition(position);
     positionGuard_ = false;
 }

@@ -93,12 +93,12 @@ std::string CSarnV5Doc::GetPlayBitDepthText()
 // another one.
 std::string CSarnV5Doc::GetRecParam2061Text()
 {
-    return IsMonochrome() ? "---" : PlainText(kRecMatrix, "---");
+    return IsMonochrome() ? "---" : texts_.Plain(kRecMatrix, "---");
 }
 
 std::string CSarnV5Doc::GetPlayParam3061Text()
 {
-    return IsMonochrome() ? "---" : PlainText(kPlayMatrix, "---");
+    return IsMonochrome() ? "---" : texts_.Plain(kPlayMatrix, "---");
 }
 
 std::string CSarnV5Doc::GetPlayParam3004Text()
@@ -174,7 +174,7 @@ int CSarnV5Doc::SetRecParam2053Text(const std::string& text)
 
 int CSarnV5Doc::SetPlayParam3057Text(const std::string& text)
 {
-    return IsPlayDataUnavailable() ? 0 : GuardedSetIfChanged(3057, text);
+    return IsPlayDataUnavailable() ? 0 : texts_.GuardedSetIfChanged(3057, text);
 }
 
 int CSarnV5Doc::SetRecParam2058Text(const std::string& text)
@@ -183,7 +183,7 @@ int CSarnV5Doc::SetRecParam2058Text(const std::string& text)
     const auto n = static_cast<int16_t>(win::ParseLeadingInt(text));
     if (n < 0 || n > kLongestPhase || (n == 0 && text != "0"))
         return 0;
-    return GuardedSetIfChanged(kRecPhase, text);
+    return texts_.GuardedSetIfChanged(kRecPhase, text);
 }
 
 int CSarnV5Doc::SetRecParam2060Text(const std::string& text) { return SetUnlessEmpty(*this, 2060, text); }

@@ -29,7 +29,7 @@ int CSarnV5Doc::SetSyncSource(const std::string& text)
 {
     if (text != "INT" && text != "EXT")
         return 0;
-    return GuardedSetIfChanged(kSyncSource, text);
+    return texts_.GuardedSetIfChanged(kSyncSource, text);
 }
 
 int CSarnV5Doc::SetSyncSourceByFlag(const std::string& flag)
@@ -41,7 +41,7 @@ int CSarnV5Doc::SetIrigMode(const std::string& text)
 {
     if (text != "ON" && text != "OFF")
         return 0;
-    return GuardedSetIfChanged(kIrig, text);
+    return texts_.GuardedSetIfChanged(kIrig, text);
 }
 
 std::string CSarnV5Doc::GetSyncSourceText()
@@ -75,9 +75,9 @@ int CSarnV5Doc::SetSyncSourceText(const std::string& text)
         return 0;
     }
     // The IRIG switch first: a source without its switch is never left.
-    if (SetTextIfChanged(kIrig, irig) != 1)
+    if (texts_.SetIfChanged(kIrig, irig) != 1)
         return 0;
-    return SetTextIfChanged(kSyncSource, source);
+    return texts_.SetIfChanged(kSyncSource, source);
 }
 
 std::string CSarnV5Doc::GetTimeSourceText()

@@ -96,10 +96,10 @@ int CSarnV5Doc::SetRecParam2076(const std::string& text)
     const std::string word = TrimText(text);
     if (word != "ON" && word != "OFF")
         return 0;
-    return GuardedSetIfChanged(2076, word);
+    return texts_.GuardedSetIfChanged(2076, word);
 }
 
-std::string CSarnV5Doc::GetCamParam1558Text() { return PlainText(kPlayMode, ""); }
+std::string CSarnV5Doc::GetCamParam1558Text() { return texts_.Plain(kPlayMode, ""); }
 
 int CSarnV5Doc::SetCamParam1558(const std::string& text)
 {
@@ -119,7 +119,7 @@ int CSarnV5Doc::SetCamParam1559(const std::function<int(const std::string&)>& pa
     return parse(GetParamText(kQueried));
 }
 
-std::string CSarnV5Doc::GetCamParam1092Text() { return PlainText(1092, ""); }
+std::string CSarnV5Doc::GetCamParam1092Text() { return texts_.Plain(1092, ""); }
 
 // ---- information ----
 

@@ -9,12 +9,12 @@ FamilyTablePort CSarnV5Doc::TablePort()
 {
     FamilyTablePort port;
     port.gates.connected = [this] { return Connected(); };
-    port.gates.hasParamText = [this](int32_t id) { return HasParamText(id); };
+    port.gates.hasParamText = [this](int32_t id) { return texts_.Has(id); };
     port.gates.recordsInColor = [this] { return *GetRecColorType() != "BW"; };
     port.text = [this](int32_t id) { return GetParamText(id); };
     port.ask = [this](int32_t id) { SendParamRaw(id, ""); };
     port.write = [this](int32_t id, const std::string& text) { return SetParamText(id, text); };
-    port.writeIfChanged = [this](int32_t id, const std::string& text) { return SetTextIfChanged(id, text); };
+    port.writeIfChanged = [this](int32_t id, const std::string& text) { return texts_.SetIfChanged(id, text); };
     return port;
 }
 

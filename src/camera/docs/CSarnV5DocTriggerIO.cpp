@@ -45,14 +45,7 @@ std::string CSarnV5Doc::GetTrigIFText()
 
 int CSarnV5Doc::SetTrigIFText(const std::string& text)
 {
-    return SetTextIfChanged(kTrigIFParam, text);
-}
-
-int CSarnV5Doc::WriteThreeWords(int32_t id, const std::string& formatted)
-{
-    if (formatted.empty())
-        return 0;
-    return SetTextIfChanged(id, formatted);
+    return texts_.SetIfChanged(kTrigIFParam, text);
 }
 
 std::string CSarnV5Doc::GetTrigIFInput() { return Field(GetTrigIFText(), IsConnected(), 0); }
@@ -84,7 +77,7 @@ int CSarnV5Doc::SetTrigIFInput(const std::string& text)
         return 0;
     CTrigIFParam record(TrimText(GetTrigIFText()));
     record.SetInput(word);
-    return WriteThreeWords(kTrigIFParam, record.ToString());
+    return texts_.WriteThreeWords(kTrigIFParam, record.ToString());
 }
 
 int CSarnV5Doc::SetTrigIFPolarity1(const std::string& text)
@@ -94,7 +87,7 @@ int CSarnV5Doc::SetTrigIFPolarity1(const std::string& text)
         return 0;
     CTrigIFParam record(TrimText(GetTrigIFText()));
     record.SetPolarity1(word);
-    return WriteThreeWords(kTrigIFParam, record.ToString());
+    return texts_.WriteThreeWords(kTrigIFParam, record.ToString());
 }
 
 // "---" is a valid second polarity (none), so it is taken as well.
@@ -105,7 +98,7 @@ int CSarnV5Doc::SetTrigIFPolarity2(const std::string& text)
         return 0;
     CTrigIFParam record(TrimText(GetTrigIFText()));
     record.SetPolarity2(word);
-    return WriteThreeWords(kTrigIFParam, record.ToString());
+    return texts_.WriteThreeWords(kTrigIFParam, record.ToString());
 }
 
 std::string CSarnV5Doc::GetTrigIF2Input() { return Field(GetParamText(kTrigIF2Param), IsConnected(), 0); }
@@ -141,7 +134,7 @@ int CSarnV5Doc::SetTrigIF2(const std::string& text)
         record.SetPolarity1((*words)[1]);
     if (!(*words)[2].empty())
         record.SetPolarity2((*words)[2]);
-    return WriteThreeWords(kTrigIF2Param, record.ToString());
+    return texts_.WriteThreeWords(kTrigIF2Param, record.ToString());
 }
 
 int CSarnV5Doc::SetTrigIF2Input(const std::string& text)
@@ -151,7 +144,7 @@ int CSarnV5Doc::SetTrigIF2Input(const std::string& text)
         return 0;
     CTrigIFParam record(TrimText(GetParamText(kTrigIF2Param)));
     record.SetInput(word);
-    return WriteThreeWords(kTrigIF2Param, record.ToString());
+    return texts_.WriteThreeWords(kTrigIF2Param, record.ToString());
 }
 
 int CSarnV5Doc::SetTrigIF2Polarity1(const std::string& text)
@@ -161,7 +154,7 @@ int CSarnV5Doc::SetTrigIF2Polarity1(const std::string& text)
         return 0;
     CTrigIFParam record(TrimText(GetParamText(kTrigIF2Param)));
     record.SetPolarity1(word);
-    return WriteThreeWords(kTrigIF2Param, record.ToString());
+    return texts_.WriteThreeWords(kTrigIF2Param, record.ToString());
 }
 
 int CSarnV5Doc::SetTrigIF2Polarity2(const std::string& text)
@@ -171,7 +164,7 @@ int CSarnV5Doc::SetTrigIF2Polarity2(const std::string& text)
         return 0;
     CTrigIFParam record(TrimText(GetParamText(kTrigIF2Param)));
     record.SetPolarity2(word);
-    return WriteThreeWords(kTrigIF2Param, record.ToString());
+    return texts_.WriteThreeWords(kTrigIF2Param, record.ToString());
 }
 
 CDIOParam CSarnV5Doc::GetDioSetting()
@@ -195,7 +188,7 @@ int CSarnV5Doc::SetDioSetting(const std::string& text)
         record.SetPolarity2((*words)[1]);
     if (!(*words)[2].empty())
         record.SetPolarity3((*words)[2]);
-    return WriteThreeWords(kDioParam, record.ToString());
+    return texts_.WriteThreeWords(kDioParam, record.ToString());
 }
 
 int CSarnV5Doc::SetDioPolarity(int field, const std::string& text)
@@ -210,7 +203,7 @@ int CSarnV5Doc::SetDioPolarity(int field, const std::string& text)
         record.SetPolarity2(word);
     else
         record.SetPolarity3(word);
-    return WriteThreeWords(kDioParam, record.ToString());
+    return texts_.WriteThreeWords(kDioParam, record.ToString());
 }
 
 int CSarnV5Doc::SetDioPolarity1(const std::string& text) { return SetDioPolarity(0, text); }

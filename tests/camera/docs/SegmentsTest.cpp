@@ -221,11 +221,11 @@ TEST(SarnV5Clock, WrittenOnlyInReady)
     sim.camera->ClearLog();
     EXPECT_EQ(sim.doc.SetCameraClock("2026/12/18 09:00:00"), 1);
     EXPECT_TRUE(sim.camera->Writes().empty());
-    EXPECT_FALSE(sim.doc.IsClockSet());
+    EXPECT_FALSE(sim.doc.IsCameraClockSet());
     sim.doc.SetStatusText("READY");
     EXPECT_EQ(sim.doc.SetCameraClock("2026/12/18 09:00:00"), 1);
     EXPECT_EQ(sim.camera->Text(1001), "2026/12/18 09:00:00");
-    EXPECT_TRUE(sim.doc.IsClockSet());
+    EXPECT_TRUE(sim.doc.IsCameraClockSet());
 }
 
 // A refused clock write: the camera's "not READY" answer (103) tells the
@@ -245,7 +245,7 @@ TEST(SarnV5Clock, RefusedWriteWarnsOnlyForTheNotReadyAnswer)
         sim.doc.SetStatusText("READY");
         sim.camera->Refuse(1001, c.answer);
         EXPECT_EQ(sim.doc.SetCameraClock("2026/12/18 09:00:00"), c.result);
-        EXPECT_FALSE(sim.doc.IsClockSet());
+        EXPECT_FALSE(sim.doc.IsCameraClockSet());
         ASSERT_EQ(boxes.Asked().size(), c.boxes);
         if (c.boxes == 1) {
             EXPECT_EQ(boxes.Asked()[0].caption, "Failed to set Time stamp");

@@ -4,6 +4,7 @@
 #include "camera/docs/FixedChoiceLists.h"
 #include "camera/docs/SarnDocFamilyTable.h"
 #include "camera/docs/SarnDocWords.h"
+#include "camera/docs/SarnV5ChoiceRules.h"
 #include "camparam/CIFSZDataManeger.h"
 #include "camparam/MemorySizeText.h"
 #include "camera/sdk/CSyncStatusMaskParam.h"
@@ -266,29 +267,14 @@ int CSarnDoc::GetTriggerList(std::vector<std::string>& list)
     return 1;
 }
 
-namespace {
-
-int ChromaChoices(const std::string& colorType, std::vector<std::string>& list)
-{
-    if (colorType == "BW") {
-        list.push_back("---");
-        return 0;
-    }
-    for (const int32_t percent : {0, 50, 100, 150, 200})
-        list.push_back(ChromaText(percent));
-    return 1;
-}
-
-} // namespace
-
 int CSarnDoc::GetRecChromaList(std::vector<std::string>& list)
 {
-    return ChromaChoices(GetCameraColorType(), list);
+    return sarnv5choices::ChromaChoices(GetCameraColorType(), list);
 }
 
 int CSarnDoc::GetPlayChromaList(std::vector<std::string>& list)
 {
-    return ChromaChoices(GetColorType(), list);
+    return sarnv5choices::ChromaChoices(GetColorType(), list);
 }
 
 void CSarnDoc::GetLowLightRateList(std::vector<std::string>& list)

@@ -38,8 +38,7 @@ PopupMenuItem UsbSave() { return TextItem(kCmdUsbSave, uitext::CtxUsbSave); }
 // "Split" in the running language, then the heads it shows.
 PopupMenuItem SplitItem(uint32_t id, const char* heads)
 {
-    constexpr uint32_t kSplitText = 4126;
-    return PopupMenuItem{id, win::LoadStringText(kSplitText) + " " + heads, true, {}};
+    return PopupMenuItem{id, win::LoadStringText(uitext::Split) + " " + heads, true, {}};
 }
 
 PopupMenuItem AutoExposure()

@@ -62,7 +62,7 @@ void CSarnBar::SetTimeSyncMark(int32_t value)
     for (int32_t group : {2, 3, 5})
         docLists_.CollectDocListGroup(group, docs);
     for (CDevCtlDoc* doc : docs)
-        doc->SetTimeSyncMark(value);
+        doc->BarMarks().timeSync = value;
 }
 
 int32_t CSarnBar::ArmAndRunV3Command164()
@@ -84,7 +84,7 @@ bool CSarnBar::SendLensCommand(const std::string& text, bool keep)
         CameraDocList all;
         docLists_.GetAllCameraDocs(all);
         for (CDevCtlDoc* doc : all)
-            doc->SetLensReplyFlag(0);
+            doc->BarMarks().lensReply = 0;
     }
     CameraDocList v3;
     docLists_.GetDocsOfKind18(v3);
@@ -101,7 +101,7 @@ bool CSarnBar::SendLensCommand(const std::string& text, bool keep)
     // The replies arrive as camera events while the modal waiter pumps.
     const auto allReplied = [&v3] {
         return !v3.empty() &&
-               std::all_of(v3.begin(), v3.end(), [](CDevCtlDoc* doc) { return doc->GetLensReplyFlag() != 0; });
+               std::all_of(v3.begin(), v3.end(), [](CDevCtlDoc* doc) { return doc->BarMarks().lensReply != 0; });
     };
     return wait_.wait(allReplied, static_cast<uint32_t>(host_->Settings().sarn.lensCtlTimeout));
 }
@@ -110,7 +110,7 @@ bool CSarnBar::AnyV3LensReplied() const
 {
     CameraDocList v3;
     docLists_.GetDocsOfKind18(v3);
-    return std::any_of(v3.begin(), v3.end(), [](CDevCtlDoc* doc) { return doc->GetLensReplyFlag() != 0; });
+    return std::any_of(v3.begin(), v3.end(), [](CDevCtlDoc* doc) { return doc->BarMarks().lensReply != 0; });
 }
 
 int32_t CSarnBar::SetParam1009ForNode(int32_t node, const std::string& text)

@@ -52,7 +52,7 @@ void CSarnBar::UpdateDioOutputs()
             continue;
         }
         anyConnected = true;
-        const uint16_t state = doc->GetSequenceWord() & CDevCtlDoc::kPhaseMask;
+        const uint16_t state = doc->Sequence().word & CDevCtlDoc::kPhaseMask;
         if (state == CDevCtlDoc::kPhaseArmed || state == CDevCtlDoc::kPhaseRecording ||
             state == CDevCtlDoc::kPhaseRecordEnded)
             anyBusy = true;

@@ -34,7 +34,7 @@ void CSarnBar::MarkKtLensCameras()
         if (doc->GetPortNumberText().empty())
             continue;
         if (doc->IsLinkConfirmed() && counted <= kPreRepliedLenses)
-            doc->SetLensReplyFlag(1);
+            doc->BarMarks().lensReply = 1;
     }
 }
 
@@ -47,7 +47,7 @@ bool CSarnBar::StartV3LensAndProgram()
     CameraDocList docs;
     docLists_.GetDocsOfKind18(docs);
     const bool allReplied =
-        !docs.empty() && std::all_of(docs.begin(), docs.end(), [](CDevCtlDoc* doc) { return doc->GetLensReplyFlag() != 0; });
+        !docs.empty() && std::all_of(docs.begin(), docs.end(), [](CDevCtlDoc* doc) { return doc->BarMarks().lensReply != 0; });
     if (!allReplied && !SendLensCommand("W", false)) {
         // Each further round keeps the answers that came in.
         for (int round = 0; round < host_->Settings().sarn.lensCtlRetryCount; ++round)

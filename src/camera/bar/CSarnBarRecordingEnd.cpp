@@ -82,7 +82,7 @@ int32_t CSarnBar::PrepareMultiSave()
         scene.m_iSegNo = doc->GetCurrentSegment();
         scene.m_iRecRate = doc->GetRecordRate();
         scene.m_strFrameSize = doc->GetPlayFrameSizeStr();
-        scene.m_nFrameBytes = static_cast<uint32_t>(doc->GetSaveFrameBytes());
+        scene.m_nFrameBytes = static_cast<uint32_t>(doc->Saving().frameBytes);
         scene.m_BlockList = doc->GetBlockList();
         SetSceneRanges(scene.m_BlockList, scene.m_iRecRate, scene, 0);
         scene.m_bRangeSet = true;

@@ -63,7 +63,7 @@ int32_t KtIcon(int32_t i, bool saved, bool furtherHead)
 
 int32_t CSarnBar::GetDocStateImageIndex(int32_t current, CDevCtlDoc& doc) const
 {
-    const bool saved = doc.GetSaveStateText() == LoadResString(kSavedText);
+    const bool saved = doc.Saving().stateText == LoadResString(kSavedText);
     const bool connected = doc.IsConnected();
     const CVeltranoKtTblCmpst& entry = doc.TableEntry();
     if (doc.IsBzSeries() || doc.IsPzSeries() || doc.IsLSeries()) {

@@ -432,16 +432,16 @@ std::string CameraDocLists::OnControlTakenByOtherTerminal(int32_t node)
     if (doc == nullptr)
         return {};
     std::string notice;
-    if (doc->GetTakenOverMark() == 0) {
+    if (doc->BarMarks().takenOver == 0) {
         const CameraDocList unit = GetSameUnitDAzeDocs(*doc);
         const bool marked =
-            std::any_of(unit.begin(), unit.end(), [](CDevCtlDoc* other) { return other->GetTakenOverMark() != 0; });
+            std::any_of(unit.begin(), unit.end(), [](CDevCtlDoc* other) { return other->BarMarks().takenOver != 0; });
         if (!marked)
             notice = win::FormatString(win::LoadStringText(camera::IDS_CONTROL_TAKEN_BY_OTHER_TERMINAL).c_str(),
                                        doc->GetNickname().c_str()) +
                      "\n";
     }
-    doc->SetTakenOverMark(1);
+    doc->BarMarks().takenOver = 1;
     return notice;
 }
 

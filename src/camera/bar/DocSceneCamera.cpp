@@ -20,7 +20,7 @@ double DocSceneCamera::FrameToTime(int32_t frame, int32_t rate)
     return rate > 0 ? frame * 1000.0 / rate : 0.0;
 }
 
-uint32_t DocSceneCamera::GetFrameBytes() { return static_cast<uint32_t>(doc_.GetSaveFrameBytes()); }
+uint32_t DocSceneCamera::GetFrameBytes() { return static_cast<uint32_t>(doc_.Saving().frameBytes); }
 BlockFrame DocSceneCamera::GetFirstFrame() const { return doc_.GetFirstFrame(); }
 BlockFrame DocSceneCamera::GetLastFrame() const { return doc_.GetLastFrame(); }
 int32_t DocSceneCamera::GetSegmentCount() { return doc_.GetSegmentCount(); }

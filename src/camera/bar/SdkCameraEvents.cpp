@@ -271,7 +271,7 @@ void SdkCameraEvents::OnStatusFlag16(CameraFamily family, uint16_t node)
         if (family == kFamilyV5 || (family == kFamilyV6 && !port_->IsDocSegmentPending(*doc)))
             doc->CallModeHook(0);
         if (doc->IsOpened() != 0) {
-            doc->ArmCommandEndWatch();
+            doc->SetCommandEndWatch(CCommandEndStatus::Armed());
             port_->SetCommandEndPending();
         }
     }

@@ -182,6 +182,10 @@ public:
     int RoundFrameSize(int32_t& rate, int32_t& width, int32_t& height, int ratePriority, bool pairMode);
     // The rate into 100 .. the size's highest (even), the size at least 640 x 480.
     int LimitRateForSize(int32_t& rate, int32_t& width, int32_t& height);
+    int RoundFrameSize(int32_t& rate, int32_t& width, int32_t& height) override
+    {
+        return LimitRateForSize(rate, width, height);
+    }
     // Without pair images: the size onto the bit depth's grid and area unit,
     // or onto the nearest table entry that keeps them.
     int RoundFrameSizeUnits(int32_t& rate, int32_t& width, int32_t& height, int32_t bitDepth, int32_t dataRate);

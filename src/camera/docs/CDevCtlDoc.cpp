@@ -29,7 +29,7 @@ bool EndsWithNoCase(const std::string& text, const std::string& end)
 } // namespace
 
 CDevCtlDoc::CDevCtlDoc()
-    : saveStateText_(win::LoadStringText(IDS_CAM_UNSAVED)), host_(NeutralHost()), wait_(camsdk::DefaultWaitContext())
+    : saving_{win::LoadStringText(IDS_CAM_UNSAVED)}, host_(NeutralHost()), wait_(camsdk::DefaultWaitContext())
 {
     MapCommand(kCmdFileClose, [this] { OnFileClose(); });
     MapUpdate(kCmdFileClose, [](ui::CommandUpdate& update) { update.Remove(); });

@@ -18,6 +18,7 @@
 #include "app/CamSegInfo.h"
 #include "camera/docs/CFcParams.h"
 #include "camera/docs/CameraDocHost.h"
+#include "camera/docs/CameraDocKeptValues.h"
 #include "camera/docs/CameraDocTableOps.h"
 #include "camera/docs/CameraSavePorts.h"
 #include "camera/docs/FNC_BLKRANGE.h"
@@ -68,6 +69,8 @@ struct CCommandEndStatus {
     int32_t active = 0;
     int32_t ended = 0;
     int32_t endedInReady = 0;
+    // Watching for the end of a command just sent.
+    static CCommandEndStatus Armed() { return {1, 0, 0}; }
 };
 
 // One way a save dialog offers to write the recording.
@@ -219,13 +222,9 @@ public:
     void OnCameraStatus(uint16_t flags);
     void NotifyStatusFlag8() { OnCameraStatus(0x08); }
     void NotifyStatusFlag4() { OnCameraStatus(0x04); }
-    uint16_t GetSequenceWord() const { return sequenceWord_; }
-    void SetSequenceWord(uint16_t word) { sequenceWord_ = word; }
-    int GetRecordingFinished() const { return recordingFinished_; }
-    void SetRecordingFinished(int mark) { recordingFinished_ = mark; }
+    RecordingSequence& Sequence() { return sequence_; }
     // Bit 1 of the sequence word: the camera holds no play data.
     void SetUpdateFlag(bool noPlayData);
-    void ArmCommandEndWatch() { commandEndWatch_ = {1, 0, 0}; }
     // Kind 0: the command ended; kind 1: it ended in READY.
     void NoteCommandEnd(int kind);
     const CCommandEndStatus& GetCommandEndWatch() const { return commandEndWatch_; }
@@ -298,9 +297,7 @@ public:
     // The camera's trigger-option flag: the frame offers the trigger's
     // option box (1581) in live view while it is set.
     int32_t GetTriggerOptionFlag() const { return triggerOption_; }
-    void SetTriggerOptionFlag(int32_t flag) { triggerOption_ = flag; }
     // The number of recording blocks (parameter 2034) last read; -1 before.
-    int32_t GetStoredParam2034() const { return param2034_; }
     void SetStoredParam2034(int32_t value) { param2034_ = value; }
 
     // ---- the orientation the frame's rotate and reverse commands read ----
@@ -316,18 +313,10 @@ public:
     bool IsWaitSuppressed() const { return waitSuppressed_ != 0; }
     void SetNodeNumber(int32_t node) { node_ = node; }
     int32_t GetStateIconIndex() const { return stateIconIndex_; }
-    const std::string& GetSaveStateText() const { return saveStateText_; }
-    void SetSaveStateText(const std::string& text) { saveStateText_ = text; }
-    int32_t GetPlayRateValue() const { return playRate_; }
-    // The play speed the camera plays at, and the one chosen for the next
-    // ApplyPlaySpeedIndex.
-    int32_t GetPlaySpeedIndex() const { return playSpeedIndex_; }
-    void SetPendingPlaySpeedIndex(int32_t index) { pendingPlaySpeedIndex_ = index; }
-    void SetPlayRateValue(int32_t rate) { playRate_ = rate; }
+    PlayRateState& PlayRate() { return playRate_; }
     const std::string& GetLastRecRangeText() const { return lastRecRangeText_; }
     void SetLastRecRangeText(const std::string& text) { lastRecRangeText_ = text; }
     int32_t GetSavedSegment() const { return savedSegment_; }
-    int32_t GetSavedPlayDataFlag() const { return savedPlayData_; }
     const std::vector<SaveFormat>& GetSaveFormats() const { return saveFormats_; }
     CVeltranoKtTblCmpst& TableEntry() { return tableEntry_; }
     const CVeltranoKtTblCmpst& TableEntry() const { return tableEntry_; }
@@ -379,17 +368,14 @@ public:
     int CollectSegmentScenes();
 
     // ---- the conversion values an automatic conversion falls back to, and the status values ----
-    // Kept from the program's conversion settings: the first of the four
+    // Kept from the program's conversion settings (the first of the four
     // values is the software Motion-JPEG flag, then the quality, the
     // key-frame interval and the data rate; the codec text is the compressor
-    // state; the single value the output type the last set-up chose.
-    const std::string& GetConvCodecName() const { return codecName; }
-    int32_t GetConvQuality() const { return convValues[1]; }
-    int32_t GetConvKeyFrame() const { return convValues[2]; }
-    int32_t GetConvBitRate() const { return convValues[3]; }
-    uint32_t GetConvFourcc() const { return codecFourcc; }
-    const std::string& GetConvCompState() const { return codecText; }
-    int32_t GetConvOutputType() const { return convValue3; }
+    // state; the single value the output type the last set-up chose).
+    ConvFallback GetConvFallback() const
+    {
+        return {codecName, convValues[1], convValues[2], convValues[3], codecFourcc, codecText, convValue3};
+    }
     void SetConvOutputType(int32_t type) { convValue3 = type; }
     // The five status values (the window placement, the status colours)
     // the application keeps for the document's status text, or the
@@ -411,11 +397,7 @@ public:
     // "folder" + camera key + "_%08d" + extension, one above the largest
     // number present.
     std::string MakeNumberedImageName(const std::string& folder, const std::string& extension);
-    // The nickname, and "-" and the title when there is one.
-    std::string GetCameraKey();
-    // Bytes of one 24-bit frame of the recorded images set by SaveStart.
-    int64_t GetSaveFrameBytes() const { return saveFrameBytes_; }
-    int32_t GetSaveFormatCode() const { return saveFormatCode_; }
+    SaveProgress& Saving() { return saving_; }
     // What a converted save hands the camera side; the bar sets its options.
     CFcParams& FcParams() { return fcParams_; }
     // The bar's one-shot image of the camera: the one-shot record takes a
@@ -483,12 +465,7 @@ public:
         int32_t value = -1;
     };
     V3CommandEnd& V3CommandEndRecord() { return v3CommandEnd_; }
-    // Set once the camera answered the lens command.
-    int32_t GetLensReplyFlag() const { return lensReply_; }
-    void SetLensReplyFlag(int32_t flag) { lensReply_ = flag; }
-    // Read by the bar's time synchronisation.
-    int32_t GetTimeSyncMark() const { return timeSyncMark_; }
-    void SetTimeSyncMark(int32_t mark) { timeSyncMark_ = mark; }
+    BarCameraMarks& BarMarks() { return barMarks_; }
     // The command-end watch of the operations on all cameras.
     void SetCommandEndWatch(const CCommandEndStatus& watch) { commandEndWatch_ = watch; }
 
@@ -513,16 +490,8 @@ public:
     virtual int32_t HideSegment(int32_t /*segment*/) { return 0; }
     // The custom frame-size text is read again; the base forgets it.
     virtual void RefreshCustomSizeText() { customSizeText_.clear(); }
-    // Set once another terminal took the camera's control.
-    int32_t GetTakenOverMark() const { return takenOverMark_; }
-    void SetTakenOverMark(int32_t mark) { takenOverMark_ = mark; }
-    // The document's window placement (five values) and the defaults used
-    // for a status without a kept one.
-    using WindowPlacement = std::array<int32_t, 5>;
-    const WindowPlacement& GetWindowPlacement() const { return windowPlacement_; }
-    void SetWindowPlacement(const WindowPlacement& placement) { windowPlacement_ = placement; }
-    const WindowPlacement& GetDefaultWindowPlacement() const { return defaultPlacement_; }
-    void SetDefaultWindowPlacement(const WindowPlacement& placement) { defaultPlacement_ = placement; }
+    using WindowPlacement = WindowPlacements::Placement;
+    WindowPlacements& Placements() { return placements_; }
 
     // ---- the bar and the busy dialog a save reaches (CameraSavePorts.h) ----
     void SetSaveBar(std::shared_ptr<SaveBarPort> bar) { saveBar_ = std::move(bar); }
@@ -553,20 +522,16 @@ protected:
     bool settingRange_ = false;
     bool segmentChanging_ = false;
     win::Event commandEndEvent_{true, false};
-    int32_t playRate_ = 30;
-    int32_t playSpeedIndex_ = 0;
-    int32_t pendingPlaySpeedIndex_ = 0;
+    PlayRateState playRate_;
     std::string lastRecRangeText_;
     int32_t storedSegment_ = -1;
-    std::string saveStateText_;
     int32_t familyValueD_ = 0;
     BlockFrame firstMark_{0, 0};
     BlockFrame secondMark_{0, -1};
     ShutterValueTable shutterValue_;
     std::string recColorType_;
     CVeltranoKtTblCmpst tableEntry_;
-    uint16_t sequenceWord_ = kPhaseConnected;
-    int recordingFinished_ = 0;
+    RecordingSequence sequence_{kPhaseConnected, 0};
     struct RangePoint {
         int32_t block = 0;
         double seconds = 0.0;
@@ -581,8 +546,7 @@ protected:
     std::vector<SaveFormat> saveFormats_;
     std::string saveFolder_;
     std::string saveName_;
-    int32_t saveFormatCode_ = 0;
-    int64_t saveFrameBytes_ = 0;
+    SaveProgress saving_;
     CFcParams fcParams_;
     int32_t fullResCapability_ = 0;
     int32_t hostPlaybackCapability_ = 1;
@@ -632,11 +596,8 @@ private:
     V3CommandEnd v3CommandEnd_;
     // ---- kept for the bar's per-family walks ----
     std::string barCachedParam1088_;
-    int32_t lensReply_ = 0;
-    int32_t timeSyncMark_ = 0;
-    int32_t takenOverMark_ = 0;
-    WindowPlacement windowPlacement_{};
-    WindowPlacement defaultPlacement_{};
+    BarCameraMarks barMarks_;
+    WindowPlacements placements_;
     std::shared_ptr<CameraDocHost> host_;
     camsdk::WaitContext wait_;
     std::unique_ptr<CameraDocQuery> query_;

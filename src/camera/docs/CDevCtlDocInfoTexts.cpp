@@ -126,8 +126,8 @@ int CDevCtlDoc::GetPlayRateList(std::vector<std::string>& list)
 
 void CDevCtlDoc::ApplyPlaySpeedIndex()
 {
-    playSpeedIndex_ = pendingPlaySpeedIndex_;
-    SetCameraPlayRateText(win::FormatString("%d", static_cast<int>(playSpeedIndex_)));
+    playRate_.speedIndex = playRate_.pendingSpeedIndex;
+    SetCameraPlayRateText(win::FormatString("%d", static_cast<int>(playRate_.speedIndex)));
 }
 
 bool CDevCtlDoc::IsImageTriggerOn()

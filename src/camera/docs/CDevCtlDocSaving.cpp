@@ -24,6 +24,13 @@ std::string InFolder(const std::string& folder, const std::string& name)
     return folder + "/" + name;
 }
 
+// The nickname, and "-" and the title when there is one.
+std::string CameraKey(CDevCtlDoc& doc)
+{
+    const std::string& title = doc.GetTitle();
+    return title.empty() ? doc.GetNickname() : doc.GetNickname() + "-" + title;
+}
+
 std::string WithoutTvr(std::string base)
 {
     for (size_t at = base.find(".tvr"); at != std::string::npos; at = base.find(".tvr", at))
@@ -103,22 +110,16 @@ void CDevCtlDoc::MakeSaveFileName(const std::string& prefix, const std::string& 
         path = InFolder(path, name);
 }
 
-std::string CDevCtlDoc::GetCameraKey()
-{
-    const std::string title = GetTitle();
-    return title.empty() ? GetNickname() : GetNickname() + "-" + title;
-}
-
 std::string CDevCtlDoc::GetSaveBaseName(const std::string& base)
 {
     if (GetSaveFileTypeInfo(host_->OneShotImageType()).kindCode == 5)
         return MakeTempTvrsName(base);
-    return base + GetCameraKey();
+    return base + CameraKey(*this);
 }
 
 std::string CDevCtlDoc::MakeNumberedImageName(const std::string& folder, const std::string& extension)
 {
-    const std::string key = GetCameraKey();
+    const std::string key = CameraKey(*this);
     std::vector<std::string> names;
     EnumFiles(folder + key + "_*" + extension, names);
     int64_t next = 0;
@@ -157,7 +158,7 @@ int CDevCtlDoc::SaveStart()
     host_->WatchDiskOf(GetSaveFolderForScene());
     const std::optional<DownloadScene> scene = host_->FindDownloadScene(*this, GetCurrentSegment());
     const int32_t type = scene ? scene->outputType : kRecordedDataType;
-    saveFormatCode_ = OutputTypeToSaveFormat(type);
+    saving_.formatCode = OutputTypeToSaveFormat(type);
 
     if (type == kRecordedDataType) {
         // The camera writes its own format.
@@ -178,7 +179,7 @@ int CDevCtlDoc::SaveStart()
     if (IsTableModelOver9999())
         height = std::min(height, secondHeight);
     const int64_t row = (static_cast<int64_t>(width) * 3 + 3) / 4 * 4;
-    saveFrameBytes_ = row * height;
+    saving_.frameBytes = row * height;
     ApplyDisplayRecord(fcParams_);
     return FCSaveStart();
 }

@@ -107,20 +107,20 @@ int CDevCtlDoc::RefreshStatusAndSegments()
 void CDevCtlDoc::SetUpdateFlag(bool noPlayData)
 {
     if (noPlayData)
-        sequenceWord_ = static_cast<uint16_t>(sequenceWord_ | kNoPlayDataBit);
+        sequence_.word = static_cast<uint16_t>(sequence_.word | kNoPlayDataBit);
     else
-        sequenceWord_ = static_cast<uint16_t>(sequenceWord_ & ~kNoPlayDataBit);
+        sequence_.word = static_cast<uint16_t>(sequence_.word & ~kNoPlayDataBit);
 }
 
 void CDevCtlDoc::OnCameraStatus(uint16_t flags)
 {
-    const uint16_t phase = sequenceWord_ & kPhaseMask;
+    const uint16_t phase = sequence_.word & kPhaseMask;
     DebugTraceFormat(kSequenceTrace, "CamSts:%2u 0x%04X", static_cast<unsigned>(phase), static_cast<unsigned>(flags));
     if (flags == 0) {
-        sequenceWord_ = 0;
+        sequence_.word = 0;
         return;
     }
-    const auto accept = [&] { sequenceWord_ = static_cast<uint16_t>((sequenceWord_ & 0xFF03) | flags); };
+    const auto accept = [&] { sequence_.word = static_cast<uint16_t>((sequence_.word & 0xFF03) | flags); };
     // The flags' phase bits decide; bits above them are merged in on accepting.
     const uint16_t sent = flags & kPhaseMask;
     switch (phase) {
@@ -147,7 +147,7 @@ void CDevCtlDoc::OnCameraStatus(uint16_t flags)
         break;
     case kPhaseRecordEnded:
         if (sent == 0x40) {
-            recordingFinished_ = 1;
+            sequence_.finished = 1;
             host_->RecordingSequenceEnded(*this);
         }
         break;
@@ -177,11 +177,11 @@ bool CloseRecordingSequence(const std::vector<std::shared_ptr<CDevCtlDoc>>& docs
 
 bool CloseRecordingSequence(const std::vector<CDevCtlDoc*>& docs)
 {
-    const bool allDone = std::all_of(docs.begin(), docs.end(), [](const CDevCtlDoc* doc) {
+    const bool allDone = std::all_of(docs.begin(), docs.end(), [](CDevCtlDoc* doc) {
         if (doc == nullptr)
             return true;
-        const uint16_t phase = doc->GetSequenceWord() & CDevCtlDoc::kPhaseMask;
-        return doc->GetRecordingFinished() != 0 || phase == CDevCtlDoc::kPhaseReady ||
+        const uint16_t phase = doc->Sequence().word & CDevCtlDoc::kPhaseMask;
+        return doc->Sequence().finished != 0 || phase == CDevCtlDoc::kPhaseReady ||
                phase == CDevCtlDoc::kPhaseConnected;
     });
     if (!allDone)
@@ -189,8 +189,8 @@ bool CloseRecordingSequence(const std::vector<CDevCtlDoc*>& docs)
     for (CDevCtlDoc* doc : docs) {
         if (doc == nullptr)
             continue;
-        doc->SetSequenceWord(static_cast<uint16_t>((doc->GetSequenceWord() & 0xFF43) | 0x40));
-        doc->SetRecordingFinished(0);
+        doc->Sequence().word = static_cast<uint16_t>((doc->Sequence().word & 0xFF43) | 0x40);
+        doc->Sequence().finished = 0;
     }
     return true;
 }

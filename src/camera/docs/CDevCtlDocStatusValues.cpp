@@ -7,5 +7,5 @@
 
 void CDevCtlDoc::TakeStatusPlacement()
 {
-    SetWindowPlacement(Host().FindWindowPlacement(GetStatusText()).value_or(GetDefaultWindowPlacement()));
+    placements_.current = Host().FindWindowPlacement(GetStatusText()).value_or(placements_.defaults);
 }

@@ -60,8 +60,8 @@ void CDevCtlDoc::LogCameraMessage(const std::string& text)
 
 void CDevCtlDoc::SetGuideText(uint32_t stringId)
 {
-    saveStateText_.clear();
-    win::LoadStringText(stringId, saveStateText_);
+    saving_.stateText.clear();
+    win::LoadStringText(stringId, saving_.stateText);
 }
 
 bool CDevCtlDoc::EvaluateLiveRate()

@@ -266,7 +266,7 @@ int CSarnDoc::SetPlaySpeed(const std::string& text)
     int result = 1;
     if (GetParamLong(kPlaySpeedParam) != code)
         result = SetParamLong(kPlaySpeedParam, code);
-    SetPlayRateValue(code);
+    playRate_.rate = code;
     return result;
 }
 

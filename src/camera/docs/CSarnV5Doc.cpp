@@ -19,6 +19,13 @@ const bool registered = RegisterCameraDocClass(CSarnV5Doc::kClassName, [] { retu
 CSarnV5Doc::CSarnV5Doc()
     : reportReadFailure_([](const std::string& text) { ui::MessageBox(text, ui::MB_OK); })
 {
+    // Trigger, event and block times of this family carry microseconds.
+    trigTextFormat = 1;
+    blockTextFormat = 1;
+    // The markers go over live images; their last three signals show when
+    // the application's marker debugging is on.
+    liveMarkers_.recordedData = 0;
+    liveMarkers_.extendedSignals = Host().LiveMarkers().spiEventDebug;
     numberedListLength_ = kNumberedListLength;
     // The joined range parameters came with this SDK control.
     paramMinVersion_ = {{3521, "1.0.5.8"}, {3522, "1.0.5.8"}};

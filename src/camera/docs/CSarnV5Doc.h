@@ -245,6 +245,9 @@ public:
     std::string GetPlayFrameSizeStr() override;
     // A frame size moves in steps of 4 columns and 16 rows.
     void GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t bitDepth, bool wide) override;
+    // The size down onto those steps (one step at least), the rate kept;
+    // 1 when nothing moved.
+    int RoundFrameSize(int32_t& rate, int32_t& width, int32_t& height) override;
     // The selected combination (2002); empty offline.
     std::string GetSizeTableIndex();
     // "%d" of the table index of (rate, size); empty when the table does

@@ -145,6 +145,20 @@ void CSarnV5Doc::GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int3
     heightStep = 16;
 }
 
+int CSarnV5Doc::RoundFrameSize(int32_t&, int32_t& width, int32_t& height)
+{
+    int32_t widthStep = 0;
+    int32_t heightStep = 0;
+    CSarnV5Doc::GetFrameSizeSteps(widthStep, heightStep, 0, false);
+    const auto onto = [](int32_t value, int32_t step) { return std::max(step, value - value % step); };
+    const int32_t roundedWidth = onto(width, widthStep);
+    const int32_t roundedHeight = onto(height, heightStep);
+    const int kept = roundedWidth == width && roundedHeight == height ? 1 : 0;
+    width = roundedWidth;
+    height = roundedHeight;
+    return kept;
+}
+
 std::string CSarnV5Doc::GetPlayFrameSizeStr()
 {
     return IsConnected() ? GetParamText(kPlaySizeParam) : CDevCtlDoc::GetPlayFrameSizeStr();

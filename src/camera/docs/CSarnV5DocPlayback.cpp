@@ -54,7 +54,7 @@ bool CSarnV5Doc::IsFrameMarkedUnder(const std::string& status, BlockFrame positi
     if (blockList.IsBurstMode())
         position.block = 0;
     if (status == "PLAY" || status == "LOOP")
-        return frameMarks.FindNext(position, blockList, playRate_);
+        return frameMarks.FindNext(position, blockList, playRate_.rate);
     if (status == "READY")
         return frameMarks.Contains(position);
     return false;

@@ -167,7 +167,7 @@ int CSarnV5Doc::SetCameraPlayRateText(const std::string& asked)
         if (result == 0)
             return 0;
     }
-    playRate_ = rate;
+    playRate_.rate = rate;
     SetPlayRate(rate);
     return 1;
 }

@@ -200,8 +200,8 @@ int CX9Doc::SetPlaySpeedCode(const std::string& code)
 
 void CX9Doc::ApplyPlaySpeedIndex()
 {
-    playSpeedIndex_ = pendingPlaySpeedIndex_;
-    SetPlaySpeedIndex(playSpeedIndex_);
+    playRate_.speedIndex = playRate_.pendingSpeedIndex;
+    SetPlaySpeedIndex(playRate_.speedIndex);
 }
 
 int CX9Doc::SetCameraPlayRateText(const std::string& text)

@@ -51,3 +51,8 @@ void CameraDocQueryAdapter::GetFrameSizeSteps(int32_t& widthStep, int32_t& heigh
     heightStep = 0;
     doc_.GetFrameSizeSteps(widthStep, heightStep, bitDepth, wide);
 }
+
+int CameraDocQueryAdapter::RoundFrameSize(int32_t& rate, int32_t& width, int32_t& height)
+{
+    return doc_.RoundFrameSize(rate, width, height);
+}

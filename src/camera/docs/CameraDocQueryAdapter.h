@@ -33,6 +33,8 @@ public:
     int32_t ToDisplayRate(int32_t rate) const override;
     // 0 and 0 unless the document's family has steps.
     void GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t bitDepth, bool wide) const override;
+    // 0, nothing moved, unless the document's family rounds sizes.
+    int RoundFrameSize(int32_t& rate, int32_t& width, int32_t& height) override;
     std::string ToDisplayRateText(const std::string& rateText) const override;
 
 private:

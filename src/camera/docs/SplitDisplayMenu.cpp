@@ -5,13 +5,13 @@
 #include "camparam/SettingWords.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr size_t kChipsPerLabel = 4;
-constexpr uint32_t kSplitText = 4126; // "Split"
 
 // "Split ( n ,n , )" over the chips [from, to) of the list, each "%d ,".
 std::string ChipLabel(const std::string& split, const std::vector<int32_t>& chips, size_t from, size_t to)
@@ -26,7 +26,7 @@ std::string ChipLabel(const std::string& split, const std::vector<int32_t>& chip
 
 SplitDisplayMenu DescribeSplitDisplayMenu(const SplitDisplayChips& chips)
 {
-    const std::string split = win::LoadStringText(kSplitText);
+    const std::string split = win::LoadStringText(uitext::Split);
     const std::vector<int32_t>& a = chips.n1w1;
     SplitDisplayMenu menu;
     menu.firstLabel = ChipLabel(split, a, 0, kChipsPerLabel);

@@ -52,12 +52,12 @@ protected:
 TEST_F(AllCameras, WithoutV3CamerasTheLensCommandTimesOutOnTheModalWaiter)
 {
     auto v5 = Add(9, true);
-    v5->SetLensReplyFlag(1);
+    v5->BarMarks().lensReply = 1;
     const uint32_t start = clock;
     EXPECT_FALSE(bar->SendLensCommand("W", false));
     EXPECT_EQ(waits, (std::vector<uint32_t>{2000}));
     EXPECT_EQ(clock - start, 2000U) << "virtual time only";
-    EXPECT_EQ(v5->GetLensReplyFlag(), 0) << "cleared on every camera";
+    EXPECT_EQ(v5->BarMarks().lensReply, 0) << "cleared on every camera";
     EXPECT_TRUE(v5->sent.empty());
 }
 
@@ -71,7 +71,7 @@ TEST_F(AllCameras, TheLensCommandEndsWhenEveryV3CameraReplied)
     beforeDispatch = [&] {
         // The replies arrive one per round while the waiter pumps.
         ++rounds;
-        (rounds == 1 ? first : rounds == 2 ? second : off)->SetLensReplyFlag(1);
+        (rounds == 1 ? first : rounds == 2 ? second : off)->BarMarks().lensReply = 1;
     };
     EXPECT_TRUE(bar->SendLensCommand("W", false));
     EXPECT_EQ(rounds, 3) << "the unconnected camera is waited for too";
@@ -124,10 +124,10 @@ TEST_F(AllCameras, TheCommandLimitGoesToEveryCameraAndTheTimeMarkToTheSdkFamilie
     for (const auto& camera : {v5, v3, x9, daze})
         EXPECT_EQ(camera->timeout, 12345U);
     bar->SetTimeSyncMark(7);
-    EXPECT_EQ(v5->GetTimeSyncMark(), 7);
-    EXPECT_EQ(daze->GetTimeSyncMark(), 7);
-    EXPECT_EQ(v3->GetTimeSyncMark(), 0);
-    EXPECT_EQ(x9->GetTimeSyncMark(), 0);
+    EXPECT_EQ(v5->BarMarks().timeSync, 7);
+    EXPECT_EQ(daze->BarMarks().timeSync, 7);
+    EXPECT_EQ(v3->BarMarks().timeSync, 0);
+    EXPECT_EQ(x9->BarMarks().timeSync, 0);
 }
 
 TEST_F(AllCameras, Param1009GoesOnlyToAConnectedRegisteredV3Camera)

@@ -290,7 +290,7 @@ TEST_F(CameraEvents, RecordingEndStoresTheSegmentStateAndEndsTheWatchOnce)
         doc->SetNoPlayData(c.noData);
         // The camera's command ended in READY before; the recording end
         // completes the watch.
-        doc->ArmCommandEndWatch();
+        doc->SetCommandEndWatch(CCommandEndStatus::Armed());
         doc->NoteCommandEnd(1);
         const Lines own = Raise(MessageOf(c.family, 4), Word(kNode), 0);
         EXPECT_EQ(doc->GetSegmentState(), c.state);
@@ -351,7 +351,7 @@ TEST_F(CameraEvents, TheSeventhGenerationsOwnEvents)
     std::shared_ptr<EventDoc> doc = Register(kFamilyV7);
     // Control taken: marked, reported as a disconnection, every time.
     EXPECT_EQ(Raise(0x871A, Word(kNode), 0), Lines{"8028:70001"});
-    EXPECT_EQ(doc->GetTakenOverMark(), 1);
+    EXPECT_EQ(doc->BarMarks().takenOver, 1);
     EXPECT_EQ(Raise(0x871A, Word(kNode), 0), Lines{"8028:70001"});
     // The speed-adjust notice's record is freed on every path; index 24
     // kills its timer with no camera registered.
@@ -500,7 +500,7 @@ TEST_F(V3Events, EachEventReachesWhatItsDispatchIdGives)
 TEST_F(V3Events, EventsHeldByTheLongCommandArriveWhenItEnds)
 {
     std::shared_ptr<EventDoc> doc = Register(kFamilyV3);
-    doc->ArmCommandEndWatch();
+    doc->SetCommandEndWatch(CCommandEndStatus::Armed());
     doc->NoteCommandEnd(1);
     size_t heldDuringTheWait = 0;
     size_t seenDuringTheWait = 0;

@@ -27,7 +27,7 @@ public:
     Camera(bool on, uint16_t phase, bool hasData)
     {
         connected = on;
-        SetSequenceWord(static_cast<uint16_t>(phase | 0x100));
+        Sequence().word = static_cast<uint16_t>(phase | 0x100);
         SetNoPlayData(!hasData);
     }
 };

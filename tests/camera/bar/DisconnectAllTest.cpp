@@ -93,7 +93,7 @@ class LoadedDoc : public camdoctest::TestCameraDoc {
 public:
     explicit LoadedDoc(int kind) : kind_(kind)
     {
-        SetTimeSyncMark(1);
+        BarMarks().timeSync = 1;
         opened = 1;
     }
     int GetDocType() const override { return kind_; }
@@ -121,7 +121,7 @@ TEST_F(DisconnectAll, TheCamerasLetTheirTimeSyncMarksAndTheirReadRecordingsGo)
     for (const auto& doc : docs) {
         // The time-sync mark belongs to the SDK families (9, 13, 15 to 17).
         const bool sdk = doc->GetDocType() == 9 || doc->GetDocType() == 13 || doc->GetDocType() == 16;
-        EXPECT_EQ(doc->GetTimeSyncMark(), sdk ? 0 : 1) << "kind " << doc->GetDocType();
+        EXPECT_EQ(doc->BarMarks().timeSync, sdk ? 0 : 1) << "kind " << doc->GetDocType();
         EXPECT_EQ(doc->IsOpened(), 0) << "kind " << doc->GetDocType() << " still counts as read";
     }
     // The video selection is put back under its own text; "Disconnect..."

@@ -233,16 +233,16 @@ TEST_F(DocWalks, RecordingSequenceClosesOnlyOnceEveryCameraEndedIt)
 {
     auto done = Add({9});
     auto recording = Add({16, "l1v"});
-    done->SetSequenceWord(CDevCtlDoc::kPhaseRecordEnded | 0x0101);
-    done->SetRecordingFinished(1);
-    recording->SetSequenceWord(CDevCtlDoc::kPhaseRecording);
+    done->Sequence().word = CDevCtlDoc::kPhaseRecordEnded | 0x0101;
+    done->Sequence().finished = 1;
+    recording->Sequence().word = CDevCtlDoc::kPhaseRecording;
     EXPECT_FALSE(bar->ResetStateCodesWhenAllDone());
-    EXPECT_EQ(done->GetRecordingFinished(), 1) << "nothing changes";
+    EXPECT_EQ(done->Sequence().finished, 1) << "nothing changes";
 
-    recording->SetSequenceWord(CDevCtlDoc::kPhaseReady);
+    recording->Sequence().word = CDevCtlDoc::kPhaseReady;
     EXPECT_TRUE(bar->ResetStateCodesWhenAllDone());
-    EXPECT_EQ(done->GetSequenceWord(), 0x0101 | CDevCtlDoc::kPhaseReady) << "the other bits kept";
-    EXPECT_EQ(done->GetRecordingFinished(), 0);
+    EXPECT_EQ(done->Sequence().word, 0x0101 | CDevCtlDoc::kPhaseReady) << "the other bits kept";
+    EXPECT_EQ(done->Sequence().finished, 0);
 }
 
 TEST_F(DocWalks, ATakenOverCameraIsNoticedOncePerUnit)
@@ -258,9 +258,9 @@ TEST_F(DocWalks, ATakenOverCameraIsNoticedOncePerUnit)
 
     EXPECT_EQ(bar->DocLists().OnControlTakenByOtherTerminal(9), "") << "no camera on the node";
     EXPECT_EQ(bar->DocLists().OnControlTakenByOtherTerminal(1), expected);
-    EXPECT_EQ(first->GetTakenOverMark(), 1);
+    EXPECT_EQ(first->BarMarks().takenOver, 1);
     EXPECT_EQ(bar->DocLists().OnControlTakenByOtherTerminal(2), "") << "its unit was told already";
-    EXPECT_EQ(second->GetTakenOverMark(), 1);
+    EXPECT_EQ(second->BarMarks().takenOver, 1);
     EXPECT_EQ(bar->DocLists().OnControlTakenByOtherTerminal(1), "");
 }
 

@@ -74,7 +74,7 @@ TEST_F(LensStart, TheFirstFourKtLensesWithAConfirmedLinkCountAsReplied)
     }
     bar->MarkKtLensCameras();
     for (size_t i = 0; i < cameras.size(); ++i)
-        EXPECT_EQ(cameras[i]->GetLensReplyFlag(), cases[i].flag) << i;
+        EXPECT_EQ(cameras[i]->BarMarks().lensReply, cases[i].flag) << i;
 }
 
 TEST_F(LensStart, TheLensCommandGoesOutUnlessEveryLensReplied)
@@ -101,13 +101,13 @@ TEST_F(LensStart, TheLensCommandGoesOutUnlessEveryLensReplied)
         std::vector<std::shared_ptr<V3Camera>> cameras;
         for (int32_t flag : c.replied) {
             cameras.push_back(Add());
-            cameras.back()->SetLensReplyFlag(flag);
+            cameras.back()->BarMarks().lensReply = flag;
         }
         host->settings.sarn.lensCtlRetryCount = c.retries;
         beforeDispatch = [&] {
             if (c.answers)
                 for (const auto& camera : cameras)
-                    camera->SetLensReplyFlag(1);
+                    camera->BarMarks().lensReply = 1;
         };
         EXPECT_TRUE(bar->StartV3LensAndProgram());
         EXPECT_EQ(waits, c.waits);

@@ -24,7 +24,7 @@ public:
     }
     int GetDocType() const override { return kind_; }
     std::string GetRemoteControlSource(int32_t) override { return lock; }
-    void SetSaved(bool saved) { SetSaveStateText(saved ? LoadResString(587) : std::string("Not Saved")); }
+    void SetSaved(bool saved) { Saving().stateText = saved ? LoadResString(587) : std::string("Not Saved"); }
 
     std::string lock = "---";
 

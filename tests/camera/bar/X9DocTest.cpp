@@ -372,7 +372,7 @@ TEST_F(X9Doc, AModeChangeTakesTheStatusPlacementAndTheViewButtonsIcon)
     const CDevCtlDoc::WindowPlacement view{1, 2, 3, 4, 5};
     const CDevCtlDoc::WindowPlacement defaults{9, 9, 9, 9, 9};
     host1->placements["VIEW"] = view;
-    first.SetDefaultWindowPlacement(defaults);
+    first.Placements().defaults = defaults;
     struct Case {
         const char* mode;
         CDevCtlDoc::WindowPlacement placement;
@@ -392,7 +392,7 @@ TEST_F(X9Doc, AModeChangeTakesTheStatusPlacementAndTheViewButtonsIcon)
         const int busyBefore = host->MainFrame()->BusyCount();
         Camera(1).Raise(3, {com::Variant(c.mode)});
         Settle();
-        EXPECT_EQ(first.GetWindowPlacement(), c.placement) << c.mode;
+        EXPECT_EQ(first.Placements().current, c.placement) << c.mode;
         EXPECT_EQ(host1->icons, c.icons) << c.mode;
         EXPECT_EQ(host1->frameRefreshes, refreshes + 1) << c.mode;
         EXPECT_EQ(host1->busyEnds, docBusyEnds + 1) << c.mode;
@@ -400,7 +400,7 @@ TEST_F(X9Doc, AModeChangeTakesTheStatusPlacementAndTheViewButtonsIcon)
         while (host->MainFrame()->BusyCount() > 0)
             host->MainFrame()->EndBusyCursor();
     }
-    EXPECT_EQ(second.GetWindowPlacement(), CDevCtlDoc::WindowPlacement{}) << "the other camera is not touched";
+    EXPECT_EQ(second.Placements().current, CDevCtlDoc::WindowPlacement{}) << "the other camera is not touched";
 }
 
 TEST_F(X9Doc, ActivatingTheLiveOutputShowsThisCamerasLiveView)

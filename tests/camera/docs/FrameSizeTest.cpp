@@ -4,6 +4,7 @@
 #include "SimulatedV5Camera.h"
 #include "TestCameraDoc.h"
 
+#include "camera/docs/CBZ8Doc.h"
 #include "camparam/CameraDocQuery.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +216,46 @@ TEST(FrameSizeSteps, TheCalculationsAskTheDocumentsFamily)
             EXPECT_EQ(width, row.width);
             EXPECT_EQ(height, row.height);
         }
+    }
+}
+
+// What the frame-size calculations get when they ask a document to round a
+// size (the custom size kept while frame straddling is restored): the SDK-v5
+// family moves it down onto its own steps, the BZ8 family onto its rate
+// limits, a family without rounding leaves it and says so.
+TEST(FrameSizeRounding, TheCalculationsAskTheDocumentsFamily)
+{
+    enum Family { kSdkV5, kBz8, kNone };
+    const struct {
+        const char* name;
+        Family family;
+        int32_t in[3];
+        int32_t out[3];
+        int answer;
+    } cases[] = {
+        {"on both steps", kSdkV5, {500, 640, 480}, {500, 640, 480}, 1},
+        {"down onto the steps", kSdkV5, {500, 643, 495}, {500, 640, 480}, 0},
+        {"width only", kSdkV5, {500, 7, 32}, {500, 4, 32}, 0},
+        {"never below one step", kSdkV5, {500, 3, 0}, {500, 4, 16}, 0},
+        {"no size at all", kSdkV5, {500, -8, -20}, {500, 4, 16}, 0},
+        {"BZ8 rate limits", kBz8, {50, 320, 240}, {100, 640, 480}, 0},
+        {"family without rounding", kNone, {500, 643, 495}, {500, 643, 495}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedV5Camera sdkV5;
+        camdoctest::SimulatedCameraOf<CBZ8Doc> bz8("2074 OFF\n2076 OFF\n2079 OFF\n");
+        camdoctest::TestCameraDoc none;
+        CDevCtlDoc& doc = c.family == kSdkV5 ? static_cast<CDevCtlDoc&>(sdkV5.doc)
+                          : c.family == kBz8 ? static_cast<CDevCtlDoc&>(bz8.doc)
+                                             : static_cast<CDevCtlDoc&>(none);
+        int32_t rate = c.in[0];
+        int32_t width = c.in[1];
+        int32_t height = c.in[2];
+        EXPECT_EQ(doc.Query().RoundFrameSize(rate, width, height), c.answer);
+        EXPECT_EQ(rate, c.out[0]);
+        EXPECT_EQ(width, c.out[1]);
+        EXPECT_EQ(height, c.out[2]);
     }
 }
 

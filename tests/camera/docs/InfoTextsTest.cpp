@@ -111,9 +111,9 @@ TEST(InfoTexts, PlaySpeedsAndTheChosenIndex)
     EXPECT_EQ(list.front(), "-1920/1");
     EXPECT_EQ(list[12], "1/1");
     EXPECT_EQ(list.back(), "1920/1");
-    doc.SetPendingPlaySpeedIndex(17);
+    doc.PlayRate().pendingSpeedIndex = 17;
     doc.ApplyPlaySpeedIndex();
-    EXPECT_EQ(doc.GetPlaySpeedIndex(), 17);
+    EXPECT_EQ(doc.PlayRate().speedIndex, 17);
     EXPECT_EQ(doc.written, std::vector<std::string>{"17"});
 }
 

@@ -140,13 +140,13 @@ TEST(PlayRate, RecordedRateLabelAndCompareBeforeSet)
     sim.camera->SetText(1025, "30");
     sim.camera->ClearLog();
     EXPECT_EQ(sim.doc.SetCameraPlayRateText(">>>>>>"), 1);
-    EXPECT_EQ(sim.doc.GetPlayRateValue(), 1000);
+    EXPECT_EQ(sim.doc.PlayRate().rate, 1000);
     EXPECT_EQ(sim.doc.SetCameraPlayRateText("1000"), 1);
     EXPECT_EQ(RangeWrites(*sim.camera), std::vector<std::string>{"1025=1000"}) << "the same rate is not sent again";
 
     sim.camera->Refuse(1025, 105);
     EXPECT_EQ(sim.doc.SetCameraPlayRateText("60"), 0);
-    EXPECT_EQ(sim.doc.GetPlayRateValue(), 1000) << "a refused rate changes nothing";
+    EXPECT_EQ(sim.doc.PlayRate().rate, 1000) << "a refused rate changes nothing";
 }
 
 TEST(FormatValues, FiveKindsFromTheKeysFirstValueKept)

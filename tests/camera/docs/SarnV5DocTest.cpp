@@ -243,4 +243,22 @@ TEST(SarnV5Document, OffersVideoOutputAndStartsWithoutAMeasurement)
     EXPECT_TRUE(doc.IsMeasuring());
 }
 
+// What the family's constructor gives the layers below it: times of the
+// trigger, event and block lists read with microseconds, markers drawn as
+// over live images (status text shown, 15-pixel cells), their debugging
+// signals as the application has them (the numbered list of 16: above).
+TEST(SarnV5Document, ConstructionSetsWhatTheFamilyInherits)
+{
+    struct Probe : CSarnV5Doc {
+        using CSarnV5Doc::blockTextFormat;
+        using CSarnV5Doc::trigTextFormat;
+    };
+    const Probe doc;
+    EXPECT_EQ(doc.trigTextFormat, 1);
+    EXPECT_EQ(doc.blockTextFormat, 1);
+    EXPECT_EQ(doc.LiveMarkers().recordedData, 0);
+    EXPECT_EQ(doc.LiveMarkers().CellSize(), 15);
+    EXPECT_EQ(doc.LiveMarkers().extendedSignals, doc.Host().LiveMarkers().spiEventDebug);
+}
+
 } // namespace

@@ -99,7 +99,7 @@ TEST_F(Saving, ConvertedSaveSizesOneFrameWithPaddedRows)
     sized.SetHost(settings);
     settings->scene = DownloadScene{0, 1, "/out"};
     sized.SaveStart();
-    EXPECT_EQ(sized.GetSaveFrameBytes(), 307200) << "rows of 3072 bytes";
+    EXPECT_EQ(sized.Saving().frameBytes, 307200) << "rows of 3072 bytes";
     EXPECT_EQ(settings->watched, std::vector<std::string>{"/out/"});
 }
 

@@ -87,7 +87,7 @@ TEST(SettingKinds, CaptionsAreSharedByPairsAndEmptyWithoutARow)
 TEST(SettingKinds, TextsComeFromTheKindsGetter)
 {
     SettingDoc doc;
-    doc.SetSaveStateText("Saved");
+    doc.Saving().stateText = "Saved";
     doc.aeSetting = "ON CENTER HIGH 7";
     const struct {
         int32_t kind;

@@ -116,11 +116,11 @@ TEST_P(RecordingSequence, FlagsMoveThePhase)
 {
     const SequenceCase& c = GetParam();
     TestCameraDoc doc;
-    doc.SetSequenceWord(c.word);
+    doc.Sequence().word = c.word;
     doc.SetNoPlayData(c.noPlayData);
     doc.OnCameraStatus(c.flags);
-    EXPECT_EQ(doc.GetSequenceWord(), c.expected);
-    EXPECT_EQ(doc.GetRecordingFinished(), c.finished);
+    EXPECT_EQ(doc.Sequence().word, c.expected);
+    EXPECT_EQ(doc.Sequence().finished, c.finished);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,21 +159,21 @@ TEST_F(InstalledSource, EndedPhaseWaitsForEveryCamera)
     auto first = std::make_shared<TestCameraDoc>();
     auto second = std::make_shared<TestCameraDoc>();
     source->docs = {first, second};
-    first->SetSequenceWord(0x04);
-    second->SetSequenceWord(0x08);
+    first->Sequence().word = 0x04;
+    second->Sequence().word = 0x08;
     first->SetNoPlayData(false);
     second->SetNoPlayData(false);
 
     first->OnCameraStatus(0x40);
-    EXPECT_EQ(first->GetSequenceWord(), 0x04) << "the second camera still records";
-    EXPECT_EQ(first->GetRecordingFinished(), 1);
+    EXPECT_EQ(first->Sequence().word, 0x04) << "the second camera still records";
+    EXPECT_EQ(first->Sequence().finished, 1);
 
     second->OnCameraStatus(0x04);
     second->OnCameraStatus(0x40);
-    EXPECT_EQ(first->GetSequenceWord(), 0x40);
-    EXPECT_EQ(second->GetSequenceWord(), 0x40);
-    EXPECT_EQ(first->GetRecordingFinished(), 0);
-    EXPECT_EQ(second->GetRecordingFinished(), 0);
+    EXPECT_EQ(first->Sequence().word, 0x40);
+    EXPECT_EQ(second->Sequence().word, 0x40);
+    EXPECT_EQ(first->Sequence().finished, 0);
+    EXPECT_EQ(second->Sequence().finished, 0);
 }
 
 TEST(RecordingSequence, CommandEndWatchOnlyWhileArmed)
@@ -182,12 +182,12 @@ TEST(RecordingSequence, CommandEndWatchOnlyWhileArmed)
     doc.SetStatusText("READY");
     doc.NoteCommandEnd(0);
     EXPECT_EQ(doc.GetCommandEndWatch().ended, 0);
-    doc.ArmCommandEndWatch();
+    doc.SetCommandEndWatch(CCommandEndStatus::Armed());
     doc.NoteCommandEnd(0);
     doc.NoteCommandEnd(1);
     EXPECT_EQ(doc.GetCommandEndWatch().ended, 1);
     EXPECT_EQ(doc.GetCommandEndWatch().endedInReady, 1);
-    doc.ArmCommandEndWatch();
+    doc.SetCommandEndWatch(CCommandEndStatus::Armed());
     doc.SetStatusText("VIEW");
     doc.NoteCommandEnd(1);
     EXPECT_EQ(doc.GetCommandEndWatch().endedInReady, 0);

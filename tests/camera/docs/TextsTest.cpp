@@ -58,11 +58,11 @@ TEST(CameraWarnings, ARepeatedLineIsLoggedOnce)
 TEST(SmallTexts, GuideTextAndOnOffCodes)
 {
     TestCameraDoc doc;
-    doc.SetSaveStateText("Saved");
+    doc.Saving().stateText = "Saved";
     doc.SetGuideText(IDS_CAM_UNSAVED);
-    EXPECT_EQ(doc.GetSaveStateText(), "Unsaved");
+    EXPECT_EQ(doc.Saving().stateText, "Unsaved");
     doc.SetGuideText(0xFFFF);
-    EXPECT_EQ(doc.GetSaveStateText(), "") << "a missing string empties it";
+    EXPECT_EQ(doc.Saving().stateText, "") << "a missing string empties it";
     EXPECT_EQ(OnOffCodeText(0x10001), "ON");
     EXPECT_EQ(OnOffCodeText(0), "OFF");
     EXPECT_EQ(OnOffCodeText(2), "---");

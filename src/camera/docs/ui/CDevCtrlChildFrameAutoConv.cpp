@@ -101,12 +101,13 @@ AutoConvInputs CDevCtrlChildFrame::GatherAutoConvInputs(CDevCtlDoc& doc, int32_t
     in.headNumber = doc.GetHeadNumberText();
     in.segment = doc.GetCurrentSegment();
 
-    in.docCompStr = doc.GetConvCodecName();
-    in.docQuality = doc.GetConvQuality();
-    in.docFourcc = doc.GetConvFourcc();
-    in.docKeyFrame = doc.GetConvKeyFrame();
-    in.docBitRate = doc.GetConvBitRate();
-    in.docCompState = doc.GetConvCompState();
+    const ConvFallback fallback = doc.GetConvFallback();
+    in.docCompStr = fallback.codecName;
+    in.docQuality = fallback.quality;
+    in.docFourcc = fallback.fourcc;
+    in.docKeyFrame = fallback.keyFrame;
+    in.docBitRate = fallback.bitRate;
+    in.docCompState = fallback.compState;
 
     in.appSoftMjpeg = app.softMjpeg;
     in.appAviConvType = app.aviConvType;

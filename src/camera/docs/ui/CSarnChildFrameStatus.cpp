@@ -79,7 +79,7 @@ void CSarnChildFrame::ApplyStateActions(CSarnDoc& doc)
         Bar().UpdateDocStateIcons();
         MainFrame().EndBusyCursor();
         recordEndPending_ = true;
-        doc.ArmCommandEndWatch();
+        doc.SetCommandEndWatch(CCommandEndStatus::Armed());
     } else if (doc.IsPlay() || doc.IsLoop()) {
         MainFrame().EndBusyCursor();
         if (doc.IsPlay())

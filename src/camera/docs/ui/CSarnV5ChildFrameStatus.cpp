@@ -81,7 +81,7 @@ void CSarnV5ChildFrame::TakeStatusOnDocument(CDevCtlDoc& doc)
         doc.SetGuideText(IDS_CAM_UNSAVED);
         Bar().UpdateDocStateIcons();
         EndBusyLevel();
-        doc.ArmCommandEndWatch();
+        doc.SetCommandEndWatch(CCommandEndStatus::Armed());
         if (!Services().freeCameraSelect)
             Bar().RefreshMainFrame(0);
         LockControl(false, nullptr, false);
@@ -95,7 +95,7 @@ void CSarnV5ChildFrame::TakeStatusOnDocument(CDevCtlDoc& doc)
     } else if (doc.IsPlay() || doc.IsLoop()) {
         EndBusyLevel();
     } else if (doc.IsSaveOrMenu()) {
-        doc.ArmCommandEndWatch();
+        doc.SetCommandEndWatch(CCommandEndStatus::Armed());
     }
 }
 

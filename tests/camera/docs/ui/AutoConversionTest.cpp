@@ -152,7 +152,7 @@ TEST_F(AutoConversion, KindChoosesTheSideAndTheListTheJobGoesTo)
         EXPECT_EQ(lists->stored[0].dstName, "take.avi");
         EXPECT_EQ(convDoc->GetFirstMark(), BlockFrame(3, 10)) << "the chosen range becomes the marks";
         EXPECT_EQ(convDoc->GetSecondMark(), BlockFrame(3, 20));
-        EXPECT_EQ(convDoc->GetConvOutputType(), 11);
+        EXPECT_EQ(convDoc->GetConvFallback().outputType, 11);
     }
 }
 

@@ -254,7 +254,7 @@ TEST_F(SarnFrame, RotationWithOneReverseFlagWritesTheOtherQuarter)
 TEST_F(SarnFrame, AFailedLiveStartIsShownAndTheConnectionGoesOn)
 {
     OpenCamera();
-    sarn->SetSaveStateText("");
+    sarn->Saving().stateText = "";
     control->SetFaults({.refusedParams = {1021}});
     ui::MessageBoxAnswers answers;
     Frame()->RefreshCameraIdentity();
@@ -264,7 +264,7 @@ TEST_F(SarnFrame, AFailedLiveStartIsShownAndTheConnectionGoesOn)
     ASSERT_FALSE(sarn->GetCameraDisplayName().empty());
     EXPECT_NE(text.find("[" + sarn->GetCameraDisplayName() + "]"), std::string::npos) << text;
     EXPECT_TRUE(sarn->IsInitialized()) << "the connection goes on";
-    EXPECT_EQ(sarn->GetSaveStateText(), "Unsaved");
+    EXPECT_EQ(sarn->Saving().stateText, "Unsaved");
 
     control->SetFaults({});
     ui::MessageBoxAnswers quiet;
@@ -312,16 +312,16 @@ TEST_F(SarnFrame, StatusUpdateAndDetachTakeTheStatusValues)
     OpenCamera();
     sarn->SetHost(std::make_shared<PlacementHost>());
     const CDevCtlDoc::WindowPlacement defaults{11, 12, 13, 14, 15};
-    sarn->SetDefaultWindowPlacement(defaults);
+    sarn->Placements().defaults = defaults;
     // The status update reads the camera's state (1028).
     control->SetParam(1, 1028, "3");
     Frame()->OnStatusUpdate(1, 0);
-    EXPECT_EQ(sarn->GetWindowPlacement(), (CDevCtlDoc::WindowPlacement{1, 2, 3, 4, 5}));
+    EXPECT_EQ(sarn->Placements().current, (CDevCtlDoc::WindowPlacement{1, 2, 3, 4, 5}));
     control->SetParam(1, 1028, "6");
     Frame()->OnStatusUpdate(1, 0);
-    EXPECT_EQ(sarn->GetWindowPlacement(), defaults) << "ARM has none kept";
+    EXPECT_EQ(sarn->Placements().current, defaults) << "ARM has none kept";
     Frame()->Detach();
-    EXPECT_EQ(sarn->GetWindowPlacement(), (CDevCtlDoc::WindowPlacement{6, 7, 8, 9, 10}));
+    EXPECT_EQ(sarn->Placements().current, (CDevCtlDoc::WindowPlacement{6, 7, 8, 9, 10}));
 }
 
 // With full-resolution live the host plays the camera's recording: as the
@@ -476,12 +476,12 @@ TEST_F(SarnFrame, StatusUpdateSendsTheLiveSettingOfTheState)
             control->SetParam(1, id, text);
         // The update reads the state again.
         sarn->SetCameraState(3);
-        sarn->SetSaveStateText("");
+        sarn->Saving().stateText = "";
         mainFrame->BeginBusyCursor();
         NewWrites();
         Post(ui::WM_APP + 5, 1, 0);
         EXPECT_EQ(NewWrites(), c.writes);
-        EXPECT_EQ(sarn->GetSaveStateText(), c.unsaved ? "Unsaved" : "");
+        EXPECT_EQ(sarn->Saving().stateText, c.unsaved ? "Unsaved" : "");
         EXPECT_EQ(mainFrame->BusyCount(), 0) << "the camera's new state ends the busy cursor's level";
     }
     // Not set up: the state is taken, nothing else.

@@ -156,18 +156,18 @@ TEST_F(SarnV5Lifecycle, StatusValuesFollowTheStatusText)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open("READY");
-        doc->SetDefaultWindowPlacement(defaults);
-        doc->SetWindowPlacement({});
+        doc->Placements().defaults = defaults;
+        doc->Placements().current = {};
         c.step(*V5(), *doc);
-        EXPECT_EQ(doc->GetWindowPlacement(), c.expected);
+        EXPECT_EQ(doc->Placements().current, c.expected);
         main->MdiArea()->closeAllSubWindows();
         QCoreApplication::processEvents();
     }
     host->placements.clear();
     Open("READY");
-    doc->SetDefaultWindowPlacement(defaults);
+    doc->Placements().defaults = defaults;
     V5()->OnDisconnected();
-    EXPECT_EQ(doc->GetWindowPlacement(), defaults) << "no \"Detached\" values kept: the document's own";
+    EXPECT_EQ(doc->Placements().current, defaults) << "no \"Detached\" values kept: the document's own";
 }
 
 TEST_F(SarnV5Lifecycle, BarsShowThePlayRangeOnlyWhileTheCameraIsConnected)

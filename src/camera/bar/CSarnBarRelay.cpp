@@ -25,12 +25,6 @@ constexpr int32_t kFrameNoticeParam = 1005;
 // Where the X9 live record keeps its frame number.
 constexpr size_t kLiveFrameOffset = 56;
 
-void Post(ui::MessageTarget* frame, uint32_t msg, uintptr_t wParam, intptr_t lParam)
-{
-    if (frame != nullptr)
-        frame->PostMessage(msg, wParam, lParam);
-}
-
 } // namespace
 
 CDevCtlDoc* CSarnBar::DocOf(const CameraNodeMap& map, int32_t node)
@@ -250,7 +244,7 @@ void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::Mes
             if (doc->IsArm() && MainFrame() != nullptr)
                 MainFrame()->EndBusyCursor();
             doc->ApplyModeDefaults();
-            Post(frame, kFrameStatusChanged, node, 0);
+            PostToFrame(frame, kFrameStatusChanged, node, 0);
         }
         break;
     case kJCamLiveRedraw: {
@@ -260,7 +254,7 @@ void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::Mes
             break;
         doc->TakeLiveRecord(**record);
         doc->BuildLiveImage();
-        Post(frame, kFrameNewLiveImage, 0, 0);
+        PostToFrame(frame, kFrameNewLiveImage, 0, 0);
         if (JCamManager) {
             int16_t frameNumber = 0;
             if ((*record)->size() >= kLiveFrameOffset + sizeof frameNumber)
@@ -277,7 +271,7 @@ void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::Mes
         break;
     case kJCamParameterChanged:
         DebugTraceFormat(0, "CSarnBar::OnJCamParameterChanged( Node[%d] )\n", node);
-        Post(frame, kFrameParameterNotice, node, lParam);
+        PostToFrame(frame, kFrameParameterNotice, node, lParam);
         break;
     case kJCamCommandEnd: {
         const auto value = static_cast<uint32_t>(lParam);
@@ -287,7 +281,7 @@ void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::Mes
         if (JCamManager)
             JCamManager->OnCommandEnd(static_cast<int16_t>(node), id, result);
         if (id == kFrameNoticeParam)
-            Post(frame, kFrameParameterNotice, node, id);
+            PostToFrame(frame, kFrameParameterNotice, node, id);
         // The X9 document's answer to any command end: one busy-cursor
         // level less.
         if (doc != nullptr && MainFrame() != nullptr)

@@ -34,6 +34,7 @@
 #include "camera/bar/CameraBarCells.h"
 #include "camera/bar/CameraCellMap.h"
 #include "camera/bar/CameraClocks.h"
+#include "camera/bar/CameraConnection.h"
 #include "camera/bar/CameraDocLists.h"
 #include "camera/bar/CameraFamilyWalks.h"
 #include "camera/bar/CameraLiveImages.h"
@@ -94,16 +95,6 @@ class SceneSaveDialogPort;
 namespace camsdk {
 class V3ControlSink;
 }
-
-// One family's connection state: the node count its control reports (the
-// connected cameras), the nodes still to report "connected" (-1: not yet
-// taken from the control) and "disconnected", and whether it is ready.
-struct FamilyState {
-    int32_t Nodes = 0;
-    int32_t ToConnect = -1;
-    int32_t ToDisconnect = 0;
-    bool Ready = false;
-};
 
 // A pair that is either (0, -1), "the whole recording", or ordered.
 struct IntRange {
@@ -330,8 +321,7 @@ public:
     // ---- a disconnect the main frame could not take yet ----
     // While it is pending the controls stay: the main frame's close leaves
     // them for the deferred disconnect.
-    void SetDisconnectPending(bool pending) { DisconnectPending = pending; }
-    bool IsDisconnectPending() const { return DisconnectPending; }
+    bool IsDisconnectPending() { return Connection().IsDisconnectPending(); }
 
     // ---- camera acquisition add-ins and the wave-input checks (CSarnBarWaveChecks.cpp) ----
     // One open acquisition device of a camera add-in.
@@ -769,15 +759,11 @@ public:
     // Family bits: V6 1, V5 2, V3 4, X9 8, V7 16; the disconnect completes
     // when all five are in, once, and the mask starts again.
     void CompleteDisconnect(uint8_t bit);
-    uint8_t GetDisconnectMask() const { return DisconnectMask; }
-    int32_t GetDisconnectCompletions() const { return DisconnectCompletions; }
     void ReleaseAddinCallbacks();
     // A family's connection-state message with code 1 (one camera gone: the
     // frame is told, the outputs follow, the last one posts code 3) or 3
     // (all gone: the family's end step); false for other codes.
     bool OnConnectionEnd(CameraFamily family, int32_t node, int32_t code);
-    // Set while the user asked for a search.
-    void SetSearchRequest(bool on) { SearchRequest = on; }
     // ---- device lists and spreading one value (CSarnBarDeviceLists.cpp) ----
     // The registered SDK v5 / v7 cameras numbered 1..n in map order, each
     // marked found when the search (skipped with noSearch) has it; 1 when
@@ -884,13 +870,9 @@ private:
     void PostToBar(uint32_t msg, uintptr_t wParam, intptr_t lParam);
     void PostRecordingEndedWhenWatchDone(int32_t node);
     CameraFrameEvents* FrameCallsOf(CameraFamily family, int32_t node) const;
-    uint32_t ConnectionMessageOf(CameraFamily family) const;
     int32_t CommandEndPending = 0;
-    uint8_t DisconnectMask = 0;
-    int32_t DisconnectCompletions = 0;
     int32_t V3NodeCountAtDisconnect = 0;
     bool StatusNoticeFlag = false;
-    bool SearchRequest = false;
     bool AutoSearch = false;
     bool NoV5Cameras = false;
     bool NoV7Cameras = false;
@@ -1030,7 +1012,6 @@ public:
     // The deferred disconnect, closing the camera documents when that was
     // asked for.
     void RunPendingDisconnect();
-    void SetPendingDisconnectCloses(bool close) { PendingDisconnectCloses = close; }
     // Every connected V3 camera on the frame-time mode (1086: 0 trigger, 1
     // exposure; -1 asks nothing). A camera that takes its time from the
     // hub needs the exposure time. 1 when all took it; 0 with the refusing
@@ -1046,7 +1027,6 @@ public:
     const CVeltranoKtTbl& GetConnectionTable() const { return ConnectionTable; }
 
 private:
-    bool PendingDisconnectCloses = false;
     CVeltranoKtTbl ConnectionTable;
 
 public:
@@ -1214,7 +1194,6 @@ private:
     SceneCamera* SceneCameraOf(const CDevCtlDoc* doc) const;
     // The document registered for a scene's camera; null when none is.
     CDevCtlDoc* DocOfSceneCamera(SceneCamera* camera) const;
-    bool DisconnectPending = false;
     std::vector<std::shared_ptr<addin::AIWAcq>> CameraAddins;
     std::vector<AddinCallbackEntry> AddinCallbacks;
     class WaveAddinsLink;
@@ -1335,10 +1314,10 @@ public:
     // ==== connecting all cameras, its completion, the bar's timers and the
     // ==== one-shot sequence (CSarnBarConnect.cpp, CSarnBarConnectChain.cpp,
     // ==== CSarnBarTimers.cpp, CSarnBarAutoSequence.cpp) ====
-    // What the connection asks of the controls and the checks; null puts
-    // the defaults back.
-    void SetConnectSteps(std::shared_ptr<CameraConnectSteps> steps);
-    CameraConnectSteps& ConnectSteps();
+    // The connection's own job (CameraConnection.h), over the bar.
+    CameraConnection& Connection();
+    // What the connection asks of the controls and the checks.
+    CameraConnectSteps& ConnectSteps() { return Connection().Steps(); }
     // Starts connecting every listed camera document; the families report
     // their nodes through their node-event messages.
     void Connect(int32_t noSearch);
@@ -1347,23 +1326,14 @@ public:
     int32_t ConnectV7Cameras(int32_t noSearch);
     // The message box of a failed connection (mode 1: then disconnect).
     void ReportConnectError(uint32_t stringId, int32_t mode);
-    // A family's node event: the node in the high word, the code (0 one
-    // connected, 1 one gone, 2 all connected, 3 all gone) in the low word.
-    void OnNodeEvent(CameraFamily family, uintptr_t wParam, intptr_t lParam);
     // The family setup steps once all nodes of a family connected.
     void OnV3Connected(int32_t count);
     void OnV5Connected(int32_t count);
     void OnV6Connected(int32_t count);
     void OnV7Connected(int32_t count);
     void OnJCamConnected();
-    // SDK event 6 of a node: its frame is told; a setup step that waits for
-    // the cameras' INIT to end runs again.
-    void OnStatusChanged(CameraFamily family, int32_t node);
     // 0x8415: the connecting dialog's Cancel.
     void OnConnectCancelled();
-    bool IsHubSetupPending() const { return HubSetupPending != 0; }
-    bool IsConnectRunning() const { return ConnectRunning; }
-    bool IsConnectingDialogShown() const { return ConnectingDialogShown; }
 
     // The completion: master/slave roles, camera clocks (0x800B) and
     // synchronisation (0x800C wParam 18 kt, 9 BZ), then connected.
@@ -1375,8 +1345,6 @@ public:
     void OnSetSync(uintptr_t wParam, intptr_t lParam);
     void FinishConnect(int32_t disconnect);
     void OnConnectComplete();
-    // Bits of the families without a camera: V6 1, V5 2, V3 4, X9 8, V7 16.
-    int32_t GetNoCameraFamilies() const { return NoCameraFamilies; }
 
     // WM_TIMER of the bar's window.
     static constexpr uint32_t kMsgTimer = 0x0113;
@@ -1403,24 +1371,17 @@ public:
 private:
     // A connection, completion, timer or sequence message; false for others.
     bool OnConnectMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam);
-    void AfterRelayedMessage(uint32_t msg, uintptr_t wParam);
-    void OnFamilyReady(CameraFamily family);
+    void AfterRelayedMessage(uint32_t msg, uintptr_t wParam) { Connection().AfterRelayedMessage(msg, wParam); }
     // The setup shared by the SDK families; false while their INIT lasts.
     bool RunSdkFamilySetup(CameraFamily family, int32_t count);
-    void CloseConnectingDialog();
     // A wait on the clock that keeps messages flowing.
     void DelayMs(uint32_t ms);
     // The retry of a failed clock or sync step: again within the limit,
     // then the Abort/Retry/Ignore question.
     void RetrySyncStep(uint32_t textId, uint32_t captionId);
-    std::shared_ptr<CameraConnectSteps> connectSteps_;
-    int32_t HubSetupPending = 0;
-    // From Connect to the completion or the stop of the connection: only
-    // then do the families' "all connected" events run their setup steps.
-    bool ConnectRunning = false;
-    bool ConnectingDialogShown = false;
+    class ConnectionLink;
+    std::unique_ptr<CameraConnection> connection_;
     int32_t ConnectKind = 0;
-    int32_t NoCameraFamilies = 0;
     int32_t MasterGone = 0;
     int32_t OneShotAux = 0;
     uint8_t SyncMode = 0;

@@ -185,7 +185,7 @@ void CSarnBar::FinishConnect(int32_t disconnect)
             mainFrame->CloseMessage();
         return;
     }
-    ConnectRunning = false;
+    Connection().Stop();
     if (disconnect != 0) {
         ConnectSteps().EnableMainWindow(*this, true);
         StartDisconnectSteps();
@@ -248,17 +248,7 @@ void CSarnBar::OnConnectComplete()
     SkipConnectParamSet = 0;
     scenes.StartCopyFrameReads();
     scenes.RefreshConnectedSegments();
-    NoCameraFamilies = 0;
-    if (NodeMap(kFamilyV6).empty())
-        NoCameraFamilies |= 0x01;
-    if (NodeMap(kFamilyV5).empty())
-        NoCameraFamilies |= 0x02;
-    if (NodeMap(kFamilyV3).empty())
-        NoCameraFamilies |= 0x04;
-    if (Families[kFamilyJCam].Nodes <= 0)
-        NoCameraFamilies |= 0x08;
-    if (NodeMap(kFamilyV7).empty())
-        NoCameraFamilies |= 0x10;
+    Connection().NoteFamiliesWithoutCameras();
     UpdateDioOutputs();
     if (host_->WantsMainFrameRefresh())
         RefreshMainFrame(true);

@@ -22,7 +22,6 @@ constexpr uint8_t kV5Bit = 2;
 constexpr uint8_t kV3Bit = 4;
 constexpr uint8_t kJCamBit = 8;
 constexpr uint8_t kV7Bit = 16;
-constexpr uint8_t kAllBits = 31;
 constexpr uint32_t kSearchTimer = 113;
 // Connection-state codes: one camera gone, all gone.
 constexpr int32_t kCameraGone = 1;
@@ -154,18 +153,13 @@ void CSarnBar::EndJCamDisconnect()
 
 bool CSarnBar::OnConnectionEnd(CameraFamily family, int32_t node, int32_t code)
 {
-    FamilyState& state = Families[static_cast<size_t>(family)];
     if (code == kCameraGone) {
         if (family == kFamilyV3) {
             V3Control.SetNodeState(static_cast<int16_t>(node), 3);
             // A command waiting for the camera that went ends now.
             V3Control.InterruptWait();
         }
-        // Only a count that was taken counts down; the last camera posts
-        // the family's end.
-        if (state.ToDisconnect > 0 && --state.ToDisconnect == 0)
-            PostToBar(ConnectionMessageOf(family), static_cast<uintptr_t>(static_cast<uint32_t>(node) << 16) | kAllGone,
-                      0);
+        Connection().OnCameraGone(family, node);
         // The seventh generation's cameras drive no digital outputs.
         if (family != kFamilyV7)
             UpdateDioOutputs();
@@ -187,12 +181,8 @@ bool CSarnBar::OnConnectionEnd(CameraFamily family, int32_t node, int32_t code)
 void CSarnBar::CompleteDisconnect(uint8_t bit)
 {
     ReleaseAddinCallbacks();
-    DisconnectMask = static_cast<uint8_t>(DisconnectMask | bit);
-    if (DisconnectMask != kAllBits)
+    if (!Connection().NoteFamilyDisconnected(bit))
         return;
-    // Once: whatever follows, the next family end starts a new mask.
-    DisconnectMask = 0;
-    ++DisconnectCompletions;
     StopTimer114();
     CameraMainFramePort* mainFrame = MainFrame();
     if (mainFrame == nullptr)
@@ -226,7 +216,7 @@ void CSarnBar::CompleteDisconnect(uint8_t bit)
     const bool noCameras = Families[kFamilyV3].Nodes <= 0 && Families[kFamilyV5].Nodes <= 0 &&
                            Families[kFamilyV6].Nodes <= 0 && Families[kFamilyJCam].Nodes <= 0 &&
                            Families[kFamilyV7].Nodes <= 0;
-    if (noCameras && (SearchRequest || AutoSearch)) {
+    if (noCameras && (Connection().IsSearchRequested() || AutoSearch)) {
         host_->ShowMessageDlg(win::LoadStringText(camera::IDS_SEARCH_A_CAMERA));
         if (AutoSearch)
             host_->SetTimer(kSearchTimer, host_->SearchIntervalMs());

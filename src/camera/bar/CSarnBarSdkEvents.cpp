@@ -26,7 +26,7 @@ public:
     }
     camsdk::CStoreCamCtl* Control(CameraFamily family) const override { return bar_.SdkControl(family); }
     void PostToBar(uint32_t msg, uintptr_t wParam, intptr_t lParam) override { bar_.PostToBar(msg, wParam, lParam); }
-    uint32_t ConnectionMessage(CameraFamily family) const override { return bar_.ConnectionMessageOf(family); }
+    uint32_t ConnectionMessage(CameraFamily family) const override { return ConnectionMessageOf(family); }
     void HandOverSearchedDevices(CameraFamily family) override
     {
         if (family == kFamilyV5 && bar_.V5Control) {
@@ -76,17 +76,6 @@ V3CameraEvents& CSarnBar::V3Events()
     if (!v3Events_)
         v3Events_ = std::make_unique<V3CameraEvents>(std::make_unique<EventsLink>(*this));
     return *v3Events_;
-}
-
-uint32_t CSarnBar::ConnectionMessageOf(CameraFamily family) const
-{
-    switch (family) {
-    case kFamilyV3: return kMsgV3ConnectionState;
-    case kFamilyV5: return kMsgV5ConnectionState;
-    case kFamilyV6: return kMsgV6ConnectionState;
-    case kFamilyJCam: return kMsgJCamConnectionState;
-    default: return kMsgV7ConnectionState;
-    }
 }
 
 void CSarnBar::PostToBar(uint32_t msg, uintptr_t wParam, intptr_t lParam)

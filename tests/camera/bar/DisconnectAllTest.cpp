@@ -80,10 +80,10 @@ const Events kWholeDisconnect = {"show Disconnect...", "disable", "hide bar", "s
 TEST_F(DisconnectAll, WithoutCamerasTheWindowIsDisabledAndGivenBackWithinTheCall)
 {
     bar->SetSkipSync(true);
-    const int before = bar->GetDisconnectCompletions();
+    const int before = bar->Connection().GetDisconnectCompletions();
     EXPECT_EQ(bar->Disconnect(), 1);
     EXPECT_EQ(dhost.events, kWholeDisconnect);
-    EXPECT_EQ(bar->GetDisconnectCompletions(), before + 1);
+    EXPECT_EQ(bar->Connection().GetDisconnectCompletions(), before + 1);
     EXPECT_FALSE(bar->IsSkipSync()) << "a disconnect ends Control > Syncing's skipping";
 }
 
@@ -144,7 +144,7 @@ TEST_F(DisconnectAll, AMainFrameThatCannotTakeItDefersItUntilRunPendingDisconnec
     EXPECT_TRUE(dhost.events.empty());
 
     dhost.canDisconnect = true;
-    bar->SetPendingDisconnectCloses(true);
+    bar->Connection().SetPendingDisconnectCloses(true);
     bar->RunPendingDisconnect();
     Events expected = kWholeDisconnect;
     expected.insert(expected.end(), {"close documents", "hide bar"});

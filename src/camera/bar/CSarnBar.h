@@ -773,11 +773,6 @@ public:
     void SpreadV3Setting(uint32_t value, int32_t skipNode);
     void SpreadV6Setting(int32_t value, int32_t skipNode);
     void SpreadV5Setting(int32_t value, int32_t skipNode);
-    bool HasNoV5Cameras() const { return NoV5Cameras; }
-    // The device searches the list builders run (the SDK's by default).
-    using V5DeviceSearch = std::function<bool(std::vector<camsdk::CSarnV5Device>&)>;
-    using V7DeviceSearch = std::function<bool(std::vector<camsdk::CSarnV7Device>&)>;
-    void SetDeviceSearches(V5DeviceSearch v5, V7DeviceSearch v7);
     // ---- bar helpers (CSarnBarHelpers.cpp) ----
     // -2: nothing seen, -1: the cameras differ, else the common value.
     static void MergeCommonValue(int32_t& accumulator, const std::string& text);
@@ -874,12 +869,8 @@ private:
     int32_t V3NodeCountAtDisconnect = 0;
     bool StatusNoticeFlag = false;
     bool AutoSearch = false;
-    bool NoV5Cameras = false;
-    bool NoV7Cameras = false;
     int32_t V5CurrentNode = 0;
     int32_t V7CurrentNode = 0;
-    V5DeviceSearch V5Search;
-    V7DeviceSearch V7Search;
     std::atomic<bool> ProgramRunning{false};
     std::thread ProgramRunnerThread;
     std::thread PrepareV3Thread;
@@ -893,7 +884,7 @@ public:
     // ==== camera clocks and the video selection (CSarnBarVideoSelect.cpp)
     // The local time into every connected camera that keeps its own time
     // (CameraClocks; ktOnly: the kt-series cameras alone).
-    int32_t SetCameraClocks(int32_t ktOnly) { return clocks_.Set(ktOnly, SkipSync); }
+    int32_t SetCameraClocks(int32_t ktOnly) { return clocks_.Set(ktOnly, Connection().IsSkipSync()); }
     CameraClocks& Clocks() { return clocks_; }
     // The video output by link unit (CSarnBarVideoSelect.cpp): exactly one
     // node of every link unit but currentNode's gets value; showMessage 1
@@ -903,8 +894,7 @@ public:
     void SetVideoSelectKind9(int32_t value, int32_t currentNode, int32_t showMessage);
     void SetVideoSelectKind13(int32_t value, int32_t currentNode, int32_t ask, int32_t showMessage);
     // Control > Syncing: while set the BZ, PZ and L clocks are left alone.
-    void SetSkipSync(bool skip) { SkipSync = skip; }
-    bool IsSkipSync() const { return SkipSync; }
+    void SetSkipSync(bool skip) { Connection().SetSkipSync(skip); }
 
     // ==== choice lists and setting targets, one setting applied to all
     // ==== cameras, the save-space check, the acquisition devices, the
@@ -966,10 +956,6 @@ private:
 
 public:
 
-private:
-    bool SkipSync = false;
-
-public:
     // ==== the input/output signal settings of all SDK cameras (CameraIoSignals)
     // ==== and the chip-selection cameras' cells, views and port assignments
     // ==== (CSarnBarChipCells.cpp)

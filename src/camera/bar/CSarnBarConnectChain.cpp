@@ -87,7 +87,7 @@ int32_t CSarnBar::SetupMasterSlave(int32_t useParamSet)
         }
     }
     SyncRetryCount = 0;
-    if (!SkipSync)
+    if (!Connection().IsSkipSync())
         commonValues_.CollectExtSyncCameras();
     return 1;
 }
@@ -158,7 +158,7 @@ void CSarnBar::OnSetSync(uintptr_t wParam, intptr_t lParam)
         }
         failed = true;
     } else if (!failed && wParam == kBzSyncStep) {
-        if ((commonValues_.GetSyncSetDoc() == nullptr && commonValues_.GetSyncSetDocs().empty()) || SkipSync) {
+        if ((commonValues_.GetSyncSetDoc() == nullptr && commonValues_.GetSyncSetDocs().empty()) || Connection().IsSkipSync()) {
             FinishConnect(0);
             return;
         }
@@ -241,7 +241,7 @@ void CSarnBar::OnConnectComplete()
     }
     if (mainFrame != nullptr)
         mainFrame->UpdateLockTitle(true);
-    SkipSync = false;
+    Connection().SetSkipSync(false);
     Connected = 1;
     if (mainFrame != nullptr)
         mainFrame->CloseMessage();

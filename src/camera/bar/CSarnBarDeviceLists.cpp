@@ -56,24 +56,18 @@ void FillFromDocument(Record& record, CDevCtlDoc& doc)
 
 } // namespace
 
-void CSarnBar::SetDeviceSearches(V5DeviceSearch v5, V7DeviceSearch v7)
-{
-    V5Search = std::move(v5);
-    V7Search = std::move(v7);
-}
-
 int32_t CSarnBar::BuildV5DeviceList(int32_t noSearch)
 {
     Connected = 0;
     std::vector<camsdk::CSarnV5Device> found;
     if (noSearch == 0) {
-        if (V5Search)
-            V5Search(found);
+        if (const auto& search = Connection().V5Search())
+            search(found);
         else
             camsdk::FindV5Devices(0, found);
     }
     if (V5NodeMap.empty()) {
-        NoV5Cameras = true;
+        Connection().NoteFamilyWithoutCameras(kFamilyV5);
         return 0;
     }
     if (!V5Control)
@@ -108,13 +102,13 @@ int32_t CSarnBar::BuildV7DeviceList(std::map<CDevCtlDoc*, camsdk::CSarnV7Device>
     Connected = 0;
     std::vector<camsdk::CSarnV7Device> found;
     if (noSearch == 0) {
-        if (V7Search)
-            V7Search(found);
+        if (const auto& search = Connection().V7Search())
+            search(found);
         else if (V7Control)
             V7Control->PrepareConnect(found, 64);
     }
     if (V7NodeMap.empty()) {
-        NoV7Cameras = true;
+        Connection().NoteFamilyWithoutCameras(kFamilyV7);
         return 0;
     }
     if (!V7Control)

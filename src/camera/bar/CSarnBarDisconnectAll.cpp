@@ -93,7 +93,7 @@ int32_t CSarnBar::Disconnect()
     Connection().StopForDisconnect();
     UpdateDocStateIcons();
     ClearCameraBars();
-    SkipSync = false;
+    Connection().SetSkipSync(false);
     SetTimeSyncMark(0);
     return 1;
 }

@@ -58,6 +58,20 @@ CameraConnectSteps& CameraConnection::Steps()
     return *steps_;
 }
 
+void CameraConnection::SetDeviceSearches(V5DeviceSearch v5, V7DeviceSearch v7)
+{
+    v5Search_ = std::move(v5);
+    v7Search_ = std::move(v7);
+}
+
+void CameraConnection::NoteFamilyWithoutCameras(CameraFamily family)
+{
+    if (family == kFamilyV5)
+        noV5Cameras_ = true;
+    else if (family == kFamilyV7)
+        noV7Cameras_ = true;
+}
+
 void CameraConnection::Start()
 {
     hubSetupPending_ = false;

@@ -12,10 +12,14 @@
 #include "camera/bar/CameraConnectSteps.h"
 #include "camera/bar/CameraNodeMap.h"
 #include "camera/bar/SarnBarTables.h"
+#include "camera/sdk/CSarnV7Device.h"
+#include "camera/sdk/SarnDevices.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // One family's connection state: the node count its control reports (the
 // connected cameras), the nodes still to report "connected" (-1: not yet
@@ -65,6 +69,22 @@ public:
     // the defaults back.
     void SetSteps(std::shared_ptr<CameraConnectSteps> steps) { steps_ = std::move(steps); }
     CameraConnectSteps& Steps();
+
+    // The device searches the SDK families' lists run; unset, the SDK's own.
+    using V5DeviceSearch = std::function<bool(std::vector<camsdk::CSarnV5Device>&)>;
+    using V7DeviceSearch = std::function<bool(std::vector<camsdk::CSarnV7Device>&)>;
+    void SetDeviceSearches(V5DeviceSearch v5, V7DeviceSearch v7);
+    const V5DeviceSearch& V5Search() const { return v5Search_; }
+    const V7DeviceSearch& V7Search() const { return v7Search_; }
+    // Set when a list was asked for while the family had no camera filed.
+    void NoteFamilyWithoutCameras(CameraFamily family);
+    bool HasNoV5Cameras() const { return noV5Cameras_; }
+    bool HasNoV7Cameras() const { return noV7Cameras_; }
+    // Control > Syncing: while set the connection leaves the BZ, PZ and L
+    // clocks and the BZ synchronisation alone; a completed connection or a
+    // disconnect clears it.
+    void SetSkipSync(bool skip) { skipSync_ = skip; }
+    bool IsSkipSync() const { return skipSync_; }
 
     // From the start of a connection to its completion or stop: only then
     // do the families' "all connected" events run their setup steps. A
@@ -122,6 +142,11 @@ public:
 private:
     std::unique_ptr<CameraConnectionPort> port_;
     std::shared_ptr<CameraConnectSteps> steps_;
+    V5DeviceSearch v5Search_;
+    V7DeviceSearch v7Search_;
+    bool noV5Cameras_ = false;
+    bool noV7Cameras_ = false;
+    bool skipSync_ = false;
     bool running_ = false;
     bool hubSetupPending_ = false;
     bool dialogShown_ = false;

@@ -9,6 +9,7 @@
 
 #include "app/DerivedSettings.h"
 #include "camera/bar/CameraConnectSteps.h"
+#include "camera/bar/SdkDeviceLists.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/CSarnV5Doc.h"
 #include "camera/sdk/DeviceSearch.h"
@@ -20,7 +21,6 @@
 
 #include <array>
 #include <ctime>
-#include <cstdlib>
 #include <exception>
 #include <optional>
 
@@ -260,26 +260,9 @@ int32_t CSarnBar::ConnectV6Cameras(int32_t noSearch)
     V6Control->UnitManager().DeleteAllNodes();
     std::vector<camsdk::CSarnV6Device> devices;
     int32_t n = 0;
-    for (const auto& [node, entry] : V6NodeMap) {
-        if (entry.Document == nullptr)
-            continue;
-        const CVeltranoKttblParam& table = entry.Document->TableEntry();
-        camsdk::CSarnV6Device device;
-        device.address = table.IpAddress;
-        device.deviceType = table.DevType;
-        device.unitNumber = table.PortNo;
-        device.cid = static_cast<uint16_t>(std::strtol(table.Cid.c_str(), nullptr, 10));
-        device.present = 1;
-        if (noSearch == 0) {
-            device.present = 0;
-            for (const camsdk::CSarnV6Device& candidate : found) {
-                if (candidate.address == device.address && candidate.unitNumber == device.unitNumber &&
-                    candidate.cid == device.cid)
-                    device.present = 1;
-            }
-        }
+    for (const auto& [doc, device] : V6DevicesOf(V6NodeMap, noSearch == 0 ? &found : nullptr)) {
         devices.push_back(device);
-        entry.Document->SetNodeNumber(++n);
+        doc->SetNodeNumber(++n);
     }
     Families[kFamilyV6].ToConnect = -1;
     V6Control->SetWaitEvent(0);

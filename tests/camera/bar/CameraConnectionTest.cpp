@@ -108,15 +108,16 @@ TEST_F(ConnectionCounting, TheLastNodeOfAFamilyPostsItsAllConnectedOnce)
     // stands for a complete family (the control reports its nodes one by one).
     struct Case {
         CameraFamily family;
+        uint32_t message;
         int32_t given;
         int32_t reports;
         std::vector<int32_t> postedAfter; // 1-based report numbers
     };
     const std::vector<Case> cases{
-        {kFamilyV3, 3, 4, {3}},
-        {kFamilyV5, 2, 4, {2, 4}},
-        {kFamilyV7, 1, 2, {1, 2}},
-        {kFamilyJCam, 2, 2, {2}},
+        {kFamilyV3, kMsgV3ConnectionState, 3, 4, {3}},
+        {kFamilyV5, kMsgV5ConnectionState, 2, 4, {2, 4}},
+        {kFamilyV7, kMsgV7ConnectionState, 1, 2, {1, 2}},
+        {kFamilyJCam, kMsgJCamConnectionState, 2, 2, {2}},
     };
     for (const Case& row : cases) {
         FakeBar fresh;
@@ -130,7 +131,7 @@ TEST_F(ConnectionCounting, TheLastNodeOfAFamilyPostsItsAllConnectedOnce)
             connection.OnNodeEvent(row.family, NodeWord(report, 0), 40 + report);
             if (bar.posted.size() != before) {
                 EXPECT_EQ(bar.posted.back(),
-                          (Posted{ConnectionMessageOf(row.family), NodeWord(report, 2), 40 + report}))
+                          (Posted{row.message, NodeWord(report, 2), 40 + report}))
                     << row.family;
                 postedAfter.push_back(report);
             }

@@ -760,10 +760,6 @@ public:
     // when all five are in, once, and the mask starts again.
     void CompleteDisconnect(uint8_t bit);
     void ReleaseAddinCallbacks();
-    // A family's connection-state message with code 1 (one camera gone: the
-    // frame is told, the outputs follow, the last one posts code 3) or 3
-    // (all gone: the family's end step); false for other codes.
-    bool OnConnectionEnd(CameraFamily family, int32_t node, int32_t code);
     // ---- device lists and spreading one value (CSarnBarDeviceLists.cpp) ----
     // The registered SDK v5 / v7 cameras numbered 1..n in map order, each
     // marked found when the search (skipped with noSearch) has it; 1 when

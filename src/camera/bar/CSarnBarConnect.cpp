@@ -137,6 +137,28 @@ public:
     void ShowConnectingDialog(const std::string& text) override { bar_.ConnectSteps().ShowConnectingDialog(bar_, text); }
     void CloseConnectingDialog() override { bar_.ConnectSteps().CloseConnectingDialog(bar_); }
     bool IsConnected() const override { return bar_.Connected != 0; }
+    void CameraGone(CameraFamily family, int32_t node) override
+    {
+        if (family == kFamilyV3) {
+            bar_.V3Control.SetNodeState(static_cast<int16_t>(node), 3);
+            // A command waiting for the camera that went ends now.
+            bar_.V3Control.InterruptWait();
+        }
+        // The seventh generation's cameras drive no digital outputs.
+        if (family != kFamilyV7)
+            bar_.UpdateDioOutputs();
+    }
+    void EndFamilyDisconnect(CameraFamily family) override
+    {
+        switch (family) {
+        case kFamilyV3: bar_.EndV3Disconnect(); break;
+        case kFamilyV5: bar_.EndV5Disconnect(); break;
+        case kFamilyV6: bar_.EndV6Disconnect(); break;
+        case kFamilyJCam: bar_.EndJCamDisconnect(); break;
+        case kFamilyV7: bar_.EndV7Disconnect(); break;
+        default: break;
+        }
+    }
 
 private:
     CSarnBar& bar_;

@@ -23,9 +23,6 @@ constexpr uint8_t kV3Bit = 4;
 constexpr uint8_t kJCamBit = 8;
 constexpr uint8_t kV7Bit = 16;
 constexpr uint32_t kSearchTimer = 113;
-// Connection-state codes: one camera gone, all gone.
-constexpr int32_t kCameraGone = 1;
-constexpr int32_t kAllGone = 3;
 
 void DetachFrames(const CameraNodeMap& map)
 {
@@ -149,33 +146,6 @@ void CSarnBar::EndJCamDisconnect()
     if (JCamManager)
         JCamManager->RemoveAll();
     CompleteDisconnect(kJCamBit);
-}
-
-bool CSarnBar::OnConnectionEnd(CameraFamily family, int32_t node, int32_t code)
-{
-    if (code == kCameraGone) {
-        if (family == kFamilyV3) {
-            V3Control.SetNodeState(static_cast<int16_t>(node), 3);
-            // A command waiting for the camera that went ends now.
-            V3Control.InterruptWait();
-        }
-        Connection().OnCameraGone(family, node);
-        // The seventh generation's cameras drive no digital outputs.
-        if (family != kFamilyV7)
-            UpdateDioOutputs();
-        return true;
-    }
-    if (code != kAllGone)
-        return false;
-    switch (family) {
-    case kFamilyV3: EndV3Disconnect(); break;
-    case kFamilyV5: EndV5Disconnect(); break;
-    case kFamilyV6: EndV6Disconnect(); break;
-    case kFamilyJCam: EndJCamDisconnect(); break;
-    case kFamilyV7: EndV7Disconnect(); break;
-    default: break;
-    }
-    return true;
 }
 
 void CSarnBar::CompleteDisconnect(uint8_t bit)

@@ -184,7 +184,7 @@ bool CSarnBar::Relay(uint32_t msg, uintptr_t wParam, intptr_t lParam, std::uniqu
             return true;
         }
         if (const std::optional<CameraFamily> family = FamilyOfConnectionMessage(msg))
-            return OnConnectionEnd(*family, node, detail);
+            return Connection().OnConnectionEnd(*family, node, detail);
     } catch (const std::exception& error) {
         win::OutputDebugString(
             win::FormatString("CSarnBar: message 0x%04X of node %u failed: %s\n", msg, node, error.what()));

@@ -12,6 +12,7 @@ namespace {
 // Node-event codes.
 constexpr uint16_t kNodeConnected = 0;
 constexpr uint16_t kAllConnected = 2;
+constexpr uint16_t kCameraDisconnected = 1;
 constexpr uint16_t kAllDisconnected = 3;
 constexpr uint8_t kAllFamilyBits = 31;
 
@@ -177,6 +178,19 @@ void CameraConnection::NoteFamiliesWithoutCameras()
         noCameraFamilies_ |= 0x08;
     if (port_->NodeMap(kFamilyV7).empty())
         noCameraFamilies_ |= 0x10;
+}
+
+bool CameraConnection::OnConnectionEnd(CameraFamily family, int32_t node, int32_t code)
+{
+    if (code == kCameraDisconnected) {
+        port_->CameraGone(family, node);
+        OnCameraGone(family, node);
+        return true;
+    }
+    if (code != kAllDisconnected)
+        return false;
+    port_->EndFamilyDisconnect(family);
+    return true;
 }
 
 void CameraConnection::OnCameraGone(CameraFamily family, int32_t node)

@@ -58,6 +58,10 @@ public:
     virtual void CloseConnectingDialog() = 0;
     // The bar's connected flag: set once a connection completed.
     virtual bool IsConnected() const = 0;
+    // One camera of the family gone: its control and the outputs follow.
+    virtual void CameraGone(CameraFamily family, int32_t node) = 0;
+    // Every camera of the family gone: the family's end step.
+    virtual void EndFamilyDisconnect(CameraFamily family) = 0;
 };
 
 class CameraConnection {
@@ -117,6 +121,9 @@ public:
     void NoteFamiliesWithoutCameras();
     int32_t GetNoCameraFamilies() const { return noCameraFamilies_; }
 
+    // A family's connection-state message with code 1 (one camera gone) or
+    // 3 (all gone: the family's end step); false for other codes.
+    bool OnConnectionEnd(CameraFamily family, int32_t node, int32_t code);
     // A camera of the family gone: only a count taken at the disconnect's
     // start counts down, and the last camera posts the family's end.
     void OnCameraGone(CameraFamily family, int32_t node);

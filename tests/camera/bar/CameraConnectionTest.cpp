@@ -50,6 +50,7 @@ struct FakeBar {
     std::vector<FamilySetup> setups;
     int allReady = 0;
     std::vector<std::string> dialogs;
+    std::vector<std::string> disconnects;
 };
 
 struct FakePort final : CameraConnectionPort {
@@ -72,6 +73,14 @@ struct FakePort final : CameraConnectionPort {
     void ShowConnectingDialog(const std::string& text) override { bar.dialogs.push_back("show " + text); }
     void CloseConnectingDialog() override { bar.dialogs.push_back("close"); }
     bool IsConnected() const override { return bar.isConnected; }
+    void CameraGone(CameraFamily family, int32_t node) override
+    {
+        bar.disconnects.push_back("gone " + std::to_string(family) + ":" + std::to_string(node));
+    }
+    void EndFamilyDisconnect(CameraFamily family) override
+    {
+        bar.disconnects.push_back("end " + std::to_string(family));
+    }
     FakeBar& bar;
 };
 
@@ -288,6 +297,30 @@ TEST_F(ConnectionCounting, OnlyATakenCountCountsCamerasOutAndTheLastPostsTheEnd)
     EXPECT_EQ(bar.posted.size(), 1u);
     EXPECT_EQ(bar.families[kFamilyV5].ToDisconnect, 0);
     EXPECT_EQ(bar.families[kFamilyV6].ToDisconnect, -1);
+}
+
+TEST_F(ConnectionCounting, AConnectionStateMessageTellsTheBarOfACameraGoneOrAFamilysEnd)
+{
+    struct Case {
+        int32_t code;
+        bool handled;
+        std::vector<std::string> calls;
+        size_t posted;
+    };
+    const std::vector<Case> cases{
+        {1, true, {"gone 1:2"}, 1}, // the last counted camera posts the family's end
+        {3, true, {"end 1"}, 0},
+        {0, false, {}, 0},           // the connection's own codes are not the end's
+        {2, false, {}, 0},
+    };
+    for (const Case& row : cases) {
+        FakeBar fresh;
+        bar = fresh;
+        bar.families[kFamilyV5].ToDisconnect = 1;
+        EXPECT_EQ(connection.OnConnectionEnd(kFamilyV5, 2, row.code), row.handled) << row.code;
+        EXPECT_EQ(bar.disconnects, row.calls) << row.code;
+        EXPECT_EQ(bar.posted.size(), row.posted) << row.code;
+    }
 }
 
 TEST_F(ConnectionCounting, TheDisconnectCompletesOnceWhenTheLastOfFiveFamiliesEndsInAnyOrder)

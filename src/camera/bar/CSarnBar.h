@@ -235,8 +235,6 @@ public:
     // Families 0, 1, 2 and 4; any other gives null.
     CDevCtlDoc* FindDocByFamily(int32_t family, int32_t node) const;
     ui::MessageTarget* FindFrameByFamily(int32_t family, int32_t node) const;
-    // The first document of that name: V3, SDK v5, SDK v6, X9, SDK v7.
-    CDevCtlDoc* FindDocByName(const std::string& name) const;
     void RegisterV5EventTable();
     void RegisterV6EventTable();
     void RegisterV7EventTable();
@@ -859,7 +857,6 @@ private:
     SdkCameraEvents& SdkEvents();
     V3CameraEvents& V3Events();
     void PostToBar(uint32_t msg, uintptr_t wParam, intptr_t lParam);
-    void PostRecordingEndedWhenWatchDone(int32_t node);
     CameraFrameEvents* FrameCallsOf(CameraFamily family, int32_t node) const;
     int32_t CommandEndPending = 0;
     int32_t V3NodeCountAtDisconnect = 0;

@@ -94,17 +94,6 @@ ui::MessageTarget* CSarnBar::FindFrameByFamily(int32_t family, int32_t node) con
     }
 }
 
-CDevCtlDoc* CSarnBar::FindDocByName(const std::string& name) const
-{
-    for (const CameraNodeMap* map : {&V3NodeMap, &V5NodeMap, &V6NodeMap, &JCamNodeMap, &V7NodeMap}) {
-        for (const auto& [node, entry] : *map) {
-            if (entry.Document != nullptr && entry.Document->GetDisplayName() == name)
-                return entry.Document;
-        }
-    }
-    return nullptr;
-}
-
 void CSarnBar::RegisterV5EventTable()
 {
     for (const EventRegistration& row : kV5EventTable)

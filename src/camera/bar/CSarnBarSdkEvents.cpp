@@ -92,9 +92,3 @@ CameraFrameEvents* CSarnBar::FrameCallsOf(CameraFamily family, int32_t node) con
         return nullptr;
     return found->second.FrameCalls;
 }
-
-void CSarnBar::PostRecordingEndedWhenWatchDone(int32_t node)
-{
-    if (IsCommandEndWatchDone() != 0)
-        PostToBar(kMsgRecordingEnded, 0, node);
-}

@@ -60,6 +60,15 @@ Device SdkRecord(const Found& found)
     return device;
 }
 
+// Whether the list of the one filed camera marks it present when the search
+// found only that device.
+template <class Device, auto DevicesOf>
+int32_t PresentOf(const CameraNodeMap& map, const Found& found)
+{
+    const std::vector<Device> search{SdkRecord<Device>(found)};
+    return DevicesOf(map, &search).at(0).Record.present;
+}
+
 camsdk::CSarnV7Device V7Record(const Found& found)
 {
     camsdk::CSarnV7Device device;
@@ -85,20 +94,14 @@ TEST_F(SdkDeviceLists, EachFamilyFindsACameraByTheFieldsItCompares)
           {"another type", "bz8 ", 12, 1, "10.0.0.5", 0},
           {"another camera id", "bz5 ", 13, 1, "10.0.0.5", 0},
           {"another unit", "bz5 ", 12, 2, "10.0.0.5", 0}},
-         [](const CameraNodeMap& map, const Found& found) {
-             const std::vector<camsdk::CSarnV5Device> search{SdkRecord<camsdk::CSarnV5Device>(found)};
-             return V5DevicesOf(map, &search).at(0).Record.present;
-         }},
+         PresentOf<camsdk::CSarnV5Device, V5DevicesOf>},
         {"v6",
          {{"the same camera", "bz5 ", 12, 1, "10.0.0.5", 1},
           {"another type", "bz8 ", 12, 1, "10.0.0.5", 1},
           {"another address", "bz5 ", 12, 1, "10.0.0.9", 0},
           {"another camera id", "bz5 ", 13, 1, "10.0.0.5", 0},
           {"another unit", "bz5 ", 12, 2, "10.0.0.5", 0}},
-         [](const CameraNodeMap& map, const Found& found) {
-             const std::vector<camsdk::CSarnV6Device> search{SdkRecord<camsdk::CSarnV6Device>(found)};
-             return V6DevicesOf(map, &search).at(0).Record.present;
-         }},
+         PresentOf<camsdk::CSarnV6Device, V6DevicesOf>},
     };
     File(4, camera);
     for (const Family& family : families) {

@@ -34,6 +34,7 @@
 #include "camera/bar/CameraBarCells.h"
 #include "camera/bar/CameraCellMap.h"
 #include "camera/bar/CameraClocks.h"
+#include "camera/bar/CameraConnection.h"
 #include "camera/bar/CameraDocLists.h"
 #include "camera/bar/CameraFamilyWalks.h"
 #include "camera/bar/CameraLiveImages.h"
@@ -98,16 +99,6 @@ class SceneSaveDialogPort;
 namespace camsdk {
 class V3ControlSink;
 }
-
-// One family's connection state: the node count its control reports (the
-// connected cameras), the nodes still to report "connected" (-1: not yet
-// taken from the control) and "disconnected", and whether it is ready.
-struct FamilyState {
-    int32_t Nodes = 0;
-    int32_t ToConnect = -1;
-    int32_t ToDisconnect = 0;
-    bool Ready = false;
-};
 
 // A pair that is either (0, -1), "the whole recording", or ordered.
 struct IntRange {
@@ -248,8 +239,6 @@ public:
     // Families 0, 1, 2 and 4; any other gives null.
     CDevCtlDoc* FindDocByFamily(int32_t family, int32_t node) const;
     ui::MessageTarget* FindFrameByFamily(int32_t family, int32_t node) const;
-    // The first document of that name: V3, SDK v5, SDK v6, X9, SDK v7.
-    CDevCtlDoc* FindDocByName(const std::string& name) const;
     void RegisterV5EventTable();
     void RegisterV6EventTable();
     void RegisterV7EventTable();
@@ -334,8 +323,7 @@ public:
     // ---- a disconnect the main frame could not take yet ----
     // While it is pending the controls stay: the main frame's close leaves
     // them for the deferred disconnect.
-    void SetDisconnectPending(bool pending) { DisconnectPending = pending; }
-    bool IsDisconnectPending() const { return DisconnectPending; }
+    bool IsDisconnectPending() { return Connection().IsDisconnectPending(); }
 
     // ---- camera acquisition add-ins and the wave-input checks (CSarnBarWaveChecks.cpp) ----
     using AddinCallbackEntry = ::AddinCallbackEntry;
@@ -764,15 +752,7 @@ public:
     // Family bits: V6 1, V5 2, V3 4, X9 8, V7 16; the disconnect completes
     // when all five are in, once, and the mask starts again.
     void CompleteDisconnect(uint8_t bit);
-    uint8_t GetDisconnectMask() const { return DisconnectMask; }
-    int32_t GetDisconnectCompletions() const { return DisconnectCompletions; }
     void ReleaseAddinCallbacks();
-    // A family's connection-state message with code 1 (one camera gone: the
-    // frame is told, the outputs follow, the last one posts code 3) or 3
-    // (all gone: the family's end step); false for other codes.
-    bool OnConnectionEnd(CameraFamily family, int32_t node, int32_t code);
-    // Set while the user asked for a search.
-    void SetSearchRequest(bool on) { SearchRequest = on; }
     // ---- device lists and spreading one value (CSarnBarDeviceLists.cpp) ----
     // The registered SDK v5 / v7 cameras numbered 1..n in map order, each
     // marked found when the search (skipped with noSearch) has it; 1 when
@@ -782,11 +762,6 @@ public:
     void SpreadV3Setting(uint32_t value, int32_t skipNode);
     void SpreadV6Setting(int32_t value, int32_t skipNode);
     void SpreadV5Setting(int32_t value, int32_t skipNode);
-    bool HasNoV5Cameras() const { return NoV5Cameras; }
-    // The device searches the list builders run (the SDK's by default).
-    using V5DeviceSearch = std::function<bool(std::vector<camsdk::CSarnV5Device>&)>;
-    using V7DeviceSearch = std::function<bool(std::vector<camsdk::CSarnV7Device>&)>;
-    void SetDeviceSearches(V5DeviceSearch v5, V7DeviceSearch v7);
     // ---- bar helpers (CSarnBarHelpers.cpp) ----
     // -2: nothing seen, -1: the cameras differ, else the common value.
     static void MergeCommonValue(int32_t& accumulator, const std::string& text);
@@ -868,22 +843,13 @@ private:
     SdkCameraEvents& SdkEvents();
     V3CameraEvents& V3Events();
     void PostToBar(uint32_t msg, uintptr_t wParam, intptr_t lParam);
-    void PostRecordingEndedWhenWatchDone(int32_t node);
     CameraFrameEvents* FrameCallsOf(CameraFamily family, int32_t node) const;
-    uint32_t ConnectionMessageOf(CameraFamily family) const;
     int32_t CommandEndPending = 0;
-    uint8_t DisconnectMask = 0;
-    int32_t DisconnectCompletions = 0;
     int32_t V3NodeCountAtDisconnect = 0;
     bool StatusNoticeFlag = false;
-    bool SearchRequest = false;
     bool AutoSearch = false;
-    bool NoV5Cameras = false;
-    bool NoV7Cameras = false;
     int32_t V5CurrentNode = 0;
     int32_t V7CurrentNode = 0;
-    V5DeviceSearch V5Search;
-    V7DeviceSearch V7Search;
     BarWorkerThreads workers_;
     bool CustomRecording = false;
     std::map<const CDevCtlDoc*, CustomRecordingBackup> CustomBackups;
@@ -894,7 +860,7 @@ public:
     // ==== camera clocks and the video selection (CSarnBarVideoSelect.cpp)
     // The local time into every connected camera that keeps its own time
     // (CameraClocks; ktOnly: the kt-series cameras alone).
-    int32_t SetCameraClocks(int32_t ktOnly) { return clocks_.Set(ktOnly, SkipSync); }
+    int32_t SetCameraClocks(int32_t ktOnly) { return clocks_.Set(ktOnly, Connection().IsSkipSync()); }
     CameraClocks& Clocks() { return clocks_; }
     // The video output by link unit (CSarnBarVideoSelect.cpp): exactly one
     // node of every link unit but currentNode's gets value; showMessage 1
@@ -904,8 +870,7 @@ public:
     void SetVideoSelectKind9(int32_t value, int32_t currentNode, int32_t showMessage);
     void SetVideoSelectKind13(int32_t value, int32_t currentNode, int32_t ask, int32_t showMessage);
     // Control > Syncing: while set the BZ, PZ and L clocks are left alone.
-    void SetSkipSync(bool skip) { SkipSync = skip; }
-    bool IsSkipSync() const { return SkipSync; }
+    void SetSkipSync(bool skip) { Connection().SetSkipSync(skip); }
 
     // ==== choice lists and setting targets, one setting applied to all
     // ==== cameras, the save-space check, the acquisition devices, the
@@ -967,10 +932,6 @@ private:
 
 public:
 
-private:
-    bool SkipSync = false;
-
-public:
     // ==== the input/output signal settings of all SDK cameras (CameraIoSignals)
     // ==== and the chip-selection cameras' cells, views and port assignments
     // ==== (CSarnBarChipCells.cpp)
@@ -1013,7 +974,6 @@ public:
     // The deferred disconnect, closing the camera documents when that was
     // asked for.
     void RunPendingDisconnect();
-    void SetPendingDisconnectCloses(bool close) { PendingDisconnectCloses = close; }
     // Every connected V3 camera on the frame-time mode (1086: 0 trigger, 1
     // exposure; -1 asks nothing). A camera that takes its time from the
     // hub needs the exposure time. 1 when all took it; 0 with the refusing
@@ -1029,7 +989,6 @@ public:
     const CVeltranoKtTbl& GetConnectionTable() const { return ConnectionTable; }
 
 private:
-    bool PendingDisconnectCloses = false;
     CVeltranoKtTbl ConnectionTable;
 
 public:
@@ -1186,7 +1145,6 @@ private:
         const CameraNodeEntry* entry = nullptr;
     };
     DocPlace PlaceOf(const CDevCtlDoc* doc) const;
-    bool DisconnectPending = false;
     std::vector<std::shared_ptr<addin::AIWAcq>> CameraAddins;
     std::vector<AddinCallbackEntry> AddinCallbacks;
     CameraAddinDevices addins_{CameraAddins, AddinCallbacks};
@@ -1304,10 +1262,10 @@ public:
     // ==== connecting all cameras, its completion, the bar's timers and the
     // ==== one-shot sequence (CSarnBarConnect.cpp, CSarnBarConnectChain.cpp,
     // ==== CSarnBarTimers.cpp, CSarnBarAutoSequence.cpp) ====
-    // What the connection asks of the controls and the checks; null puts
-    // the defaults back.
-    void SetConnectSteps(std::shared_ptr<CameraConnectSteps> steps);
-    CameraConnectSteps& ConnectSteps();
+    // The connection's own job (CameraConnection.h), over the bar.
+    CameraConnection& Connection();
+    // What the connection asks of the controls and the checks.
+    CameraConnectSteps& ConnectSteps() { return Connection().Steps(); }
     // Starts connecting every listed camera document; the families report
     // their nodes through their node-event messages.
     void Connect(int32_t noSearch);
@@ -1316,23 +1274,14 @@ public:
     int32_t ConnectV7Cameras(int32_t noSearch);
     // The message box of a failed connection (mode 1: then disconnect).
     void ReportConnectError(uint32_t stringId, int32_t mode);
-    // A family's node event: the node in the high word, the code (0 one
-    // connected, 1 one gone, 2 all connected, 3 all gone) in the low word.
-    void OnNodeEvent(CameraFamily family, uintptr_t wParam, intptr_t lParam);
     // The family setup steps once all nodes of a family connected.
     void OnV3Connected(int32_t count);
     void OnV5Connected(int32_t count);
     void OnV6Connected(int32_t count);
     void OnV7Connected(int32_t count);
     void OnJCamConnected();
-    // SDK event 6 of a node: its frame is told; a setup step that waits for
-    // the cameras' INIT to end runs again.
-    void OnStatusChanged(CameraFamily family, int32_t node);
     // 0x8415: the connecting dialog's Cancel.
     void OnConnectCancelled();
-    bool IsHubSetupPending() const { return HubSetupPending != 0; }
-    bool IsConnectRunning() const { return ConnectRunning; }
-    bool IsConnectingDialogShown() const { return ConnectingDialogShown; }
 
     // The completion: master/slave roles, camera clocks (0x800B) and
     // synchronisation (0x800C wParam 18 kt, 9 BZ), then connected.
@@ -1344,8 +1293,6 @@ public:
     void OnSetSync(uintptr_t wParam, intptr_t lParam);
     void FinishConnect(int32_t disconnect);
     void OnConnectComplete();
-    // Bits of the families without a camera: V6 1, V5 2, V3 4, X9 8, V7 16.
-    int32_t GetNoCameraFamilies() const { return NoCameraFamilies; }
 
     // WM_TIMER of the bar's window.
     static constexpr uint32_t kMsgTimer = 0x0113;
@@ -1372,24 +1319,17 @@ public:
 private:
     // A connection, completion, timer or sequence message; false for others.
     bool OnConnectMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam);
-    void AfterRelayedMessage(uint32_t msg, uintptr_t wParam);
-    void OnFamilyReady(CameraFamily family);
+    void AfterRelayedMessage(uint32_t msg, uintptr_t wParam) { Connection().AfterRelayedMessage(msg, wParam); }
     // The setup shared by the SDK families; false while their INIT lasts.
     bool RunSdkFamilySetup(CameraFamily family, int32_t count);
-    void CloseConnectingDialog();
     // A wait on the clock that keeps messages flowing.
     void DelayMs(uint32_t ms);
     // The retry of a failed clock or sync step: again within the limit,
     // then the Abort/Retry/Ignore question.
     void RetrySyncStep(uint32_t textId, uint32_t captionId);
-    std::shared_ptr<CameraConnectSteps> connectSteps_;
-    int32_t HubSetupPending = 0;
-    // From Connect to the completion or the stop of the connection: only
-    // then do the families' "all connected" events run their setup steps.
-    bool ConnectRunning = false;
-    bool ConnectingDialogShown = false;
+    class ConnectionLink;
+    std::unique_ptr<CameraConnection> connection_;
     int32_t ConnectKind = 0;
-    int32_t NoCameraFamilies = 0;
     int32_t MasterGone = 0;
     int32_t OneShotAux = 0;
     uint8_t SyncMode = 0;

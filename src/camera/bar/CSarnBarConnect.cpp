@@ -9,6 +9,7 @@
 
 #include "app/DerivedSettings.h"
 #include "camera/bar/CameraConnectSteps.h"
+#include "camera/bar/SdkDeviceLists.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/CSarnV5Doc.h"
 #include "camera/sdk/DeviceSearch.h"
@@ -20,7 +21,6 @@
 
 #include <array>
 #include <ctime>
-#include <cstdlib>
 #include <exception>
 #include <optional>
 
@@ -44,17 +44,6 @@ std::optional<CameraFamily> FamilyOfKind(int kind)
     case 17: return kFamilyV7;
     case 18: return kFamilyV3;
     case 8: return kFamilyJCam;
-    default: return std::nullopt;
-    }
-}
-
-// The status-changed message of an SDK family (SDK event 6).
-std::optional<CameraFamily> FamilyOfStatusMessage(uint32_t msg)
-{
-    switch (msg) {
-    case 0x8406: return kFamilyV5;
-    case 0x8422: return kFamilyV6;
-    case 0x8706: return kFamilyV7;
     default: return std::nullopt;
     }
 }
@@ -112,16 +101,74 @@ void ApplyOptionsToFamily(CSarnBar& bar, SarnBarHost& host, CameraFamily family,
 
 } // namespace
 
-CameraConnectSteps& CSarnBar::ConnectSteps()
-{
-    if (!connectSteps_)
-        connectSteps_ = std::make_shared<CameraConnectSteps>();
-    return *connectSteps_;
-}
+// The connection's side of the bar: the families' states and maps, the
+// steps that ask the controls, and the family setups it starts.
+class CSarnBar::ConnectionLink final : public CameraConnectionPort {
+public:
+    explicit ConnectionLink(CSarnBar& bar) : bar_(bar) {}
+    FamilyState& Family(CameraFamily family) override { return bar_.Family(family); }
+    const CameraNodeMap& NodeMap(CameraFamily family) const override { return bar_.NodeMap(family); }
+    bool HasControl(CameraFamily family) override { return bar_.ConnectSteps().HasControl(bar_, family); }
+    int32_t ConnectedNodes(CameraFamily family) override { return bar_.ConnectSteps().ConnectedNodes(bar_, family); }
+    int32_t GivenNodes(CameraFamily family) override { return bar_.ConnectSteps().GivenNodes(bar_, family); }
+    void NoteNodeConnected(CameraFamily family, int32_t node, int32_t result) override
+    {
+        bar_.SetFamilyTableValue(family, node, result);
+        if (family == kFamilyV3) {
+            bar_.V3Control.SetNodeState(static_cast<int16_t>(node), result);
+        } else if (family != kFamilyJCam) {
+            if (auto* sdkDoc = dynamic_cast<CSarnV5Doc*>(bar_.NodeMap(family).at(node).Document))
+                sdkDoc->UpdateCameraStatus();
+        }
+    }
+    void PostToBar(uint32_t msg, uintptr_t wParam, intptr_t lParam) override { bar_.PostToBar(msg, wParam, lParam); }
+    void SetUpFamily(CameraFamily family, int32_t count) override
+    {
+        switch (family) {
+        case kFamilyV3: bar_.OnV3Connected(count); break;
+        case kFamilyV5: bar_.OnV5Connected(count); break;
+        case kFamilyV6: bar_.OnV6Connected(count); break;
+        case kFamilyV7: bar_.OnV7Connected(count); break;
+        case kFamilyJCam: bar_.OnJCamConnected(); break;
+        default: break;
+        }
+    }
+    void AllFamiliesReady() override { bar_.OnAllFamiliesReady(); }
+    void ShowConnectingDialog(const std::string& text) override { bar_.ConnectSteps().ShowConnectingDialog(bar_, text); }
+    void CloseConnectingDialog() override { bar_.ConnectSteps().CloseConnectingDialog(bar_); }
+    bool IsConnected() const override { return bar_.Connected != 0; }
+    void CameraGone(CameraFamily family, int32_t node) override
+    {
+        if (family == kFamilyV3) {
+            bar_.V3Control.SetNodeState(static_cast<int16_t>(node), 3);
+            // A command waiting for the camera that went ends now.
+            bar_.V3Control.InterruptWait();
+        }
+        // The seventh generation's cameras drive no digital outputs.
+        if (family != kFamilyV7)
+            bar_.UpdateDioOutputs();
+    }
+    void EndFamilyDisconnect(CameraFamily family) override
+    {
+        switch (family) {
+        case kFamilyV3: bar_.EndV3Disconnect(); break;
+        case kFamilyV5: bar_.EndV5Disconnect(); break;
+        case kFamilyV6: bar_.EndV6Disconnect(); break;
+        case kFamilyJCam: bar_.EndJCamDisconnect(); break;
+        case kFamilyV7: bar_.EndV7Disconnect(); break;
+        default: break;
+        }
+    }
 
-void CSarnBar::SetConnectSteps(std::shared_ptr<CameraConnectSteps> steps)
+private:
+    CSarnBar& bar_;
+};
+
+CameraConnection& CSarnBar::Connection()
 {
-    connectSteps_ = std::move(steps);
+    if (!connection_)
+        connection_ = std::make_unique<CameraConnection>(std::make_unique<ConnectionLink>(*this));
+    return *connection_;
 }
 
 void CSarnBar::ReportConnectError(uint32_t stringId, int32_t mode)
@@ -129,7 +176,7 @@ void CSarnBar::ReportConnectError(uint32_t stringId, int32_t mode)
     if (CameraMainFramePort* mainFrame = MainFrame())
         mainFrame->CloseMessage();
     ui::MessageBox(win::LoadStringText(stringId), ui::MB_OK | ui::MB_ICONERROR);
-    ConnectRunning = false;
+    Connection().Stop();
     if (mode == 1)
         StartDisconnectSteps();
 }
@@ -201,9 +248,8 @@ void CSarnBar::Connect(int32_t noSearch)
 
     MasterGone = 0;
     OneShotAux = 0;
-    HubSetupPending = 0;
     host_->WriteAppLogLine(ConnectLogLine(wait_.now(), host_->Now()));
-    ConnectRunning = true;
+    Connection().Start();
     // Each family starts; one without documents is ready at once.
     for (CameraFamily family : {kFamilyJCam, kFamilyV3, kFamilyV5, kFamilyV6, kFamilyV7}) {
         Connected = 0;
@@ -236,26 +282,9 @@ int32_t CSarnBar::ConnectV6Cameras(int32_t noSearch)
     V6Control->UnitManager().DeleteAllNodes();
     std::vector<camsdk::CSarnV6Device> devices;
     int32_t n = 0;
-    for (const auto& [node, entry] : V6NodeMap) {
-        if (entry.Document == nullptr)
-            continue;
-        const CVeltranoKttblParam& table = entry.Document->TableEntry();
-        camsdk::CSarnV6Device device;
-        device.address = table.IpAddress;
-        device.deviceType = table.DevType;
-        device.unitNumber = table.PortNo;
-        device.cid = static_cast<uint16_t>(std::strtol(table.Cid.c_str(), nullptr, 10));
-        device.present = 1;
-        if (noSearch == 0) {
-            device.present = 0;
-            for (const camsdk::CSarnV6Device& candidate : found) {
-                if (candidate.address == device.address && candidate.unitNumber == device.unitNumber &&
-                    candidate.cid == device.cid)
-                    device.present = 1;
-            }
-        }
+    for (const auto& [doc, device] : V6DevicesOf(V6NodeMap, noSearch == 0 ? &found : nullptr)) {
         devices.push_back(device);
-        entry.Document->SetNodeNumber(++n);
+        doc->SetNodeNumber(++n);
     }
     Families[kFamilyV6].ToConnect = -1;
     V6Control->SetWaitEvent(0);
@@ -283,7 +312,7 @@ bool CSarnBar::OnConnectMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
     if (const std::optional<CameraFamily> family = FamilyOfConnectionMessage(msg)) {
         const auto code = static_cast<uint16_t>(wParam & 0xFFFF);
-        OnNodeEvent(*family, wParam, lParam);
+        Connection().OnNodeEvent(*family, wParam, lParam);
         // The disconnect side (codes 1 and 3) is the relay's.
         return code == kNodeConnected || code == kAllConnected;
     }
@@ -298,71 +327,6 @@ bool CSarnBar::OnConnectMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
     return false;
 }
 
-void CSarnBar::AfterRelayedMessage(uint32_t msg, uintptr_t wParam)
-{
-    // The relay has told the frame and freed the text of a status change;
-    // a setup step that waits for the cameras' INIT runs again.
-    const std::optional<CameraFamily> family = FamilyOfStatusMessage(msg);
-    if (!family)
-        return;
-    try {
-        OnStatusChanged(*family, static_cast<int32_t>((wParam >> 16) & 0xFFFF));
-    } catch (const std::exception& error) {
-        // The user hears what failed; the bar goes on with its messages.
-        ui::MessageBox(error.what(), ui::MB_OK);
-    } catch (...) {
-    }
-}
-
-void CSarnBar::OnNodeEvent(CameraFamily family, uintptr_t wParam, intptr_t lParam)
-{
-    const auto node = static_cast<int32_t>((wParam >> 16) & 0xFFFF);
-    const auto code = static_cast<uint16_t>(wParam & 0xFFFF);
-    CameraConnectSteps& steps = ConnectSteps();
-    if (family != kFamilyV3 && !steps.HasControl(*this, family))
-        return;
-    FamilyState& state = Families[static_cast<size_t>(family)];
-    state.Nodes = steps.ConnectedNodes(*this, family);
-    if (code == kNodeConnected) {
-        const CameraNodeMap& map = NodeMap(family);
-        const auto found = map.find(node);
-        if (found != map.end() && found->second.FrameWindow != nullptr) {
-            SetFamilyTableValue(family, node, static_cast<int32_t>(lParam));
-            if (auto* sdkDoc = family == kFamilyV3 || family == kFamilyJCam
-                                   ? nullptr
-                                   : dynamic_cast<CSarnV5Doc*>(found->second.Document))
-                sdkDoc->UpdateCameraStatus();
-            if (family == kFamilyV3)
-                V3Control.SetNodeState(static_cast<int16_t>(node), static_cast<int32_t>(lParam));
-        }
-        // The V3 count is taken only while below 0; the others take theirs
-        // again whenever it ran out.
-        if (family == kFamilyV3 ? state.ToConnect < 0 : state.ToConnect <= 0)
-            state.ToConnect = steps.GivenNodes(*this, family);
-        if (--state.ToConnect == 0)
-            PostToBar(ConnectionMessageOf(family), NodeWord(node, kAllConnected), lParam);
-        return;
-    }
-    if (code != kAllConnected || !ConnectRunning)
-        return;
-    switch (family) {
-    case kFamilyV3: OnV3Connected(state.Nodes); break;
-    case kFamilyV5: OnV5Connected(state.Nodes); break;
-    case kFamilyV6: OnV6Connected(state.Nodes); break;
-    case kFamilyV7: OnV7Connected(state.Nodes); break;
-    case kFamilyJCam: OnJCamConnected(); break;
-    default: break;
-    }
-}
-
-void CSarnBar::CloseConnectingDialog()
-{
-    if (!ConnectingDialogShown)
-        return;
-    ConnectingDialogShown = false;
-    ConnectSteps().CloseConnectingDialog(*this);
-}
-
 bool CSarnBar::RunSdkFamilySetup(CameraFamily family, int32_t count)
 {
     CameraConnectSteps& steps = ConnectSteps();
@@ -371,14 +335,11 @@ bool CSarnBar::RunSdkFamilySetup(CameraFamily family, int32_t count)
     if (!steps.FamilyInitialised(*this, family)) {
         if (CameraMainFramePort* mainFrame = MainFrame())
             mainFrame->CloseMessage();
-        ConnectingDialogShown = true;
-        steps.ShowConnectingDialog(*this, win::LoadStringText(camera::IDS_WAIT_CAMERA_INIT));
-        HubSetupPending = 1;
+        Connection().WaitForFamilyInit(win::LoadStringText(camera::IDS_WAIT_CAMERA_INIT));
         return false;
     }
     const bool useParamSet = UseConnectParamSet(settings, SkipConnectParamSet != 0);
-    HubSetupPending = 0;
-    CloseConnectingDialog();
+    Connection().EndFamilyInitWait();
     if (count > 0) {
         if (family == kFamilyV5)
             ReleasePcLockKind9();
@@ -425,32 +386,22 @@ bool CSarnBar::RunSdkFamilySetup(CameraFamily family, int32_t count)
     return true;
 }
 
-void CSarnBar::OnFamilyReady(CameraFamily family)
-{
-    Families[static_cast<size_t>(family)].Ready = true;
-    for (const FamilyState& state : Families) {
-        if (!state.Ready)
-            return;
-    }
-    OnAllFamiliesReady();
-}
-
 void CSarnBar::OnV5Connected(int32_t count)
 {
     if (RunSdkFamilySetup(kFamilyV5, count))
-        OnFamilyReady(kFamilyV5);
+        Connection().OnFamilyReady(kFamilyV5);
 }
 
 void CSarnBar::OnV6Connected(int32_t count)
 {
     if (RunSdkFamilySetup(kFamilyV6, count))
-        OnFamilyReady(kFamilyV6);
+        Connection().OnFamilyReady(kFamilyV6);
 }
 
 void CSarnBar::OnV7Connected(int32_t count)
 {
     if (RunSdkFamilySetup(kFamilyV7, count))
-        OnFamilyReady(kFamilyV7);
+        Connection().OnFamilyReady(kFamilyV7);
 }
 
 void CSarnBar::OnV3Connected(int32_t count)
@@ -466,7 +417,7 @@ void CSarnBar::OnV3Connected(int32_t count)
         hideBox();
         ui::MessageBox(win::LoadStringText(IDS_CAMERA_CONNECTION_FAILED) + "\n\n" + win::LoadStringText(reason),
                        ui::MB_OK);
-        ConnectRunning = false;
+        Connection().Stop();
         StartDisconnectSteps();
     };
     Families[kFamilyV3].ToDisconnect = count;
@@ -483,7 +434,7 @@ void CSarnBar::OnV3Connected(int32_t count)
         if (!steps.CheckFrameTime(*this, useParamSet ? 1 : 0, settings.option.frameTime, question)) {
             hideBox();
             if (ui::MessageBox(question, ui::MB_YESNO) != ui::IDYES) {
-                ConnectRunning = false;
+                Connection().Stop();
                 StartDisconnectSteps();
                 return;
             }
@@ -496,27 +447,14 @@ void CSarnBar::OnV3Connected(int32_t count)
             }
         }
     }
-    OnFamilyReady(kFamilyV3);
+    Connection().OnFamilyReady(kFamilyV3);
 }
 
 void CSarnBar::OnJCamConnected()
 {
     Families[kFamilyJCam].ToDisconnect = ConnectSteps().ConnectedNodes(*this, kFamilyJCam);
-    CloseConnectingDialog();
-    OnFamilyReady(kFamilyJCam);
-}
-
-void CSarnBar::OnStatusChanged(CameraFamily family, int32_t /*node*/)
-{
-    if (HubSetupPending != 1 || Connected != 0)
-        return;
-    const int32_t count = ConnectSteps().ConnectedNodes(*this, family);
-    switch (family) {
-    case kFamilyV5: OnV5Connected(count); break;
-    case kFamilyV6: OnV6Connected(count); break;
-    case kFamilyV7: OnV7Connected(count); break;
-    default: break;
-    }
+    Connection().CloseConnectingDialog();
+    Connection().OnFamilyReady(kFamilyJCam);
 }
 
 void CSarnBar::OnConnectCancelled()

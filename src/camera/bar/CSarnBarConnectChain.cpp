@@ -87,7 +87,7 @@ int32_t CSarnBar::SetupMasterSlave(int32_t useParamSet)
         }
     }
     SyncRetryCount = 0;
-    if (!SkipSync)
+    if (!Connection().IsSkipSync())
         commonValues_.CollectExtSyncCameras();
     return 1;
 }
@@ -158,7 +158,7 @@ void CSarnBar::OnSetSync(uintptr_t wParam, intptr_t lParam)
         }
         failed = true;
     } else if (!failed && wParam == kBzSyncStep) {
-        if ((commonValues_.GetSyncSetDoc() == nullptr && commonValues_.GetSyncSetDocs().empty()) || SkipSync) {
+        if ((commonValues_.GetSyncSetDoc() == nullptr && commonValues_.GetSyncSetDocs().empty()) || Connection().IsSkipSync()) {
             FinishConnect(0);
             return;
         }
@@ -185,7 +185,7 @@ void CSarnBar::FinishConnect(int32_t disconnect)
             mainFrame->CloseMessage();
         return;
     }
-    ConnectRunning = false;
+    Connection().Stop();
     if (disconnect != 0) {
         ConnectSteps().EnableMainWindow(*this, true);
         StartDisconnectSteps();
@@ -241,24 +241,14 @@ void CSarnBar::OnConnectComplete()
     }
     if (mainFrame != nullptr)
         mainFrame->UpdateLockTitle(true);
-    SkipSync = false;
+    Connection().SetSkipSync(false);
     Connected = 1;
     if (mainFrame != nullptr)
         mainFrame->CloseMessage();
     SkipConnectParamSet = 0;
     scenes.StartCopyFrameReads();
     scenes.RefreshConnectedSegments();
-    NoCameraFamilies = 0;
-    if (NodeMap(kFamilyV6).empty())
-        NoCameraFamilies |= 0x01;
-    if (NodeMap(kFamilyV5).empty())
-        NoCameraFamilies |= 0x02;
-    if (NodeMap(kFamilyV3).empty())
-        NoCameraFamilies |= 0x04;
-    if (Families[kFamilyJCam].Nodes <= 0)
-        NoCameraFamilies |= 0x08;
-    if (NodeMap(kFamilyV7).empty())
-        NoCameraFamilies |= 0x10;
+    Connection().NoteFamiliesWithoutCameras();
     UpdateDioOutputs();
     if (host_->WantsMainFrameRefresh())
         RefreshMainFrame(true);

@@ -5,13 +5,12 @@
 
 #include "camera/bar/CSarnBar.h"
 
+#include "camera/bar/SdkDeviceLists.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/sdk/DeviceSearch.h"
 #include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
 
-#include <cctype>
-#include <cstdlib>
 #include <exception>
 #include <set>
 
@@ -25,55 +24,26 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-// The type a found L5 camera is compared by: "l5" for any l5 model.
-std::string V7MatchType(const std::string& type)
-{
-    const std::string lower = Lower(type);
-    return lower.rfind("l5", 0) == 0 ? std::string("l5") : lower;
-}
-
 // Two records with one key are one physical camera.
 std::string DeviceKey(const camsdk::SarnUnitRecord& record)
 {
     return win::FormatString("%s,%ld", Trimmed(record.deviceType).c_str(), static_cast<long>(record.cid));
 }
 
-template <class Record>
-void FillFromDocument(Record& record, CDevCtlDoc& doc)
-{
-    const CVeltranoKttblParam& entry = doc.TableEntry();
-    record.deviceType = entry.DevType;
-    record.cid = static_cast<uint16_t>(std::strtol(entry.Cid.c_str(), nullptr, 10));
-    record.unitNumber = entry.PortNo;
-}
-
 } // namespace
-
-void CSarnBar::SetDeviceSearches(V5DeviceSearch v5, V7DeviceSearch v7)
-{
-    V5Search = std::move(v5);
-    V7Search = std::move(v7);
-}
 
 int32_t CSarnBar::BuildV5DeviceList(int32_t noSearch)
 {
     Connected = 0;
     std::vector<camsdk::CSarnV5Device> found;
     if (noSearch == 0) {
-        if (V5Search)
-            V5Search(found);
+        if (const auto& search = Connection().V5Search())
+            search(found);
         else
             camsdk::FindV5Devices(0, found);
     }
     if (V5NodeMap.empty()) {
-        NoV5Cameras = true;
+        Connection().NoteFamilyWithoutCameras(kFamilyV5);
         return 0;
     }
     if (!V5Control)
@@ -81,22 +51,9 @@ int32_t CSarnBar::BuildV5DeviceList(int32_t noSearch)
     V5Control->UnitManager().DeleteAllNodes();
     std::vector<camsdk::CSarnV5Device> devices;
     int32_t n = 0;
-    for (const auto& [node, entry] : V5NodeMap) {
-        if (entry.Document == nullptr)
-            continue;
-        camsdk::CSarnV5Device device;
-        FillFromDocument(device, *entry.Document);
-        device.present = 1;
-        if (noSearch == 0) {
-            device.present = 0;
-            for (const camsdk::CSarnV5Device& candidate : found) {
-                if (candidate.deviceType == device.deviceType && candidate.cid == device.cid &&
-                    candidate.unitNumber == device.unitNumber)
-                    device.present = 1;
-            }
-        }
+    for (const auto& [doc, device] : V5DevicesOf(V5NodeMap, noSearch == 0 ? &found : nullptr)) {
         devices.push_back(device);
-        entry.Document->SetNodeNumber(++n);
+        doc->SetNodeNumber(++n);
     }
     V5CurrentNode = -1;
     V5Control->SetWaitEvent(0);
@@ -108,13 +65,13 @@ int32_t CSarnBar::BuildV7DeviceList(std::map<CDevCtlDoc*, camsdk::CSarnV7Device>
     Connected = 0;
     std::vector<camsdk::CSarnV7Device> found;
     if (noSearch == 0) {
-        if (V7Search)
-            V7Search(found);
+        if (const auto& search = Connection().V7Search())
+            search(found);
         else if (V7Control)
             V7Control->PrepareConnect(found, 64);
     }
     if (V7NodeMap.empty()) {
-        NoV7Cameras = true;
+        Connection().NoteFamilyWithoutCameras(kFamilyV7);
         return 0;
     }
     if (!V7Control)
@@ -122,27 +79,10 @@ int32_t CSarnBar::BuildV7DeviceList(std::map<CDevCtlDoc*, camsdk::CSarnV7Device>
     V7Control->V7Manager().DeleteAllNodes();
     std::vector<camsdk::CSarnV7Device> devices;
     int32_t n = 0;
-    for (const auto& [node, entry] : V7NodeMap) {
-        if (entry.Document == nullptr)
-            continue;
-        const CVeltranoKttblParam& table = entry.Document->TableEntry();
-        camsdk::CSarnV7Device device;
-        device.address = table.IpAddress;
-        device.deviceType = table.DevType;
-        device.deviceNumber = static_cast<int16_t>(std::strtol(table.Cid.c_str(), nullptr, 10));
-        device.unitNumber = table.PortNo;
-        device.present = 1;
-        if (noSearch == 0) {
-            device.present = 0;
-            for (const camsdk::CSarnV7Device& candidate : found) {
-                if (V7MatchType(candidate.deviceType) == V7MatchType(device.deviceType) &&
-                    candidate.deviceNumber == device.deviceNumber && candidate.unitNumber == device.unitNumber)
-                    device.present = 1;
-            }
-        }
+    for (const auto& [doc, device] : V7DevicesOf(V7NodeMap, noSearch == 0 ? &found : nullptr)) {
         devices.push_back(device);
-        entry.Document->SetNodeNumber(++n);
-        map.emplace(entry.Document, device);
+        doc->SetNodeNumber(++n);
+        map.emplace(doc, device);
     }
     V7CurrentNode = -1;
     V7Control->SetWaitEvent(0);

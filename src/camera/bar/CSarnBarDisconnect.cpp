@@ -22,11 +22,7 @@ constexpr uint8_t kV5Bit = 2;
 constexpr uint8_t kV3Bit = 4;
 constexpr uint8_t kJCamBit = 8;
 constexpr uint8_t kV7Bit = 16;
-constexpr uint8_t kAllBits = 31;
 constexpr uint32_t kSearchTimer = 113;
-// Connection-state codes: one camera gone, all gone.
-constexpr int32_t kCameraGone = 1;
-constexpr int32_t kAllGone = 3;
 
 void DetachFrames(const CameraNodeMap& map)
 {
@@ -152,47 +148,11 @@ void CSarnBar::EndJCamDisconnect()
     CompleteDisconnect(kJCamBit);
 }
 
-bool CSarnBar::OnConnectionEnd(CameraFamily family, int32_t node, int32_t code)
-{
-    FamilyState& state = Families[static_cast<size_t>(family)];
-    if (code == kCameraGone) {
-        if (family == kFamilyV3) {
-            V3Control.SetNodeState(static_cast<int16_t>(node), 3);
-            // A command waiting for the camera that went ends now.
-            V3Control.InterruptWait();
-        }
-        // Only a count that was taken counts down; the last camera posts
-        // the family's end.
-        if (state.ToDisconnect > 0 && --state.ToDisconnect == 0)
-            PostToBar(ConnectionMessageOf(family), static_cast<uintptr_t>(static_cast<uint32_t>(node) << 16) | kAllGone,
-                      0);
-        // The seventh generation's cameras drive no digital outputs.
-        if (family != kFamilyV7)
-            UpdateDioOutputs();
-        return true;
-    }
-    if (code != kAllGone)
-        return false;
-    switch (family) {
-    case kFamilyV3: EndV3Disconnect(); break;
-    case kFamilyV5: EndV5Disconnect(); break;
-    case kFamilyV6: EndV6Disconnect(); break;
-    case kFamilyJCam: EndJCamDisconnect(); break;
-    case kFamilyV7: EndV7Disconnect(); break;
-    default: break;
-    }
-    return true;
-}
-
 void CSarnBar::CompleteDisconnect(uint8_t bit)
 {
     ReleaseAddinCallbacks();
-    DisconnectMask = static_cast<uint8_t>(DisconnectMask | bit);
-    if (DisconnectMask != kAllBits)
+    if (!Connection().NoteFamilyDisconnected(bit))
         return;
-    // Once: whatever follows, the next family end starts a new mask.
-    DisconnectMask = 0;
-    ++DisconnectCompletions;
     StopTimer114();
     CameraMainFramePort* mainFrame = MainFrame();
     if (mainFrame == nullptr)
@@ -226,7 +186,7 @@ void CSarnBar::CompleteDisconnect(uint8_t bit)
     const bool noCameras = Families[kFamilyV3].Nodes <= 0 && Families[kFamilyV5].Nodes <= 0 &&
                            Families[kFamilyV6].Nodes <= 0 && Families[kFamilyJCam].Nodes <= 0 &&
                            Families[kFamilyV7].Nodes <= 0;
-    if (noCameras && (SearchRequest || AutoSearch)) {
+    if (noCameras && (Connection().IsSearchRequested() || AutoSearch)) {
         host_->ShowMessageDlg(win::LoadStringText(camera::IDS_SEARCH_A_CAMERA));
         if (AutoSearch)
             host_->SetTimer(kSearchTimer, host_->SearchIntervalMs());

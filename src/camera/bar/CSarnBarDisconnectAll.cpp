@@ -42,7 +42,7 @@ void RunDisconnectStep(const char* what, const std::function<void()>& step)
 int32_t CSarnBar::Disconnect()
 {
     if (!host_->CanDisconnectNow()) {
-        DisconnectPending = true;
+        Connection().SetDisconnectPending(true);
         return 1;
     }
     CameraMainFramePort* mainFrame = MainFrame();
@@ -68,7 +68,7 @@ int32_t CSarnBar::Disconnect()
 
     // Commands waiting for their cameras return, so that a disconnect asked
     // for from inside such a wait goes on.
-    DisconnectMask = 0;
+    Connection().StartDisconnectMask();
     if (!V3NodeMap.empty())
         V3Control.InterruptWait();
     if (V5Control)
@@ -90,21 +90,20 @@ int32_t CSarnBar::Disconnect()
     StartDisconnectSteps();
 
     Connected = 0;
-    HubSetupPending = 0;
-    ConnectRunning = false;
+    Connection().StopForDisconnect();
     UpdateDocStateIcons();
     ClearCameraBars();
-    SkipSync = false;
+    Connection().SetSkipSync(false);
     SetTimeSyncMark(0);
     return 1;
 }
 
 int32_t CSarnBar::CancelConnect()
 {
-    if (!ConnectingDialogShown || !ConnectSteps().ConnectingDialogCancelled(*this))
+    if (!Connection().IsConnectingDialogShown() || !ConnectSteps().ConnectingDialogCancelled(*this))
         return 0;
     Disconnect();
-    CloseConnectingDialog();
+    Connection().CloseConnectingDialog();
     return 0;
 }
 
@@ -121,13 +120,9 @@ void CSarnBar::ReportConnectError(const std::string& message, int32_t disconnect
 
 void CSarnBar::RunPendingDisconnect()
 {
-    if (!DisconnectPending)
+    bool close = false;
+    if (!Connection().TakePendingDisconnect(close))
         return;
-    const bool close = PendingDisconnectCloses;
-    // Cleared first: a main frame that still cannot take the disconnect
-    // defers it again.
-    DisconnectPending = false;
-    PendingDisconnectCloses = false;
     Disconnect();
     if (close) {
         host_->CloseCameraDocuments();

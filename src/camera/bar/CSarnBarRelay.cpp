@@ -25,12 +25,6 @@ constexpr int32_t kFrameNoticeParam = 1005;
 // Where the X9 live record keeps its frame number.
 constexpr size_t kLiveFrameOffset = 56;
 
-void Post(ui::MessageTarget* frame, uint32_t msg, uintptr_t wParam, intptr_t lParam)
-{
-    if (frame != nullptr)
-        frame->PostMessage(msg, wParam, lParam);
-}
-
 } // namespace
 
 CDevCtlDoc* CSarnBar::DocOf(const CameraNodeMap& map, int32_t node)
@@ -98,17 +92,6 @@ ui::MessageTarget* CSarnBar::FindFrameByFamily(int32_t family, int32_t node) con
     case kFamilyV7: return FindFrameKind15to17(node);
     default: return nullptr;
     }
-}
-
-CDevCtlDoc* CSarnBar::FindDocByName(const std::string& name) const
-{
-    for (const CameraNodeMap* map : {&V3NodeMap, &V5NodeMap, &V6NodeMap, &JCamNodeMap, &V7NodeMap}) {
-        for (const auto& [node, entry] : *map) {
-            if (entry.Document != nullptr && entry.Document->GetDisplayName() == name)
-                return entry.Document;
-        }
-    }
-    return nullptr;
 }
 
 void CSarnBar::RegisterV5EventTable()
@@ -190,7 +173,7 @@ bool CSarnBar::Relay(uint32_t msg, uintptr_t wParam, intptr_t lParam, std::uniqu
             return true;
         }
         if (const std::optional<CameraFamily> family = FamilyOfConnectionMessage(msg))
-            return OnConnectionEnd(*family, node, detail);
+            return Connection().OnConnectionEnd(*family, node, detail);
     } catch (const std::exception& error) {
         win::OutputDebugString(
             win::FormatString("CSarnBar: message 0x%04X of node %u failed: %s\n", msg, node, error.what()));
@@ -250,7 +233,7 @@ void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::Mes
             if (doc->IsArm() && MainFrame() != nullptr)
                 MainFrame()->EndBusyCursor();
             doc->ApplyModeDefaults();
-            Post(frame, kFrameStatusChanged, node, 0);
+            PostToFrame(frame, kFrameStatusChanged, node, 0);
         }
         break;
     case kJCamLiveRedraw: {
@@ -260,7 +243,7 @@ void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::Mes
             break;
         doc->TakeLiveRecord(**record);
         doc->BuildLiveImage();
-        Post(frame, kFrameNewLiveImage, 0, 0);
+        PostToFrame(frame, kFrameNewLiveImage, 0, 0);
         if (JCamManager) {
             int16_t frameNumber = 0;
             if ((*record)->size() >= kLiveFrameOffset + sizeof frameNumber)
@@ -277,7 +260,7 @@ void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::Mes
         break;
     case kJCamParameterChanged:
         DebugTraceFormat(0, "CSarnBar::OnJCamParameterChanged( Node[%d] )\n", node);
-        Post(frame, kFrameParameterNotice, node, lParam);
+        PostToFrame(frame, kFrameParameterNotice, node, lParam);
         break;
     case kJCamCommandEnd: {
         const auto value = static_cast<uint32_t>(lParam);
@@ -287,7 +270,7 @@ void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::Mes
         if (JCamManager)
             JCamManager->OnCommandEnd(static_cast<int16_t>(node), id, result);
         if (id == kFrameNoticeParam)
-            Post(frame, kFrameParameterNotice, node, id);
+            PostToFrame(frame, kFrameParameterNotice, node, id);
         // The X9 document's answer to any command end: one busy-cursor
         // level less.
         if (doc != nullptr && MainFrame() != nullptr)

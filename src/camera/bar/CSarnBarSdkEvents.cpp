@@ -26,7 +26,7 @@ public:
     }
     camsdk::CStoreCamCtl* Control(CameraFamily family) const override { return bar_.SdkControl(family); }
     void PostToBar(uint32_t msg, uintptr_t wParam, intptr_t lParam) override { bar_.PostToBar(msg, wParam, lParam); }
-    uint32_t ConnectionMessage(CameraFamily family) const override { return bar_.ConnectionMessageOf(family); }
+    uint32_t ConnectionMessage(CameraFamily family) const override { return ConnectionMessageOf(family); }
     void HandOverSearchedDevices(CameraFamily family) override
     {
         if (family == kFamilyV5 && bar_.V5Control) {
@@ -78,17 +78,6 @@ V3CameraEvents& CSarnBar::V3Events()
     return *v3Events_;
 }
 
-uint32_t CSarnBar::ConnectionMessageOf(CameraFamily family) const
-{
-    switch (family) {
-    case kFamilyV3: return kMsgV3ConnectionState;
-    case kFamilyV5: return kMsgV5ConnectionState;
-    case kFamilyV6: return kMsgV6ConnectionState;
-    case kFamilyJCam: return kMsgJCamConnectionState;
-    default: return kMsgV7ConnectionState;
-    }
-}
-
 void CSarnBar::PostToBar(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
     if (window_)
@@ -102,10 +91,4 @@ CameraFrameEvents* CSarnBar::FrameCallsOf(CameraFamily family, int32_t node) con
     if (found == map.end() || found->second.FrameWindow == nullptr)
         return nullptr;
     return found->second.FrameCalls;
-}
-
-void CSarnBar::PostRecordingEndedWhenWatchDone(int32_t node)
-{
-    if (IsCommandEndWatchDone() != 0)
-        PostToBar(kMsgRecordingEnded, 0, node);
 }

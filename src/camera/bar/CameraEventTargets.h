@@ -5,6 +5,7 @@
 // camera messages and the live images.
 
 #include "camera/bar/SarnBarTables.h"
+#include "platform/app/MessageTarget.h"
 
 #include <cstdint>
 #include <span>
@@ -13,9 +14,6 @@
 class CDevCtlDoc;
 class CameraFrameEvents;
 class SarnBarHost;
-namespace ui {
-class MessageTarget;
-}
 
 class CameraEventTargets {
 public:
@@ -33,3 +31,11 @@ public:
     virtual bool IsCommandEndWatchDone() = 0;
     virtual void ShowCameraImage(camerabar::CameraFamily family, int32_t node, std::span<const uint8_t> image) = 0;
 };
+
+// A notice to a node's frame; nothing when the node has none (a camera
+// event may arrive after its document went).
+inline void PostToFrame(ui::MessageTarget* frame, uint32_t msg, uintptr_t wParam, intptr_t lParam)
+{
+    if (frame != nullptr)
+        frame->PostMessage(msg, wParam, lParam);
+}

@@ -52,12 +52,6 @@ constexpr uint32_t kV5PassTimer = 111;
 constexpr uint32_t kV6PassTimer = 112;
 constexpr uint32_t kV7PassTimer = 115;
 
-void Post(ui::MessageTarget* frame, uint32_t msg, uintptr_t wParam, intptr_t lParam)
-{
-    if (frame != nullptr)
-        frame->PostMessage(msg, wParam, lParam);
-}
-
 const std::string& TextOf(ui::MessagePayload* payload)
 {
     static const std::string kNone;
@@ -94,10 +88,10 @@ void SdkCameraEvents::OnEvent(CameraFamily family, int32_t index, uint16_t node,
             doc->NotifyStatusFlag8();
         break;
     case kRecEnded: OnRecordingEnded(family, node); break;
-    case kStatusText: Post(frame, camframe::kMsgStatusUpdate, node, 0); break;
+    case kStatusText: PostToFrame(frame, camframe::kMsgStatusUpdate, node, 0); break;
     case kParamChanged:
         try {
-            Post(frame, camframe::kMsgParamChanged, node, detail);
+            PostToFrame(frame, camframe::kMsgParamChanged, node, detail);
         } catch (const std::exception& error) {
             port_->Host().ShowErrorBox(error.what());
         }
@@ -185,12 +179,12 @@ void SdkCameraEvents::OnParamCompletion(CameraFamily family, uint16_t node, uint
         if (lock == "PC" || lock == "BOTH") {
             if (frame != nullptr && port_->Host().PcLockNoticeFlag() == 0) {
                 port_->Host().SetPcLockNoticeFlag(1);
-                Post(frame, kFramePcLockNotice, 0, 0);
+                PostToFrame(frame, kFramePcLockNotice, 0, 0);
             }
             return;
         }
     }
-    Post(frame, camframe::kMsgParamChanged, node, id);
+    PostToFrame(frame, camframe::kMsgParamChanged, node, id);
 }
 
 void SdkCameraEvents::OnRecordingEnded(CameraFamily family, uint16_t node)
@@ -245,7 +239,7 @@ void SdkCameraEvents::OnAttentionEnd(CameraFamily family, uint16_t node, int32_t
     // The control learnt of the end in the relay.
     CDevCtlDoc* doc = port_->Doc(family, node);
     switch (eventId) {
-    case 4: Post(port_->Frame(family, node), camframe::kMsgStatusUpdate, node, 0); break;
+    case 4: PostToFrame(port_->Frame(family, node), camframe::kMsgStatusUpdate, node, 0); break;
     case 15:
         if (doc == nullptr)
             break;

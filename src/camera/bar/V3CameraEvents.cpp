@@ -51,12 +51,6 @@ std::string TextArg(const std::vector<com::Variant>& args, size_t index)
     return args[index].Bstr();
 }
 
-void Post(ui::MessageTarget* frame, uint32_t msg, uintptr_t wParam, intptr_t lParam)
-{
-    if (frame != nullptr)
-        frame->PostMessage(msg, wParam, lParam);
-}
-
 uintptr_t SignExtended(int32_t value)
 {
     return static_cast<uintptr_t>(static_cast<intptr_t>(value));
@@ -97,7 +91,7 @@ void V3CameraEvents::OnEventNow(int32_t dispid, const std::vector<com::Variant>&
         const int32_t code = IntArg(args, 1);
         const int32_t value = IntArg(args, 2);
         if (!port_->TakeExpectedEvent(static_cast<int16_t>(value & 0xFFFF)))
-            Post(frame, camframe::kMsgParamChanged, SignExtended(node), code);
+            PostToFrame(frame, camframe::kMsgParamChanged, SignExtended(node), code);
         break;
     }
     case 3: port_->PostToBar(kMsgV3ConnectionState, nodeWord, IntArg(args, 1)); break;
@@ -127,10 +121,10 @@ void V3CameraEvents::OnEventNow(int32_t dispid, const std::vector<com::Variant>&
         if (calls != nullptr)
             calls->QueueMessageText(node, IntArg(args, 1), TextArg(args, 2));
         break;
-    case 9: Post(frame, kFrameEventNotice, SignExtended(node), IntArg(args, 1)); break;
+    case 9: PostToFrame(frame, kFrameEventNotice, SignExtended(node), IntArg(args, 1)); break;
     case 10: OnLiveRedraw(node); break;
-    case 11: Post(frame, camframe::kMsgStatusUpdate, SignExtended(node), static_cast<int16_t>(IntArg(args, 1))); break;
-    case 12: Post(frame, camframe::kMsgParamChanged, SignExtended(node), IntArg(args, 1)); break;
+    case 11: PostToFrame(frame, camframe::kMsgStatusUpdate, SignExtended(node), static_cast<int16_t>(IntArg(args, 1))); break;
+    case 12: PostToFrame(frame, camframe::kMsgParamChanged, SignExtended(node), IntArg(args, 1)); break;
     case 14:
         if (doc == nullptr)
             break;
@@ -166,7 +160,7 @@ void V3CameraEvents::OnEventNow(int32_t dispid, const std::vector<com::Variant>&
         break;
     case 22: {
         const auto code = static_cast<intptr_t>(static_cast<int16_t>(IntArg(args, 1)));
-        Post(frame, kFrameCodeNotice, static_cast<uintptr_t>(static_cast<intptr_t>(nodeWord) | code), IntArg(args, 2));
+        PostToFrame(frame, kFrameCodeNotice, static_cast<uintptr_t>(static_cast<intptr_t>(nodeWord) | code), IntArg(args, 2));
         break;
     }
     case 24: OnFcStart(node, TextArg(args, 1)); break;

@@ -120,7 +120,7 @@ TEST_F(AutoSequence, EachCamerasRecordingIsConvertedAndOnesThatDoNotOpenAreSkipp
             return CameraConnectSteps::ConvertJob(bar, job);
         }
     };
-    bar->SetConnectSteps(std::make_shared<Converting>(log, window));
+    bar->Connection().SetSteps(std::make_shared<Converting>(log, window));
     host->sequenceFrame.running = true;
     host->recordingsOpen = false;
     auto& mono = *source->docs[0];

@@ -221,7 +221,7 @@ TEST_F(BarHelpers, SeventhGenerationDevicesAreNumberedInNodeOrderAndMarkedFound)
         docs.push_back(doc);
     }
     int searches = 0;
-    bar->SetDeviceSearches(nullptr, [&](std::vector<camsdk::CSarnV7Device>& found) {
+    bar->Connection().SetDeviceSearches(nullptr, [&](std::vector<camsdk::CSarnV7Device>& found) {
         ++searches;
         camsdk::CSarnV7Device l5;
         l5.deviceType = "L5X"; // another l5 model, other case
@@ -254,9 +254,9 @@ TEST_F(BarHelpers, SeventhGenerationDevicesAreNumberedInNodeOrderAndMarkedFound)
 TEST_F(BarHelpers, AnEmptyFifthGenerationMapSetsItsFlag)
 {
     int searches = 0;
-    bar->SetDeviceSearches([&](std::vector<camsdk::CSarnV5Device>&) { return ++searches, true; }, nullptr);
+    bar->Connection().SetDeviceSearches([&](std::vector<camsdk::CSarnV5Device>&) { return ++searches, true; }, nullptr);
     EXPECT_EQ(bar->BuildV5DeviceList(0), 0);
-    EXPECT_TRUE(bar->HasNoV5Cameras());
+    EXPECT_TRUE(bar->Connection().HasNoV5Cameras());
     EXPECT_EQ(searches, 1);
 }
 

@@ -139,14 +139,14 @@ TEST_F(BarLifetime, TheCloseLeavesTheControlsWhileADisconnectIsPending)
 {
     bar->CreateJCamManager();
     SarnBarPort port(*bar);
-    bar->SetDisconnectPending(true);
+    bar->Connection().SetDisconnectPending(true);
     port.DeleteControls();
     EXPECT_NE(bar->GetV5Control(), nullptr);
     EXPECT_NE(bar->GetV6Control(), nullptr);
     EXPECT_NE(bar->GetV7Control(), nullptr);
     EXPECT_NE(bar->GetJCamManager(), nullptr);
 
-    bar->SetDisconnectPending(false);
+    bar->Connection().SetDisconnectPending(false);
     port.DeleteControls();
     EXPECT_EQ(bar->GetV5Control(), nullptr);
     EXPECT_EQ(bar->GetV6Control(), nullptr);

@@ -146,7 +146,7 @@ class ConnectFixture : public AllCamerasFixture {
 public:
     ConnectFixture()
     {
-        bar->SetConnectSteps(cameras);
+        bar->Connection().SetSteps(cameras);
         host->settings.sarn.viewDelay = 30;
         host->settings.sarn.syncDelay = 40;
         host->settings.sarn.sinkRetry = 2;

@@ -128,7 +128,7 @@ TEST_F(ConnectSetup, AV3CameraRefusingTheFrameTimeAsksAndNoDisconnects)
                                                                 "controlling Camera(s)?"}));
         EXPECT_EQ(fixture.boxes.Asked()[0].type & ui::MB_TYPEMASK, ui::MB_YESNO);
         EXPECT_EQ(fixture.bar->IsConnected(), row.connected) << row.answer;
-        EXPECT_EQ(fixture.bar->GetDisconnectCompletions(), 1 - row.connected) << row.answer;
+        EXPECT_EQ(fixture.bar->Connection().GetDisconnectCompletions(), 1 - row.connected) << row.answer;
     }
 }
 
@@ -142,9 +142,9 @@ TEST_F(ConnectSetup, AnX9CameraWithoutItsControlEndsTheConnection)
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Camera Connection Failed\n\nThe X9 cameras cannot connect: no "
                                                     "X9 camera control is installed."}));
     EXPECT_TRUE(Calls({"start"}).empty());
-    EXPECT_FALSE(bar->IsConnectRunning());
+    EXPECT_FALSE(bar->Connection().IsRunning());
     EXPECT_EQ(bar->IsConnected(), 0);
-    EXPECT_EQ(bar->GetDisconnectCompletions(), 1);
+    EXPECT_EQ(bar->Connection().GetDisconnectCompletions(), 1);
 }
 
 TEST_F(ConnectSetup, TheConnectionIsLoggedWithItsTickAndLocalTime)

@@ -39,7 +39,7 @@ TEST_F(Connect, EveryFamilyConnectsThroughItsSetupToTheCompletedChain)
                        "kt sync", "enable"}));
     EXPECT_EQ(ChainSteps(), (Steps{{0x800B, 0}, {0x800C, 18}, {0x800C, 9}}));
     EXPECT_EQ(bar->IsConnected(), 1);
-    EXPECT_EQ(bar->GetNoCameraFamilies(), 0);
+    EXPECT_EQ(bar->Connection().GetNoCameraFamilies(), 0);
     // The two delays before the clocks are waits on the test's clock.
     EXPECT_NE(std::find(waits.begin(), waits.end(), 30u), waits.end());
     EXPECT_NE(std::find(waits.begin(), waits.end(), 40u), waits.end());
@@ -77,7 +77,7 @@ TEST_F(Connect, WithoutCameraDocumentsTheConnectionFailsAndRegistersNothing)
     for (CameraFamily family : {kFamilyV3, kFamilyV5, kFamilyV6, kFamilyV7, kFamilyJCam})
         EXPECT_TRUE(bar->NodeMap(family).empty());
     EXPECT_TRUE(Calls({"start"}).empty());
-    EXPECT_EQ(bar->GetDisconnectCompletions(), 1);
+    EXPECT_EQ(bar->Connection().GetDisconnectCompletions(), 1);
 }
 
 TEST_F(Connect, ANodeThatNeverConnectsHoldsTheV3FamilyButNotAnSdkFamily)
@@ -105,20 +105,20 @@ TEST_F(Connect, CamerasInInitKeepTheConnectingDialogUpUntilTheirStatusChanges)
     DeliverAll();
     EXPECT_EQ(Calls({"dialog"}),
               (CallLog{"dialog Please wait for a while until the INIT of the camera ends. "}));
-    EXPECT_TRUE(bar->IsHubSetupPending());
+    EXPECT_TRUE(bar->Connection().IsHubSetupPending());
     EXPECT_EQ(bar->IsConnected(), 0);
 
     // A status change while the camera is still in INIT: the step waits on.
     window->PostMessage(0x8406, 1u << 16, 0);
     DeliverAll();
-    EXPECT_TRUE(bar->IsHubSetupPending());
+    EXPECT_TRUE(bar->Connection().IsHubSetupPending());
     EXPECT_EQ(bar->IsConnected(), 0);
 
     first->SetStatus("READY");
     window->PostMessage(0x8406, 1u << 16, 0);
     DeliverAll();
     EXPECT_EQ(Calls({"dialog"}).back(), "dialog closed");
-    EXPECT_FALSE(bar->IsHubSetupPending());
+    EXPECT_FALSE(bar->Connection().IsHubSetupPending());
     EXPECT_EQ(bar->IsConnected(), 1);
 
     // Once connected a status change runs no setup step again.
@@ -133,12 +133,12 @@ TEST_F(Connect, CancelInTheConnectingDialogStopsTheConnection)
     Camera(kFamilyV5, "bz1")->SetStatus("INIT");
     bar->Connect(1);
     DeliverAll();
-    ASSERT_TRUE(bar->IsHubSetupPending());
+    ASSERT_TRUE(bar->Connection().IsHubSetupPending());
     window->PostMessage(0x8415, 0, 0);
     DeliverAll();
     EXPECT_EQ(Calls({"dialog"}).back(), "dialog closed");
-    EXPECT_FALSE(bar->IsHubSetupPending());
-    EXPECT_TRUE(bar->GetDisconnectMask() != 0 || bar->GetDisconnectCompletions() > 0);
+    EXPECT_FALSE(bar->Connection().IsHubSetupPending());
+    EXPECT_TRUE(bar->Connection().GetDisconnectMask() != 0 || bar->Connection().GetDisconnectCompletions() > 0);
     EXPECT_EQ(bar->IsConnected(), 0);
 }
 
@@ -146,24 +146,24 @@ TEST_F(Connect, CancelDoesNothingWithoutTheDialogOrWithItsFlagClear)
 {
     // No connecting dialog: nothing is disconnected.
     EXPECT_EQ(bar->CancelConnect(), 0);
-    EXPECT_EQ(bar->GetDisconnectCompletions(), 0);
+    EXPECT_EQ(bar->Connection().GetDisconnectCompletions(), 0);
 
     Camera(kFamilyV5, "bz1")->SetStatus("INIT");
     bar->Connect(1);
     DeliverAll();
-    ASSERT_TRUE(bar->IsConnectingDialogShown());
+    ASSERT_TRUE(bar->Connection().IsConnectingDialogShown());
     cameras->dialogCancelled = false;
     window->PostMessage(0x8415, 0, 0);
     DeliverAll();
-    EXPECT_TRUE(bar->IsConnectingDialogShown()) << "a cancel message without the flag leaves the dialog up";
-    EXPECT_TRUE(bar->IsHubSetupPending());
-    EXPECT_EQ(bar->GetDisconnectCompletions(), 0);
+    EXPECT_TRUE(bar->Connection().IsConnectingDialogShown()) << "a cancel message without the flag leaves the dialog up";
+    EXPECT_TRUE(bar->Connection().IsHubSetupPending());
+    EXPECT_EQ(bar->Connection().GetDisconnectCompletions(), 0);
 
     cameras->dialogCancelled = true;
     EXPECT_EQ(bar->CancelConnect(), 0);
-    EXPECT_FALSE(bar->IsConnectingDialogShown());
-    EXPECT_FALSE(bar->IsHubSetupPending());
-    EXPECT_FALSE(bar->IsConnectRunning());
+    EXPECT_FALSE(bar->Connection().IsConnectingDialogShown());
+    EXPECT_FALSE(bar->Connection().IsHubSetupPending());
+    EXPECT_FALSE(bar->Connection().IsRunning());
     EXPECT_EQ(Calls({"dialog"}).back(), "dialog closed");
 }
 
@@ -301,7 +301,7 @@ TEST_F(Connect, OnlyV3CamerasMarkEveryOtherFamilyAbsent)
     bar->Connect(1);
     DeliverAll();
     ASSERT_EQ(bar->IsConnected(), 1);
-    EXPECT_EQ(bar->GetNoCameraFamilies(), 0x1B);
+    EXPECT_EQ(bar->Connection().GetNoCameraFamilies(), 0x1B);
 }
 
 } // namespace

@@ -80,11 +80,11 @@ const Events kWholeDisconnect = {"show Disconnect...", "disable", "hide bar", "s
 TEST_F(DisconnectAll, WithoutCamerasTheWindowIsDisabledAndGivenBackWithinTheCall)
 {
     bar->SetSkipSync(true);
-    const int before = bar->GetDisconnectCompletions();
+    const int before = bar->Connection().GetDisconnectCompletions();
     EXPECT_EQ(bar->Disconnect(), 1);
     EXPECT_EQ(dhost.events, kWholeDisconnect);
-    EXPECT_EQ(bar->GetDisconnectCompletions(), before + 1);
-    EXPECT_FALSE(bar->IsSkipSync()) << "a disconnect ends Control > Syncing's skipping";
+    EXPECT_EQ(bar->Connection().GetDisconnectCompletions(), before + 1);
+    EXPECT_FALSE(bar->Connection().IsSkipSync()) << "a disconnect ends Control > Syncing's skipping";
 }
 
 // A camera document whose time-sync mark is set and whose recording was
@@ -144,7 +144,7 @@ TEST_F(DisconnectAll, AMainFrameThatCannotTakeItDefersItUntilRunPendingDisconnec
     EXPECT_TRUE(dhost.events.empty());
 
     dhost.canDisconnect = true;
-    bar->SetPendingDisconnectCloses(true);
+    bar->Connection().SetPendingDisconnectCloses(true);
     bar->RunPendingDisconnect();
     Events expected = kWholeDisconnect;
     expected.insert(expected.end(), {"close documents", "hide bar"});
@@ -162,7 +162,7 @@ TEST_F(DisconnectAll, NoMainFrameMeansNoDisconnect)
     bar->SetSkipSync(true);
     EXPECT_EQ(bar->Disconnect(), 0);
     EXPECT_TRUE(dhost.events.empty());
-    EXPECT_TRUE(bar->IsSkipSync());
+    EXPECT_TRUE(bar->Connection().IsSkipSync());
 }
 
 TEST_F(DisconnectAll, TheConnectErrorBoxListsTheStatusLinesOnceAndMayDisconnect)
@@ -187,9 +187,9 @@ TEST_F(DisconnectAll, TheConnectErrorBoxListsTheStatusLinesOnceAndMayDisconnect)
 TEST_F(DisconnectAll, ControlSyncingSetsTheSkipSyncFlagThroughThePort)
 {
     SarnBarPort port(*bar);
-    EXPECT_FALSE(bar->IsSkipSync());
+    EXPECT_FALSE(bar->Connection().IsSkipSync());
     port.RequestSyncing();
-    EXPECT_TRUE(bar->IsSkipSync());
+    EXPECT_TRUE(bar->Connection().IsSkipSync());
 }
 
 // ---- the frame-time mode ------------------------------------------------------------

@@ -26,6 +26,8 @@
 namespace {
 
 constexpr uint32_t kFlags = OFN_HIDEREADONLY | OFN_EXPLORER;
+// The unit of the size rows.
+constexpr uint32_t kMegabytesText = 52500;
 
 std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -92,8 +94,8 @@ void CTvrsFileSelect::BuildPanel()
         grid->addWidget(value, row, 5);
         grid->addWidget(Tagged(new QLabel(unit, panel), unitId), row, 6);
     };
-    sizeRow(1, ui::StringText(uitext::Available), available_, tr("[MB]"), kAvailableLabel, kAvailable, kAvailableUnit);
-    sizeRow(2, ui::StringText(uitext::Downloaded), downloaded_, tr("[MB]"), kDownloadedLabel, kDownloaded, kDownloadedUnit);
+    sizeRow(1, ui::StringText(uitext::Available), available_, ui::StringText(kMegabytesText), kAvailableLabel, kAvailable, kAvailableUnit);
+    sizeRow(2, ui::StringText(uitext::Downloaded), downloaded_, ui::StringText(kMegabytesText), kDownloadedLabel, kDownloaded, kDownloadedUnit);
     sizeRow(3, ui::StringText(uitext::FramesThatCanBeDownloaded), framesFit_, ui::StringText(uitext::Frame2), kFramesFitLabel, kFramesFit,
             kFramesFitUnit);
 

@@ -486,6 +486,9 @@ public:
     // Set once the camera answered the lens command.
     int32_t GetLensReplyFlag() const { return lensReply_; }
     void SetLensReplyFlag(int32_t flag) { lensReply_ = flag; }
+    // The lens's port, from the camera-table entry once the camera is up.
+    int32_t GetLensPortNumber() const { return lensPort_; }
+    void SetLensPortNumber(int32_t port) { lensPort_ = port; }
     // Read by the bar's time synchronisation.
     int32_t GetTimeSyncMark() const { return timeSyncMark_; }
     void SetTimeSyncMark(int32_t mark) { timeSyncMark_ = mark; }
@@ -633,6 +636,7 @@ private:
     // ---- kept for the bar's per-family walks ----
     std::string barCachedParam1088_;
     int32_t lensReply_ = 0;
+    int32_t lensPort_ = 0;
     int32_t timeSyncMark_ = 0;
     int32_t takenOverMark_ = 0;
     WindowPlacement windowPlacement_{};

@@ -2,8 +2,8 @@
 
 // The documents' popup menu (menu 185) as data: nine sub-menus taken by
 // position, one per kind of document. A document greys items by position and
-// may adjust the menu before the main frame shows it; the widget layer turns
-// the data into a menu.
+// may adjust the menu (items taken out, check marks set) before the main
+// frame shows it; the widget layer turns the data into a menu.
 
 #include <cstdint>
 #include <string>
@@ -14,6 +14,7 @@ struct PopupMenuItem {
     std::string text;  // with '&' before the mnemonic; empty for a separator
     bool enabled = true;
     std::vector<PopupMenuItem> items; // the entries of a sub-menu
+    bool checked = false;             // shown with a check mark
 
     bool IsSeparator() const { return id == 0 && text.empty(); }
     bool IsSubMenu() const { return !items.empty(); }

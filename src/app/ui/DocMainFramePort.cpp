@@ -5,8 +5,10 @@
 #include "camera/bar/CSarnBar.h"
 #include "docview/BNLightDoc.h"
 #include "docview/ui/MainFramePlaybars.h"
+#include "docview/ui/PopupMenuBuilder.h"
 #include "docview/ui/ToolBarkt.h"
 #include "platform/ui/ChildFrameBase.h"
+#include "platform/ui/CommandRouter.h"
 #include "wave/ui/WaveFileSelect.h"
 
 #include <QApplication>
@@ -112,4 +114,15 @@ bool DocMainFramePort::SelectWaveFile(const std::vector<std::string>& paths, std
 {
     QWidget* parent = QApplication::activeWindow();
     return wave::SelectWaveFile(parent ? parent : GetMainFrame(), paths, chosen);
+}
+
+void DocMainFramePort::TrackDocContextMenu(const PopupMenu& menu, int32_t x, int32_t y)
+{
+    CMainFrame* main = GetMainFrame();
+    if (!main || menu.empty())
+        return;
+    // The document's window is the active one once clicked, so its frame's
+    // handlers take the command.
+    if (const uint32_t chosen = ExecPopupMenu(menu, QPoint(x, y), main))
+        main->Router().Execute(chosen);
 }

@@ -3,7 +3,7 @@
 // What the documents ask of the main window: the bar feeders reach the
 // playback bars (the drop-frame icons from any thread); no layout pane shows
 // a document, no wave data set is current; the user picks one of several wave
-// files.
+// files; a document's popup menu shows over the main window.
 
 #include "docview/DocPorts.h"
 
@@ -38,7 +38,9 @@ public:
     WaveDataPtr GetCurWaveDataSet() const override { return nullptr; }
     // Asks in the wave-file selection dialog over the active window.
     bool SelectWaveFile(const std::vector<std::string>& paths, std::string& chosen) override;
-    void TrackDocContextMenu(const PopupMenu&, int32_t, int32_t) override {}
+    // Shows the popup at the screen point over the main window; the chosen
+    // command goes along the window's route.
+    void TrackDocContextMenu(const PopupMenu& menu, int32_t x, int32_t y) override;
     void EnableSysMenuClose(bool enable) override;
 
 private:

@@ -8,6 +8,8 @@
 #include "strings/StringIds.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -31,8 +33,10 @@ void CSarnBar::MarkKtLensCameras()
         if (!doc->IsConnected() || !IsKtLensCamera(*doc))
             continue;
         ++counted;
-        if (doc->GetPortNumberText().empty())
+        const std::string port = doc->GetPortNumberText();
+        if (port.empty())
             continue;
+        doc->BarMarks().lensPort = std::atoi(port.c_str());
         if (doc->IsLinkConfirmed() && counted <= kPreRepliedLenses)
             doc->BarMarks().lensReply = 1;
     }

@@ -169,8 +169,8 @@ public:
         uint32_t outputCommand = 0;
     };
     SyncMenuMarks GetSyncMenuMarks();
-    // The loaded popup loses "USB Save..." in the KT-GUI mode and the ARM
-    // item without the ARM output.
+    // The loaded popup gets the family's marks, loses the ARM item without
+    // the ARM output and checks the synchronisation and output in use.
     void AdjustContextMenu(PopupMenu& menu) override;
     // The popup greys GetDisabledMenuPositions' positions.
     void CollectDisabledMenuItems(std::vector<int>& positions) const override;

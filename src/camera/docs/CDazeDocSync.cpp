@@ -224,10 +224,16 @@ CLCamBaseDoc::SyncMenuMarks CLCamBaseDoc::GetSyncMenuMarks()
 
 void CLCamBaseDoc::AdjustContextMenu(PopupMenu& menu)
 {
-    if (UpdateSegmentMenu().removeUsbSave)
-        RemoveMenuCommand(menu, kCmdUsbSave);
-    if (GetSyncMenuMarks().removeArmItem)
+    CSarnV5Doc::AdjustContextMenu(menu);
+    const SyncMenuMarks marks = GetSyncMenuMarks();
+    if (marks.removeArmItem)
         RemoveMenuCommand(menu, kCmdArmStatusOutput);
+    CheckOneMenuCommand(menu,
+                        {kCmdCameraInternalTime, kCmdBzHubSyncTime, kCmdIrigTHubTime, kCmdEstSync, kCmd1kHzSyncInput,
+                         kCmdPeriodicSyncInput},
+                        marks.syncCommand);
+    CheckOneMenuCommand(menu, {kCmdIrigOutput, kCmd1kHzSyncOutput, kCmdEpoOutput, kCmdThroughOutput, kCmdArmStatusOutput},
+                        marks.outputCommand);
 }
 
 void CLCamBaseDoc::CollectDisabledMenuItems(std::vector<int>& positions) const

@@ -360,6 +360,11 @@ public:
         bool disableHighSpeed = false;
     };
     PzMenuUpdate UpdatePzSegmentMenu();
+    // The "PZCameraALL" popup, with UpdatePzSegmentMenu's changes.
+    int GetContextSubMenuIndex() const override { return kMenuCameraPz; }
+    void AdjustContextMenu(PopupMenu& menu) override;
+    // The AE popup's position in the PZ popup.
+    int32_t GetAeSubmenuPos() override { return 16; }
     // The recording-device submenu's position in the popup.
     virtual int32_t GetRecDeviceMenuPos() { return kRecDeviceMenuPos; }
     static constexpr int32_t kRecDeviceMenuPos = 4;

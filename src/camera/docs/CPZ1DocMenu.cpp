@@ -1,6 +1,8 @@
 #include "camera/docs/CPZ1Doc.h"
 
 #include "camera/docs/CameraDocHost.h"
+#include "camera/docs/CameraPopupMarks.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
@@ -105,4 +107,16 @@ CPZ1Doc::PzMenuUpdate CPZ1Doc::UpdatePzSegmentMenu()
     update.deviceItem = device == "SB-Kor" ? 1 : device == win::LoadStringText(camera::IDS_SB_KOR_HIGH) ? 2 : 0;
     update.disableHighSpeed = GetCamParam1679Text().empty();
     return update;
+}
+
+void CPZ1Doc::AdjustContextMenu(PopupMenu& menu)
+{
+    CSarnV5Doc::AdjustContextMenu(menu);
+    const PzMenuUpdate update = UpdatePzSegmentMenu();
+    // The device submenu lies before every item that may go.
+    CheckSubMenuItemAt(menu, update.devicePopup, update.deviceItem);
+    if (update.disableHighSpeed && update.devicePopup >= 0 && update.devicePopup < static_cast<int32_t>(menu.size()))
+        DisableMenuItemsByPosition(menu[static_cast<size_t>(update.devicePopup)].items, {2});
+    if (update.removeStorageSave)
+        RemoveMenuCommand(menu, kCmdSbKorSave);
 }

@@ -758,6 +758,8 @@ public:
         bool removeUsbSave = false;
     };
     CameraMenuUpdate UpdateSegmentMenu();
+    // The loaded popup with UpdateSegmentMenu's changes.
+    void AdjustContextMenu(PopupMenu& menu) override;
     // The AE popup's position in the camera menu.
     virtual int32_t GetAeSubmenuPos() { return 9; }
     // The last text of 1088, as its setter and change handler keep it.

@@ -1,6 +1,8 @@
 #include "camera/docs/CSarnV5Doc.h"
 
+#include "camera/docs/CameraPopupMarks.h"
 #include "camparam/CAESettingParam.h"
+#include "docview/CameraMenuCommandIds.h"
 
 // The camera popup menu's AE check mark and the items it drops.
 
@@ -20,4 +22,15 @@ CSarnV5Doc::CameraMenuUpdate CSarnV5Doc::UpdateSegmentMenu()
     }
     update.removeUsbSave = Host().KtGuiCompatible();
     return update;
+}
+
+void CSarnV5Doc::AdjustContextMenu(PopupMenu& menu)
+{
+    const CameraMenuUpdate update = UpdateSegmentMenu();
+    if (update.uncheckSegmentDisplay)
+        CheckMenuCommand(menu, kCmdSegmentDisplay, false);
+    // The AE items are checked by position, before anything is taken out.
+    CheckSubMenuItemAt(menu, update.aePopup, update.aeItem);
+    if (update.removeUsbSave)
+        RemoveMenuCommand(menu, kCmdUsbSave);
 }

@@ -27,6 +27,7 @@ struct PlayRateState {
 // What the multi-camera bar marks on each of its cameras.
 struct BarCameraMarks {
     int32_t lensReply = 0; // the camera answered the lens command
+    int32_t lensPort = 0;  // the lens's port, from the camera-table entry once the camera is up
     int32_t timeSync = 0;  // read by the bar's time synchronisation
     int32_t takenOver = 0; // another terminal took the camera's control
 };

@@ -4,6 +4,7 @@
 #include "platform/win/Tick.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -106,7 +107,15 @@ void CBNLightView::OnRectZoomDone()
     OnZoomChanged();
 }
 
-void CBNLightView::OnRightButtonDown(QMouseEvent* event) { CPosInView::OnRightButtonDown(event); }
+void CBNLightView::OnRightButtonDown(QMouseEvent* event)
+{
+    CPosInView::OnRightButtonDown(event);
+    // The zoom tool takes the right button to zoom out.
+    if (doc_ && toolMode != ToolZoom) {
+        const QPoint at = viewport()->mapToGlobal(event->position().toPoint());
+        doc_->ShowContextMenu({at.x(), at.y(), at.x(), at.y()});
+    }
+}
 
 void CBNLightView::OnExposureCommand(uint32_t id)
 {

@@ -89,6 +89,7 @@ protected:
     void DrawOverlay(QPainter&) override {}
     void OnZoomChanged() override;
     void OnRectZoomDone() override;
+    // The document's popup menu at the pointer.
     void OnRightButtonDown(QMouseEvent* event) override;
 
 private:

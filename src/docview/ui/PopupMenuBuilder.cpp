@@ -16,6 +16,8 @@ void FillMenu(QMenu& menu, const PopupMenu& items)
             QAction* action = menu.addAction(QString::fromStdString(item.text));
             action->setData(QVariant::fromValue(item.id));
             action->setEnabled(item.enabled);
+            action->setCheckable(item.checked);
+            action->setChecked(item.checked);
         }
     }
 }

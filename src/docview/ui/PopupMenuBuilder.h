@@ -1,7 +1,8 @@
 #pragma once
 
 // Menus built from popup-menu data: one action per item carrying its command
-// id, separators and nested sub-menus, greyed items disabled.
+// id, separators and nested sub-menus, greyed items disabled, checked items
+// with their check mark.
 
 #include "docview/DocContextMenu.h"
 

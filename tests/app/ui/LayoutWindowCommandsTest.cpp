@@ -6,6 +6,7 @@
 
 #include "RunningProgram.h"
 
+#include "app/ui/MainFrame.h"
 #include "docview/BNLightDoc.h"
 #include "docview/ChildFrameRules.h"
 #include "docview/FrameCommandIds.h"
@@ -29,7 +30,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QToolButton>
 #include <QTest>
 
 #include <algorithm>
@@ -365,6 +368,44 @@ TEST(LayoutWindowCommandsTest, SnapshotSavesIntoTheOptionsFolderOrSaysTheFolderI
     ASSERT_TRUE(picture);
     EXPECT_EQ(saved.width(), picture->width());
     EXPECT_EQ(saved.height(), picture->height());
+}
+
+// The main menu's mnemonics reach the menu bar whatever of the layout
+// window has the focus: the graph bar's buttons take no Alt key of their own.
+TEST(LayoutWindowCommandsTest, AltAndAMenusLetterOpensThatMainMenuWhileALayoutIsOpen)
+{
+    OpenLayout layout(2);
+    ASSERT_NE(layout.frame, nullptr);
+    CMainFrame& main = layout.program.MainFrame();
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QToolButton* graphTool = nullptr;
+    for (QToolButton* button : layout.frame->findChildren<QToolButton*>())
+        if (button->text() == "Tool")
+            graphTool = button;
+    ASSERT_NE(graphTool, nullptr);
+    const struct {
+        const char* focus;
+        QWidget* widget;
+    } focuses[] = {{"layout view", &layout.View()}, {"graph bar's Tool", graphTool}};
+    const struct {
+        Qt::Key key;
+        const char* title;
+    } menus[] = {{Qt::Key_T, "&Tools"}, {Qt::Key_F, "&File"}, {Qt::Key_S, "&Settings"}};
+    for (const auto& focus : focuses) {
+        for (const auto& menu : menus) {
+            focus.widget->setFocus();
+            QCoreApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), menu.key, Qt::AltModifier);
+            QCoreApplication::processEvents();
+            auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(shown, nullptr) << focus.focus << " " << menu.title;
+            EXPECT_EQ(shown->title().toStdString(), menu.title) << focus.focus;
+            shown->close();
+            QCoreApplication::processEvents();
+        }
+    }
 }
 
 } // namespace

@@ -53,15 +53,16 @@ TEST_F(LensStart, TheFirstFourKtLensesWithAConfirmedLinkCountAsReplied)
         const char* port;
         bool linked;
         int32_t flag;
+        int32_t lensPort; // kept from the port text
     };
     const Case cases[] = {
-        {"ktu5", true, "12", true, 1},      // 1st counted
-        {"x-wku5-b", true, "3", true, 1},   // 2nd
-        {"ktu5", false, "4", true, 0},      // not connected: not counted
-        {"bz8", true, "5", true, 0},        // another type
-        {"ktu5", true, "6", false, 0},      // 3rd: link not confirmed
-        {"ktu5", true, "", true, 0},        // 4th: no port
-        {"wku5", true, "8", true, 0},       // 5th: beyond the first four
+        {"ktu5", true, "12", true, 1, 12},    // 1st counted
+        {"x-wku5-b", true, "3", true, 1, 3},  // 2nd
+        {"ktu5", false, "4", true, 0, 0},     // not connected: not counted
+        {"bz8", true, "5", true, 0, 0},       // another type
+        {"ktu5", true, "6", false, 0, 6},     // 3rd: link not confirmed
+        {"ktu5", true, "", true, 0, 0},       // 4th: no port
+        {"wku5", true, "8", true, 0, 8},      // 5th: beyond the first four
     };
     std::vector<std::shared_ptr<V3Camera>> cameras;
     for (const Case& c : cases) {
@@ -73,8 +74,10 @@ TEST_F(LensStart, TheFirstFourKtLensesWithAConfirmedLinkCountAsReplied)
         cameras.push_back(camera);
     }
     bar->MarkKtLensCameras();
-    for (size_t i = 0; i < cameras.size(); ++i)
+    for (size_t i = 0; i < cameras.size(); ++i) {
         EXPECT_EQ(cameras[i]->BarMarks().lensReply, cases[i].flag) << i;
+        EXPECT_EQ(cameras[i]->BarMarks().lensPort, cases[i].lensPort) << i;
+    }
 }
 
 TEST_F(LensStart, TheLensCommandGoesOutUnlessEveryLensReplied)

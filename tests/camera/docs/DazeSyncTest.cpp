@@ -235,6 +235,37 @@ TEST(DazeOutput, ThePopupOffersTheArmItemOnlyWithTheArmOutput)
     }
 }
 
+// The loaded popup checks the synchronisation and the output in use and
+// clears any other mark of theirs.
+TEST(DazeOutput, ThePopupChecksTheSyncAndOutputInUse)
+{
+    const std::vector<uint32_t> marked = {40121, 40123, 40124, 40125, 40126, 40127, 40128, 40129, 40130, 40131, 40135};
+    struct Case {
+        const char* extra;
+        std::vector<uint32_t> checked;
+    } cases[] = {
+        {"", {40121, 40128}},
+        {"1078 EXT\n1085 ON\n8002 SYNC1K", {40124, 40129}},
+        {"2036 PERIOD POSI POSI\n8002 ON", {40127, 40130}},
+        {"2036 EST2 POSI POSI\n8002 THROUGH", {40131}}, // no mode of the pair
+        {"1092 0200\n8002 ARM", {40121, 40135}},
+        {"8002 ARM", {40121}}, // an ARM text without the ARM output
+        {"8002 XYZ", {40121}},
+    };
+    for (const Case& c : cases) {
+        DazeCamera sim(c.extra);
+        PopupMenu menu = LoadDocContextMenu(kMenuCameraDaze);
+        for (PopupMenuItem& item : menu)
+            item.checked = std::find(marked.begin(), marked.end(), item.id) != marked.end();
+        sim.doc.AdjustContextMenu(menu);
+        std::vector<uint32_t> checked;
+        for (const PopupMenuItem& item : menu)
+            if (item.checked)
+                checked.push_back(item.id);
+        EXPECT_EQ(checked, c.checked) << c.extra;
+    }
+}
+
 TEST(DazeGTrigger, FieldsAndTheirLimits)
 {
     struct Case {

@@ -7,6 +7,8 @@
 
 #include "camera/docs/Bz8CalcQuery.h"
 #include "camera/docs/CameraDocHost.h"
+#include "docview/CameraMenuCommandIds.h"
+#include "docview/DocContextMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +259,15 @@ TEST(PzMenu, RecordingDeviceSubmenuAndTheStorageSaveItem)
         EXPECT_EQ(update.deviceItem, c.item) << c.sw1133 << c.sw1679;
         EXPECT_EQ(update.disableHighSpeed, c.highSpeedGreyed) << c.sw1133 << c.sw1679;
         EXPECT_FALSE(update.removeStorageSave);
+
+        // The loaded popup shows the same.
+        PopupMenu menu = LoadDocContextMenu(sim.doc.GetContextSubMenuIndex());
+        sim.doc.AdjustContextMenu(menu);
+        const PopupMenu& devices = menu[CPZ1Doc::kRecDeviceMenuPos].items;
+        ASSERT_EQ(devices.size(), 3u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(devices[static_cast<size_t>(i)].checked, i == c.item) << c.sw1133 << c.sw1679 << " " << i;
+        EXPECT_EQ(devices[2].enabled, !c.highSpeedGreyed) << c.sw1133 << c.sw1679;
     }
     SimulatedPz offline;
     auto compatible = std::make_shared<CompatHost>();
@@ -267,6 +278,15 @@ TEST(PzMenu, RecordingDeviceSubmenuAndTheStorageSaveItem)
     EXPECT_EQ(update.devicePopup, -1) << "nothing checked offline";
     EXPECT_TRUE(update.removeStorageSave);
     EXPECT_TRUE(update.base.removeUsbSave);
+    PopupMenu menu = LoadDocContextMenu(offline.doc.GetContextSubMenuIndex());
+    offline.doc.AdjustContextMenu(menu);
+    for (const PopupMenuItem& item : menu) {
+        EXPECT_NE(item.id, kCmdSbKorSave) << "the storage save goes in the KT-GUI mode";
+        EXPECT_NE(item.id, kCmdUsbSave) << "and the USB save";
+        EXPECT_FALSE(item.checked);
+    }
+    for (const PopupMenuItem& device : menu[CPZ1Doc::kRecDeviceMenuPos].items)
+        EXPECT_FALSE(device.checked) << device.text << ": nothing checked offline";
 }
 
 } // namespace

@@ -4,7 +4,12 @@
 
 #include "SimulatedV5Camera.h"
 
+#include "docview/CameraMenuCommandIds.h"
+#include "docview/DocContextMenu.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -113,6 +118,24 @@ TEST(CameraMenu, TheAeItemOfTheSettingIsChecked)
         EXPECT_EQ(update.aePopup, row.popup) << row.name;
         EXPECT_EQ(update.aeItem, row.item) << row.name;
         EXPECT_EQ(update.removeUsbSave, row.kt) << row.name;
+
+        // The loaded popup shows the same: "Segment Display" without its
+        // mark, the one AE item of the setting checked.
+        PopupMenu menu = LoadDocContextMenu(doc.GetContextSubMenuIndex());
+        for (PopupMenuItem& item : menu)
+            item.checked = item.id == kCmdSegmentDisplay;
+        doc.AdjustContextMenu(menu);
+        const bool usb = std::any_of(menu.begin(), menu.end(), [](const PopupMenuItem& i) { return i.id == kCmdUsbSave; });
+        EXPECT_EQ(usb, !row.kt) << row.name;
+        for (const PopupMenuItem& item : menu)
+            EXPECT_FALSE(item.checked) << row.name << " " << item.text;
+        const auto aePopup =
+            std::find_if(menu.begin(), menu.end(), [](const PopupMenuItem& i) { return i.IsSubMenu(); });
+        ASSERT_NE(aePopup, menu.end()) << row.name;
+        const PopupMenu& ae = aePopup->items;
+        ASSERT_EQ(ae.size(), 4u) << row.name;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(ae[static_cast<size_t>(i)].checked, i == row.item) << row.name << " " << ae[static_cast<size_t>(i)].text;
     }
 }
 

@@ -16,6 +16,8 @@ TEST(PopupMenuBuilder, ActionsCarryIdsStatesAndSubMenus)
 {
     PopupMenu items = LoadDocContextMenu(kMenuCameraBz5);
     DisableMenuItemsByPosition(items, {2});
+    items[3].checked = true;
+    items[9].items[1].checked = true;
     QMenu menu;
     FillMenu(menu, items);
     const QList<QAction*> actions = menu.actions();
@@ -26,12 +28,16 @@ TEST(PopupMenuBuilder, ActionsCarryIdsStatesAndSubMenus)
     EXPECT_FALSE(actions[2]->isEnabled());
     EXPECT_EQ(MenuCommandId(actions[2]), 32826u);
     EXPECT_TRUE(actions[3]->isEnabled());
+    EXPECT_TRUE(actions[3]->isChecked());
+    EXPECT_FALSE(actions[4]->isChecked());
 
     QMenu* ae = actions[9]->menu();
     ASSERT_NE(ae, nullptr);
     EXPECT_EQ(ae->title(), "AE");
     ASSERT_EQ(ae->actions().size(), 4);
     EXPECT_EQ(MenuCommandId(ae->actions()[3]), 32986u);
+    EXPECT_TRUE(ae->actions()[1]->isChecked());
+    EXPECT_FALSE(ae->actions()[0]->isChecked());
     EXPECT_EQ(MenuCommandId(actions[9]), 0u); // a sub-menu is no command
     EXPECT_EQ(MenuCommandId(nullptr), 0u);
 }

@@ -76,7 +76,8 @@ void CDevCtrlView::OnRightButtonDown(QMouseEvent* event)
                 main->Router().Execute(chosen);
         }
     }
-    CBNLightView::OnRightButtonDown(event);
+    // The camera's image popup takes the place of the document's popup.
+    CPosInView::OnRightButtonDown(event);
 }
 
 uint32_t CDevCtrlView::TrackContextMenu(QMenu& popup, const QPoint& globalPos)

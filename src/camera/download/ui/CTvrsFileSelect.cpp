@@ -92,8 +92,8 @@ void CTvrsFileSelect::BuildPanel()
         grid->addWidget(value, row, 5);
         grid->addWidget(Tagged(new QLabel(unit, panel), unitId), row, 6);
     };
-    sizeRow(1, ui::StringText(uitext::Available), available_, tr("[MB]"), kAvailableLabel, kAvailable, kAvailableUnit);
-    sizeRow(2, ui::StringText(uitext::Downloaded), downloaded_, tr("[MB]"), kDownloadedLabel, kDownloaded, kDownloadedUnit);
+    sizeRow(1, ui::StringText(uitext::Available), available_, ui::StringText(uitext::MegabytesUnit), kAvailableLabel, kAvailable, kAvailableUnit);
+    sizeRow(2, ui::StringText(uitext::Downloaded), downloaded_, ui::StringText(uitext::MegabytesUnit), kDownloadedLabel, kDownloaded, kDownloadedUnit);
     sizeRow(3, ui::StringText(uitext::FramesThatCanBeDownloaded), framesFit_, ui::StringText(uitext::Frame2), kFramesFitLabel, kFramesFit,
             kFramesFitUnit);
 

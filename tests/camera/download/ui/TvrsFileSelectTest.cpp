@@ -153,6 +153,8 @@ TEST_F(TvrsFileSelectTest, ThePanelShowsTheRunningLanguageAndTheSameNumbers)
         EXPECT_EQ(TextOf(*dialog, CTvrsFileSelect::kStartEdit), "10");
         EXPECT_EQ(TextOf(*dialog, CTvrsFileSelect::kEndEdit), "150");
         EXPECT_EQ(TextOf(*dialog, CTvrsFileSelect::kAvailable), "250.0");
+        for (const int unit : {CTvrsFileSelect::kAvailableUnit, CTvrsFileSelect::kDownloadedUnit})
+            EXPECT_EQ(TextOf(*dialog, unit), "[MB]") << unit;
     }
     win::SetStringLanguage(win::LANG_ENGLISH_US);
 }

@@ -10,6 +10,8 @@
 #include "camera/docs/CX9Doc.h"
 #include "foundation/DebugTrace.h"
 #include "platform/app/MessageBox.h"
+#include <algorithm>
+#include <utility>
 
 using namespace camerabar;
 
@@ -70,6 +72,16 @@ CameraFamily FamilyOfWaitMessage(uint32_t msg)
     case camsdk::WM_SARN_V7_WAIT_MESSAGE: return kFamilyV7;
     default: return kFamilyV3;
     }
+}
+
+// Where the document's camera hangs on the hubs, from a list of that camera
+// alone: its IRIG mask needs the two flags.
+std::pair<int, int> OwnHubPathFlags(CSarnDoc& doc, int32_t node)
+{
+    CTHubConnectInfo hubs;
+    hubs.AddCameraPath(node, doc.GetHubPathText(), doc.GetCameraHead(), doc.GetDevType(), doc.GetCameraDisplayName(),
+                       doc.GetTitle());
+    return {hubs.GetNodeFlagFirst(node), hubs.GetNodeFlagSecond(node)};
 }
 
 } // namespace
@@ -137,6 +149,9 @@ int32_t CSarnBar::RegisterDocKind18(CDevCtlDoc* doc)
     SetNodeEntry(kFamilyV3, v3->GetNodeNumber(), v3, v3->GetFrameTarget().get());
     v3->SetControl(&V3Control);
     v3->SetBlockControl(&v3->BlockControl());
+    v3->SetHubPathFlags([v3](int32_t node) { return OwnHubPathFlags(*v3, node); });
+    v3->SetLiveOffDelay(static_cast<uint32_t>(std::max(host_->Settings().sarn.liveOffDelay, 0)));
+    v3->SetFreeCameraSelect(host_->Settings().sarn.rCamSelEnb != 0);
     return 0;
 }
 

@@ -80,7 +80,7 @@ int32_t CameraCommonValues::SetSyncSource(int32_t sync, int32_t est)
                                                        flags.Flag(4), flags.Flag(5)));
             }
             if (wantedEst != nullptr)
-                doc->SetEstOnOffText(wantedEst);
+                doc->SetEstText(wantedEst);
         } catch (const std::exception& error) {
             win::OutputDebugString(std::string("CameraCommonValues::SetSyncSource: ") + error.what() + "\n");
         }

@@ -342,7 +342,7 @@ public:
     // Without compare.
     int SetRecParam2021(int32_t value);
     int32_t GetRecParam2021() const;
-    int SetEstText(const std::string& text);
+    int SetEstText(const std::string& text) override;
     bool IsRecEstOn() { return GetRecEstText() == "ON"; }
     std::string GetRecScene() override;
     std::string GetRecGain() override;

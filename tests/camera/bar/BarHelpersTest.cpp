@@ -61,7 +61,7 @@ public:
         return 1;
     }
     std::string GetRecParam2041TextDefault() override { return est; }
-    int SetEstOnOffText(const std::string& text) override
+    int SetEstText(const std::string& text) override
     {
         written.push_back("est " + text);
         return 1;

@@ -11,6 +11,7 @@
 #include "camera/docs/CSarnDoc.h"
 #include "camera/docs/CX9Doc.h"
 #include "camera/docs/TestCameraDoc.h"
+#include "outside/camsim/SimulatedV3Control.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +244,113 @@ TEST_F(Registration, X9CamerasWithoutTheirControlEndTheConnectionUnconnected)
     EXPECT_EQ(bar->SetupJCamCameras(), 1);
     EXPECT_TRUE(bar->IsJCamConnectDone());
     EXPECT_EQ(bar->GetJCamConnectResult(), 0);
+}
+
+// A third-generation document registered with the bar works with the
+// application's settings and knows where its camera hangs on the hubs.
+class RegisteredV3Doc : public ::testing::Test, public bartest::BarFixture {
+protected:
+    // Registers a document for node 1 of a fresh bar over the simulated
+    // control; live is on, and READY.
+    CSarnDoc& Register()
+    {
+        if (withControl)
+            withControl->UnregisterDoc(&doc);
+        withControl = std::make_unique<CSarnBar>(host, Context());
+        EXPECT_EQ(withControl->CreateBarWindow(window), 0);
+        beforeDispatch = [this] { installed.Control()->Drain(); };
+        doc.SetNodeNumber(1);
+        doc.SetWaitContext(Context());
+        EXPECT_EQ(withControl->RegisterDoc(&doc), 0);
+        installed.Control()->SetLinkState(1, 0);
+        installed.Control()->Drain();
+        Dispatch();
+        installed.Control()->SetParam(1, 1021, "1");
+        installed.Control()->SetParam(1, 1080, "0");
+        installed.Control()->SetParam(1, 1043, "00001");
+        doc.SetCameraState(3);
+        EXPECT_TRUE(doc.IsConnected());
+        return doc;
+    }
+    std::vector<std::pair<int32_t, std::string>> WritesOf(int32_t id) const
+    {
+        std::vector<std::pair<int32_t, std::string>> found;
+        for (const auto& write : installed.Control()->Writes())
+            if (write.first == id)
+                found.push_back(write);
+        return found;
+    }
+    ~RegisteredV3Doc() override
+    {
+        if (withControl)
+            withControl->UnregisterDoc(&doc);
+    }
+
+    camsim::SimulatedV3Installer installed;
+    std::unique_ptr<CSarnBar> withControl;
+    CSarnDoc doc;
+};
+
+TEST_F(RegisteredV3Doc, TheIrigMaskCarriesTheCamerasPlaceOnTheHubs)
+{
+    struct Case {
+        const char* path;
+        const char* mask;
+    };
+    const Case cases[] = {
+        {"", "11001"},                      // on no hub
+        {"M.0001/F.C", "11011"},            // the camera hangs on a master hub
+        {"M.0001/F.D;S.0002/-.C", "11111"}, // on a slave hub only
+        {"M.0001/F.C;S.0002/-.C", "11111"},
+    };
+    for (const Case& c : cases) {
+        CSarnDoc& v3 = Register();
+        installed.Control()->SetParam(1, 1027, c.path);
+        installed.Control()->SetParam(1, 1043, "00001");
+        const size_t before = WritesOf(1043).size();
+        v3.SetIrigText("IRIG");
+        const auto writes = WritesOf(1043);
+        ASSERT_EQ(writes.size(), before + 1) << c.path;
+        EXPECT_EQ(writes.back().second, c.mask) << c.path;
+    }
+}
+
+TEST_F(RegisteredV3Doc, SwitchingLiveOffPausesForTheApplicationsDelay)
+{
+    struct Case {
+        int setting;
+        uint32_t paused;
+    };
+    for (const Case& c : {Case{1234, 1234}, Case{0, 0}, Case{-5, 0}}) {
+        host->settings.sarn.liveOffDelay = c.setting;
+        CSarnDoc& v3 = Register();
+        const uint32_t start = clock;
+        ASSERT_EQ(v3.SetLive("OFF"), 1) << c.setting;
+        EXPECT_EQ(clock - start, c.paused) << c.setting;
+    }
+}
+
+TEST_F(RegisteredV3Doc, TheCameraSelectionSettingHoldsTheLiveOutputOfAnArmedCamera)
+{
+    struct Case {
+        int rCamSelEnb;
+        int32_t state;
+        int answer;
+        size_t outputWrites;
+    };
+    const Case cases[] = {
+        {0, 6, 0, 0}, // restricted and armed: held
+        {0, 3, 1, 1}, // restricted but READY
+        {1, 6, 1, 1}, // free
+    };
+    for (const Case& c : cases) {
+        host->settings.sarn.rCamSelEnb = c.rCamSelEnb;
+        CSarnDoc& v3 = Register();
+        v3.SetCameraState(c.state);
+        const size_t before = WritesOf(1080).size();
+        EXPECT_EQ(v3.SetLiveAndWait(true, false, 1), c.answer) << c.rCamSelEnb << " " << c.state;
+        EXPECT_EQ(WritesOf(1080).size() - before, c.outputWrites) << c.rCamSelEnb << " " << c.state;
+    }
 }
 
 } // namespace

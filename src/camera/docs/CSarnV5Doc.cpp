@@ -204,11 +204,6 @@ SarnV5ParamTexts::Port CSarnV5Doc::TextsPort()
 
 // ---- commands ----
 
-void CSarnV5Doc::RememberPosition()
-{
-    rememberedPosition_ = GetCurFrame();
-}
-
 int CSarnV5Doc::CameraCommand1()
 {
     return Connected() && control_->RunCommand1(static_cast<int16_t>(node_)) != 0;
@@ -228,7 +223,7 @@ int CSarnV5Doc::CameraCommand5()
 {
     if (!Connected())
         return 0;
-    RememberPosition();
+    positions_.Remember(GetCurFrame());
     return control_->RunCommand5(static_cast<int16_t>(node_)) != 0;
 }
 
@@ -254,7 +249,7 @@ int CSarnV5Doc::RefreshPositionCommand()
 {
     if (!Connected())
         return 0;
-    RememberPosition();
+    positions_.Remember(GetCurFrame());
     return control_->RunCommand4(static_cast<int16_t>(node_)) != 0;
 }
 

@@ -6,10 +6,8 @@
 // the document. Getters answer the base's offline value while the camera is
 // not connected; setters write only a text that differs from the camera's
 // (compare before set) and answer whether the camera holds the value.
-//
-// The implementation is split by concern: CSarnV5Doc.cpp (parameter access,
-// commands, document kind), CSarnV5DocSegments.cpp (memory segments, block
-// ranges, the READY wait).
+// Each CSarnV5Doc*.cpp holds one concern; the rules that need no camera
+// live in the SarnV5* collaborators.
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/LiveComposition.h"
@@ -17,6 +15,7 @@
 #include "camera/docs/SarnV5BlockRanges.h"
 #include "camera/docs/SarnV5LiveModes.h"
 #include "camera/docs/SarnV5ParamTexts.h"
+#include "camera/docs/SarnV5Positions.h"
 #include "camera/sdk/CLiveData.h"
 #include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/CAESettingParam.h"
@@ -193,7 +192,7 @@ public:
     // Moves the camera's current frame (3001); the document's follows once
     // the camera took it.
     int SetCameraCurrentFrame(const BlockFrame& position) override;
-    BlockFrame GetLastSyncPos() const { return lastSyncPos_; }
+    const SarnV5Positions& Positions() const { return positions_; }
     // Reloads the recording's mode, block list, trigger and event times and
     // EST code when the camera reports a changed recording; the block-list
     // refresh's answer.
@@ -594,7 +593,6 @@ public:
     // position becomes the document's and the toolbar's.
     int ApplyLivePosition(const BlockFrame& position) override;
     void SetViewActive(bool active) { viewActive_ = active; }
-    BlockFrame GetShownLivePosition() const { return shownLivePos_; }
     const SpiEventInfo& LiveMarkers() const { return liveMarkers_; }
 
     // ---- recorded positions, play speeds, marks (CSarnV5DocPlayback.cpp) ----
@@ -707,7 +705,6 @@ public:
     // camera has none or hands over records that do not read.
     std::unique_ptr<Bitmap> FetchFullResFrame();
     size_t FullResBufferSize() const { return fullResBuf_.size(); }
-    BlockFrame GetLastLivePosition() const { return lastLivePos_; }
 
     // The live switch (a skipped request answers 1), the mode's hooks.
     int SwitchLive(bool on);
@@ -1071,7 +1068,7 @@ public:
     // The family's cameras offer their video output to "All Video ON".
     bool SupportsVideoOutput() override { return true; }
     // The newest live position the camera reported.
-    void SetCameraLivePos(const BlockFrame& position) { lastLivePos_ = position; }
+    void SetCameraLivePos(const BlockFrame& position) { positions_.SetLastLive(position); }
     // A measurement runs on the camera image; the frame then refuses the
     // hand and zoom tools.
     bool IsMeasuring() const { return measuring_; }
@@ -1147,48 +1144,35 @@ private:
     SarnV5ParamTexts texts_{TextsPort()};
     // The loaded recording file's value of key offline, else "---".
     bool IsBz3Type() const;
-    int SetRecEstPolarity(int field, const std::string& text);
     // The camera records "BW" as its colour type.
     bool IsMonochrome();
     void ReportReadFailure(const std::string& text) const;
-    int SetDioPolarity(int field, const std::string& text);
-    // The position commands remember the current position first.
-    void RememberPosition();
 
     camsdk::CStoreCamCtl* control_ = nullptr;
     std::unique_ptr<ImageTriggerParam> rememberedImageTrigger_;
     std::string estMode_;
     ReadFailureReporter reportReadFailure_;
-    // The current position as the position commands found it.
-    BlockFrame rememberedPosition_;
     uint32_t defaultSegment_ = 0;
     bool clockSet_ = false;
     BlkCtl blkCtl_{*this};
-    BlockFrame lastSyncPos_;
+    SarnV5Positions positions_;
     bool chipBlock_ = false;
     CChpSelParam chipSel_;
     CPoInfoParam poInfo_;
     CCamInfoParam camInfo_;
     // From the camera information read now, or from the head status held.
     std::vector<int32_t> HeadsWhere(const std::function<bool(const std::string&)>& type, bool headStatus = false);
-    // Sets the rate or the size through the table or as the custom size.
-    int SetRecRateOrSize(const std::string& text, bool rate);
-    camsdk::CLiveData LiveRecord() const;
     // The live record placed the way the document shows its images.
     class SarnV5LiveFrame LiveFrame(const camsdk::CLiveData& live);
     // The mark test of a camera status word ("PLAY", "LOOP", "READY").
     bool IsFrameMarkedUnder(const std::string& status, BlockFrame position);
     std::string liveInfoText_;
-    BlockFrame shownLivePos_{0, 0};
-    BlockFrame lastLivePos_{0, 0};
     bool reticleOn_ = false;
     int32_t liveBitmapWidth_ = 0;
     int32_t liveBitmapHeight_ = 0;
     bool viewActive_ = false;
     bool positionGuard_ = false;
     SpiEventInfo liveMarkers_;
-    // Lets the wait context's time pass.
-    void WaitFor(uint32_t ms);
 
     std::map<int32_t, std::string> paramMinVersion_;
     std::map<int32_t, int32_t> formatValues_;
@@ -1217,10 +1201,7 @@ private:
     // ==== rate-size pair, option lists, word texts, live fetch, save start ====
     // What the family's table rows ask of the document.
     struct FamilyTablePort TablePort();
-    // The first selected chip, else the one the title numbers.
-    int32_t SelectedChip();
     int BuildPartitionList(std::vector<std::string>& list, bool factors);
-    void WriteSaveErrorLine(const char* what, int line);
     // The block ranges' way to the camera (CSarnV5DocBlocks.cpp).
     class RangeLink : public SarnV5RangePort {
     public:

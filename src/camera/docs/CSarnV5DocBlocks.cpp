@@ -1,6 +1,7 @@
 #include "camera/docs/CSarnV5Doc.h"
 
 #include "camera/docs/CameraWordHelpers.h"
+#include "camera/docs/SarnV5ChipRules.h"
 #include "camparam/CameraTypeTables.h"
 #include "foundation/DebugTrace.h"
 #include "platform/win/Format.h"
@@ -218,12 +219,12 @@ int CSarnV5Doc::SetCameraCurrentFrame(const BlockFrame& position)
     } else {
         // Chips in use: the position goes to the first selected chip, else
         // to the chip the document's title numbers.
-        result = SetParamAt(SelectedChip(), kCurrentFrameParam, text);
+        result = SetParamAt(sarnv5chips::SelectedChip(chipSel_, GetTitle()), kCurrentFrameParam, text);
     }
     // Remembered only once the camera took the position, so a position
     // sent later is not skipped as unchanged.
     if (result != 0) {
-        lastSyncPos_ = target;
+        positions_.Synced(target);
         CBNLightDoc::SetCurFrame(position);
     }
     return result;

@@ -91,22 +91,26 @@ int CSarnV5Doc::SetRecEstMode(const std::string& text)
     return result;
 }
 
-int CSarnV5Doc::SetRecEstPolarity(int field, const std::string& text)
+namespace {
+
+int SetEstPolarity(CSarnV5Doc& doc, int field, const std::string& text)
 {
     const std::string word = TrimText(text);
     if (word != "POSI" && word != "NEGA")
         return 0;
-    CESTParam setting(TrimText(GetParamText(kRecEst)));
+    CESTParam setting(TrimText(doc.GetParamText(kRecEst)));
     if (field == 1)
         setting.SetPolarity1(word);
     else
         setting.SetPolarity2(word);
     const std::string formatted = setting.ToString();
-    return formatted.empty() ? 0 : SetRecParam2036(formatted);
+    return formatted.empty() ? 0 : doc.SetRecParam2036(formatted);
 }
 
-int CSarnV5Doc::SetRecEstPolarity1(const std::string& text) { return SetRecEstPolarity(1, text); }
-int CSarnV5Doc::SetRecEstPolarity2(const std::string& text) { return SetRecEstPolarity(2, text); }
+} // namespace
+
+int CSarnV5Doc::SetRecEstPolarity1(const std::string& text) { return SetEstPolarity(*this, 1, text); }
+int CSarnV5Doc::SetRecEstPolarity2(const std::string& text) { return SetEstPolarity(*this, 2, text); }
 
 std::string CSarnV5Doc::GetRecEstModeText()
 {

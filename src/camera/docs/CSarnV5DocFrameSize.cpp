@@ -179,49 +179,40 @@ int CSarnV5Doc::GetRecFrameSizeList(std::vector<std::string>& list)
     return ListSizesForRate(list, GetRecFrameRateValue(), GetRecFrameSizeStr());
 }
 
-int CSarnV5Doc::SetRecFrameRateStr(const std::string& text)
-{
-    return SetRecRateOrSize(text, true);
-}
+namespace {
 
-int CSarnV5Doc::SetRecFrameSizeStr(const std::string& text)
+// Sets the rate or the size through the table or as the custom size.
+int SetRecRateOrSize(CSarnV5Doc& doc, const std::string& text, bool rate)
 {
-    if (!IsConnected())
-        return 0;
-    return SetRecRateOrSize(text, false);
-}
-
-int CSarnV5Doc::SetRecRateOrSize(const std::string& text, bool rate)
-{
-    if (text == (rate ? GetRecFrameRateStr() : GetRecFrameSizeStr()))
+    if (text == (rate ? doc.GetRecFrameRateStr() : doc.GetRecFrameSizeStr()))
         return 1;
     std::vector<std::string> list;
     if (rate)
-        GetRecFrameRateList(list);
+        doc.GetRecFrameRateList(list);
     else
-        GetRecFrameSizeList(list);
+        doc.GetRecFrameSizeList(list);
     const bool custom = IsCustom(text);
     if (!custom) {
         if (!ContainsTrimmed(list, text))
             return 0;
         // The entry as the table holds it, without the trailing blanks.
         const std::string entry = TrimRight(text);
-        const std::string index = rate ? GetSizeTableIndexText(entry, GetRecFrameSizeStr())
-                                       : GetSizeTableIndexText(GetRecFrameRateStr(), entry);
+        const std::string index = rate ? doc.GetSizeTableIndexText(entry, doc.GetRecFrameSizeStr())
+                                       : doc.GetSizeTableIndexText(doc.GetRecFrameRateStr(), entry);
         if (index.empty())
             return 0;
-        const int result = WriteSizeTableIndex(index);
+        const int result = doc.WriteSizeTableIndex(index);
         // A new combination may move the camera's trigger position; the
         // one the user had is kept.
-        const std::string trigger = GetRecTrigger();
-        if (result == 1 && GetRecTrigger() != trigger)
-            SetRecTrigger(trigger);
+        const std::string trigger = doc.GetRecTrigger();
+        if (result == 1 && doc.GetRecTrigger() != trigger)
+            doc.SetRecTrigger(trigger);
         return result;
     }
     int32_t customRate = 0;
     int32_t width = 0;
     int32_t height = 0;
-    GetCustomFrameSize(customRate, width, height);
+    doc.GetCustomFrameSize(customRate, width, height);
     long a = 0;
     long b = 0;
     if (rate && std::sscanf(text.c_str(), "%ld*", &a) == 1) {
@@ -230,7 +221,22 @@ int CSarnV5Doc::SetRecRateOrSize(const std::string& text, bool rate)
         width = static_cast<int32_t>(a);
         height = static_cast<int32_t>(b);
     }
-    const bool result = SetCustomFrameSize(customRate, width, height, true);
-    SetCustomFrameSizeOn(true);
+    const bool result = doc.SetCustomFrameSize(customRate, width, height, true);
+    doc.SetCustomFrameSizeOn(true);
     return result ? 1 : 0;
 }
+
+} // namespace
+
+int CSarnV5Doc::SetRecFrameRateStr(const std::string& text)
+{
+    return SetRecRateOrSize(*this, text, true);
+}
+
+int CSarnV5Doc::SetRecFrameSizeStr(const std::string& text)
+{
+    if (!IsConnected())
+        return 0;
+    return SetRecRateOrSize(*this, text, false);
+}
+

@@ -122,8 +122,7 @@ int CSarnV5Doc::OnFullResToggle(bool on)
 {
     const bool liveWasOn = GetParamBool(kLiveState);
     if (on) {
-        lastLivePos_ = GetCurFrame();
-        lastSyncPos_ = lastLivePos_;
+        positions_.StartFrom(GetCurFrame());
         if (liveWasOn)
             SetParamBool(kLiveState, false);
         FullResLiveSwitch(true);
@@ -180,7 +179,7 @@ std::unique_ptr<Bitmap> CSarnV5Doc::FetchFullResFrame()
     int32_t frame = 0;
     int32_t count = 0;
     int32_t index = 0;
-    GetLiveRequestParams(block, frame, count, index, lastSyncPos_.block, lastSyncPos_.frame);
+    GetLiveRequestParams(block, frame, count, index, positions_.LastSync().block, positions_.LastSync().frame);
     if (fullResStarted_) {
         // The next image notice tries again.
         if (SendFullResSource() != 0)
@@ -221,6 +220,7 @@ std::unique_ptr<Bitmap> CSarnV5Doc::FetchFullResFrame()
     control_->SignalEvent(node, kLiveFrameEvent, 0);
     control_->SignalLiveRedraw(node, static_cast<int16_t>(block - 1), frame);
     if (!IsView())
-        lastLivePos_ = BlockFrame(IsBurstOrLinearMode() ? int16_t(0) : static_cast<int16_t>(block - 1), frame);
+        positions_.SetLastLive(
+            BlockFrame(IsBurstOrLinearMode() ? int16_t(0) : static_cast<int16_t>(block - 1), frame));
     return std::make_unique<Bitmap>(std::move(image));
 }

@@ -25,49 +25,26 @@ long Field(const camsdk::CLiveData& live, int index)
 
 } // namespace
 
-camsdk::CLiveData CSarnV5Doc::LiveRecord() const
-{
-    camsdk::CLiveData live;
-    live.SetText(liveInfoText_);
-    return live;
-}
-
 void CSarnV5Doc::SetLiveBitmap(const Bitmap& image)
 {
     if (image.isNull())
         return;
     liveBitmapWidth_ = image.width();
     liveBitmapHeight_ = image.height();
-    const camsdk::CLiveData live = LiveRecord();
-    bool changed = false;
-    bool mark = false;
-    if (GetFullResRequest() != 0) {
-        if (shownLivePos_ != lastLivePos_) {
-            shownLivePos_ = lastLivePos_;
-            changed = true;
-        }
-    } else if (live.GetField(14) == "1") {
-        const std::string status = live.GetField(13);
-        BlockFrame position(static_cast<int16_t>(Field(live, 1)), static_cast<int32_t>(Field(live, 2)));
-        if (blockList.IsBurstMode())
-            position.block = 0;
-        mark = IsFrameMarkedUnder(status, position);
-        if (status == "PLAY" || status == "LOOP") {
-            // Played images move on every time, to the same frame too.
-            shownLivePos_ = position;
-            changed = true;
-        } else if (status == "READY") {
-            if (shownLivePos_ != position) {
-                shownLivePos_ = position;
-                changed = true;
-            }
-        }
-    }
+    const camsdk::CLiveData live = SarnV5LiveFrame::Record(liveInfoText_);
+    const bool fullRes = GetFullResRequest() != 0;
+    const bool valid = live.GetField(14) == "1";
+    const std::string status = live.GetField(13);
+    BlockFrame position(static_cast<int16_t>(Field(live, 1)), static_cast<int32_t>(Field(live, 2)));
+    if (blockList.IsBurstMode())
+        position.block = 0;
+    const bool mark = !fullRes && valid && IsFrameMarkedUnder(status, position);
+    const bool changed = positions_.TakeLiveImage(fullRes, valid, status, position);
     if (std::shared_ptr<const Bitmap> composed = ComposeLiveImage(image, live, LiveCompositionOf(mark ? 1 : 0),
                                                                   liveMarkers_))
         SetBitmap(std::move(composed));
     if (changed)
-        ApplyLivePosition(shownLivePos_);
+        ApplyLivePosition(positions_.ShownLive());
 }
 
 LiveComposition CSarnV5Doc::LiveCompositionOf(int positionFlag)
@@ -91,7 +68,7 @@ std::shared_ptr<const Bitmap> CSarnV5Doc::ComposeLiveInfoImage(const Bitmap& ima
     // A marker set of its own: the document's markers stay those of its
     // own last live image.
     SpiEventInfo markers;
-    return ComposeLiveImage(image, LiveRecord(), LiveCompositionOf(0), markers);
+    return ComposeLiveImage(image, SarnV5LiveFrame::Record(liveInfoText_), LiveCompositionOf(0), markers);
 }
 
 int CSarnV5Doc::ApplyLivePosition(const BlockFrame& position)
@@ -109,9 +86,9 @@ int CSarnV5Doc::ApplyLivePosition(const BlockFrame& position)
 BlockFrame CSarnV5Doc::GetDisplayFrame()
 {
     if (GetFullResRequest() != 0)
-        return lastLivePos_;
+        return positions_.LastLive();
     if (Host().LivePositionShown() && !liveInfoText_.empty()) {
-        const camsdk::CLiveData live = LiveRecord();
+        const camsdk::CLiveData live = SarnV5LiveFrame::Record(liveInfoText_);
         return BlockFrame(IsBurstOrLinearMode() ? int16_t(0) : static_cast<int16_t>(Field(live, 1)),
                           static_cast<int32_t>(Field(live, 2)));
     }
@@ -123,7 +100,7 @@ bool CSarnV5Doc::IsLiveScaleFitted()
     int32_t W = 0;
     int32_t H = 0;
     GetVideoFrameSize(W, H);
-    return LiveFrame(LiveRecord()).IsScaleFitted(W, H);
+    return LiveFrame(SarnV5LiveFrame::Record(liveInfoText_)).IsScaleFitted(W, H);
 }
 
 int CSarnV5Doc::MapAreaToLive(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out)

@@ -1,7 +1,7 @@
 #include "camera/docs/CSarnV5Doc.h"
 
+#include "camera/docs/SarnV5ChipRules.h"
 #include "foundation/StringSplit.h"
-#include "platform/win/Format.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,11 +15,6 @@ namespace {
 constexpr int32_t kSizeTableParam = 4003;
 
 } // namespace
-
-int32_t CSarnV5Doc::SelectedChip()
-{
-    return chipSel_.Areas.empty() ? static_cast<int32_t>(win::ParseLeadingInt(GetTitle())) : chipSel_.Areas.front();
-}
 
 bool CSarnV5Doc::MoveToPosition(const BlockFrame& position)
 {
@@ -47,7 +42,7 @@ bool CSarnV5Doc::ApplySaveRange(const BlockFrame& start, const BlockFrame& end)
         return false;
     const bool wasSetting = settingRange_;
     SetSettingRange(true);
-    const bool result = ranges_.WriteChipSaveRange(start, end, SelectedChip());
+    const bool result = ranges_.WriteChipSaveRange(start, end, sarnv5chips::SelectedChip(chipSel_, GetTitle()));
     SetSettingRange(wasSetting);
     return result;
 }

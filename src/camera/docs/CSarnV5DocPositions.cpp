@@ -1,5 +1,6 @@
 #include "camera/docs/CSarnV5Doc.h"
 
+#include "camera/docs/SarnV5LiveFrame.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/StringTable.h"
 #include "recfile/SbiList.h"
@@ -92,7 +93,7 @@ int CSarnV5Doc::SetLivePosition(const BlockFrame& position)
         return 0;
     // The camera's default chip, unless several are selected.
     SelectChipByTitle();
-    const camsdk::CLiveData live = LiveRecord();
+    const camsdk::CLiveData live = SarnV5LiveFrame::Record(liveInfoText_);
     BlockFrame current(static_cast<int16_t>(Field(live, 1)), static_cast<int32_t>(Field(live, 2)));
     BlockFrame target = position;
     if (blockList.IsBurstMode()) {
@@ -121,7 +122,7 @@ int CSarnV5Doc::RestartLiveIfOn()
 
 int CSarnV5Doc::ShowLastLivePosition()
 {
-    return SetCurFrame(lastLivePos_);
+    return SetCurFrame(positions_.LastLive());
 }
 
 bool CSarnV5Doc::WaitLiveEntry(uint32_t limitMs)
@@ -245,7 +246,7 @@ int CSarnV5Doc::SendPositionFullRes(const BlockFrame& position)
     if (blockList.IsBurstMode() && !blockList.IndexToBlockFrame(position.frame, key.block, key.frame))
         return 0;
     // The camera shows the position already.
-    if (lastSyncPos_ == key)
+    if (positions_.LastSync() == key)
         return 1;
     if (SetCameraCurrentFrame(position) == 0)
         return 0;

@@ -16,6 +16,13 @@ namespace {
 constexpr int32_t kLiveSwitch = 1900;
 constexpr int32_t kLiveState = 1901;
 
+// The wait context's time passes; messages come through meanwhile.
+void LetTimePass(const camsdk::WaitContext& wait, uint32_t ms)
+{
+    if (wait.wait)
+        wait.wait([] { return false; }, ms);
+}
+
 } // namespace
 
 bool CSarnV5Doc::IsStandardLiveOn()
@@ -26,13 +33,6 @@ bool CSarnV5Doc::IsStandardLiveOn()
 int CSarnV5Doc::SetLiveSwitch(bool on)
 {
     return Connected() ? SetParamBool(kLiveSwitch, on) : 0;
-}
-
-void CSarnV5Doc::WaitFor(uint32_t ms)
-{
-    const camsdk::WaitContext& wait = GetWaitContext();
-    if (wait.wait)
-        wait.wait([] { return false; }, ms);
 }
 
 int CSarnV5Doc::StopLiveForSave()
@@ -48,7 +48,7 @@ int CSarnV5Doc::StopLiveForSave()
         }
     }
     if (!IsStandardLiveOn()) {
-        WaitFor(Host().SaveLiveStopDelay());
+        LetTimePass(GetWaitContext(), Host().SaveLiveStopDelay());
         return 1;
     }
     const int stopped = SetLiveSwitch(false);
@@ -57,7 +57,7 @@ int CSarnV5Doc::StopLiveForSave()
             win::FormatString("SaveStart Before YCLiveStop Failed CID = %s!!\n", GetCameraHead().c_str()));
     ResetLiveTimeMeasurement();
     if (stopped != 0)
-        WaitFor(Host().SaveLiveStopDelay());
+        LetTimePass(GetWaitContext(), Host().SaveLiveStopDelay());
     return stopped;
 }
 

@@ -36,24 +36,22 @@ int CSarnV5Doc::RunSaveRangeStep(const BlockFrame& start, const BlockFrame& end)
     return set ? 1 : 0;
 }
 
-void CSarnV5Doc::WriteSaveErrorLine(const char* what, int line)
-{
-    saveBar_->WriteErrorLog(win::FormatString("%s() %s: %s %s(%d)\n", kSaveFunction, GetCameraDisplayName().c_str(),
-                                              what, kSourceName, line));
-}
-
 int CSarnV5Doc::Save2(const SaveScene& scene, bool showMessage)
 {
+    const auto writeErrorLine = [this](const char* what, int line) {
+        saveBar_->WriteErrorLog(win::FormatString("%s() %s: %s %s(%d)\n", kSaveFunction,
+                                                  GetCameraDisplayName().c_str(), what, kSourceName, line));
+    };
     if (!SetSaveRangeForScene(scene, showMessage)) {
-        WriteSaveErrorLine("SaveRange setting error.", __LINE__);
+        writeErrorLine("SaveRange setting error.", __LINE__);
         return 0;
     }
     if (saveBar_->IsOneShotControl() && !saveBar_->CheckSaveSpaceForDoc(*this)) {
-        WriteSaveErrorLine("storage capacity error.", __LINE__);
+        writeErrorLine("storage capacity error.", __LINE__);
         return 0;
     }
     if (StopLiveForSave() == 0) {
-        WriteSaveErrorLine("LiveStop error.", __LINE__);
+        writeErrorLine("LiveStop error.", __LINE__);
         return 0;
     }
     SetSaveFilePath(scene.outputBase);
@@ -61,7 +59,7 @@ int CSarnV5Doc::Save2(const SaveScene& scene, bool showMessage)
         win::FormatString(win::LoadStringText(camera::IDS_SAVE_CHECKING_CORRECTION).c_str(), GetCameraDisplayName().c_str());
     if (busyDialog_->RunSave(*this, text) == 1)
         return 1;
-    WriteSaveErrorLine("DoSaveStart error.", __LINE__);
+    writeErrorLine("DoSaveStart error.", __LINE__);
     return 0;
 }
 

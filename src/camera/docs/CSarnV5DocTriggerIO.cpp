@@ -191,21 +191,25 @@ int CSarnV5Doc::SetDioSetting(const std::string& text)
     return texts_.WriteThreeWords(kDioParam, record.ToString());
 }
 
-int CSarnV5Doc::SetDioPolarity(int field, const std::string& text)
+namespace {
+
+int SetDioPolarity(CSarnV5Doc& doc, SarnV5ParamTexts& texts, int field, const std::string& text)
 {
     const std::string word = TrimText(text);
-    if (!IsConnected() || !IsPolarityWord(word))
+    if (!doc.IsConnected() || !IsPolarityWord(word))
         return 0;
-    CDIOParam record = GetDioSetting();
+    CDIOParam record = doc.GetDioSetting();
     if (field == 0)
         record.SetPolarity1(word);
     else if (field == 1)
         record.SetPolarity2(word);
     else
         record.SetPolarity3(word);
-    return texts_.WriteThreeWords(kDioParam, record.ToString());
+    return texts.WriteThreeWords(kDioParam, record.ToString());
 }
 
-int CSarnV5Doc::SetDioPolarity1(const std::string& text) { return SetDioPolarity(0, text); }
-int CSarnV5Doc::SetDioPolarity2(const std::string& text) { return SetDioPolarity(1, text); }
-int CSarnV5Doc::SetDioPolarity3(const std::string& text) { return SetDioPolarity(2, text); }
+} // namespace
+
+int CSarnV5Doc::SetDioPolarity1(const std::string& text) { return SetDioPolarity(*this, texts_, 0, text); }
+int CSarnV5Doc::SetDioPolarity2(const std::string& text) { return SetDioPolarity(*this, texts_, 1, text); }
+int CSarnV5Doc::SetDioPolarity3(const std::string& text) { return SetDioPolarity(*this, texts_, 2, text); }

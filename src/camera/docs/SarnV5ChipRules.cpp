@@ -1,5 +1,7 @@
 #include "camera/docs/SarnV5ChipRules.h"
 
+#include "platform/win/Format.h"
+
 namespace sarnv5chips {
 
 CChpSelParam SelectionOf(int32_t kind, const std::vector<int32_t>& chips)
@@ -48,6 +50,11 @@ CChpSelParam RecordedChips(const CChpSelParam& selection, const CBZ5CamParamList
         recorded.Mask = filtered.Mask;
     }
     return recorded;
+}
+
+int32_t SelectedChip(const CChpSelParam& selection, const std::string& title)
+{
+    return selection.Areas.empty() ? static_cast<int32_t>(win::ParseLeadingInt(title)) : selection.Areas.front();
 }
 
 } // namespace sarnv5chips

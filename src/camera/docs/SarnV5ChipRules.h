@@ -22,5 +22,7 @@ std::vector<int32_t> HeadsWhere(const CBZ5CamParamList& heads, const std::functi
 // The selection without the chips a "G1R4" head of the list does not
 // record; unchanged when that would leave no chip.
 CChpSelParam RecordedChips(const CChpSelParam& selection, const CBZ5CamParamList& heads);
+// The first selected chip, else the one the document's title numbers.
+int32_t SelectedChip(const CChpSelParam& selection, const std::string& title);
 
 } // namespace sarnv5chips

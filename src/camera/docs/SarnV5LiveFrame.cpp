@@ -18,6 +18,13 @@ win::LONG RoundHalfAway(double value)
 
 } // namespace
 
+camsdk::CLiveData SarnV5LiveFrame::Record(const std::string& text)
+{
+    camsdk::CLiveData live;
+    live.SetText(text);
+    return live;
+}
+
 long SarnV5LiveFrame::Field(const camsdk::CLiveData& live, int index)
 {
     return std::strtol(live.GetField(index).c_str(), nullptr, 10);

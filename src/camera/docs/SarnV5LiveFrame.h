@@ -27,6 +27,8 @@ public:
     {
     }
 
+    // The live record of the text the camera handed over with an image.
+    static camsdk::CLiveData Record(const std::string& text);
     // A field of the record as a number; 0 for one that is not.
     static long Field(const camsdk::CLiveData& live, int index);
     // Half the difference between the live image's size and the recording

@@ -53,7 +53,7 @@ TEST_F(Intake, PlayedImagesMoveOnEveryTimeReadyOnesWhenChanged)
     Take(Record(1, 50, "PLAY", "0"));
     Take(Record(1, 50, "VIEW"));
     EXPECT_EQ(bar->shown.size(), 3u) << "no valid position, or a live image";
-    EXPECT_EQ(sim.doc.GetShownLivePosition(), BlockFrame(1, 41));
+    EXPECT_EQ(sim.doc.Positions().ShownLive(), BlockFrame(1, 41));
     ASSERT_TRUE(sim.doc.GetBitmap());
     EXPECT_EQ(sim.doc.GetBitmap()->width(), 8) << "the composed picture is the document's";
 }
@@ -64,7 +64,7 @@ TEST_F(Intake, ABurstRecordingShowsBlockZero)
     burst.mode = 1;
     sim.doc.SetBlockList(burst);
     Take(Record(3, 40, "PLAY"));
-    EXPECT_EQ(sim.doc.GetShownLivePosition(), BlockFrame(0, 40));
+    EXPECT_EQ(sim.doc.Positions().ShownLive(), BlockFrame(0, 40));
 }
 
 TEST_F(Intake, NothingShownWhileTheViewIsInactive)
@@ -72,7 +72,7 @@ TEST_F(Intake, NothingShownWhileTheViewIsInactive)
     sim.doc.SetViewActive(false);
     Take(Record(1, 40, "PLAY"));
     EXPECT_TRUE(bar->shown.empty());
-    EXPECT_EQ(sim.doc.GetShownLivePosition(), BlockFrame(1, 40)) << "remembered all the same";
+    EXPECT_EQ(sim.doc.Positions().ShownLive(), BlockFrame(1, 40)) << "remembered all the same";
 }
 
 TEST_F(Intake, DisplayFrameFromTheLiveRecord)

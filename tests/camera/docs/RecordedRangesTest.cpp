@@ -133,12 +133,12 @@ TEST_F(CurrentFrame, PositionKeptOnlyOnceTheCameraTookIt)
     sim.camera->ClearLog();
     EXPECT_EQ(sim.doc.SetCameraCurrentFrame(BlockFrame(1, 40)), 1);
     EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{"3001=1 40"});
-    EXPECT_EQ(sim.doc.GetLastSyncPos(), BlockFrame(1, 40));
+    EXPECT_EQ(sim.doc.Positions().LastSync(), BlockFrame(1, 40));
     EXPECT_EQ(sim.doc.CBNLightDoc::GetCurFrame(), BlockFrame(1, 40));
 
     sim.camera->Refuse(3001, 105);
     EXPECT_EQ(sim.doc.SetCameraCurrentFrame(BlockFrame(1, 80)), 0);
-    EXPECT_EQ(sim.doc.GetLastSyncPos(), BlockFrame(1, 40)) << "a refused position is not kept";
+    EXPECT_EQ(sim.doc.Positions().LastSync(), BlockFrame(1, 40)) << "a refused position is not kept";
     EXPECT_EQ(sim.doc.CBNLightDoc::GetCurFrame(), BlockFrame(1, 40));
 
     sim.camera->SetText(3501, "1");
@@ -232,7 +232,7 @@ TEST(CurrentFrameChips, PositionGoesToTheChipInUse)
         sim.camera->ClearLog();
         EXPECT_EQ(sim.doc.SetCameraCurrentFrame(BlockFrame(1, 40)), 1);
         EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{c.write});
-        EXPECT_EQ(sim.doc.GetLastSyncPos(), BlockFrame(1, 40));
+        EXPECT_EQ(sim.doc.Positions().LastSync(), BlockFrame(1, 40));
     }
 }
 

@@ -60,4 +60,23 @@ TEST(SarnV5ChipRules, HeadsWhereSkipsInvalidEntries)
               (std::vector<int32_t>{1, 7}));
 }
 
+TEST(SarnV5ChipRules, SelectedChipIsTheFirstChosenElseTheTitlesNumber)
+{
+    const struct {
+        const char* name;
+        std::vector<int32_t> chips;
+        const char* title;
+        int32_t chip;
+    } cases[] = {
+        {"chosen chips", {6, 2}, "3", 6},
+        {"none chosen", {}, "3", 3},
+        {"title with a name after the number", {}, "7 camera", 7},
+        {"title without a number", {}, "camera", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sarnv5chips::SelectedChip(sarnv5chips::SelectionOf(2, c.chips), c.title), c.chip);
+    }
+}
+
 } // namespace

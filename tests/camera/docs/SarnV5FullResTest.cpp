@@ -172,7 +172,7 @@ TEST_F(FullRes, TheTransferStartedWithoutAViewRecordsNoRequest)
 TEST_F(FullRes, AFetchSelectsTheSourceOnceAndDecodesTheFrameAfterItsHeader)
 {
     StartFullRes();
-    EXPECT_EQ(sim.doc.GetLastLivePosition(), BlockFrame(0, 7)) << "the toggle starts from the current frame";
+    EXPECT_EQ(sim.doc.Positions().LastLive(), BlockFrame(0, 7)) << "the toggle starts from the current frame";
     sim.camera->QueueFullResFrame(camsim::MakePackedDib(8, 4, 24, 0x5a));
     Pump();
     ASSERT_EQ(fetched.size(), 1u);
@@ -217,7 +217,7 @@ TEST_F(FullRes, ASourceTheCameraRefusesYieldsNoImageAndIsTriedNextTime)
     EXPECT_NE(sim.doc.FetchFullResFrame(), nullptr);
     EXPECT_EQ(LogOf("method"), std::vector<std::string>{"method 86 1"}) << "VIEW: live images";
     EXPECT_EQ(LogOf("read frames"), std::vector<std::string>{"read frames 0 1 1"});
-    EXPECT_EQ(sim.doc.GetLastLivePosition(), BlockFrame(0, 7)) << "live images move no position";
+    EXPECT_EQ(sim.doc.Positions().LastLive(), BlockFrame(0, 7)) << "live images move no position";
 }
 
 TEST_F(FullRes, RecordsThatDoNotReadAreRefused)

@@ -20,6 +20,7 @@ public:
     std::string GetStatusDetailText() const override { return {}; }
     int GetStatusCode() const override { return 4; }
     int GetStateCode() const override { return 4; }
+    int GetContextSubMenuIndex() const override { return kMenuStoredFile; }
     bool OnOpenDocument(const std::string& path) override;
 
     // Shows the loaded set in the document's window, once it has one.

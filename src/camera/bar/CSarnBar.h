@@ -290,6 +290,9 @@ public:
     // 1 when a scene of doc's segment is being saved, or the doc is a
     // V3-series camera saving or in its download menu.
     int32_t IsSceneBusy(CDevCtlDoc* doc, int32_t segment) const;
+    // 1 when a scene of doc's segment still waits for its save to the
+    // storage unit (the segment status text shows it saving).
+    int32_t IsSceneSbKorPending(CDevCtlDoc* doc, int32_t segment) const;
     // Closes the recording sequence once every camera has ended it; true
     // when it did.
     bool ResetStateCodesWhenAllDone() const;

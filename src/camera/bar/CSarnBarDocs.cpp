@@ -4,6 +4,7 @@
 // and the end of a recording sequence.
 
 #include "camera/bar/CSarnBar.h"
+#include "camera/bar/SceneSbKorPending.h"
 
 #include "camera/docs/CDevCtlDoc.h"
 
@@ -47,6 +48,11 @@ int32_t CSarnBar::IsSceneBusy(CDevCtlDoc* doc, int32_t segment) const
             return 1;
     }
     return 0;
+}
+
+int32_t CSarnBar::IsSceneSbKorPending(CDevCtlDoc* doc, int32_t segment) const
+{
+    return doc == nullptr ? 0 : ::IsSceneSbKorPending(DownloadList, sceneCameras_.CameraOf(doc), *doc, segment);
 }
 
 bool CSarnBar::ResetStateCodesWhenAllDone() const

@@ -315,6 +315,72 @@ TEST_F(SaveList, AStorageSaveIsPendingForAMonochromeSceneOrFramesStillToCopy)
     }
 }
 
+// The segment status text asks the bar through the document's host; the
+// host answers with the bar's scene questions and hands back the state key.
+struct BarSegmentStates : CameraDocHost {
+    CSarnBar* bar = nullptr;
+    bool IsSegmentDownloading(const CDevCtlDoc& doc, int32_t segment) const override
+    {
+        return bar->IsSceneBusy(const_cast<CDevCtlDoc*>(&doc), segment) != 0;
+    }
+    bool IsSegmentSaving(const CDevCtlDoc& doc, int32_t segment) const override
+    {
+        return bar->IsSceneSbKorPending(const_cast<CDevCtlDoc*>(&doc), segment) != 0;
+    }
+    int32_t GetSegmentStatus(int32_t key) const override { return key; }
+};
+
+class OnSegmentTwo : public CopyingDoc {
+public:
+    int32_t GetCurrentSegment() override { return 2; }
+};
+
+TEST_F(SaveList, TheSegmentStatusShowsTheStorageSaveOfTheCurrentSegment)
+{
+    const int32_t kDownloading = 5010; // state 5 on the current segment
+    const int32_t kSaving = 4010;      // state 4 on the current segment
+    const struct {
+        const char* name;
+        int32_t sceneSegment;
+        int32_t convType;
+        int32_t dlState;
+        int32_t framesToCopy;
+        int32_t asked;
+        int32_t key; // 0: neither downloading nor saving
+    } cases[] = {
+        {"recorded data, nothing to copy", 2, 5, kDlUnsaved, 0, 2, 0},
+        {"monochrome bitmap", 2, 6, kDlUnsaved, 0, 2, kSaving},
+        {"frames to copy", 2, 5, kDlUnsaved, 4, 2, kSaving},
+        {"a running save is a download", 2, 6, kDlSaving, 4, 2, kDownloading},
+        {"the scene of another segment", 1, 6, kDlUnsaved, 0, 2, 0},
+        {"only the current segment shows it", 1, 6, kDlUnsaved, 0, 1, 0},
+    };
+    auto states = std::make_shared<BarSegmentStates>();
+    states->bar = bar.get();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list().Clear();
+        OnSegmentTwo doc;
+        doc.SetNodeNumber(3);
+        doc.framesToCopy = c.framesToCopy;
+        doc.SetHost(states);
+        bar->SetNodeEntry(kFamilyJCam, 3, &doc, nullptr);
+        FakeSceneCamera camera;
+        camera.family = "jcam";
+        camera.node = 3;
+        SceneParam& scene = Add(camera, 0);
+        scene.m_iSegNo = c.sceneSegment;
+        scene.m_ConvType.type = c.convType;
+        scene.SetDlState(c.dlState);
+        const int32_t key = doc.GetSegmentStateText(c.asked);
+        if (c.key != 0)
+            EXPECT_EQ(key, c.key);
+        else
+            EXPECT_TRUE(key != kDownloading && key != kSaving) << key;
+        bar->RemoveNodeEntry(kFamilyJCam, 3);
+    }
+}
+
 TEST_F(SaveList, ASceneIsBusyWhileItsSaveRunsOrItsV3CameraSaves)
 {
     FakeSceneCamera jcam, kt;

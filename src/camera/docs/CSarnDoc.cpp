@@ -362,7 +362,7 @@ int CSarnDoc::SetIrigText(const std::string& text)
     if (text == win::LoadStringText(camera::IDS_IRIG_ON))
         on = true;
     else if (text != win::LoadStringText(camera::IDS_IRIG_OFF))
-        return 0;
+        return 1; // another word leaves the IRIG setting as it is
     if (!IsConnected())
         return 0;
     const auto [first, second] = hubPathFlags_ ? hubPathFlags_(node_) : std::make_pair(-1, -1);

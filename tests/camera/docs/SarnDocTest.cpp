@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"AnyOtherRoleIsNone", {{1023, "S"}}, [](CSarnDoc& d) { return d.SetSyncRole("x"); },
                   M{150, 150, 151}, W{{1023, "N"}}, 1},
         WriteCase{"IrigUnlistedText", {{1043, "00001"}}, [](CSarnDoc& d) { return d.SetIrigText("IRIG2"); }, M{}, W{},
-                  0},
+                  1},
         WriteCase{"IrigOn", {{1043, "00001"}}, [](CSarnDoc& d) { return d.SetIrigText("IRIG"); }, M{150, 151},
                   W{{1043, "11111"}}, 1},
         WriteCase{"IrigOff", {{1043, "00001"}}, [](CSarnDoc& d) { return d.SetIrigText("NONE IRIG"); }, M{150, 151},

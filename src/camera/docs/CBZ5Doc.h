@@ -73,6 +73,11 @@ public:
     // ---- popup menu (CBZ5DocMenu.cpp) ----
     // Positions of the "BZ-5Camera" popup to disable.
     void GetDisabledMenuPositions(std::vector<int32_t>& positions) override;
+    int GetContextSubMenuIndex() const override { return kMenuCameraBz5; }
+    // The SDK-v5 adjustment, then the "Split Display" sub-menu for the chips
+    // in use: items taken out, labels and the selection's check mark while
+    // the camera is in a recording state, greyed as the chips allow.
+    void AdjustContextMenu(PopupMenu& menu) override;
 
 private:
     bool IsHalfModeRate(const std::string& rate);

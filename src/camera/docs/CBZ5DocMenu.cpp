@@ -1,6 +1,10 @@
 #include "camera/docs/CBZ5Doc.h"
 
 #include "camera/docs/CameraDocHost.h"
+#include "camera/docs/SplitDisplayMenu.h"
+#include "docview/CameraMenuCommandIds.h"
+
+#include <algorithm>
 
 // The BZ5 document's popup menu state.
 
@@ -43,4 +47,31 @@ void CBZ5Doc::GetDisabledMenuPositions(std::vector<int32_t>& positions)
         positions.push_back(kAe);
     if (HasExtraDisplayText() && !(ready || IsView() || IsArm() || IsRec() || IsPause()))
         positions.push_back(kSplitDisplay);
+}
+
+void CBZ5Doc::AdjustContextMenu(PopupMenu& menu)
+{
+    CSarnV5Doc::AdjustContextMenu(menu);
+    if (!HasExtraDisplayText() || menu.size() <= static_cast<size_t>(kSplitDisplay) ||
+        !menu[kSplitDisplay].IsSubMenu())
+        return;
+    const SplitDisplayMenu split = DescribeSplitDisplayMenu(SplitDisplayChipsOf(*this));
+    PopupMenuItem& submenu = menu[kSplitDisplay];
+    if (split.greyed)
+        submenu.enabled = false;
+    if (!(IsReady() || IsView() || IsArm() || IsRec() || IsPause()))
+        return;
+    std::vector<PopupMenuItem>& items = submenu.items;
+    std::erase_if(items, [&](const PopupMenuItem& item) {
+        return (item.id == kCmdSplitDisplay1To4 && split.removeFirst) ||
+               (item.id == kCmdSplitDisplay5To8 && split.removeSecond) ||
+               (item.id == kCmdSplitDisplayAll && split.removeAll);
+    });
+    for (size_t position = 0; position < items.size(); ++position) {
+        if (items[position].id == kCmdSplitDisplay1To4)
+            items[position].text = split.firstLabel;
+        else if (items[position].id == kCmdSplitDisplay5To8)
+            items[position].text = split.secondLabel;
+        items[position].checked = static_cast<int32_t>(position) == split.checkPosition;
+    }
 }

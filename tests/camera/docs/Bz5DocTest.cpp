@@ -9,6 +9,8 @@
 #include "camera/docs/CameraDocClasses.h"
 #include "camera/docs/CameraDocHost.h"
 #include "camera/docs/CameraDocSource.h"
+#include "camera/docs/SplitDisplayMenu.h"
+#include "docview/DocContextMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +219,45 @@ TEST(Bz5Document, SplitDisplayDisabledOutsideTheCameraStatesOfAHeadModel)
         sim.doc.GetDisabledMenuPositions(positions);
         EXPECT_EQ(std::count(positions.begin(), positions.end(), 11), c.disabled ? 1 : 0)
             << c.kind << " " << c.status;
+    }
+}
+
+// The document's own popup: "BZ-5Camera", whose "Split Display" sub-menu
+// names the chips in use and checks the selection's item in a recording
+// state, and is left as loaded in any other.
+TEST(Bz5Document, PopupSplitDisplayFollowsTheChipsInUse)
+{
+    const struct {
+        const char* status;
+        std::vector<std::string> items; // '*' before the checked one
+    } cases[] = {
+        {"READY", {"OFF", "Split ( 1 ,2 ,3 ,4 , )", "*Split ( 5 ,6 ,7 ,8 , )", "Split ( ALL )"}},
+        {"PLAY", {"OFF", "Split ( 1 , 2 , 3 , 4 )", "Split ( 5 , 6 , 7 , 8 )", "Split ( ALL )"}},
+    };
+    for (const auto& c : cases) {
+        SimulatedBz5 sim;
+        sim.doc.SetHost(std::make_shared<LockHost>());
+        Entry(sim.doc, 2, "10001"); // N1W1
+        // Eight N1W1 chips, head 1 on ports 1 to 4 and head 5 on ports 5 to 8.
+        std::string info;
+        for (int port = 1; port <= 8; ++port)
+            info += std::to_string(port <= 4 ? 1 : 2) + " " + std::to_string(port) + " N1W1 " +
+                    (port <= 4 ? "7" : "8") + " 0,";
+        sim.camera->SetText(1100, info);
+        sim.camera->SetText(1070, "3 00100000");
+        sim.camera->SetText(1502, c.status);
+        sim.doc.UpdateCameraStatus();
+        sim.doc.RefreshCamInfo();
+        sim.doc.RefreshChipSelection();
+
+        ASSERT_EQ(sim.doc.GetContextSubMenuIndex(), kMenuCameraBz5);
+        PopupMenu menu = LoadDocContextMenu(sim.doc.GetContextSubMenuIndex());
+        sim.doc.AdjustContextMenu(menu);
+        ASSERT_GT(menu.size(), static_cast<size_t>(kSplitDisplaySubmenuPos));
+        std::vector<std::string> items;
+        for (const PopupMenuItem& item : menu[kSplitDisplaySubmenuPos].items)
+            items.push_back((item.checked ? "*" : "") + item.text);
+        EXPECT_EQ(items, c.items) << c.status;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "filedocs/LayoutStretch.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "formats/JpegCodec.h"
+#include "outside/AviFilter.h"
 #include "outside/OutsideClasses.h"
 #include "platform/app/FrameChangedSignal.h"
 #include "platform/app/MessageQueue.h"
@@ -24,10 +25,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <barrier>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -113,6 +116,7 @@ void BM_FourPaneLayoutStep(benchmark::State& state)
         layout.SetCurFrame(BlockFrame(0, 0));
         int32_t frame = 1;
         const std::clock_t cpuBefore = std::clock();
+        const uint64_t decodedBefore = outside::AviFilter::FramesDecoded();
         for (auto _ : state) {
             layout.SetCurFrame(BlockFrame(0, frame));
             frame = frame >= last ? 0 : frame + 1;
@@ -120,6 +124,10 @@ void BM_FourPaneLayoutStep(benchmark::State& state)
         state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                            benchmark::Counter::kIsRate);
         state.counters["process_cpu_ms_per_step"] = CpuMsPerIteration(cpuBefore, state);
+        // Four when every frame read is one a pane shows.
+        state.counters["decodes_per_step"] =
+            static_cast<double>(outside::AviFilter::FramesDecoded() - decodedBefore) /
+            static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     }
 }
 BENCHMARK(BM_FourPaneLayoutStep)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -169,22 +177,38 @@ void BM_FourPaneLayoutDraw(benchmark::State& state)
 }
 BENCHMARK(BM_FourPaneLayoutDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One pane's image stretched into its place in the picture (1024 x 1024 into
-// 424 x 424, bilinear), on this thread alone.
+// One pane's image stretched into its place in the picture and its copy in
+// the views' format, as a step draws it (1024 x 1024 into 424 x 424; nearest
+// pixel, bilinear), on this thread alone, from one source (range(1) 1: it
+// stays in the cache) or from 16 in turn (each as cold as a frame decoded a
+// step ahead on another core), of range(2) pixels a side (the frames' size,
+// or half of it as the frames decoded at the size the panes show).
 void BM_StretchOnePane(benchmark::State& state)
 {
-    Bitmap source(kSize, kSize, 24);
-    for (int32_t y = 0; y < kSize; ++y)
-        for (int32_t x = 0; x < 3 * kSize; ++x)
-            source.row(y)[x] = static_cast<uint8_t>(x * 7 + y * 13);
+    const auto side = static_cast<int32_t>(state.range(2));
+    std::vector<Bitmap> sources(static_cast<size_t>(state.range(1)));
+    for (Bitmap& source : sources) {
+        source = Bitmap(side, side, 24);
+        for (int32_t y = 0; y < side; ++y)
+            for (int32_t x = 0; x < 3 * side; ++x)
+                source.row(y)[x] = static_cast<uint8_t>(x * 7 + y * 13);
+    }
     Bitmap picture(1400, 900, 24);
-    const StretchPlan plan({0, 0, 423, 423}, {0, 0, kSize - 1, kSize - 1}, kSize, kSize, state.range(0) != 0);
+    Bitmap paint(1400, 900, 32);
+    const StretchPlan plan({0, 0, 423, 423}, {0, 0, side - 1, side - 1}, side, side, state.range(0) != 0);
+    size_t n = 0;
     for (auto _ : state) {
-        plan.Draw(source, picture, {100, 30}, {0, 0, 1400, 900}, 0, 900);
+        plan.Draw(sources[n], picture, {100, 30}, {0, 0, 1400, 900}, 0, 900, &paint);
+        n = (n + 1) % sources.size();
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_StretchOnePane)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_StretchOnePane)
+    ->Args({0, 1, kSize})
+    ->Args({1, 1, kSize})
+    ->Args({1, 16, kSize})
+    ->Args({1, 16, kSize / 2})
+    ->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The four panes' frames compressed as the movies' are; none when one fails.
 std::vector<std::vector<uint8_t>> PaneSamples()
@@ -243,5 +267,51 @@ void BM_FourScaledDecodes(benchmark::State& state)
     state.counters["denominator"] = denominator;
 }
 BENCHMARK(BM_FourScaledDecodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same four decodes, each pane's on a thread of its own at once, into
+// `range(0)` buffers a pane taken in turn (1: one that stays in the cache; 5,
+// as many as a pane's frame pool keeps: each decode writes memory the last
+// step's did not touch), at 1 / range(1) of the frames' size: the CPU the
+// step's decodes cost on this machine whatever the drawing does, for the
+// breakdown of the step's figure against the anchor's (and what it would be
+// with the panes decoding at the size they show).
+void BM_FourParallelDecodes(benchmark::State& state)
+{
+    const std::vector<std::vector<uint8_t>> samples = PaneSamples();
+    if (samples.empty()) {
+        state.SkipWithError("no JPEG");
+        return;
+    }
+    const auto buffers = static_cast<size_t>(state.range(0));
+    const auto denominator = static_cast<int32_t>(state.range(1));
+    bool running = true;
+    std::barrier<> turn(5);
+    std::vector<std::thread> workers;
+    for (size_t n = 0; n < samples.size(); ++n) {
+        workers.emplace_back([&, n] {
+            std::vector<std::vector<uint8_t>> out(buffers, std::vector<uint8_t>(JpegStride(kSize, 3) * kSize));
+            for (size_t step = 0;; ++step) {
+                turn.arrive_and_wait();
+                if (!running)
+                    return;
+                std::vector<uint8_t>& into = out[step % buffers];
+                benchmark::DoNotOptimize(DecodeJpegScaled(samples[n].data(), samples[n].size(), denominator,
+                                                          into.data(), into.size(), JpegDctFast));
+                turn.arrive_and_wait();
+            }
+        });
+    }
+    const std::clock_t cpuBefore = std::clock();
+    for (auto _ : state) {
+        turn.arrive_and_wait();
+        turn.arrive_and_wait();
+    }
+    state.counters["process_cpu_ms_per_step"] = CpuMsPerIteration(cpuBefore, state);
+    running = false;
+    turn.arrive_and_wait();
+    for (std::thread& worker : workers)
+        worker.join();
+}
+BENCHMARK(BM_FourParallelDecodes)->Args({1, 1})->Args({5, 1})->Args({5, 2})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -176,6 +176,9 @@ void StretchPlan::Draw(const Bitmap& source, Bitmap& picture, win::POINT origin,
         std::min({static_cast<int32_t>(rows_.size()), clip.bottom - upper, bottom - upper, picture.height() - upper});
     if (x0 >= x1)
         return;
+    // Columns whose first pixel leaves four bytes of its row from its offset.
+    const auto fetchable4 = static_cast<int32_t>(
+        std::upper_bound(firstBytes_.begin(), firstBytes_.end(), 3 * sourceWidth_ - 4) - firstBytes_.begin());
 #if defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     // Columns whose first pixel leaves the eight bytes a fetch reads inside its row.
@@ -191,6 +194,16 @@ void StretchPlan::Draw(const Bitmap& source, Bitmap& picture, win::POINT origin,
         uint32_t* out32 = paint ? reinterpret_cast<uint32_t*>(paint->row(upper + y)) + left : nullptr;
         int32_t x = x0;
         if (!smooth_) {
+            // A pixel a four-byte fetch and store: the fourth byte stored is
+            // the next column's, which overwrites it. The last column, and
+            // columns too near the end of the source row, take three.
+            for (const int32_t fast = std::min(x1 - 1, fetchable4); x < fast; ++x) {
+                uint32_t pixel = 0;
+                std::memcpy(&pixel, row0 + firstBytes_[static_cast<size_t>(x)], 4);
+                std::memcpy(out + 3 * static_cast<ptrdiff_t>(x), &pixel, 4);
+                if (out32)
+                    out32[x] = pixel | kOpaque;
+            }
             for (; x < x1; ++x) {
                 const uint8_t* pixel = row0 + firstBytes_[static_cast<size_t>(x)];
                 std::memcpy(out + 3 * static_cast<ptrdiff_t>(x), pixel, 3);

@@ -165,7 +165,17 @@ INSTANTIATE_TEST_SUITE_P(
         StretchCase{"ClipNarrowerThanAGroup", 300, 200, {0, 0, 299, 199}, {0, 0, 99, 79}, {0, 0}, {40, 0, 49, 120},
                     true},
         StretchCase{"SameSizeIsACopy", 90, 70, {0, 0, 89, 69}, {0, 0, 89, 69}, {7, 9}, kAll, true},
-        StretchCase{"OnePixelWideSource", 1, 40, {0, 0, 0, 39}, {0, 0, 50, 60}, {0, 0}, kAll, true}),
+        StretchCase{"OnePixelWideSource", 1, 40, {0, 0, 0, 39}, {0, 0, 50, 60}, {0, 0}, kAll, true},
+        // The nearest pixel is fetched four bytes at a time: the source row's
+        // last pixels, the run's last column and a clip cutting the run must
+        // each take their own three bytes.
+        StretchCase{"NearestFromTheRightEdgeOfTheSource", 200, 150, {150, 60, 199, 149}, {0, 0, 130, 100}, {0, 0},
+                    kAll, false},
+        StretchCase{"NearestOnePixelWideSource", 1, 40, {0, 0, 0, 39}, {0, 0, 50, 60}, {0, 0}, kAll, false},
+        StretchCase{"NearestClippedOnBothSides", 300, 200, {0, 0, 299, 199}, {-20, 0, 149, 79}, {10, 0},
+                    {41, 3, 97, 90}, false},
+        StretchCase{"NearestReachingPastThePicture", 120, 90, {0, 0, 119, 89}, {0, 0, 199, 149}, {30, 40},
+                    {0, 0, 200, 200}, false}),
     [](const testing::TestParamInfo<StretchCase>& info) { return std::string(info.param.name); });
 
 TEST(LayoutStretchTest, EmptyOrMisplacedRectanglesDrawNothing)

@@ -10,6 +10,7 @@
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/ui/CDevCtrlChildFrame.h"
 #include "camera/download/ContConvLists.h"
+#include "controls/ui/CustomMsgDlg.h"
 #include "controls/ui/MsgDlg.h"
 #include "conversion/ui/DocConvertCommand.h"
 #include "docview/ui/MainFramePlaybars.h"
@@ -26,6 +27,26 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+namespace {
+
+CDevCtrlChildFrame* CameraFrameOf(CMainFrame& main, const CDevCtlDoc& doc)
+{
+    for (QMdiSubWindow* window : main.MdiArea()->subWindowList()) {
+        auto* frame = dynamic_cast<CDevCtrlChildFrame*>(window);
+        if (frame != nullptr && &frame->GetDocument() == &doc)
+            return frame;
+    }
+    return nullptr;
+}
+
+const char* TextOrNull(const std::string& text)
+{
+    // No text keeps the box's own.
+    return text.empty() ? nullptr : text.c_str();
+}
+
+} // namespace
 
 const AppSettings& MainFrameBarHost::Settings() const
 {
@@ -93,6 +114,22 @@ void MainFrameBarHost::ShowMessageDlg(const std::string& text)
 {
     if (MainFrameServices* services = MainFrameServices::Of(&frame_))
         services->SetMessageDlgText(text);
+}
+
+int MainFrameBarHost::ShowCustomMessage(const BarCustomMessage& message)
+{
+    CCustomMsgDlg box(nullptr, message.caption.c_str(), message.text.c_str(), message.layout,
+                      TextOrNull(message.buttons[0]), TextOrNull(message.buttons[1]), TextOrNull(message.buttons[2]));
+    return box.exec();
+}
+
+bool MainFrameBarHost::LockDocFrame(CDevCtlDoc& doc, bool lock)
+{
+    CDevCtrlChildFrame* frame = CameraFrameOf(frame_, doc);
+    if (frame == nullptr)
+        return false;
+    frame->LockControl(lock, frame, false);
+    return true;
 }
 
 void MainFrameBarHost::ShowErrorBox(const std::string& text)
@@ -233,13 +270,8 @@ void MainFrameBarHost::NoteConnectedOnce()
 
 void MainFrameBarHost::RefreshCameraFrameAfterConnect(CDevCtlDoc& doc)
 {
-    for (QMdiSubWindow* window : frame_.MdiArea()->subWindowList()) {
-        auto* frame = dynamic_cast<CDevCtrlChildFrame*>(window);
-        if (frame != nullptr && &frame->GetDocument() == &doc) {
-            frame->RefreshAfterConnect();
-            return;
-        }
-    }
+    if (CDevCtrlChildFrame* frame = CameraFrameOf(frame_, doc))
+        frame->RefreshAfterConnect();
 }
 
 void MainFrameBarHost::UpdateConvJobsForScene(CDevCtlDoc& doc, const SceneParam& scene)

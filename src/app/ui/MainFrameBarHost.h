@@ -30,6 +30,11 @@ public:
 
     // ---- the main window as the camera events and the disconnect reach it ----
     void ShowMessageDlg(const std::string& text) override;
+    // The program's warning box without an owner, as the bar asks it.
+    int ShowCustomMessage(const BarCustomMessage& message) override;
+    // The camera frame among the main window's child frames that shows doc
+    // is disabled while locked.
+    bool LockDocFrame(CDevCtlDoc& doc, bool lock) override;
     void ShowErrorBox(const std::string& text) override;
     void EnableMainWindow() override;
     void ResetBusyCursor() override;

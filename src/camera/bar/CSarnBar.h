@@ -1228,7 +1228,8 @@ private:
     class SceneCamerasLink;
     SceneCameraBook sceneCameras_;
     CameraIoSignals ioSignals_{docLists_};
-    ChipSelectionCameras chipCameras_{docLists_};
+    ChipSelectionCameras chipCameras_{docLists_,
+                                      [this](const BarCustomMessage& m) { return host_->ShowCustomMessage(m); }};
     CameraCommonValues commonValues_{docLists_};
     CameraKeySettings keySettings_{docLists_};
     CameraClocks clocks_{docLists_};

@@ -4,6 +4,7 @@
 
 #include "camera/bar/CSarnBar.h"
 
+#include "camera/bar/DocFrameLock.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "platform/win/DebugOutput.h"
 
@@ -57,7 +58,9 @@ int32_t CSarnBar::ApplySettingToAllCameras(uint32_t kind, const std::string& val
     docLists_.GetAllCameraDocs(docs);
     if (docs.empty() || doc == nullptr)
         return 0;
-    // The wait cursor for the whole call; it ends on every way out.
+    // The first camera's frame is locked, with the wait cursor, for the
+    // whole call; both end on every way out.
+    const DocFrameLock frameLock(*host_, *docs.front());
     std::optional<BusyCursorLevel> busy;
     if (CameraMainFramePort* mainFrame = MainFrame())
         busy.emplace(*mainFrame);

@@ -10,7 +10,6 @@
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/CSarnV5Doc.h"
 #include "camparam/CSameDataCheck.h"
-#include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -123,9 +122,13 @@ void ChipSelectionCameras::ResetBz5CustomSizes()
         body += win::FormatString(row.c_str(), static_cast<int>(j + 1), titles[j].c_str(),
                                   doc->GetCameraModelText().c_str(), rate.c_str(), size.c_str());
     }
-    ui::MessageBox(win::LoadStringText(camera::IDS_BZ5_CUSTOM_HEADER) + body + "\n\n"
-                       + win::LoadStringText(camera::IDS_BZ5_CUSTOM_FOOTER),
-                   ui::MB_OK, "VARIR");
+    BarCustomMessage message;
+    message.caption = "VARIR";
+    message.text = win::LoadStringText(camera::IDS_BZ5_CUSTOM_HEADER) + body + "\n\n"
+                   + win::LoadStringText(camera::IDS_BZ5_CUSTOM_FOOTER);
+    message.buttons[0] = "OK";
+    if (showMessage_)
+        showMessage_(message);
 
     // A camera whose setting failed stays out, so its twin is tried.
     std::vector<std::pair<std::string, std::string>> done;

@@ -4,11 +4,13 @@
 // chip selections kept before a save and sent back after it, the BZ5
 // custom-size reset, and the head, port and chip checks of a connection.
 
+#include "camera/bar/BarCustomMessage.h"
 #include "camera/bar/CameraNodeMap.h"
 #include "camparam/CChpSelParam.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,13 @@ class CameraDocLists;
 
 class ChipSelectionCameras {
 public:
-    explicit ChipSelectionCameras(const CameraDocLists& docs) : docs_(docs) {}
+    // The program's warning box, modal; its answer.
+    using ShowMessage = std::function<int(const BarCustomMessage&)>;
+
+    ChipSelectionCameras(const CameraDocLists& docs, ShowMessage showMessage)
+        : docs_(docs), showMessage_(std::move(showMessage))
+    {
+    }
 
     // Twin filters: the first document of each camera among BZ cameras with
     // chip selection and "STANDARD" exposure timing / among BZ and L
@@ -32,8 +40,8 @@ public:
     void RestoreChipSelections();
     size_t GetSavedChipSelectionCount() const { return ChipSaveDocs.size(); }
     // Connected BZ5 cameras on a custom size the document did not save: one
-    // message lists them, then each (kind 4 and twins excepted) goes to
-    // 1000 pps and 640x480.
+    // warning box lists them, then, however it was closed, each (kind 4 and
+    // twins excepted) goes to 1000 pps and 640x480.
     void ResetBz5CustomSizes();
     // Each looks at every connected chip-selection camera once and empties
     // docs. Duplicate head IDs / LT-CAM heads split across the port halves
@@ -49,6 +57,7 @@ public:
 
 private:
     const CameraDocLists& docs_;
+    ShowMessage showMessage_;
     CameraDocList ChipSaveDocs;
     std::vector<CChpSelParam> ChipSaveSels;
 };

@@ -7,6 +7,7 @@
 
 #include "app/AppSettings.h"
 #include "app/PacDio.h"
+#include "camera/bar/BarCustomMessage.h"
 #include "camera/bar/OneShotConversion.h"
 #include "camera/docs/CameraFramePorts.h"
 #include "docview/DocPorts.h"
@@ -53,6 +54,14 @@ public:
     // ---- the main frame's modeless message box ----
     // Puts the text into the box and shows it.
     virtual void ShowMessageDlg(const std::string& /*text*/) {}
+    // ---- the program's own warning box and the camera frames' lock ----
+    // The box shown modally; its answer: 1 the first button, 2 the second
+    // or a close, 5 the third. Without the program's window nothing shows
+    // and the first button answers.
+    virtual int ShowCustomMessage(const BarCustomMessage& /*message*/) { return 1; }
+    // The child frame showing doc takes no input while locked; false when
+    // doc has no frame.
+    virtual bool LockDocFrame(CDevCtlDoc& /*doc*/, bool /*lock*/) { return false; }
 
     // ---- the main frame for the commands on all cameras ----
     // Its busy cursor, modeless message box and sequence-run flag; null

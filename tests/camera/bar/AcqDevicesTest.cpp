@@ -44,7 +44,12 @@ uint64_t Open(const char* name)
             return 0;
     return 10 + static_cast<uint64_t>(name[2] - '0');
 }
-int32_t Close(uint64_t, uint64_t) { return 1; }
+int32_t Close(uint64_t handle, uint64_t)
+{
+    if (g_calls)
+        g_calls->push_back("close " + std::to_string(handle));
+    return 1;
+}
 int32_t IniFile(uint64_t handle, const char* path)
 {
     g_calls->push_back("ini " + std::to_string(handle) + " " + std::filesystem::path(path).filename().string());
@@ -150,6 +155,16 @@ TEST_F(AcqDevices, AnAddinThatFailsIsSkippedSilently)
     g_refused.clear();
     EXPECT_EQ(bar.CollectEnabledCameraAddins(entries, {addin}), 0);
     EXPECT_EQ(bar.CollectAllCameraAddins(entries, {addin}), 3);
+}
+
+TEST_F(AcqDevices, ABarThatGoesClosesTheDevicesItHoldsOnce)
+{
+    auto own = std::make_unique<CSarnBar>(host);
+    g_refused = {"AD1"};
+    ASSERT_EQ(own->CollectAllCameraAddins(own->GetAddinCallbacks(), {addin}), 2);
+    calls.clear();
+    own.reset();
+    EXPECT_EQ(calls, (std::vector<std::string> {"close 10", "close 12"}));
 }
 
 } // namespace

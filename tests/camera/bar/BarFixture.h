@@ -40,6 +40,28 @@ struct RecordingHost : SarnBarHost {
     std::vector<std::string> messageDlgTexts;
     void ShowMessageDlg(const std::string& text) override { messageDlgTexts.push_back(text); }
 
+    // ---- the program's warning box and the camera frames' lock ----
+    // The boxes shown, each answered with customAnswer; the locks in order
+    // ("lock <nickname>", "unlock <nickname>"), in frameLockLog when a test
+    // points it at a log of its own.
+    std::vector<BarCustomMessage> customMessages;
+    int customAnswer = 1;
+    std::vector<std::string> frameLocks;
+    std::vector<std::string>* frameLockLog = &frameLocks;
+    bool docsHaveFrames = true;
+    int ShowCustomMessage(const BarCustomMessage& message) override
+    {
+        customMessages.push_back(message);
+        return customAnswer;
+    }
+    bool LockDocFrame(CDevCtlDoc& doc, bool lock) override
+    {
+        if (!docsHaveFrames)
+            return false;
+        frameLockLog->push_back((lock ? "lock " : "unlock ") + doc.GetNickname());
+        return true;
+    }
+
     // ---- the application's recording-priority flag ----
     int32_t recPriority = -2;
     int32_t RecPriorityFlag() const override { return recPriority; }

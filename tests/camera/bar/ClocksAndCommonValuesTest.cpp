@@ -461,6 +461,7 @@ TEST_F(BarWalks, Bz5ResetDoesNothingWithoutAFifthGenerationBz5Document)
     ScriptDoc& custom = Add(9, "bz5 ", "H1");
     custom.params[2514] = "TRUE";
     bar->ChipCameras().ResetBz5CustomSizes();
+    EXPECT_TRUE(host->customMessages.empty());
     EXPECT_TRUE(boxes.shown.empty());
 }
 
@@ -516,9 +517,13 @@ TEST_F(BarWalks, Bz5CamerasOnAnUnsavedCustomSizeAreListedThenResetOncePerCamera)
 
     bar->ChipCameras().ResetBz5CustomSizes();
 
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    const std::string& text = boxes.shown[0].text;
-    EXPECT_EQ(boxes.shown[0].caption, "VARIR");
+    EXPECT_TRUE(boxes.shown.empty()) << "the program's own box, not the plain one";
+    ASSERT_EQ(host->customMessages.size(), 1u);
+    const BarCustomMessage& box = host->customMessages[0];
+    const std::string& text = box.text;
+    EXPECT_EQ(box.caption, "VARIR");
+    EXPECT_EQ(box.layout, 1) << "one button";
+    EXPECT_EQ(box.buttons, (std::array<std::string, 3> {"OK", "", ""}));
     // A 12-character title widens the title field to 20.
     const std::string row1 = "\n    Camera1  " + std::string("CAM-TWELVE12") + std::string(8, ' ');
     EXPECT_NE(text.find(row1 + "\t Type:"), std::string::npos) << text;
@@ -541,8 +546,9 @@ TEST_F(BarWalks, ShortBz5TitlesKeepTheRowFormat)
 {
     source->docs.push_back(std::make_shared<Bz5Doc>("AB", "H1", false));
     bar->ChipCameras().ResetBz5CustomSizes();
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_NE(boxes.shown[0].text.find("Camera1  AB        \t Type:"), std::string::npos) << boxes.shown[0].text;
+    ASSERT_EQ(host->customMessages.size(), 1u);
+    EXPECT_NE(host->customMessages[0].text.find("Camera1  AB        \t Type:"), std::string::npos)
+        << host->customMessages[0].text;
 }
 
 } // namespace

@@ -278,4 +278,49 @@ TEST_F(SettingTargets, ASingleCameraOrAFailureIsHandledAndEveryFlagComesBack)
     EXPECT_EQ(host->MainFrame()->BusyCount(), 0);
 }
 
+TEST_F(SettingTargets, TheFirstCamerasFrameIsLockedForTheWholeCallOnEveryWayOut)
+{
+    auto one = AddDoc("one", 1);
+    auto two = AddDoc("two", 2);
+    host->frameLockLog = &log;
+    const CallLog applied {"one apply 24 OFF nowait", "two apply 24 OFF nowait"};
+    auto around = [](CallLog inner) {
+        inner.insert(inner.begin(), "lock one");
+        inner.push_back("unlock one");
+        return inner;
+    };
+    struct Case {
+        const char* name;
+        bool applyThrows; // on the second camera
+        bool switchThrows; // on the first camera
+        bool framed;
+        int32_t result;
+        CallLog expected;
+    };
+    const Case cases[] = {
+        {"all taken", false, false, true, 1,
+         around({applied[0], applied[1], "one switch OFF nowait", "two switch OFF nowait"})},
+        {"a camera fails its setting", true, false, true, 0, around(applied)},
+        {"a camera fails its switch", false, true, true, 0, around({applied[0], applied[1], "one switch OFF nowait"})},
+        {"a camera without a frame", false, false, false, 1,
+         {applied[0], applied[1], "one switch OFF nowait", "two switch OFF nowait"}},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        two->throwOnApply = c.applyThrows;
+        one->throwOnSwitch = c.switchThrows;
+        host->docsHaveFrames = c.framed;
+        // Made from the second camera's frame: the first camera's is locked.
+        EXPECT_EQ(bar->ApplySettingToAllCameras(24, "OFF", two.get()), c.result) << c.name;
+        EXPECT_EQ(log, c.expected) << c.name;
+        EXPECT_EQ(host->MainFrame()->BusyCount(), 0) << c.name;
+    }
+
+    // Nothing to apply: nothing is locked.
+    host->docsHaveFrames = true;
+    log.clear();
+    EXPECT_EQ(bar->ApplySettingToAllCameras(24, "OFF", nullptr), 0);
+    EXPECT_TRUE(log.empty());
+}
+
 } // namespace

@@ -16,6 +16,15 @@
 
 namespace outside {
 
+namespace {
+
+// The stored frames' bands: no thinner than this, at most this many for
+// each thread that may take one.
+constexpr int32_t kBandRows = 64;
+constexpr int32_t kBandsPerThread = 4;
+
+} // namespace
+
 std::unique_ptr<AviFrameReader> AviFrameReader::Open(std::shared_ptr<RiffStream> stream)
 {
     if (stream == nullptr)
@@ -117,7 +126,7 @@ bool AviFrameReader::Decode(int32_t n, uint8_t* out, size_t size, bool topDown)
            turn();
 }
 
-bool AviFrameReader::ReadStoredBands(int32_t n, int32_t bands, const StoredBand& read)
+bool AviFrameReader::ReadStoredBands(int32_t n, const StoredBand& read)
 {
     if (fd_ < 0 || index_ == nullptr || n < 0 || static_cast<size_t>(n) >= index_->size())
         return false;
@@ -126,9 +135,14 @@ bool AviFrameReader::ReadStoredBands(int32_t n, int32_t bands, const StoredBand&
         return false;
     // A large frame is read by a few threads at once, each its own rows:
     // one thread alone moves bytes out of the page cache at a fraction of
-    // what the memory can, and a player waits for the whole frame.
+    // what the memory can, and a player waits for the whole frame. Several
+    // thin bands a thread: one that wakes late on a busy machine finds the
+    // others have taken the bands, rather than holding up the frame with a
+    // quarter of it.
     const size_t stride = DibRowBytes(decoded_.biWidth, 24);
     const int32_t height = decoded_.biHeight;
+    const int32_t bands =
+        std::clamp(height / kBandRows, 1, kBandsPerThread * ParallelBands::CountFor(height));
     std::atomic<bool> failed{false};
     ParallelBands::Run(bands, [&](int32_t band) {
         int32_t first = 0;
@@ -136,7 +150,7 @@ bool AviFrameReader::ReadStoredBands(int32_t n, int32_t bands, const StoredBand&
         ParallelBands::BandRows(band, bands, height, first, end);
         const int64_t offset = entry.offset + static_cast<int64_t>(first) * static_cast<int64_t>(stride);
         if (!failed.load(std::memory_order_relaxed) &&
-            !read(band, static_cast<size_t>(first), static_cast<size_t>(end), offset))
+            !read(static_cast<size_t>(first), static_cast<size_t>(end), offset))
             failed.store(true, std::memory_order_relaxed);
     });
     return !failed.load();
@@ -148,8 +162,7 @@ bool AviFrameReader::ReadStoredRows(int32_t n, uint8_t* rows)
     // from the bottom, a batch of rows a read.
     const size_t stride = DibRowBytes(decoded_.biWidth, 24);
     const auto height = static_cast<size_t>(decoded_.biHeight);
-    const int32_t bands = ParallelBands::CountFor(decoded_.biHeight);
-    return ReadStoredBands(n, bands, [&](int32_t, size_t first, size_t end, int64_t offset) {
+    return ReadStoredBands(n, [&](size_t first, size_t end, int64_t offset) {
         std::array<iovec, 256> rowsOfRead;
         while (first < end) {
             const size_t count = std::min(rowsOfRead.size(), end - first);
@@ -180,18 +193,17 @@ size_t AviFrameReader::PaintBytes() const
 
 bool AviFrameReader::ReadStoredPaintRows(int32_t n, uint8_t* rows)
 {
-    // The file holds the rows bottom-up; each band reads through a batch
-    // of its own that stays in its thread's cache from the read to the
-    // conversion.
+    // The file holds the rows bottom-up; each thread reads through a batch
+    // of its own that stays in its cache from the read to the conversion.
     const int32_t width = decoded_.biWidth;
     const size_t stride = DibRowBytes(width, 24);
     const auto height = static_cast<size_t>(decoded_.biHeight);
     const size_t paintStride = size_t{4} * static_cast<size_t>(width);
     const size_t batch = std::clamp<size_t>((size_t{128} << 10) / std::max<size_t>(stride, 1), 1, height);
-    const int32_t bands = ParallelBands::CountFor(decoded_.biHeight);
-    rows24_.resize(static_cast<size_t>(bands) * batch * stride);
-    return ReadStoredBands(n, bands, [&](int32_t band, size_t first, size_t end, int64_t offset) {
-        uint8_t* read = rows24_.data() + static_cast<size_t>(band) * batch * stride;
+    return ReadStoredBands(n, [&](size_t first, size_t end, int64_t offset) {
+        thread_local std::vector<uint8_t> batchRows;
+        batchRows.resize(batch * stride);
+        uint8_t* read = batchRows.data();
         while (first < end) {
             const size_t count = std::min(batch, end - first);
             const auto bytes = static_cast<ssize_t>(count * stride);

@@ -67,11 +67,11 @@ private:
     bool Decode(int32_t n, uint8_t* out, size_t size, bool topDown);
     // One band of a stored frame's rows, first .. end - 1 counted from the
     // bottom as the file holds them, whose first row lies at `offset`.
-    using StoredBand = std::function<bool(int32_t band, size_t first, size_t end, int64_t offset)>;
-    // Reads stored frame n through the file's index in `bands` bands, on
-    // the shared workers and this thread at once; false when its sample is
-    // not a whole frame or a band fails.
-    bool ReadStoredBands(int32_t n, int32_t bands, const StoredBand& read);
+    using StoredBand = std::function<bool(size_t first, size_t end, int64_t offset)>;
+    // Reads stored frame n through the file's index in bands, on the shared
+    // workers and this thread at once; false when its sample is not a whole
+    // frame or a band fails.
+    bool ReadStoredBands(int32_t n, const StoredBand& read);
     // Reads a whole stored frame into the rows through the file's index.
     bool ReadStoredRows(int32_t n, uint8_t* rows);
     // The same into the paint format, through a few rows at a time.
@@ -86,9 +86,8 @@ private:
     DibHeader decoded_;
     bool stored_ = false; // samples are the decoded rows as they lie
     std::vector<uint8_t> sample_;
-    // Decoded rows on their way into the paint format: a batch of stored
-    // rows for each band, or a frame of a codec that cannot write that
-    // format.
+    // A frame of a codec that cannot write the paint format, on its way
+    // into that format.
     std::vector<uint8_t> rows24_;
 };
 

@@ -279,8 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RowsCase{"stored at random", false, 1, {9, 2, 14, 0, 7, 8}},
                     // More rows than one read places: the rows go in batches.
                     RowsCase{"stored tall frames at random", false, 1, {5, 11, 0, 15}, 6, 600},
-                    // Read in bands of unequal rows, most of more rows than one read places.
-                    RowsCase{"stored tall frames in bands", false, 1, Run(2, 1, 6), 101, 1027},
+                    // Read in bands of unequal rows, each of more rows than one read places.
+                    RowsCase{"stored tall frames in bands", false, 1, Run(2, 1, 6), 6, 4200},
                     RowsCase{"motion jpeg in order", true, 1, Run(0, 1, 16)},
                     RowsCase{"motion jpeg every second", true, 1, Run(1, 2, 8)},
                     RowsCase{"motion jpeg through ffmpeg", true, 0, {0, 1, 2, 3, 11, 5}}),

@@ -3,7 +3,10 @@
 // - stepping a 1024x1024 uncompressed movie frame by frame through CAviDoc
 //   (the filter, the read-ahead, the pooled bitmap the view gets), and
 //   through the filter alone, against a bare pread of the same frames at
-//   their offsets into one buffer;
+//   their offsets into one buffer; the filter's reader alone shows what one
+//   frame's read costs a worker of the read-ahead. The document's and the
+//   reader's reads of a large frame run in bands on a few threads; the
+//   anchor is one pread on one thread;
 // - the first frame of a 1 GB uncompressed movie (open, then the frame in a
 //   bitmap) through CAviDoc, and through the AVI filter alone, against
 //   libav's (open, then the first decoded frame). The page cache is warm:
@@ -16,6 +19,7 @@
 #include "formats/Bitmap.h"
 #include "formats/RiffAviFile.h"
 #include "outside/AviFilter.h"
+#include "outside/AviFrameReader.h"
 #include "outside/OutsideClasses.h"
 #include "platform/app/FrameChangedSignal.h"
 #include "platform/app/MessageQueue.h"
@@ -126,6 +130,31 @@ void BM_FilterStepUncompressed(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The filter's reader alone on the caller's thread, each frame into one
+// buffer kept for the run: argument 24, the rows as the program's 24-bit
+// bitmaps hold them; 32, in the views' paint format. What a worker of the
+// read-ahead pays a frame, without its hand-over.
+void BM_ReaderStepUncompressed(benchmark::State& state)
+{
+    const std::unique_ptr<outside::AviFrameReader> reader = outside::AviFrameReader::OpenFile(SteppingMovie());
+    if (reader == nullptr) {
+        state.SkipWithError("the movie did not open");
+        return;
+    }
+    const bool paint = state.range(0) == 32;
+    std::vector<uint8_t> rows(paint ? reader->PaintBytes() : reader->ImageBytes());
+    int32_t frame = 0;
+    for (auto _ : state) {
+        const bool read = paint ? reader->DecodePaintRows(frame, rows.data(), rows.size())
+                                : reader->DecodeRows(frame, rows.data(), rows.size());
+        if (!read)
+            state.SkipWithError("no frame");
+        benchmark::DoNotOptimize(rows.data());
+        frame = (frame + 1) % kStepFrames;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 // The anchor: the same frames' bytes by pread, in the same order.
 void BM_BarePreadUncompressed(benchmark::State& state)
 {
@@ -223,6 +252,7 @@ void BM_FirstFrameLibav1GB(benchmark::State& state)
 
 BENCHMARK(BM_DocStepUncompressed)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_FilterStepUncompressed)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_ReaderStepUncompressed)->Arg(24)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_BarePreadUncompressed)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_FirstFrameDoc1GB)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_FirstFrameFilter1GB)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);

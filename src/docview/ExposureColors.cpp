@@ -1,6 +1,6 @@
 #include "docview/ExposureColors.h"
 
-#include "docview/ParallelBands.h"
+#include "formats/ParallelBands.h"
 
 #include <mutex>
 

@@ -1,6 +1,6 @@
 #include "docview/PaintFormat.h"
 
-#include "docview/ParallelBands.h"
+#include "formats/ParallelBands.h"
 #include "formats/PaintRows.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "docview/InfoSections.h"
 #include "docview/PaintFormat.h"
-#include "docview/ParallelBands.h"
+#include "formats/ParallelBands.h"
 #include "filedocs/DisplayImage.h"
 #include "filedocs/FileDocSettings.h"
 #include "filedocs/InfoText.h"

@@ -6,7 +6,7 @@
 #include "filedocs/FileCtrlDoc.h"
 
 #include "docview/PaintFormat.h"
-#include "docview/ParallelBands.h"
+#include "formats/ParallelBands.h"
 #include "filedocs/DisplayImage.h"
 
 #include <algorithm>

@@ -2,10 +2,12 @@
 
 #include "formats/CodecTable.h"
 #include "formats/PaintRows.h"
+#include "formats/ParallelBands.h"
 #include "formats/RiffGetFrame.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 
 #include <fcntl.h>
@@ -13,6 +15,15 @@
 #include <unistd.h>
 
 namespace outside {
+
+namespace {
+
+// The stored frames' bands: no thinner than this, at most this many for
+// each thread that may take one.
+constexpr int32_t kBandRows = 64;
+constexpr int32_t kBandsPerThread = 4;
+
+} // namespace
 
 std::unique_ptr<AviFrameReader> AviFrameReader::Open(std::shared_ptr<RiffStream> stream)
 {
@@ -115,31 +126,56 @@ bool AviFrameReader::Decode(int32_t n, uint8_t* out, size_t size, bool topDown)
            turn();
 }
 
-bool AviFrameReader::ReadStoredRows(int32_t n, uint8_t* rows)
+bool AviFrameReader::ReadStoredBands(int32_t n, const StoredBand& read)
 {
-    const size_t image = decoded_.biSizeImage;
     if (fd_ < 0 || index_ == nullptr || n < 0 || static_cast<size_t>(n) >= index_->size())
         return false;
     const AviIndexEntry& entry = (*index_)[static_cast<size_t>(n)];
-    if (entry.size != image)
+    if (entry.size != decoded_.biSizeImage)
         return false;
+    // A large frame is read by a few threads at once, each its own rows:
+    // one thread alone moves bytes out of the page cache at a fraction of
+    // what the memory can, and a player waits for the whole frame. Several
+    // thin bands a thread: one that wakes late on a busy machine finds the
+    // others have taken the bands, rather than holding up the frame with a
+    // quarter of it.
+    const size_t stride = DibRowBytes(decoded_.biWidth, 24);
+    const int32_t height = decoded_.biHeight;
+    const int32_t bands =
+        std::clamp(height / kBandRows, 1, kBandsPerThread * ParallelBands::CountFor(height));
+    std::atomic<bool> failed{false};
+    ParallelBands::Run(bands, [&](int32_t band) {
+        int32_t first = 0;
+        int32_t end = 0;
+        ParallelBands::BandRows(band, bands, height, first, end);
+        const int64_t offset = entry.offset + static_cast<int64_t>(first) * static_cast<int64_t>(stride);
+        if (!failed.load(std::memory_order_relaxed) &&
+            !read(static_cast<size_t>(first), static_cast<size_t>(end), offset))
+            failed.store(true, std::memory_order_relaxed);
+    });
+    return !failed.load();
+}
+
+bool AviFrameReader::ReadStoredRows(int32_t n, uint8_t* rows)
+{
     // The file holds the rows bottom-up: each goes to its place counted
     // from the bottom, a batch of rows a read.
     const size_t stride = DibRowBytes(decoded_.biWidth, 24);
     const auto height = static_cast<size_t>(decoded_.biHeight);
-    std::array<iovec, 256> rowsOfRead;
-    int64_t offset = entry.offset;
-    for (size_t first = 0; first < height;) {
-        const size_t count = std::min(rowsOfRead.size(), height - first);
-        for (size_t i = 0; i < count; ++i)
-            rowsOfRead[i] = {rows + (height - 1 - first - i) * stride, stride};
-        const auto bytes = static_cast<ssize_t>(count * stride);
-        if (::preadv(fd_, rowsOfRead.data(), static_cast<int>(count), offset) != bytes)
-            return false;
-        offset += bytes;
-        first += count;
-    }
-    return true;
+    return ReadStoredBands(n, [&](size_t first, size_t end, int64_t offset) {
+        std::array<iovec, 256> rowsOfRead;
+        while (first < end) {
+            const size_t count = std::min(rowsOfRead.size(), end - first);
+            for (size_t i = 0; i < count; ++i)
+                rowsOfRead[i] = {rows + (height - 1 - first - i) * stride, stride};
+            const auto bytes = static_cast<ssize_t>(count * stride);
+            if (::preadv(fd_, rowsOfRead.data(), static_cast<int>(count), offset) != bytes)
+                return false;
+            offset += bytes;
+            first += count;
+        }
+        return true;
+    });
 }
 
 bool AviFrameReader::DecodeRows(int32_t n, uint8_t* rows, size_t size)
@@ -157,32 +193,30 @@ size_t AviFrameReader::PaintBytes() const
 
 bool AviFrameReader::ReadStoredPaintRows(int32_t n, uint8_t* rows)
 {
-    if (fd_ < 0 || index_ == nullptr || n < 0 || static_cast<size_t>(n) >= index_->size())
-        return false;
-    const AviIndexEntry& entry = (*index_)[static_cast<size_t>(n)];
-    if (entry.size != decoded_.biSizeImage)
-        return false;
-    // The file holds the rows bottom-up; a batch that stays in the cache
-    // from its read to its conversion.
+    // The file holds the rows bottom-up; each thread reads through a batch
+    // of its own that stays in its cache from the read to the conversion.
     const int32_t width = decoded_.biWidth;
     const size_t stride = DibRowBytes(width, 24);
     const auto height = static_cast<size_t>(decoded_.biHeight);
     const size_t paintStride = size_t{4} * static_cast<size_t>(width);
     const size_t batch = std::clamp<size_t>((size_t{128} << 10) / std::max<size_t>(stride, 1), 1, height);
-    rows24_.resize(batch * stride);
-    int64_t offset = entry.offset;
-    for (size_t first = 0; first < height;) {
-        const size_t count = std::min(batch, height - first);
-        const auto bytes = static_cast<ssize_t>(count * stride);
-        if (::pread(fd_, rows24_.data(), static_cast<size_t>(bytes), offset) != bytes)
-            return false;
-        for (size_t i = 0; i < count; ++i)
-            PaintRowFrom24(rows24_.data() + i * stride,
-                           reinterpret_cast<uint32_t*>(rows + (height - 1 - first - i) * paintStride), width);
-        offset += bytes;
-        first += count;
-    }
-    return true;
+    return ReadStoredBands(n, [&](size_t first, size_t end, int64_t offset) {
+        thread_local std::vector<uint8_t> batchRows;
+        batchRows.resize(batch * stride);
+        uint8_t* read = batchRows.data();
+        while (first < end) {
+            const size_t count = std::min(batch, end - first);
+            const auto bytes = static_cast<ssize_t>(count * stride);
+            if (::pread(fd_, read, static_cast<size_t>(bytes), offset) != bytes)
+                return false;
+            for (size_t i = 0; i < count; ++i)
+                PaintRowFrom24(read + i * stride,
+                               reinterpret_cast<uint32_t*>(rows + (height - 1 - first - i) * paintStride), width);
+            offset += bytes;
+            first += count;
+        }
+        return true;
+    });
 }
 
 bool AviFrameReader::DecodePaintRows(int32_t n, uint8_t* rows, size_t size)

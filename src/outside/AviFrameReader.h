@@ -5,7 +5,8 @@
 // 24-bit bottom-up frames are read from the file into that memory as they
 // lie; others decode from the stored sample, whose buffer the reader keeps
 // and reuses. So a frame costs one pass between the file (or the decoder)
-// and the caller's buffer, never a copy through the reader's own.
+// and the caller's buffer, never a copy through the reader's own. A large
+// stored frame is read in bands on the shared workers (ParallelBands.h).
 //
 // One object serves one thread at a time.
 
@@ -16,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +65,13 @@ private:
 
     // Decode, the rows top down when `topDown`.
     bool Decode(int32_t n, uint8_t* out, size_t size, bool topDown);
+    // One band of a stored frame's rows, first .. end - 1 counted from the
+    // bottom as the file holds them, whose first row lies at `offset`.
+    using StoredBand = std::function<bool(size_t first, size_t end, int64_t offset)>;
+    // Reads stored frame n through the file's index in bands, on the shared
+    // workers and this thread at once; false when its sample is not a whole
+    // frame or a band fails.
+    bool ReadStoredBands(int32_t n, const StoredBand& read);
     // Reads a whole stored frame into the rows through the file's index.
     bool ReadStoredRows(int32_t n, uint8_t* rows);
     // The same into the paint format, through a few rows at a time.
@@ -77,8 +86,8 @@ private:
     DibHeader decoded_;
     bool stored_ = false; // samples are the decoded rows as they lie
     std::vector<uint8_t> sample_;
-    // Decoded rows on their way into the paint format: a batch of stored
-    // rows, or a frame of a codec that cannot write that format.
+    // A frame of a codec that cannot write the paint format, on its way
+    // into that format.
     std::vector<uint8_t> rows24_;
 };
 

@@ -46,6 +46,9 @@ TEST_P(ShownFramePixelsTest, PaintedAndReadPicturesAreTheDecodedFrame)
     for (int32_t n = 0; n < kFrames; ++n) {
         decoded.push_back(plain.Frame(n));
         ASSERT_EQ(decoded.back().bitCount(), 24);
+        if (GetParam() == Source::Stored24 || GetParam() == Source::Stored24TopDown) {
+            EXPECT_EQ(decoded.back(), sample::MakeFrame(kWidth, kHeight, n, kFrames)) << n;
+        }
     }
 
     Opened<CAviDoc> shown;
@@ -111,13 +114,13 @@ TEST_P(ShownFramePixelsTest, TheViewsFirstCopyIsNotKeptOnceFramesComeInItsFormat
 
 std::string SourceName(const testing::TestParamInfo<Source>& info)
 {
-    constexpr const char* names[] = {"Stored8", "Stored24", "Stored32", "Jpeg", "GreyJpeg"};
+    constexpr const char* names[] = {"Stored8", "Stored24", "Stored32", "Jpeg", "GreyJpeg", "Stored24TopDown"};
     return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, ShownFramePixelsTest,
                          testing::Values(Source::Stored8, Source::Stored24, Source::Stored32, Source::Jpeg,
-                                         Source::GreyJpeg),
+                                         Source::GreyJpeg, Source::Stored24TopDown),
                          SourceName);
 
 } // namespace

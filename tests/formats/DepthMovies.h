@@ -63,8 +63,9 @@ inline std::vector<uint8_t> FormatBlock(int32_t width, int32_t height, int32_t b
 }
 
 // Stored frames of `bits` bits a pixel (8: through a palette of its own),
-// or Motion-JPEG frames of the colour or grey pictures.
-enum class Source { Stored8, Stored24, Stored32, Jpeg, GreyJpeg };
+// or Motion-JPEG frames of the colour or grey pictures; Stored24TopDown:
+// 24-bit frames whose format's negative height puts the top row first.
+enum class Source { Stored8, Stored24, Stored32, Jpeg, GreyJpeg, Stored24TopDown };
 
 inline std::string WriteSource(const testing_support::TempDir& dir, Source source, int32_t width, int32_t height,
                         int frames)
@@ -80,6 +81,12 @@ inline std::string WriteSource(const testing_support::TempDir& dir, Source sourc
         const size_t stride24 = DibRowBytes(width, 24);
         if (source == Source::Stored24) {
             samples.push_back(picture);
+            continue;
+        }
+        if (source == Source::Stored24TopDown) {
+            // The program's bitmaps hold their rows top down, as the file does.
+            const Bitmap topDown = sample::MakeFrame(width, height, n, frames);
+            samples.emplace_back(topDown.bits(), topDown.bits() + topDown.byteSize());
             continue;
         }
         if (source == Source::Jpeg) {
@@ -114,7 +121,8 @@ inline std::string WriteSource(const testing_support::TempDir& dir, Source sourc
     }
     const uint32_t compression = source == Source::Jpeg || source == Source::GreyJpeg ? fccMJPG : 0;
     const int32_t formatBits = compression != 0 ? 24 : bits;
-    return WriteStream(dir, FormatBlock(width, height, formatBits, compression, palette), samples);
+    const int32_t formatHeight = source == Source::Stored24TopDown ? -height : height;
+    return WriteStream(dir, FormatBlock(width, formatHeight, formatBits, compression, palette), samples);
 }
 
 

@@ -279,6 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RowsCase{"stored at random", false, 1, {9, 2, 14, 0, 7, 8}},
                     // More rows than one read places: the rows go in batches.
                     RowsCase{"stored tall frames at random", false, 1, {5, 11, 0, 15}, 6, 600},
+                    // Read in bands of unequal rows, each of more rows than one read places.
+                    RowsCase{"stored tall frames in bands", false, 1, Run(2, 1, 6), 6, 4200},
                     RowsCase{"motion jpeg in order", true, 1, Run(0, 1, 16)},
                     RowsCase{"motion jpeg every second", true, 1, Run(1, 2, 8)},
                     RowsCase{"motion jpeg through ffmpeg", true, 0, {0, 1, 2, 3, 11, 5}}),
@@ -336,6 +338,9 @@ TEST_P(AviFilterPaintTest, PaintFramesAreTheRowsInTheViewsFormat)
     std::vector<std::pair<Bitmap, std::shared_ptr<const Bitmap>>> held;
     for (const int32_t n : c.order) {
         const Bitmap expected = rows.Rows(n);
+        if (c.source == Source::Stored24 || c.source == Source::Stored24TopDown) {
+            EXPECT_EQ(expected, sample::MakeFrame(c.width, c.height, n, 16)) << n;
+        }
         std::shared_ptr<const Bitmap> frame = paint.Handed(n);
         ASSERT_NE(frame, nullptr) << n;
         ASSERT_EQ(frame->bitCount(), 32) << n;
@@ -369,6 +374,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PaintCase{"stored 24 bit at random", Source::Stored24, {9, 2, 14, 0, 7}},
                     // More rows than one batch of the reader holds.
                     PaintCase{"stored 24 bit tall", Source::Stored24, {5, 6, 7, 0}, 6, 9000},
+                    // Read in bands of unequal rows, each through several batches.
+                    PaintCase{"stored 24 bit wide in bands", Source::Stored24, {0, 1, 2, 13, 4}, 701, 259},
+                    PaintCase{"stored 24 bit top down", Source::Stored24TopDown, {4, 5, 6, 1}},
+                    PaintCase{"stored 24 bit top down tall", Source::Stored24TopDown, {2, 3, 4, 9}, 701, 259},
                     PaintCase{"stored 8 bit palette", Source::Stored8, Run(0, 2, 8)},
                     PaintCase{"stored 32 bit", Source::Stored32, Run(15, -1, 8)},
                     PaintCase{"motion jpeg", Source::Jpeg, Run(0, 1, 16)},

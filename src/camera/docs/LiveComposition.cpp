@@ -1,7 +1,7 @@
 #include "camera/docs/LiveComposition.h"
 
 #include "camera/docs/StretchBitmapToDib.h"
-#include "docview/ParallelBands.h"
+#include "formats/ParallelBands.h"
 #include "formats/Bitmap.h"
 
 #include <array>

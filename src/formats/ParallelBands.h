@@ -1,11 +1,11 @@
 #pragma once
 
 // Runs the bands of one picture's work (rows of a turn, a tone conversion, a
-// colour conversion) on a few shared workers and on the calling thread at
-// once, and returns when every band is done. The workers serve one caller at
-// a time: a caller that finds them busy (another document's player) does its
-// bands alone, so no caller ever waits for another's work. Band functions
-// must not call Run themselves.
+// colour conversion, a frame's read) on a few shared workers and on the
+// calling thread at once, and returns when every band is done. The workers
+// serve one caller at a time: a caller that finds them busy (another
+// document's player) does its bands alone, so no caller ever waits for
+// another's work. Band functions must not call Run themselves.
 
 #include <cstdint>
 #include <functional>

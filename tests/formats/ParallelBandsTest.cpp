@@ -1,4 +1,4 @@
-#include "docview/ParallelBands.h"
+#include "formats/ParallelBands.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,15 @@
 #include "platform/com/Apartment.h"
 #include "platform/win/DebugOutput.h"
 #include "platform/win/ProcessLauncher.h"
+#include "platform/win/Thread.h"
 
 #include <condition_variable>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <system_error>
 
-bool BarWorkerThreads::StartProgram(std::vector<std::string> argv)
+bool BarWorkerThreads::StartProgram(std::vector<std::string> argv, std::function<void(uint32_t)> busy)
 {
     if (argv.empty() || programRunning_.exchange(true))
         return false;
@@ -39,11 +41,18 @@ bool BarWorkerThreads::StartProgram(std::vector<std::string> argv)
         ui::MessageBox(text.empty() ? argv.front() : text, ui::MB_OK);
         return false;
     }
+    std::promise<void> told;
+    std::future<void> busyTold = told.get_future();
     try {
-        programThread_ = std::thread([this, state, child] {
+        programThread_ = std::thread([this, state, child, busy = std::move(busy), told = std::move(told)]() mutable {
+            if (busy)
+                busy(win::GetCurrentThreadId());
+            told.set_value();
             std::unique_lock guard(state->lock);
             state->ended.wait(guard, [&] { return state->done; });
             guard.unlock();
+            if (busy)
+                busy(0);
             programRunning_ = false;
         });
     } catch (const std::system_error& error) {
@@ -51,6 +60,8 @@ bool BarWorkerThreads::StartProgram(std::vector<std::string> argv)
         programRunning_ = false;
         return false;
     }
+    // A caller that looks right after the start sees the runner busy.
+    busyTold.wait();
     return true;
 }
 

@@ -7,6 +7,7 @@
 // anything the work uses goes.
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <thread>
@@ -22,15 +23,22 @@ public:
     // Starts the program (argument vector, no shell) here, so a failure is
     // told to the user from the calling thread, and waits for its end on
     // the runner thread; the running flag is set until then. False (flag
-    // clear) when a program still runs or it cannot start.
-    bool StartProgram(std::vector<std::string> argv);
+    // clear) when a program still runs or it cannot start. busy, when
+    // given, holds the runner's thread id from before the call returns
+    // until the program ended, then 0 (told from the runner).
+    bool StartProgram(std::vector<std::string> argv, std::function<void(uint32_t)> busy = {});
     bool IsProgramRunning() const { return programRunning_.load(); }
+    // The application's start-up program, run once the V3 lenses were
+    // started: none unless one is set, and the application sets none.
+    void SetStartupProgram(std::vector<std::string> argv) { startupProgram_ = std::move(argv); }
+    const std::vector<std::string>& StartupProgram() const { return startupProgram_; }
     // Runs work on the second thread; false while the last run goes on.
     bool StartPrepare(std::function<void()> work);
     // Waits for both threads.
     void Join();
 
 private:
+    std::vector<std::string> startupProgram_;
     std::atomic<bool> programRunning_{false};
     std::thread programThread_;
     std::atomic<bool> preparing_{false};

@@ -55,7 +55,9 @@
 #include "camera/bar/MultiSaveQueue.h"
 #include "camera/bar/SarnBarHost.h"
 #include "camera/bar/SarnBarTables.h"
+#include "camera/bar/OneShotSequence.h"
 #include "camera/bar/SceneCameraBook.h"
+#include "camera/bar/SyncStepRetry.h"
 #include "camera/bar/SdkCameraEvents.h"
 #include "camera/bar/V3CameraEvents.h"
 #include "camera/download/ContDownloadParam.h"
@@ -167,7 +169,6 @@ public:
     const FamilyState& Family(CameraFamily family) const { return Families.at(family); }
     int32_t IsOneShotControl() const { return OneShotControl; }
     int32_t IsSequenceStepRunning() const;
-    int32_t GetSequenceStep() const { return SequenceStep; }
     // 1 when one-shot control is allowed, and then on.
     int32_t StartOneShotControl();
     int32_t IsContSaving() const { return DownloadList.IsSaving(); }
@@ -321,7 +322,6 @@ public:
     const std::vector<int32_t>& GetFirstTriggerNodes() const { return syncRoles_.FirstTriggerNodes(); }
     const std::vector<int32_t>& GetTriggerNodes() const { return syncRoles_.TriggerNodes(); }
     // Counted by the synchronisation request while it repeats the roles.
-    void SetSyncRetryCount(int32_t count) { SyncRetryCount = count; }
 
     // ---- a disconnect the main frame could not take yet ----
     // While it is pending the controls stay: the main frame's close leaves
@@ -365,8 +365,6 @@ public:
     int32_t UnregisterDoc(CDevCtlDoc* doc);
     // Hands the X9 cameras of the map to the X9 control; 1.
     int32_t SetupJCamCameras();
-    int32_t GetJCamConnectResult() const { return JCamConnectResult; }
-    bool IsJCamConnectDone() const { return JCamConnectDone; }
     // 1 when every connected document has the extended segment list.
     int32_t AreAllDocsAdvanced() const;
     // MapSettingToParamId; its message is shown when it refuses.
@@ -404,7 +402,6 @@ public:
     // (18, 1) once all answered and one did not.
     void OnV3CommandEnd(int32_t node, int32_t value);
     int32_t AnyV3CameraSyncMaskSet() const;
-    int32_t GetSyncRetryCount() const { return SyncRetryCount; }
 
     // ---- settings on all cameras (CSarnBarAllCameras.cpp) ----
     void ApplyCommandTimeouts();
@@ -507,7 +504,6 @@ public:
     // After the saves of a sequence run: the cameras' conversion jobs, then
     // the conversion step; the sequence-run flag.
     int32_t CollectConversionJobs();
-    const std::vector<CZevedUduvParam>& GetConversionJobs() const { return ConversionJobs; }
 
     // ---- PZ storage units and segment status (CSarnBarStorage.cpp) ----
     // Selects the storage unit ("RAM", "SB-Kor" or its high-speed variant)
@@ -783,11 +779,9 @@ public:
     uint8_t CheckDAzeRateAdjustReady(CameraDocList& withoutCapability) const;
     // ---- the custom recording preset (CSarnBarCustomRecording.cpp) ----
     int32_t SetCustomRecording(int32_t on);
-    bool IsCustomRecording() const { return CustomRecording; }
-    // The end of an automatic sequence; a sequence that is aborted, and a
-    // disconnect, put the cameras' own settings back as well.
+    // The end of an automatic sequence; a disconnect puts the cameras' own
+    // settings back as well.
     void RestoreAfterSequence();
-    void AbortSequence();
     // ---- wave outputs of a multi-camera save and the scenes' names (CSarnBarWaveOutputs.cpp) ----
     // The active document's wave data range written to path (mode 1: the
     // range only), its comment too; 0 without active wave data.
@@ -823,22 +817,12 @@ public:
     static CDevCtlDoc* FindFirstDocWithParam2079(const CameraDocList& docs);
     // The stop command on all cameras, bit 4 of the report flags after it. 1.
     int32_t RunCommand6AndReport();
-    uint8_t GetReportFlags() const { return ReportFlags; }
     // The automatic sequence's output files, deleted at its end.
-    void AddSequenceFile(const std::string& path) { SequenceFiles.push_back(path); }
-    void DeleteSequenceFiles();
+    void DeleteSequenceFiles() { sequence_.DeleteSequenceFiles(); }
     // Not empty and not "---".
     static int32_t IsSetText(const std::string& text) { return !text.empty() && text != "---" ? 1 : 0; }
     // ---- the state of the block above ----
 private:
-    struct CustomRecordingBackup {
-        std::string CameraName;
-        std::string Trigger;
-        int32_t Param2006 = -1;
-        std::string Param1083;
-        std::string Mode;
-        std::string BlockCount;
-    };
     // The cameras' events (SdkCameraEvents, V3CameraEvents), made on first use.
     class EventsLink;
     std::unique_ptr<SdkCameraEvents> sdkEvents_;
@@ -848,16 +832,7 @@ private:
     void PostToBar(uint32_t msg, uintptr_t wParam, intptr_t lParam);
     CameraFrameEvents* FrameCallsOf(CameraFamily family, int32_t node) const;
     int32_t CommandEndPending = 0;
-    int32_t V3NodeCountAtDisconnect = 0;
-    bool StatusNoticeFlag = false;
-    bool AutoSearch = false;
-    int32_t V5CurrentNode = 0;
-    int32_t V7CurrentNode = 0;
     BarWorkerThreads workers_;
-    bool CustomRecording = false;
-    std::map<const CDevCtlDoc*, CustomRecordingBackup> CustomBackups;
-    uint8_t ReportFlags = 0;
-    std::vector<std::string> SequenceFiles;
 
 public:
     // ==== camera clocks and the video selection (CSarnBarVideoSelect.cpp)
@@ -1113,9 +1088,7 @@ private:
     int32_t V3ViewFirst = 0;
     int32_t Connected = 0;
     std::string CommonStatus;
-    bool SequenceStopRequested = false;
     bool TriggerModeErrorShown = false;
-    std::vector<CZevedUduvParam> ConversionJobs;
     CDevCtlDoc* TimeReference = nullptr;
     CameraDocList TimeFollowers;
     std::vector<std::string> CameraMessages;
@@ -1152,11 +1125,7 @@ private:
     std::vector<AddinCallbackEntry> AddinCallbacks;
     CameraAddinDevices addins_{CameraAddins, AddinCallbacks};
     class WaveAddinsLink;
-    int32_t SyncRetryCount = 0;
     // ---- registration and the countdown (see the block above) ----
-    int32_t JCamConnectResult = -1;
-    bool JCamConnectDone = false;
-    int32_t JCamListPending = 0;
     int32_t FollowUpCountdown = 540;
     // A bar message handled by the block above (camera texts, V3 command
     // ends, countdown ticks); false for any other.
@@ -1194,7 +1163,6 @@ private:
 
     std::array<FamilyState, 5> Families{{{}, {}, {.ToDisconnect = -1}, {}, {.ToDisconnect = -1}}};
     int32_t OneShotControl = 0;
-    int32_t SequenceStep = -1;
     std::unique_ptr<CFanPauseTh> CountdownThread;
     int32_t LongCommandRunning = 0;
     int32_t DownloadCancel = 0;
@@ -1294,6 +1262,7 @@ public:
     // Control > Syncing on a connected bar; 1.
     int32_t RequestSyncSetting(uint8_t mode);
     void OnSetTimeStamp();
+    SyncStepRetry& SyncRetry() { return syncRetry_; }
     void OnSetSync(uintptr_t wParam, intptr_t lParam);
     void FinishConnect(int32_t disconnect);
     void OnConnectComplete();
@@ -1316,9 +1285,9 @@ public:
     // 0x800F: one step of the automatic sequence.
     void OnAutoSeqNext(uintptr_t step);
     void EndAutoSequence();
-    // A sequence started by the V3 command runs until step 2.
-    void SetSequenceRunning(bool running) { SeqRunning = running; }
-    void RequestSequenceStop() { SequenceStopRequested = true; }
+    // The sequence's own state and steps (OneShotSequence).
+    OneShotSequence& Sequence() { return sequence_; }
+    const OneShotSequence& Sequence() const { return sequence_; }
 
 private:
     // A connection, completion, timer or sequence message; false for others.
@@ -1328,9 +1297,9 @@ private:
     bool RunSdkFamilySetup(CameraFamily family, int32_t count);
     // A wait on the clock that keeps messages flowing.
     void DelayMs(uint32_t ms);
-    // The retry of a failed clock or sync step: again within the limit,
-    // then the Abort/Retry/Ignore question.
-    void RetrySyncStep(uint32_t textId, uint32_t captionId);
+    // The rounds of a failed clock or sync step (SyncStepRetry).
+    SyncStepRetryPort SyncRetryPort();
+    SyncStepRetry syncRetry_{SyncRetryPort()};
     class ConnectionLink;
     std::unique_ptr<CameraConnection> connection_;
     int32_t ConnectKind = 0;
@@ -1339,8 +1308,8 @@ private:
     uint8_t SyncMode = 0;
     int32_t SkipConnectParamSet = 0;
     int32_t AutoDload = 0;
-    bool SeqRunning = false;
-    size_t ConvJobIndex = 0;
+    class SequenceLink;
+    OneShotSequence sequence_;
 
 public:
     // ==== the download set-up and the download start

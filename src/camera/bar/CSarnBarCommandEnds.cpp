@@ -75,7 +75,7 @@ void CSarnBar::OnV3CommandEnd(int32_t node, int32_t value)
     if (CheckV3CommandEnds(allZero, remaining) != 1 || !window_)
         return;
     if (allZero != 0) {
-        SyncRetryCount = 0;
+        syncRetry_.Reset();
         window_->PostMessage(kMsgSyncSequence, kStepAfterV3, 0);
     } else {
         window_->PostMessage(kMsgSyncSequence, kStepV3Failed, 1);

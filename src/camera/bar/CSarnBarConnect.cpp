@@ -195,7 +195,7 @@ void CSarnBar::Connect(int32_t noSearch)
         ConnectionTable.Load(table);
     for (FamilyState& family : Families)
         family.Ready = false;
-    CustomRecording = false;
+    sequence_.ForgetCustomRecording();
     DownloadCancel = 0;
     DownloadList.SetSaving(0);
     DeleteCamBmpCtrls();

@@ -27,10 +27,6 @@ constexpr uint32_t kMsgTimeStampStep = 0x800B;
 constexpr uint32_t kMsgSyncStep = 0x800C;
 constexpr uintptr_t kKtSyncStep = 18;
 constexpr uintptr_t kBzSyncStep = 9;
-// The pause before a retry question, so the message box has gone.
-constexpr uint32_t kQuestionDelayMs = 500;
-
-
 // A step's text, with the round of a repeated step.
 std::string SyncStepText(uint32_t textId, int32_t retryCount, int32_t retryLimit)
 {
@@ -47,6 +43,20 @@ void CSarnBar::DelayMs(uint32_t ms)
 {
     if (ms != 0)
         wait_.wait([] { return false; }, ms);
+}
+
+SyncStepRetryPort CSarnBar::SyncRetryPort()
+{
+    return {
+        [this] { return host_->Settings().sarn.sinkRetry; },
+        [this] { PostToBar(kMsgTimeStampStep, 0, 0); },
+        [this] {
+            if (CameraMainFramePort* mainFrame = MainFrame())
+                mainFrame->CloseMessage();
+        },
+        [this](uint32_t ms) { DelayMs(ms); },
+        [this](bool disconnect) { FinishConnect(disconnect ? 1 : 0); },
+    };
 }
 
 int32_t CSarnBar::OnAllFamiliesReady()
@@ -68,17 +78,12 @@ int32_t CSarnBar::SetupMasterSlave(int32_t useParamSet)
     CameraConnectSteps& steps = ConnectSteps();
     steps.EnableMainWindow(*this, false);
     if (steps.ConnectedNodes(*this, kFamilyV3) != 0) {
-        const int32_t limit = host_->Settings().sarn.sinkRetry;
-        SyncRetryCount = 0;
+        syncRetry_.Reset();
         int32_t result = steps.DecideSyncRoles(*this, useParamSet);
-        while (result != 1) {
-            ++SyncRetryCount;
-            if (SyncRetryCount > limit)
-                break;
+        while (result != 1 && syncRetry_.NextRound())
             result = steps.DecideSyncRoles(*this, useParamSet);
-        }
         if (result != 1) {
-            SyncRetryCount = 0;
+            syncRetry_.Reset();
             const int answer = ui::MessageBox(win::LoadStringText(camera::IDS_MASTER_SLAVE_FAILED),
                                               ui::MB_YESNO | ui::MB_ICONWARNING | ui::MB_DEFBUTTON2,
                                               win::LoadStringText(camera::IDS_SYNC_INIT_STATUS));
@@ -86,7 +91,7 @@ int32_t CSarnBar::SetupMasterSlave(int32_t useParamSet)
             return 0;
         }
     }
-    SyncRetryCount = 0;
+    syncRetry_.Reset();
     if (!Connection().IsSkipSync())
         commonValues_.CollectExtSyncCameras();
     return 1;
@@ -104,38 +109,14 @@ int32_t CSarnBar::RequestSyncSetting(uint8_t mode)
 void CSarnBar::OnSetTimeStamp()
 {
     const AppSettings::Sarn& sarn = host_->Settings().sarn;
-    host_->ShowMessageDlg(SyncStepText(camera::IDS_SETTING_TIME_STAMP, SyncRetryCount, sarn.sinkRetry));
+    host_->ShowMessageDlg(SyncStepText(camera::IDS_SETTING_TIME_STAMP, syncRetry_.Count(), sarn.sinkRetry));
     DelayMs(static_cast<uint32_t>(std::max(sarn.viewDelay, 0)));
     DelayMs(static_cast<uint32_t>(std::max(sarn.syncDelay, 0)));
     if (ConnectSteps().SetCameraClocks(*this)) {
         PostToBar(kMsgSyncStep, kKtSyncStep, 0);
         return;
     }
-    RetrySyncStep(camera::IDS_TIME_STAMP_FAILED_ASK, IDS_TIME_STAMP_FAILED);
-}
-
-void CSarnBar::RetrySyncStep(uint32_t textId, uint32_t captionId)
-{
-    ++SyncRetryCount;
-    if (SyncRetryCount <= host_->Settings().sarn.sinkRetry) {
-        PostToBar(kMsgTimeStampStep, 0, 0);
-        return;
-    }
-    if (CameraMainFramePort* mainFrame = MainFrame())
-        mainFrame->CloseMessage();
-    DelayMs(kQuestionDelayMs);
-    const int answer = ui::MessageBox(win::LoadStringText(textId),
-                                      ui::MB_ABORTRETRYIGNORE | ui::MB_ICONWARNING | ui::MB_DEFBUTTON2,
-                                      win::LoadStringText(captionId));
-    if (answer == ui::IDRETRY) {
-        SyncRetryCount = 0;
-        PostToBar(kMsgTimeStampStep, 0, 0);
-    } else if (answer == ui::IDIGNORE) {
-        SyncRetryCount = 0;
-        FinishConnect(0);
-    } else {
-        FinishConnect(1);
-    }
+    syncRetry_.Retry(camera::IDS_TIME_STAMP_FAILED_ASK, IDS_TIME_STAMP_FAILED);
 }
 
 void CSarnBar::OnSetSync(uintptr_t wParam, intptr_t lParam)
@@ -143,7 +124,7 @@ void CSarnBar::OnSetSync(uintptr_t wParam, intptr_t lParam)
     CameraConnectSteps& steps = ConnectSteps();
     const std::string text =
         SyncStepText(wParam == kKtSyncStep ? camera::IDS_SETTING_KT_SYNC : camera::IDS_SETTING_BZ_SYNC,
-                     SyncRetryCount, host_->Settings().sarn.sinkRetry);
+                     syncRetry_.Count(), host_->Settings().sarn.sinkRetry);
     bool failed = lParam != 0;
     if (!failed && wParam == kKtSyncStep) {
         if (!steps.KtSyncNeeded(*this)) {
@@ -172,7 +153,7 @@ void CSarnBar::OnSetSync(uintptr_t wParam, intptr_t lParam)
         failed = true;
     }
     if (failed)
-        RetrySyncStep(camera::IDS_SYNC_FAILED_ASK, camera::IDS_SYNC_FAILED);
+        syncRetry_.Retry(camera::IDS_SYNC_FAILED_ASK, camera::IDS_SYNC_FAILED);
 }
 
 void CSarnBar::FinishConnect(int32_t disconnect)
@@ -234,7 +215,7 @@ void CSarnBar::OnConnectComplete()
         AskFrameCounterForEstRecording();
     }
     // A running one-shot sequence keeps the frame it shows.
-    if (IsOneShotControl() == 0 || SequenceStopRequested) {
+    if (IsOneShotControl() == 0 || sequence_.IsStopRequested()) {
         CBNLightDoc* active = host_->ActiveFrameDocument();
         if (active != nullptr && active->UsesSegments() != 0)
             host_->ActivateDocFrame(*active);

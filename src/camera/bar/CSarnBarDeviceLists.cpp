@@ -55,7 +55,6 @@ int32_t CSarnBar::BuildV5DeviceList(int32_t noSearch)
         devices.push_back(device);
         doc->SetNodeNumber(++n);
     }
-    V5CurrentNode = -1;
     V5Control->SetWaitEvent(0);
     return V5Control->Connect(devices) ? 1 : 0;
 }
@@ -84,7 +83,6 @@ int32_t CSarnBar::BuildV7DeviceList(std::map<CDevCtlDoc*, camsdk::CSarnV7Device>
         doc->SetNodeNumber(++n);
         map.emplace(doc, device);
     }
-    V7CurrentNode = -1;
     V7Control->SetWaitEvent(0);
     return V7Control->ConnectDevices(devices) != 0 ? 1 : 0;
 }

@@ -22,7 +22,6 @@ constexpr uint8_t kV5Bit = 2;
 constexpr uint8_t kV3Bit = 4;
 constexpr uint8_t kJCamBit = 8;
 constexpr uint8_t kV7Bit = 16;
-constexpr uint32_t kSearchTimer = 113;
 
 void DetachFrames(const CameraNodeMap& map)
 {
@@ -38,7 +37,7 @@ void CSarnBar::StartDisconnectSteps()
 {
     // The cameras get their own recording settings back while they can
     // still take them.
-    if (CustomRecording)
+    if (sequence_.IsCustomRecording())
         SetCustomRecording(0);
     StartV3Disconnect();
     StartV5Disconnect();
@@ -51,7 +50,6 @@ int32_t CSarnBar::StartV3Disconnect()
 {
     bool pending = false;
     try {
-        V3NodeCountAtDisconnect = V3Control.GetNodeCount();
         pending = Families[kFamilyV3].Nodes > 0 && V3Control.CallMethod122() != 0;
     } catch (const com::Exception&) {
         pending = false; // no control installed: nothing to wait for
@@ -165,13 +163,6 @@ void CSarnBar::CompleteDisconnect(uint8_t bit)
             card->SetPoint(card->validPoint, card->validOnLevel == 0);
         card->WriteOutputs();
     }
-    if (StatusNoticeFlag) {
-        CameraDocList docs;
-        docLists_.GetAllCameraDocs(docs);
-        for (CDevCtlDoc* doc : docs)
-            doc->OnCameraStatus(0);
-        StatusNoticeFlag = false;
-    }
     if (IsAnyCameraConnected() == 0)
         ClearStatusTexts();
     mainFrame->CloseMessage();
@@ -186,11 +177,8 @@ void CSarnBar::CompleteDisconnect(uint8_t bit)
     const bool noCameras = Families[kFamilyV3].Nodes <= 0 && Families[kFamilyV5].Nodes <= 0 &&
                            Families[kFamilyV6].Nodes <= 0 && Families[kFamilyJCam].Nodes <= 0 &&
                            Families[kFamilyV7].Nodes <= 0;
-    if (noCameras && (Connection().IsSearchRequested() || AutoSearch)) {
+    if (noCameras && Connection().IsSearchRequested())
         host_->ShowMessageDlg(win::LoadStringText(camera::IDS_SEARCH_A_CAMERA));
-        if (AutoSearch)
-            host_->SetTimer(kSearchTimer, host_->SearchIntervalMs());
-    }
 }
 
 void CSarnBar::ReleaseAddinCallbacks()

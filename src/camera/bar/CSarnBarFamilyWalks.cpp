@@ -15,7 +15,6 @@
 #include "platform/win/Tick.h"
 #include "strings/StringIds.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -126,16 +125,8 @@ CDevCtlDoc* CSarnBar::FindFirstDocWithParam2079(const CameraDocList& docs)
 
 int32_t CSarnBar::RunCommand6AndReport()
 {
-    ReportFlags = 0;
+    sequence_.SetReportFlags(0);
     RunCommand6OnAllCameras();
-    ReportFlags |= kReportStopDone;
+    sequence_.SetReportFlags(sequence_.GetReportFlags() | kReportStopDone);
     return 1;
-}
-
-void CSarnBar::DeleteSequenceFiles()
-{
-    for (const std::string& path : SequenceFiles) {
-        if (!path.empty())
-            std::remove(path.c_str());
-    }
 }

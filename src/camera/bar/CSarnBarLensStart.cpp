@@ -1,5 +1,6 @@
 // The lens start-up of the V3 cameras: which kt-series lenses need no
-// answer, and the lens command sent once the cameras are connected.
+// answer, the lens command sent once the cameras are connected, and the
+// application's start-up program after it.
 
 #include "camera/bar/CSarnBar.h"
 
@@ -56,6 +57,12 @@ bool CSarnBar::StartV3LensAndProgram()
         // Each further round keeps the answers that came in.
         for (int round = 0; round < host_->Settings().sarn.lensCtlRetryCount; ++round)
             SendLensCommand("W", true);
+    }
+    const std::vector<std::string>& program = workers_.StartupProgram();
+    if (!program.empty()) {
+        // Not waited for: the runner clears the busy flag when it ends.
+        SetWorkerBusy(0);
+        workers_.StartProgram(program, [](uint32_t threadId) { SetWorkerBusy(threadId); });
     }
     mainFrame->CloseMessage();
     return true;

@@ -182,18 +182,17 @@ int32_t CSarnBar::UnregisterDoc(CDevCtlDoc* doc)
 
 int32_t CSarnBar::SetupJCamCameras()
 {
-    JCamListPending = 0;
     if (JCamNodeMap.empty()) {
-        JCamConnectResult = 0;
-        JCamConnectDone = true;
+        Connection().SetJCamConnectResult(0);
+        Connection().SetJCamConnectDone(true);
         return 1;
     }
     if (!JCamManager) {
         // Nothing in the program makes the X9 family's control: without it
         // no camera of the map can connect, and the connection is over.
         DebugTrace("CSarnBar::SetupJCamCameras: no X9 control, the cameras stay unconnected\n", 0);
-        JCamConnectResult = 0;
-        JCamConnectDone = true;
+        Connection().SetJCamConnectResult(0);
+        Connection().SetJCamConnectDone(true);
         return 1;
     }
     std::vector<camsdk::JCamConnectParam> cameras;
@@ -202,7 +201,7 @@ int32_t CSarnBar::SetupJCamCameras()
         if (doc != nullptr)
             cameras.push_back({doc->TableEntry().DevType, doc->GetCameraHead(), doc->GetIpAddress(), doc, window_});
     }
-    JCamConnectResult = -1;
+    Connection().SetJCamConnectResult(-1);
     JCamManager->Connect(cameras);
     return 1;
 }

@@ -43,7 +43,7 @@ public:
     {
         bar_.ShowCameraImage(family, node, image);
     }
-    int32_t SequenceStep() const override { return bar_.SequenceStep; }
+    int32_t SequenceStep() const override { return bar_.sequence_.Step(); }
     void CallNotifyTarget(int32_t value) override { bar_.CallNotifyTarget(value); }
     bool IsContSaving() const override { return bar_.IsContSaving() != 0; }
     std::string CameraErrorText(int32_t type, int32_t number) const override

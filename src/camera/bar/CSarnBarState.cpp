@@ -52,7 +52,7 @@ int32_t CSarnBar::IsAnyCameraConnected() const
 
 int32_t CSarnBar::IsSequenceStepRunning() const
 {
-    return host_->IsOneShotRunning() && SequenceStep >= 1 && SequenceStep <= 4 ? 1 : 0;
+    return sequence_.IsStepRunning(host_->IsOneShotRunning()) ? 1 : 0;
 }
 
 int32_t CSarnBar::StartOneShotControl()

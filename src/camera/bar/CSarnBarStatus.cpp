@@ -52,8 +52,8 @@ void CSarnBar::OnCameraStatusChanged(CDevCtlDoc& doc)
     if (docLists_.AreAllCamerasInStatus("READY", -1)) {
         endBusy();
         NotifyAddinsStatus(3);
-        if (IsOneShotControl() != 0 && SequenceStep == 1 && host_->IsStopOnReadyRequested()) {
-            SequenceStopRequested = true;
+        if (IsOneShotControl() != 0 && sequence_.Step() == OneShotSequence::kReadyView && host_->IsStopOnReadyRequested()) {
+            sequence_.RequestStop();
             post(kStepEnd);
             host_->SetStopOnReadyRequest(false);
         }
@@ -121,7 +121,8 @@ int32_t CSarnBar::CollectConversionJobs()
     CameraMainFramePort* mainFrame = MainFrame();
     if (mainFrame == nullptr || !mainFrame->IsSequenceRunning())
         return 0;
-    ConversionJobs.clear();
+    std::vector<CZevedUduvParam>& jobs = sequence_.ConversionJobs();
+    jobs.clear();
     CameraDocList docs;
     docLists_.GetAllCameraDocs(docs);
     for (CDevCtlDoc* doc : docs) {
@@ -130,7 +131,7 @@ int32_t CSarnBar::CollectConversionJobs()
         const CZevedUduvParam& record = doc->OneShotRecord();
         // Text7 names the recording to convert, Text8 the conversion's output.
         if (!record.Text7.empty() && !record.Text8.empty())
-            ConversionJobs.push_back(record);
+            jobs.push_back(record);
     }
     if (window_)
         window_->PostMessage(kMsgSequenceStep, kStepConvert, 0);

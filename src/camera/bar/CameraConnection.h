@@ -89,6 +89,12 @@ public:
     // disconnect clears it.
     void SetSkipSync(bool skip) { skipSync_ = skip; }
     bool IsSkipSync() const { return skipSync_; }
+    // The X9 family's connection: -1 while its cameras are being connected,
+    // else the result; done once nothing more is coming.
+    void SetJCamConnectResult(int32_t result) { jcamResult_ = result; }
+    void SetJCamConnectDone(bool done) { jcamDone_ = done; }
+    int32_t GetJCamConnectResult() const { return jcamResult_; }
+    bool IsJCamConnectDone() const { return jcamDone_; }
 
     // From the start of a connection to its completion or stop: only then
     // do the families' "all connected" events run their setup steps. A
@@ -154,6 +160,8 @@ private:
     bool noV5Cameras_ = false;
     bool noV7Cameras_ = false;
     bool skipSync_ = false;
+    int32_t jcamResult_ = -1;
+    bool jcamDone_ = false;
     bool running_ = false;
     bool hubSetupPending_ = false;
     bool dialogShown_ = false;

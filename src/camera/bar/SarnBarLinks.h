@@ -150,7 +150,7 @@ public:
     bool UsesIrig() const override { return bar_.host_->Settings().sarn.ktIrigUse != 0; }
     bool ChangesIrigBoxMaster() const override { return bar_.host_->Settings().sarn.chgIrigBoxMaster != 0; }
     int32_t RetryLimit() const override { return bar_.host_->Settings().sarn.sinkRetry; }
-    int32_t RetryCount() const override { return bar_.SyncRetryCount; }
+    int32_t RetryCount() const override { return bar_.syncRetry_.Count(); }
     void ShowStatus(const std::string& text) override { bar_.host_->ShowMessageDlg(text); }
 
 private:

@@ -24,13 +24,13 @@ public:
         case Command::View:
             log_.push_back("view");
             if (++views == stopAtView && bar != nullptr)
-                bar->RequestSequenceStop();
+                bar->Sequence().RequestStop();
             Post(2);
             break;
         case Command::Rec:
             log_.push_back("rec");
             if (++recs == stopAtRec && bar != nullptr)
-                bar->RequestSequenceStop();
+                bar->Sequence().RequestStop();
             Post(3);
             break;
         case Command::Trigger:
@@ -91,7 +91,7 @@ TEST_F(AutoSequence, TwoRoundsThenAStopInTheViewStepEndsWithStepNine)
     EXPECT_EQ(SequenceSteps(), (std::vector<uintptr_t>{1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 9}));
     EXPECT_EQ(Commands(), (CallLog{"view", "rec", "trigger", "download", "view", "rec", "trigger", "download", "view",
                                    "stop"}));
-    EXPECT_EQ(bar->GetSequenceStep(), 9);
+    EXPECT_EQ(bar->Sequence().Step(), 9);
     EXPECT_EQ(bar->IsOneShotControl(), 0);
     EXPECT_FALSE(host->IsOneShotRunning());
     // The step delays are waits on the test's clock: steps 1, 2 and 5 of
@@ -157,7 +157,7 @@ TEST_F(AutoSequence, ADownloadThatCannotStartEndsTheSequenceAndOneShotMode)
     EXPECT_EQ(SequenceSteps(), (std::vector<uintptr_t>{1, 2, 3, 4, 5}));
     ASSERT_FALSE(boxes.Asked().empty());
     EXPECT_EQ(BoxTexts().back(), "The download of the cameras could not start.\nThe one-shot control ends.");
-    EXPECT_EQ(bar->GetSequenceStep(), 9);
+    EXPECT_EQ(bar->Sequence().Step(), 9);
     EXPECT_EQ(bar->IsOneShotControl(), 0);
     EXPECT_FALSE(host->IsOneShotRunning());
 }
@@ -166,14 +166,14 @@ TEST_F(AutoSequence, StepsWaitForOneShotControlOrARunningSequence)
 {
     window->PostMessage(kMsgSequenceStep, 3, 0);
     DeliverAll();
-    EXPECT_EQ(bar->GetSequenceStep(), -1);
+    EXPECT_EQ(bar->Sequence().Step(), -1);
     EXPECT_TRUE(Commands().empty());
 
     // Started by the V3 command, the sequence runs without one-shot control.
-    bar->SetSequenceRunning(true);
+    bar->Sequence().SetRunning(true);
     window->PostMessage(kMsgSequenceStep, 4, 0);
     DeliverAll();
-    EXPECT_EQ(bar->GetSequenceStep(), 4);
+    EXPECT_EQ(bar->Sequence().Step(), 4);
 }
 
 TEST_F(AutoSequence, CamerasAlreadyInViewGoStraightToArm)
@@ -197,7 +197,7 @@ TEST_F(AutoSequence, StopRequestsAreHonouredInTheArmAndSaveSteps)
         // Step 1 alone: the step its VIEW command posts is dropped.
         bar->OnAutoSeqNext(1);
         window->Take();
-        bar->RequestSequenceStop();
+        bar->Sequence().RequestStop();
         window->PostMessage(kMsgSequenceStep, step, 0);
         DeliverAll();
         EXPECT_EQ(SequenceSteps(), (std::vector<uintptr_t>{step, 9})) << step;

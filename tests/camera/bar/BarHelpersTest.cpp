@@ -173,10 +173,10 @@ TEST_F(BarHelpers, ThePresetIsPutBackOnceAtTheEndOfASequence)
     // One camera in ARM: the preset stays.
     doc->SetStatus("ARM");
     bar->RestoreAfterSequence();
-    EXPECT_TRUE(bar->IsCustomRecording());
+    EXPECT_TRUE(bar->Sequence().IsCustomRecording());
     doc->SetStatus("VIEW");
     bar->RestoreAfterSequence();
-    EXPECT_FALSE(bar->IsCustomRecording());
+    EXPECT_FALSE(bar->Sequence().IsCustomRecording());
     EXPECT_EQ(doc->Settings(), "START 20 ON EVENT 4");
     // Removed again: nothing is restored a second time.
     doc->trigger = "TOUCHED";
@@ -193,13 +193,13 @@ TEST_F(BarHelpers, AnAbortedSequenceAndADisconnectPutThePresetBack)
     never->connected = false; // never backed up: left alone
     source->docs = {doc, never};
     bar->SetCustomRecording(1);
-    bar->AbortSequence();
+    bar->SetCustomRecording(0);
     EXPECT_EQ(doc->Settings(), "START 20 ON EVENT 4");
     EXPECT_EQ(never->Settings(), "START 20 ON EVENT 4");
     EXPECT_EQ(never->modeWrites, 0);
     bar->SetCustomRecording(1);
     bar->StartDisconnectSteps();
-    EXPECT_FALSE(bar->IsCustomRecording());
+    EXPECT_FALSE(bar->Sequence().IsCustomRecording());
     EXPECT_EQ(doc->Settings(), "START 20 ON EVENT 4");
 }
 

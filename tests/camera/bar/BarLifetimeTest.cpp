@@ -49,7 +49,7 @@ TEST_F(BarLifetime, ConstructionCreatesTheSdkControlsAndRegistersTheirTables)
 
 TEST_F(BarLifetime, AFreshBarHasNoCamerasAndNoSequenceStep)
 {
-    EXPECT_EQ(bar->GetSequenceStep(), -1);
+    EXPECT_EQ(bar->Sequence().Step(), -1);
     for (CameraFamily family : {kFamilyV3, kFamilyV5, kFamilyV6, kFamilyJCam, kFamilyV7}) {
         EXPECT_EQ(bar->Family(family).Nodes, 0) << family;
         EXPECT_EQ(bar->Family(family).ToConnect, -1) << family;

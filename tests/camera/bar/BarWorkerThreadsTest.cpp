@@ -5,12 +5,14 @@
 
 #include "camera/bar/BarWorkerThreads.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/win/Thread.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -38,6 +40,31 @@ TEST_F(WorkerThreads, TheProgramRunnerClearsItsFlagWhenTheProgramEnds)
     EXPECT_FALSE(workers.StartProgram({"/bin/true"}));
     EXPECT_TRUE(RunnerEnds());
     workers.Join();
+}
+
+TEST_F(WorkerThreads, TheBusyReportHoldsTheRunnersIdFromTheStartUntilTheProgramEnds)
+{
+    std::mutex lock;
+    std::vector<uint32_t> told;
+    const auto busy = [&](uint32_t id) {
+        std::lock_guard guard(lock);
+        told.push_back(id);
+    };
+    ASSERT_TRUE(workers.StartProgram({"/bin/true"}, busy));
+    {
+        std::lock_guard guard(lock);
+        ASSERT_FALSE(told.empty()) << "busy before the start returns";
+        EXPECT_NE(told.front(), 0u);
+        EXPECT_NE(told.front(), win::GetCurrentThreadId()) << "the runner's id, not the caller's";
+    }
+    workers.Join();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told.back(), 0u);
+
+    told.clear();
+    boxes.Push(ui::IDOK);
+    EXPECT_FALSE(workers.StartProgram({"/nonexistent/program"}, busy));
+    EXPECT_TRUE(told.empty()) << "a program that did not start never made the worker busy";
 }
 
 TEST_F(WorkerThreads, AProgramThatCannotStartIsToldAndLeavesTheFlagClear)

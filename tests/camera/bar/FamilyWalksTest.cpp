@@ -258,7 +258,7 @@ TEST_F(FamilyWalks, TheStopCommandIsReportedAfterItRan)
 {
     Add(kFamilyV5, 1, "a");
     EXPECT_EQ(bar->RunCommand6AndReport(), 1);
-    EXPECT_EQ(bar->GetReportFlags(), 0x10);
+    EXPECT_EQ(bar->Sequence().GetReportFlags(), 0x10);
     EXPECT_NE(std::find(log.begin(), log.end(), "V5 stop 0"), log.end());
 }
 
@@ -269,9 +269,9 @@ TEST_F(FamilyWalks, TheSequencesFilesAreDeleted)
     const std::string b = CombinePath(dir.path().string(), "b.tvr");
     std::ofstream(a) << "a";
     std::ofstream(b) << "b";
-    bar->AddSequenceFile(a);
-    bar->AddSequenceFile("");
-    bar->AddSequenceFile(b);
+    bar->Sequence().AddSequenceFile(a);
+    bar->Sequence().AddSequenceFile("");
+    bar->Sequence().AddSequenceFile(b);
     bar->DeleteSequenceFiles();
     EXPECT_FALSE(IsExistingFile(a));
     EXPECT_FALSE(IsExistingFile(b));

@@ -4,8 +4,14 @@
 #include "BarFixture.h"
 #include "camera/docs/CameraDocSource.h"
 #include "camera/docs/TestCameraDoc.h"
+#include "platform/app/MessageBoxAnswers.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
 
 using namespace camerabar;
 
@@ -43,6 +49,7 @@ protected:
         return camera;
     }
     std::shared_ptr<Listed> source = std::make_shared<Listed>();
+    ui::MessageBoxAnswers boxes;
 };
 
 TEST_F(LensStart, TheFirstFourKtLensesWithAConfirmedLinkCountAsReplied)
@@ -118,6 +125,42 @@ TEST_F(LensStart, TheLensCommandGoesOutUnlessEveryLensReplied)
             EXPECT_EQ(camera->sent.size(), c.sends);
         beforeDispatch = nullptr;
     }
+}
+
+// The start-up program runs after the lens command without being waited
+// for; the worker-busy flag holds while it runs and clears at its end.
+TEST_F(LensStart, TheStartupProgramRunsAfterTheLensesWhileTheWorkerIsBusy)
+{
+    const std::filesystem::path release =
+        std::filesystem::temp_directory_path() / ("lens-start-release-" + std::to_string(::getpid()));
+    std::filesystem::remove(release);
+    Add()->BarMarks().lensReply = 1;
+    bar->Workers().SetStartupProgram(
+        {"/bin/sh", "-c", "while [ ! -e \"$0\" ]; do sleep 0.01; done", release.string()});
+    ASSERT_TRUE(bar->StartV3LensAndProgram());
+    EXPECT_TRUE(bar->Workers().IsProgramRunning()) << "the start-up does not wait for the program";
+    EXPECT_EQ(CSarnBar::IsWorkerBusy(), 1);
+    std::ofstream(release).put('x');
+    bar->Workers().Join();
+    EXPECT_FALSE(bar->Workers().IsProgramRunning());
+    EXPECT_EQ(CSarnBar::IsWorkerBusy(), 0);
+    std::filesystem::remove(release);
+}
+
+TEST_F(LensStart, WithoutAStartupProgramNothingRunsAndAFailedOneLeavesTheWorkerIdle)
+{
+    Add()->BarMarks().lensReply = 1;
+    ASSERT_TRUE(bar->StartV3LensAndProgram());
+    EXPECT_FALSE(bar->Workers().IsProgramRunning());
+    EXPECT_EQ(CSarnBar::IsWorkerBusy(), 0);
+
+    CSarnBar::SetWorkerBusy(7); // a stale value from an earlier run goes
+    boxes.Push(ui::IDOK);
+    bar->Workers().SetStartupProgram({"/nonexistent/startup-program"});
+    ASSERT_TRUE(bar->StartV3LensAndProgram());
+    EXPECT_EQ(boxes.Asked().size(), 1u) << "the user is told the program did not start";
+    EXPECT_FALSE(bar->Workers().IsProgramRunning());
+    EXPECT_EQ(CSarnBar::IsWorkerBusy(), 0);
 }
 
 } // namespace

@@ -229,10 +229,10 @@ TEST_F(Registration, CameraTextsReachOnlyRegisteredDocuments)
 
 TEST_F(Registration, WithoutX9CamerasTheirConnectionIsDoneAtOnce)
 {
-    EXPECT_EQ(bar->GetJCamConnectResult(), -1);
+    EXPECT_EQ(bar->Connection().GetJCamConnectResult(), -1);
     EXPECT_EQ(bar->SetupJCamCameras(), 1);
-    EXPECT_EQ(bar->GetJCamConnectResult(), 0);
-    EXPECT_TRUE(bar->IsJCamConnectDone());
+    EXPECT_EQ(bar->Connection().GetJCamConnectResult(), 0);
+    EXPECT_TRUE(bar->Connection().IsJCamConnectDone());
 }
 
 TEST_F(Registration, X9CamerasWithoutTheirControlEndTheConnectionUnconnected)
@@ -242,8 +242,8 @@ TEST_F(Registration, X9CamerasWithoutTheirControlEndTheConnectionUnconnected)
     ASSERT_EQ(bar->RegisterDoc(&x9), 0);
     EXPECT_EQ(x9.Control(), nullptr);
     EXPECT_EQ(bar->SetupJCamCameras(), 1);
-    EXPECT_TRUE(bar->IsJCamConnectDone());
-    EXPECT_EQ(bar->GetJCamConnectResult(), 0);
+    EXPECT_TRUE(bar->Connection().IsJCamConnectDone());
+    EXPECT_EQ(bar->Connection().GetJCamConnectResult(), 0);
 }
 
 // A third-generation document registered with the bar works with the

@@ -166,7 +166,7 @@ TEST_F(StatusChange, ConversionJobsAfterASequenceRun)
     bar = std::make_unique<CSarnBar>(host, Context());
     bar->CreateBarWindow(window);
     EXPECT_EQ(bar->CollectConversionJobs(), 1);
-    EXPECT_TRUE(bar->GetConversionJobs().empty()) << "no camera names a conversion";
+    EXPECT_TRUE(bar->Sequence().ConversionJobs().empty()) << "no camera names a conversion";
     EXPECT_EQ(Steps(), (std::vector<uintptr_t>{7})) << "the conversion step is posted all the same";
 }
 

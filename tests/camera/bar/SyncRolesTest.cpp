@@ -136,7 +136,7 @@ TEST_F(SyncRoles, ARefusedRoleAnywhereFailsTheRunAndTheRetryIsShown)
     b.roleResult = 0;
     EXPECT_EQ(bar->DecideSyncRoles(0), 0);
     b.roleResult = 1;
-    bar->SetSyncRetryCount(2);
+    bar->SyncRetry().SetCount(2);
     host->settings.sarn.sinkRetry = 5;
     EXPECT_EQ(bar->DecideSyncRoles(0), 1);
     EXPECT_EQ(host->messageDlgTexts.back(), "Under camera synchronous initialization...\nRetry 2/5...");

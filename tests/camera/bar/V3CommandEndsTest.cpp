@@ -82,7 +82,7 @@ TEST_F(V3CommandEnds, TheNextStepWaitsForEveryArmedCamera)
         source->docs.clear();
         auto a = Add(1);
         auto b = Add(2);
-        bar->SetSyncRetryCount(3);
+        bar->SyncRetry().SetCount(3);
         ASSERT_EQ(bar->ArmV3CommandEnd(1), 1);
         EXPECT_EQ(a->V3CommandEndRecord().kind, 1);
         EXPECT_EQ(a->V3CommandEndRecord().value, -1);
@@ -92,7 +92,7 @@ TEST_F(V3CommandEnds, TheNextStepWaitsForEveryArmedCamera)
         EXPECT_EQ(a->V3CommandEndRecord().status, 1) << c.name;
         End(2, c.secondValue);
         EXPECT_EQ(Steps(), c.posted) << c.name;
-        EXPECT_EQ(bar->GetSyncRetryCount(), c.posted[0].first == 9 ? 0 : 3) << c.name;
+        EXPECT_EQ(bar->SyncRetry().Count(), c.posted[0].first == 9 ? 0 : 3) << c.name;
         for (const auto& camera : {a, b}) {
             EXPECT_EQ(camera->V3CommandEndRecord().kind, 0) << c.name << ": disarmed";
             EXPECT_EQ(camera->V3CommandEndRecord().value, -1) << c.name;

@@ -133,8 +133,6 @@ public:
     virtual void EnableMainWindow() {}
     virtual void ResetBusyCursor() {}
     virtual void RefreshMainFrame() {}
-    // The application's camera search interval (ms) for timer 113.
-    virtual uint32_t SearchIntervalMs() const { return 10000; }
     // The application's one-shot run flag and the active camera frame's
     // refresh at the end of a sequence.
     virtual void RefreshActiveCameraFrame() {}

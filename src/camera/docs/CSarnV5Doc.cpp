@@ -17,7 +17,16 @@ const bool registered = RegisterCameraDocClass(CSarnV5Doc::kClassName, [] { retu
 } // namespace
 
 CSarnV5Doc::CSarnV5Doc()
-    : reportReadFailure_([](const std::string& text) { ui::MessageBox(text, ui::MB_OK); })
+    : reportReadFailure_([](const std::string& text) { ui::MessageBox(text, ui::MB_OK); }),
+      liveInfo_({
+          [this] { return GetRotationAngle(); },
+          [this] { return flipTopBottom != 0; },
+          [this] { return flipLeftRight != 0; },
+          [this] { return Host().LiveColouring(GetExposureDisplay()); },
+          [this] { return GetFullResRequest() != 0; },
+          [this] { return Host().LiveMarkers(); },
+          [this] { return Host().LiveMarkerPainter(); },
+      })
 {
     // Trigger, event and block times of this family carry microseconds.
     trigTextFormat = 1;

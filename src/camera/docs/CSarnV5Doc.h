@@ -1053,8 +1053,7 @@ private:
     int SwitchSegmentWith(const SegmentSwitch& how, int32_t segment);
 
     bool Connected() const;
-    SarnV5ParamTexts::Port TextsPort();
-    SarnV5ParamTexts texts_{TextsPort()};
+    SarnV5ParamTexts texts_;
     // The loaded recording file's value of key offline, else "---".
     bool IsBz3Type() const;
     // The camera records "BW" as its colour type.

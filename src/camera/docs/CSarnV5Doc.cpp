@@ -17,7 +17,22 @@ const bool registered = RegisterCameraDocClass(CSarnV5Doc::kClassName, [] { retu
 } // namespace
 
 CSarnV5Doc::CSarnV5Doc()
-    : reportReadFailure_([](const std::string& text) { ui::MessageBox(text, ui::MB_OK); })
+    : texts_({
+          [this] { return Connected(); },
+          [this](int32_t id) { return GetParamText(id); },
+          [this](int32_t id) { SendParamRaw(id, ""); },
+          [this](int32_t id, const std::string& text) { return SetParamText(id, text); },
+      }),
+      reportReadFailure_([](const std::string& text) { ui::MessageBox(text, ui::MB_OK); }),
+      liveInfo_({
+          [this] { return GetRotationAngle(); },
+          [this] { return flipTopBottom != 0; },
+          [this] { return flipLeftRight != 0; },
+          [this] { return Host().LiveColouring(GetExposureDisplay()); },
+          [this] { return GetFullResRequest() != 0; },
+          [this] { return Host().LiveMarkers(); },
+          [this] { return Host().LiveMarkerPainter(); },
+      })
 {
     // Trigger, event and block times of this family carry microseconds.
     trigTextFormat = 1;
@@ -190,16 +205,6 @@ int CSarnV5Doc::SendParamRaw(int32_t id, const std::string& text)
     if (!control_)
         return 0;
     return control_->SetParamAndWait(static_cast<int16_t>(node_), static_cast<int16_t>(id), text.c_str()) != 0;
-}
-
-SarnV5ParamTexts::Port CSarnV5Doc::TextsPort()
-{
-    SarnV5ParamTexts::Port port;
-    port.connected = [this] { return Connected(); };
-    port.read = [this](int32_t id) { return GetParamText(id); };
-    port.request = [this](int32_t id) { SendParamRaw(id, ""); };
-    port.write = [this](int32_t id, const std::string& text) { return SetParamText(id, text); };
-    return port;
 }
 
 // ---- commands ----

@@ -13,6 +13,7 @@
 #include "camera/docs/LiveComposition.h"
 #include "camera/docs/LiveLabel.h"
 #include "camera/docs/SarnV5BlockRanges.h"
+#include "camera/docs/SarnV5LiveInfo.h"
 #include "camera/docs/SarnV5LiveModes.h"
 #include "camera/docs/SarnV5ParamTexts.h"
 #include "camera/docs/SarnV5Positions.h"
@@ -193,9 +194,6 @@ public:
     // the camera took it.
     int SetCameraCurrentFrame(const BlockFrame& position) override;
     const SarnV5Positions& Positions() const { return positions_; }
-    // Reloads the recording's mode, block list, trigger and event times and
-    // EST code when the camera reports a changed recording; the block-list
-    // refresh's answer.
     int RefreshRecordedInfo() override;
     // The trigger-time (3046) and event-time (3517) lists; the event list's answer.
     bool UpdatePlayInfoRecords();
@@ -214,9 +212,6 @@ public:
     // to the camera; 1 without writing when it is the recorded one already.
     int ClampPlayStart(BlockFrame& position);
     int ClampPlayEnd(BlockFrame& position);
-    // One "%d %ld %ld" text per block of the block list, (0, -1) outside
-    // start to end, to the camera; the document's selected range follows
-    // once the camera took it, and the block list is read again.
     int SetPlayRangeBetween(const BlockFrame& start, const BlockFrame& end);
     // Per-block texts: joined into 3521 (3522) on a newer control, else one
     // 3012 (3047) write each, all attempted. The list is emptied.
@@ -244,8 +239,6 @@ public:
     std::string GetPlayFrameSizeStr() override;
     // A frame size moves in steps of 4 columns and 16 rows.
     void GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t bitDepth, bool wide) override;
-    // The size down onto those steps (one step at least), the rate kept;
-    // 1 when nothing moved.
     int RoundFrameSize(int32_t& rate, int32_t& width, int32_t& height) override;
     // The selected combination (2002); empty offline.
     std::string GetSizeTableIndex();
@@ -255,20 +248,14 @@ public:
     int WriteSizeTableIndex(const std::string& index);
 
     // ---- the size table (CSarnV5DocSizeTable.cpp) ----
-    // Adds the table's entries (from entry 1 with skipFirst) to the manager;
-    // false when the text holds no entry.
     bool FillSizeTableManager(CIFSZDataManeger& manager, bool skipFirst);
     // A manager filled from the table; null when the text holds no entry.
     std::unique_ptr<CIFSZDataManeger> CreateSizeManager(bool skipFirst);
     // Entry 1 is at 25 frames per second.
     bool IsFirstTableRate25() override;
-    // The rate and size of entry 0 marked custom ('*'); false, both empty,
-    // without an entry 0 of four words.
     virtual bool GetCustomRateAndSizeText(std::string& rate, std::string& size);
     // The index of (rate, size) over the whole table; 0 when it is not there.
     int32_t LookupSizeTableIndex(int32_t rate, const std::string& sizeText);
-    // The rate and size of the first entry with the index; false, the
-    // outputs untouched, without one.
     bool FindSizeTableEntry(int32_t& rate, std::string& sizeText, int32_t index);
     // The table's rates for a size and sizes for a rate, custom ('*')
     // entries last, "CUSTOM" when a custom size is kept; 0 for an empty list.
@@ -393,8 +380,6 @@ public:
     void GetCamParam1087Values(std::vector<int32_t>& flags) override;
     // Flag i: 0 clears bit i, 1 sets it, others leave it; 1 to 16 flags.
     int SetCamParam1087Bits(const std::vector<int32_t>& flags) override;
-    // Polls the playback mode (1558) until it reads text; 0 when the
-    // status time limit passes first or the camera goes.
     int WaitForPlayStatus(const std::string& text, uint32_t intervalMs) override;
 
     // ---- trigger interfaces and digital I/O (CSarnV5DocTriggerIO.cpp) ----
@@ -441,8 +426,6 @@ public:
     std::string GetPlayImageTriggerLevel() override;
     // "OFF" switches off and keeps the level; another text is the level.
     int SetImageTriggerLevel(const std::string& text) override;
-    // Writes a changed setting; the remembered one follows once the camera
-    // took it.
     int SetImageTrigger(const std::string& text) override;
     // The remembered setting's level choices, while it is available.
     int CheckRememberedImageTrigger(std::vector<std::string>& list) override;
@@ -510,17 +493,10 @@ public:
     CVeltranoKtTbl BuildHeadTableRows();
 
     // ---- recording file, camera save start, mode tests (CSarnV5DocRecFile.cpp) ----
-    // Connected the camera's type (1017) without trailing blanks, else the
-    // camera-table entry's ("---" without one).
     std::string GetDevType() override;
     // Nickname, CID, device type and IP address all equal the table entry's.
     bool IsRecParamFileForCamera(const CRecParam& record) override;
-    // Loads the file (unless the path is empty: the loaded one) and sends
-    // its settings to this camera, the rate before the size; a file of
-    // another camera and any setter that failed are reported, and answer 0.
     int LoadRecFileToCamera(const std::string& path);
-    // The camera's recording settings into a file; false when it could not
-    // be written.
     bool SaveCameraToRecFile(const std::string& path);
     // The camera saves the play segment's recording into the save folder
     // and name; 1 once it confirmed the start (7000).
@@ -542,16 +518,10 @@ public:
     // The camera's own live transfer (1901) and its switch (1900).
     bool IsStandardLiveOn() override;
     virtual int SetLiveSwitch(bool on);
-    // Stops any live transfer before a save, then waits the application's
-    // delay; 0 when the camera did not stop it.
     virtual int StopLiveForSave();
-    // This camera, or another listed document of the same model and head,
-    // reads "BUSY" (1090).
     virtual bool IsSameCameraBusy();
     // The camera menu's positions to grey, in the order the menu greys them.
     virtual void GetDisabledMenuPositions(std::vector<int32_t>& positions);
-    // Recorded images without time stamps (3060 "OFF") cannot show the IRIG
-    // lock and event 2 marks; told once per text.
     void CheckIrigEventWarning();
 
     // ---- live rate and polling (CSarnV5DocLiveRate.cpp) ----
@@ -570,17 +540,12 @@ public:
     // ---- live image intake (CSarnV5DocLiveIntake.cpp) ----
     // The live record of the last live image ("f0,f1,..."), as the bar
     // fetched it.
-    void SetLiveInfoText(const std::string& text) { liveInfoText_ = text; }
-    const std::string& GetLiveInfoText() const { return liveInfoText_; }
+    void SetLiveInfoText(const std::string& text) { liveInfo_.SetInfoText(text); }
+    const std::string& GetLiveInfoText() const { return liveInfo_.InfoText(); }
     // ---- the centre mark the live view draws ----
     bool IsReticleOn() const { return reticleOn_; }
     void SetReticleOn(bool on) { reticleOn_ = on; }
-    // Takes a live or played-back image: the position it shows (played
-    // images move on every time, READY ones when they changed), and the
-    // composed picture becomes the document's.
     void SetLiveBitmap(const Bitmap& image);
-    // The frame views show: the last full-resolution one, the live record's
-    // while live positions are shown, else the current frame.
     BlockFrame GetDisplayFrame();
     // The live image is scaled to fit the video output.
     bool IsLiveScaleFitted();
@@ -602,31 +567,18 @@ public:
     BlockFrame GetLastFrame() const override;
     // The play-speed table of the video system: 4 for "PAL", else 3.
     int GetPlayRateTableType() const override;
-    // Playing: a mark passed since the last position asked, in the play
-    // direction; READY: a mark at the position; else none.
     bool IsFrameMarked(const BlockFrame& position);
     // The control asks the camera for its live images again (READY, and only
     // while the full-resolution transfer is not wanted).
     void RaiseNodeFlag() override;
     void ResumeStandardLive() override;
-    // The frame shows the camera's status again, and the camera is sent to
-    // the current position when it holds a recording.
     void ReshowCurrentPosition() override;
 
     // ---- the recording frame on the live image (CSarnV5DocLiveGeometry.cpp) ----
-    // Half the difference between the live image's size and the recording
-    // frame's.
     win::POINT GetImageCentreOffset(const camsdk::CLiveData& live);
-    // The recording frame as a W x H display shows it, turned and mirrored
-    // as the document shows images; false, out unchanged, for a record or a
-    // size that does not allow it.
     bool MapFrameToLive(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out);
 
     // ---- frame intervals (CSarnV5DocIntervals.cpp) ----
-    // Per block of the list, whether the interval after the even frame of
-    // its first three is the longer (1) or not (0); 2 for a block whose
-    // headers the camera did not give or that do not read. The flag of
-    // block 0; without time stamps on the camera (3074, 3060) every block 2.
     int CheckBlockFrameIntervals(int32_t segment, SBILIST& list) override;
 
     // ---- heads and chip selection (CSarnV5DocChips.cpp) ----
@@ -673,18 +625,12 @@ public:
     bool HasMultiChipSelection() override { return IsMultiChip(); }
 
     // ---- full-resolution live and position moves (CSarnV5DocFullRes.cpp,
-    //      CSarnV5DocPositions.cpp) ----
-    // The camera's full-resolution transfer: started, its frame size read
-    // into the outputs (0 without it), stopped; capable when the start was
-    // taken. The stop's answer.
     int32_t ProbeFullResLive(int32_t& width, int32_t& height);
     // After a connection: the probe, the standard hooks, the frame buffer
     // and, when the application asks for it, the transfer started.
     void SetupFullResOnConnect() override;
     void SetFullResLive(bool on) override;
     void ApplyFullResSetting() override;
-    // The full-resolution hooks when the camera is capable and fullRes is
-    // set, else the standard ones.
     void SelectLiveMode(bool fullRes);
     // Live switch requests start or stop the transfer (set), or are only
     // recorded (clear).
@@ -734,9 +680,6 @@ public:
     void GetModeOrientation(int32_t& rotation, bool& flipTopBottom, bool& flipLeftRight);
 
     // ---- frame rate, video output, chip list, labels ----
-    // Frames per second between two positions of a segment's recording,
-    // from the time stamps of the headers at both ends of each block; 0
-    // for a position outside its block, without play data or without time.
     double MeasureFrameRate(int32_t segment, const BlockFrame& start, const BlockFrame& end);
     // The video output (1079): taken as the document's setting and written
     // unless the camera shows it already.
@@ -914,8 +857,6 @@ public:
     std::string GetFrameDateTimeText(int32_t frames) override;
     // The camera-table entry's name, which is the document's title.
     std::string GetTableEntryName() const;
-    // The value the format values (ReadFormatValues) keep under a key; -1
-    // for a key never stored.
     int32_t GetIntMapValue(int32_t key) const;
     // The camera's colour type (2037), then the recorded images' (3037).
     void RefreshColorTypes();
@@ -926,40 +867,23 @@ public:
     const std::string& GetEntryTextLine() const { return entryTextLine_; }
     // ==== rate-size pair, option lists, word texts, live fetch, save start ====
     // ---- frame-size lists and the rate-size pair (CSarnV5DocSizeLists.cpp) ----
-    // Kind 0: the rates (every rate of the table under rate priority, else
-    // those of the size), custom ('*') ones last; kind 1: the sizes (those
-    // of the rate under rate priority, else all), the largest first, custom
-    // ones last. The camera's custom entry and "CUSTOM" follow while it
-    // offers a custom size. True once filled, and while the custom size is on.
     virtual bool GetFrameSizeList(int kind, std::vector<std::string>& list, int32_t rate, const std::string& size,
                                   bool flag);
     // Half the leading number in dual recording ("2000*" "1000*"), else the text.
     std::string HalveRateText(const std::string& text);
-    // Rate and size written as one combination (2002), or as the custom
-    // size when both carry '*'; true without a write for the current pair.
     bool SetRecFrameRateSize(const std::string& rate, const std::string& size);
 
     // ---- play position and ranges (CSarnV5DocPlayRange.cpp) ----
     // Writes the position unless the camera holds it (3001); the document
     // follows once the camera took it.
     bool MoveToPosition(const BlockFrame& position);
-    // The save range of a camera with several chips: per chip (3521 or
-    // 3012) unless the camera keeps chip ranges (1573), which then take the
-    // whole list.
     bool ApplySaveRange(const BlockFrame& start, const BlockFrame& end);
-    // A size-table record (4003) of at least five words with a as its
-    // second and b as its fourth word.
     bool FindParam4003Record(const std::string& a, const std::string& b);
 
     // ---- the play range the playback toolbar shows (CSarnV5DocToolbarRange.cpp) ----
     // The first and last used entries of the chip ranges (1573); false,
     // the positions untouched, without one.
     bool GetParamPlayRange(BlockFrame& start, BlockFrame& end) override;
-    // The selected range of the block list, without asking the camera: the
-    // range start of the list's first range block and the range end of its
-    // last, with their block numbers for a multi-trigger list. A range
-    // block outside the list leaves that position as it was; false, both
-    // untouched, for a list without blocks.
     bool GetBlockPlayRange(BlockFrame& start, BlockFrame& end) override;
 
     // ---- the AE setting (2052) as the camera last reported it ----
@@ -1036,9 +960,6 @@ public:
     std::string GetCamParam1539Text2(bool refresh);
 
     // ---- live data by command (CSarnV5DocLiveFetch.cpp) ----
-    // The newest live frame of the node as a bitmap (null without one or
-    // when it does not read); its record goes back to the control, and with
-    // signal the node's live-redraw waits for it are marked done.
     DibBitmapPtr FetchLiveData(bool signal);
 
     // ---- recording save start (CSarnV5DocSaveStart.cpp) ----
@@ -1059,8 +980,6 @@ public:
     // in every block (OPTION/TVRS_DOWNLOAD_RANGE) or the range from start
     // to end; live output on again when the range fails. 1 for a range set.
     int RunSaveRangeStep(const BlockFrame& start, const BlockFrame& end);
-    // The block list with the camera's recording information (3015, 3038)
-    // and save ranges (3516).
     SBILIST GetCurrentBlockList();
 
     // ==== video output, camera live position, measuring, positions, image size ====
@@ -1077,8 +996,6 @@ public:
     // document moves to it.
     using CDevCtlDoc::SetPositionAndCurFrame;
     void SetPositionAndCurFrame(const BlockFrame& position, int32_t segment);
-    // With several chips selected: the size of the composite picture the
-    // bar keeps for the camera (false without one); else the shown picture's.
     win::BOOL GetImageSize(int32_t& width, int32_t& height) const override;
 
     // ---- what the bar's clocks and chip-selection walks ask (CSarnV5DocBarWalks.cpp) ----
@@ -1108,13 +1025,9 @@ protected:
     int FamilySetIfChanged(int32_t id, const std::string& text) { return texts_.GuardedSetIfChanged(id, text); }
     std::map<int32_t, std::string>& FamilyParamMinVersions() { return paramMinVersion_; }
     // ---- the live bitmap's size, for the PZ live ratio check ----
-    int32_t FamilyLiveBitmapWidth() const { return liveBitmapWidth_; }
-    int32_t FamilyLiveBitmapHeight() const { return liveBitmapHeight_; }
-    void FamilySetLiveBitmapSize(int32_t width, int32_t height)
-    {
-        liveBitmapWidth_ = width;
-        liveBitmapHeight_ = height;
-    }
+    int32_t FamilyLiveBitmapWidth() const { return liveInfo_.ImageWidth(); }
+    int32_t FamilyLiveBitmapHeight() const { return liveInfo_.ImageHeight(); }
+    void FamilySetLiveBitmapSize(int32_t width, int32_t height) { liveInfo_.SetImageSize(width, height); }
 
     // ---- the size table's kind, for the BZ and PZ documents ----
     // An empty manager of the kind the recording mode needs; the plain one
@@ -1140,8 +1053,7 @@ private:
     int SwitchSegmentWith(const SegmentSwitch& how, int32_t segment);
 
     bool Connected() const;
-    SarnV5ParamTexts::Port TextsPort();
-    SarnV5ParamTexts texts_{TextsPort()};
+    SarnV5ParamTexts texts_;
     // The loaded recording file's value of key offline, else "---".
     bool IsBz3Type() const;
     // The camera records "BW" as its colour type.
@@ -1160,16 +1072,10 @@ private:
     CChpSelParam chipSel_;
     CPoInfoParam poInfo_;
     CCamInfoParam camInfo_;
-    // From the camera information read now, or from the head status held.
-    std::vector<int32_t> HeadsWhere(const std::function<bool(const std::string&)>& type, bool headStatus = false);
     // The live record placed the way the document shows its images.
     class SarnV5LiveFrame LiveFrame(const camsdk::CLiveData& live);
-    // The mark test of a camera status word ("PLAY", "LOOP", "READY").
-    bool IsFrameMarkedUnder(const std::string& status, BlockFrame position);
-    std::string liveInfoText_;
     bool reticleOn_ = false;
-    int32_t liveBitmapWidth_ = 0;
-    int32_t liveBitmapHeight_ = 0;
+    SarnV5LiveInfo liveInfo_;
     bool viewActive_ = false;
     bool positionGuard_ = false;
     SpiEventInfo liveMarkers_;
@@ -1221,18 +1127,12 @@ private:
 public:
     // ==== one head's live image of a multi-head camera, the download scene ====
     // The name text that came with the head's last live image.
-    void SetLiveNameText(const std::string& text) { liveNameText_ = text; }
-    const std::string& GetLiveNameText() const { return liveNameText_; }
-    // The image composed the way this camera's live images are (its
-    // orientation, colouring and superimposed information), with no event
-    // markers set; the document keeps nothing. Null when it cannot be made.
-    std::shared_ptr<const Bitmap> ComposeLiveInfoImage(const Bitmap& image);
+    void SetLiveNameText(const std::string& text) { liveInfo_.SetNameText(text); }
+    const std::string& GetLiveNameText() const { return liveInfo_.NameText(); }
+    std::shared_ptr<const Bitmap> ComposeLiveInfoImage(const Bitmap& image)
+    {
+        return liveInfo_.ComposeInfoImage(image);
+    }
     // The bar's scene for the node and current segment of a BZ camera.
     std::optional<DownloadScene> FindSceneParam() override;
-
-private:
-    // How this camera's live images are composed; positionFlag: a chosen
-    // position is shown.
-    LiveComposition LiveCompositionOf(int positionFlag);
-    std::string liveNameText_;
 };

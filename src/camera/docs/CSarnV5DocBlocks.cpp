@@ -136,6 +136,9 @@ bool CSarnV5Doc::RefreshBlockList()
     return recorded;
 }
 
+// Reloads the recording's mode, block list, trigger and event times and
+// EST code when the camera reports a changed recording; the block-list
+// refresh's answer.
 int CSarnV5Doc::RefreshRecordedInfo()
 {
     trigMode = TriggerModeFromText(IsPlayDataUnavailable() ? std::string() : GetParamText(kRecTriggerModeParam));

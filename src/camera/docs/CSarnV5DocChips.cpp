@@ -12,34 +12,43 @@ namespace {
 constexpr int32_t kChipSelection = 1070;
 constexpr int32_t kChipCommand = 1099;
 
-} // namespace
-
-std::vector<int32_t> CSarnV5Doc::HeadsWhere(const std::function<bool(const std::string&)>& type, bool headStatus)
+// The heads the type test takes, from the records the source gives (read
+// only for a connected camera with heads); none otherwise.
+std::vector<int32_t> HeadsWhere(CSarnV5Doc& doc, const std::function<CBZ5CamParamList()>& heads,
+                                const std::function<bool(const std::string&)>& type)
 {
-    if (!Connected() || !CameraHasHeads())
+    if (!doc.IsConnected() || !doc.CameraHasHeads())
         return {};
-    return sarnv5chips::HeadsWhere(headStatus ? poInfo_.GetParamList() : CCamInfoParam(GetCamInfoText(0)).GetParamList(),
-                                   type);
+    return sarnv5chips::HeadsWhere(heads(), type);
 }
+
+// Of the camera information (1100) as the camera reports it now.
+std::vector<int32_t> InfoHeadsWhere(CSarnV5Doc& doc, const std::function<bool(const std::string&)>& type)
+{
+    return HeadsWhere(doc, [&doc] { return CCamInfoParam(doc.GetCamInfoText(0)).GetParamList(); }, type);
+}
+
+} // namespace
 
 std::vector<int32_t> CSarnV5Doc::GetG1R4HeadList()
 {
-    return HeadsWhere([](const std::string& type) { return type == "G1R4"; });
+    return InfoHeadsWhere(*this, [](const std::string& type) { return type == "G1R4"; });
 }
 
 std::vector<int32_t> CSarnV5Doc::GetN1W1HeadList()
 {
-    return HeadsWhere([](const std::string& type) { return type == "N1W1"; });
+    return InfoHeadsWhere(*this, [](const std::string& type) { return type == "N1W1"; });
 }
 
 std::vector<int32_t> CSarnV5Doc::GetHeadList()
 {
-    return HeadsWhere([](const std::string& type) { return type != "NONE"; });
+    return InfoHeadsWhere(*this, [](const std::string& type) { return type != "NONE"; });
 }
 
 std::vector<int32_t> CSarnV5Doc::GetPoInfoHeadList()
 {
-    return HeadsWhere([](const std::string& type) { return type != "NONE"; }, true);
+    return HeadsWhere(*this, [this] { return poInfo_.GetParamList(); },
+                      [](const std::string& type) { return type != "NONE"; });
 }
 
 CChpSelParam CSarnV5Doc::GetChipSelection()

@@ -24,6 +24,9 @@ bool WithinBlock(const SBILIST& list, const BlockFrame& position)
 
 } // namespace
 
+// Frames per second between two positions of a segment's recording,
+// from the time stamps of the headers at both ends of each block; 0
+// for a position outside its block, without play data or without time.
 double CSarnV5Doc::MeasureFrameRate(int32_t segment, const BlockFrame& start, const BlockFrame& end)
 {
     if (IsPlayDataUnavailable())

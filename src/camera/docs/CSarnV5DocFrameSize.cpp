@@ -145,6 +145,8 @@ void CSarnV5Doc::GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int3
     heightStep = 16;
 }
 
+// The size down onto those steps (one step at least), the rate kept;
+// 1 when nothing moved.
 int CSarnV5Doc::RoundFrameSize(int32_t&, int32_t& width, int32_t& height)
 {
     int32_t widthStep = 0;

@@ -42,6 +42,10 @@ SarnV5LiveModes::Port CSarnV5Doc::LiveModesPort()
     return port;
 }
 
+//      CSarnV5DocPositions.cpp) ----
+// The camera's full-resolution transfer: started, its frame size read
+// into the outputs (0 without it), stopped; capable when the start was
+// taken. The stop's answer.
 int32_t CSarnV5Doc::ProbeFullResLive(int32_t& width, int32_t& height)
 {
     width = 0;
@@ -83,6 +87,8 @@ void CSarnV5Doc::ApplyFullResSetting()
     SetFullResLive(Host().FullResolutionLiveWanted());
 }
 
+// The full-resolution hooks when the camera is capable and fullRes is
+// set, else the standard ones.
 void CSarnV5Doc::SelectLiveMode(bool fullRes)
 {
     liveModes_.Select(fullResCapability_ != 0 && fullRes);

@@ -61,6 +61,8 @@ int CSarnV5Doc::SetImageTriggerLevel(const std::string& text)
     return SetImageTrigger(setting.ToString());
 }
 
+// Writes a changed setting; the remembered one follows once the camera
+// took it.
 int CSarnV5Doc::SetImageTrigger(const std::string& text)
 {
     if (!IsConnected())

@@ -6,6 +6,10 @@
 
 static_assert(sarnv5intervals::kUnknown == CDevCtlDoc::kIntervalUnknown);
 
+// Per block of the list, whether the interval after the even frame of
+// its first three is the longer (1) or not (0); 2 for a block whose
+// headers the camera did not give or that do not read. The flag of
+// block 0; without time stamps on the camera (3074, 3060) every block 2.
 int CSarnV5Doc::CheckBlockFrameIntervals(int32_t segment, SBILIST& list)
 {
     if (!IsPlayParam3074On() || GetPlayParam3060Text() != "ON")

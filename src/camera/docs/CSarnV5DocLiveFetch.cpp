@@ -15,6 +15,9 @@ constexpr int32_t kLiveRedrawEvent = 1900;
 
 } // namespace
 
+// The newest live frame of the node as a bitmap (null without one or
+// when it does not read); its record goes back to the control, and with
+// signal the node's live-redraw waits for it are marked done.
 DibBitmapPtr CSarnV5Doc::FetchLiveData(bool signal)
 {
     if (control_ == nullptr)

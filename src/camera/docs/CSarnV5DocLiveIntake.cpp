@@ -1,7 +1,7 @@
 #include "camera/docs/CSarnV5Doc.h"
 
 #include "camera/docs/CameraDocHost.h"
-#include "camera/docs/LiveComposition.h"
+#include "camera/docs/SarnV5FrameMarks.h"
 #include "camera/docs/SarnV5LiveFrame.h"
 #include "formats/Bitmap.h"
 #include "foundation/StringSplit.h"
@@ -25,50 +25,28 @@ long Field(const camsdk::CLiveData& live, int index)
 
 } // namespace
 
+// Takes a live or played-back image: the position it shows (played
+// images move on every time, READY ones when they changed), and the
+// composed picture becomes the document's.
 void CSarnV5Doc::SetLiveBitmap(const Bitmap& image)
 {
     if (image.isNull())
         return;
-    liveBitmapWidth_ = image.width();
-    liveBitmapHeight_ = image.height();
-    const camsdk::CLiveData live = SarnV5LiveFrame::Record(liveInfoText_);
+    liveInfo_.SetImageSize(image.width(), image.height());
+    const camsdk::CLiveData live = liveInfo_.Record();
     const bool fullRes = GetFullResRequest() != 0;
     const bool valid = live.GetField(14) == "1";
     const std::string status = live.GetField(13);
     BlockFrame position(static_cast<int16_t>(Field(live, 1)), static_cast<int32_t>(Field(live, 2)));
     if (blockList.IsBurstMode())
         position.block = 0;
-    const bool mark = !fullRes && valid && IsFrameMarkedUnder(status, position);
+    const bool mark = !fullRes && valid && sarnv5marks::MarkedUnder(frameMarks, blockList, playRate_.rate, status, position);
     const bool changed = positions_.TakeLiveImage(fullRes, valid, status, position);
-    if (std::shared_ptr<const Bitmap> composed = ComposeLiveImage(image, live, LiveCompositionOf(mark ? 1 : 0),
+    if (std::shared_ptr<const Bitmap> composed = ComposeLiveImage(image, live, liveInfo_.Composition(mark ? 1 : 0),
                                                                   liveMarkers_))
         SetBitmap(std::move(composed));
     if (changed)
         ApplyLivePosition(positions_.ShownLive());
-}
-
-LiveComposition CSarnV5Doc::LiveCompositionOf(int positionFlag)
-{
-    LiveComposition how;
-    how.rotation = GetRotationAngle();
-    how.flipVertical = flipTopBottom != 0;
-    how.flipHorizontal = flipLeftRight != 0;
-    how.colouring = Host().LiveColouring(GetExposureDisplay());
-    how.positionFlag = positionFlag;
-    how.drawMarkers = GetFullResRequest() == 0;
-    how.settings = Host().LiveMarkers();
-    how.markerPainter = Host().LiveMarkerPainter();
-    return how;
-}
-
-std::shared_ptr<const Bitmap> CSarnV5Doc::ComposeLiveInfoImage(const Bitmap& image)
-{
-    if (image.isNull())
-        return nullptr;
-    // A marker set of its own: the document's markers stay those of its
-    // own last live image.
-    SpiEventInfo markers;
-    return ComposeLiveImage(image, SarnV5LiveFrame::Record(liveInfoText_), LiveCompositionOf(0), markers);
 }
 
 int CSarnV5Doc::ApplyLivePosition(const BlockFrame& position)
@@ -83,12 +61,14 @@ int CSarnV5Doc::ApplyLivePosition(const BlockFrame& position)
     return 1;
 }
 
+// The frame views show: the last full-resolution one, the live record's
+// while live positions are shown, else the current frame.
 BlockFrame CSarnV5Doc::GetDisplayFrame()
 {
     if (GetFullResRequest() != 0)
         return positions_.LastLive();
-    if (Host().LivePositionShown() && !liveInfoText_.empty()) {
-        const camsdk::CLiveData live = SarnV5LiveFrame::Record(liveInfoText_);
+    if (Host().LivePositionShown() && !liveInfo_.InfoText().empty()) {
+        const camsdk::CLiveData live = liveInfo_.Record();
         return BlockFrame(IsBurstOrLinearMode() ? int16_t(0) : static_cast<int16_t>(Field(live, 1)),
                           static_cast<int32_t>(Field(live, 2)));
     }
@@ -100,7 +80,7 @@ bool CSarnV5Doc::IsLiveScaleFitted()
     int32_t W = 0;
     int32_t H = 0;
     GetVideoFrameSize(W, H);
-    return LiveFrame(SarnV5LiveFrame::Record(liveInfoText_)).IsScaleFitted(W, H);
+    return LiveFrame(liveInfo_.Record()).IsScaleFitted(W, H);
 }
 
 int CSarnV5Doc::MapAreaToLive(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out)

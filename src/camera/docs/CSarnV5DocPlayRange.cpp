@@ -36,6 +36,9 @@ bool CSarnV5Doc::MoveToPosition(const BlockFrame& position)
     return written != 0;
 }
 
+// The save range of a camera with several chips: per chip (3521 or
+// 3012) unless the camera keeps chip ranges (1573), which then take the
+// whole list.
 bool CSarnV5Doc::ApplySaveRange(const BlockFrame& start, const BlockFrame& end)
 {
     if (IsPlayDataUnavailable() || !IsMultiChip())
@@ -47,6 +50,8 @@ bool CSarnV5Doc::ApplySaveRange(const BlockFrame& start, const BlockFrame& end)
     return result;
 }
 
+// A size-table record (4003) of at least five words with a as its
+// second and b as its fourth word.
 bool CSarnV5Doc::FindParam4003Record(const std::string& a, const std::string& b)
 {
     const std::string text = IsConnected() ? GetParamText(kSizeTableParam) : std::string();

@@ -1,6 +1,7 @@
 #include "camera/docs/CSarnV5Doc.h"
 
 #include "camera/docs/CameraFrameMessages.h"
+#include "camera/docs/SarnV5FrameMarks.h"
 #include "recfile/SbiList.h"
 
 // What the player and the bar ask of the recording the camera holds: its
@@ -49,21 +50,12 @@ int CSarnV5Doc::GetPlayRateTableType() const
     return Connected() && GetParamText(kVideoSystemParam) == "PAL" ? 4 : 3;
 }
 
-bool CSarnV5Doc::IsFrameMarkedUnder(const std::string& status, BlockFrame position)
-{
-    if (blockList.IsBurstMode())
-        position.block = 0;
-    if (status == "PLAY" || status == "LOOP")
-        return frameMarks.FindNext(position, blockList, playRate_.rate);
-    if (status == "READY")
-        return frameMarks.Contains(position);
-    return false;
-}
-
+// Playing: a mark passed since the last position asked, in the play
+// direction; READY: a mark at the position; else none.
 bool CSarnV5Doc::IsFrameMarked(const BlockFrame& position)
 {
     const char* status = IsPlay() ? "PLAY" : IsLoop() ? "LOOP" : IsReady() ? "READY" : "";
-    return IsFrameMarkedUnder(status, position);
+    return sarnv5marks::MarkedUnder(frameMarks, blockList, playRate_.rate, status, position);
 }
 
 void CSarnV5Doc::RaiseNodeFlag()
@@ -78,6 +70,8 @@ void CSarnV5Doc::ResumeStandardLive()
         RaiseNodeFlag();
 }
 
+// The frame shows the camera's status again, and the camera is sent to
+// the current position when it holds a recording.
 void CSarnV5Doc::ReshowCurrentPosition()
 {
     if (const std::shared_ptr<ui::MessageTarget> frame = GetFrameTarget())

@@ -93,7 +93,7 @@ int CSarnV5Doc::SetLivePosition(const BlockFrame& position)
         return 0;
     // The camera's default chip, unless several are selected.
     SelectChipByTitle();
-    const camsdk::CLiveData live = SarnV5LiveFrame::Record(liveInfoText_);
+    const camsdk::CLiveData live = liveInfo_.Record();
     BlockFrame current(static_cast<int16_t>(Field(live, 1)), static_cast<int32_t>(Field(live, 2)));
     BlockFrame target = position;
     if (blockList.IsBurstMode()) {

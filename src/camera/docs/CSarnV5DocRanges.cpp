@@ -97,6 +97,9 @@ int CSarnV5Doc::ClampPlayEnd(BlockFrame& position)
     return result;
 }
 
+// One "%d %ld %ld" text per block of the block list, (0, -1) outside
+// start to end, to the camera; the document's selected range follows
+// once the camera took it, and the block list is read again.
 int CSarnV5Doc::SetPlayRangeBetween(const BlockFrame& start, const BlockFrame& end)
 {
     if (IsPlayDataUnavailable())

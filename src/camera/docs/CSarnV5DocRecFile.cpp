@@ -42,6 +42,8 @@ std::string TrimmedRight(std::string text)
 
 } // namespace
 
+// Connected the camera's type (1017) without trailing blanks, else the
+// camera-table entry's ("---" without one).
 std::string CSarnV5Doc::GetDevType()
 {
     if (Connected())
@@ -62,6 +64,9 @@ bool CSarnV5Doc::IsRecParamFileForCamera(const CRecParam& record)
     });
 }
 
+// Loads the file (unless the path is empty: the loaded one) and sends
+// its settings to this camera, the rate before the size; a file of
+// another camera and any setter that failed are reported, and answer 0.
 int CSarnV5Doc::LoadRecFileToCamera(const std::string& path)
 {
     if (!path.empty() && !LoadRecParamFile(path))
@@ -107,6 +112,8 @@ int CSarnV5Doc::LoadRecFileToCamera(const std::string& path)
     return ReportSendFailures(failures);
 }
 
+// The camera's recording settings into a file; false when it could not
+// be written.
 bool CSarnV5Doc::SaveCameraToRecFile(const std::string& path)
 {
     using R = CRecParam;

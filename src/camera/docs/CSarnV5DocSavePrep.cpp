@@ -35,6 +35,8 @@ int CSarnV5Doc::SetLiveSwitch(bool on)
     return Connected() ? SetParamBool(kLiveSwitch, on) : 0;
 }
 
+// Stops any live transfer before a save, then waits the application's
+// delay; 0 when the camera did not stop it.
 int CSarnV5Doc::StopLiveForSave()
 {
     if (fullResCapability_ != 0) {
@@ -61,6 +63,8 @@ int CSarnV5Doc::StopLiveForSave()
     return stopped;
 }
 
+// This camera, or another listed document of the same model and head,
+// reads "BUSY" (1090).
 bool CSarnV5Doc::IsSameCameraBusy()
 {
     if (GetBusyText() == "BUSY")
@@ -100,6 +104,8 @@ void CSarnV5Doc::GetDisabledMenuPositions(std::vector<int32_t>& positions)
         positions.push_back(9);
 }
 
+// Recorded images without time stamps (3060 "OFF") cannot show the IRIG
+// lock and event 2 marks; told once per text.
 void CSarnV5Doc::CheckIrigEventWarning()
 {
     if (Host().IrigLockEvent2() == 0)

@@ -146,6 +146,8 @@ bool CSarnV5Doc::RunSaveRangeBusy(const std::string& text, const BlockFrame& sta
     return busyDialog_->RunSaveRange(*this, text, start, end) == 1;
 }
 
+// The block list with the camera's recording information (3015, 3038)
+// and save ranges (3516).
 SBILIST CSarnV5Doc::GetCurrentBlockList()
 {
     SBILIST list = GetBlockList();

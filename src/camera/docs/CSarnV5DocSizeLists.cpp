@@ -47,6 +47,11 @@ std::string CSarnV5Doc::HalveRateText(const std::string& text)
     return win::FormatString("%ld", rate) + (IsCustom(text) ? "*" : "");
 }
 
+// Kind 0: the rates (every rate of the table under rate priority, else
+// those of the size), custom ('*') ones last; kind 1: the sizes (those
+// of the rate under rate priority, else all), the largest first, custom
+// ones last. The camera's custom entry and "CUSTOM" follow while it
+// offers a custom size. True once filled, and while the custom size is on.
 bool CSarnV5Doc::GetFrameSizeList(int kind, std::vector<std::string>& list, int32_t rate, const std::string& size,
                                   bool flag)
 {
@@ -81,6 +86,8 @@ bool CSarnV5Doc::GetFrameSizeList(int kind, std::vector<std::string>& list, int3
     return answer;
 }
 
+// Rate and size written as one combination (2002), or as the custom
+// size when both carry '*'; true without a write for the current pair.
 bool CSarnV5Doc::SetRecFrameRateSize(const std::string& rate, const std::string& size)
 {
     if (rate == GetRecFrameRateStr() && size == GetRecFrameSizeStr())

@@ -43,6 +43,8 @@ void CustomEntriesLast(std::vector<std::string>& list)
 
 } // namespace
 
+// Adds the table's entries (from entry 1 with skipFirst) to the manager;
+// false when the text holds no entry.
 bool CSarnV5Doc::FillSizeTableManager(CIFSZDataManeger& manager, bool skipFirst)
 {
     const std::vector<std::string> entries = TableEntries(GetSizeTableText());
@@ -72,6 +74,8 @@ bool CSarnV5Doc::IsFirstTableRate25()
     return words.size() >= 2 && words[1] == "25";
 }
 
+// The rate and size of entry 0 marked custom ('*'); false, both empty,
+// without an entry 0 of four words.
 bool CSarnV5Doc::GetCustomRateAndSizeText(std::string& rate, std::string& size)
 {
     rate.clear();
@@ -93,6 +97,8 @@ int32_t CSarnV5Doc::LookupSizeTableIndex(int32_t rate, const std::string& sizeTe
     return table ? table->FindSize(rate, sizeText) : 0;
 }
 
+// The rate and size of the first entry with the index; false, the
+// outputs untouched, without one.
 bool CSarnV5Doc::FindSizeTableEntry(int32_t& rate, std::string& sizeText, int32_t index)
 {
     const std::unique_ptr<CIFSZDataManeger> table = CreateSizeManager(true);

@@ -65,6 +65,8 @@ int CSarnV5Doc::SetCamParam1087Bits(const std::vector<int32_t>& flags)
     return SetCamParam1087(win::FormatString("%d", static_cast<int>(bits)));
 }
 
+// Polls the playback mode (1558) until it reads text; 0 when the
+// status time limit passes first or the camera goes.
 int CSarnV5Doc::WaitForPlayStatus(const std::string& text, uint32_t intervalMs)
 {
     // Waits on the pump with a deadline, and says when the camera never got there.
@@ -155,6 +157,8 @@ std::string CSarnV5Doc::GetFrameDateTimeText(int32_t frames)
 
 std::string CSarnV5Doc::GetTableEntryName() const { return tableEntry_.Nickname; }
 
+// The value the format values (ReadFormatValues) keep under a key; -1
+// for a key never stored.
 int32_t CSarnV5Doc::GetIntMapValue(int32_t key) const
 {
     const auto value = formatValues_.find(key);

@@ -11,6 +11,11 @@ bool CSarnV5Doc::GetParamPlayRange(BlockFrame& start, BlockFrame& end)
     return present && used && GetRecordedRange(start, end);
 }
 
+// The selected range of the block list, without asking the camera: the
+// range start of the list's first range block and the range end of its
+// last, with their block numbers for a multi-trigger list. A range
+// block outside the list leaves that position as it was; false, both
+// untouched, for a list without blocks.
 bool CSarnV5Doc::GetBlockPlayRange(BlockFrame& start, BlockFrame& end)
 {
     if (!blockList.IsValid())

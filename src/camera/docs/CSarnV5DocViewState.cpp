@@ -9,6 +9,8 @@ void CSarnV5Doc::SetPositionAndCurFrame(const BlockFrame& position, int32_t segm
     SetCurFrame(position);
 }
 
+// With several chips selected: the size of the composite picture the
+// bar keeps for the camera (false without one); else the shown picture's.
 win::BOOL CSarnV5Doc::GetImageSize(int32_t& width, int32_t& height) const
 {
     // The chip selection, type and head are read from the camera or the

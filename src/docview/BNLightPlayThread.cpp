@@ -19,8 +19,9 @@ namespace {
 constexpr int kPriority = 5;
 // The timer resolution a player asks for while it exists.
 constexpr unsigned kTimerPeriodMs = 1;
-// The steps after the next one a document is told: what a read-ahead holds.
-constexpr size_t kStepsTold = 3;
+// The steps after the next one a document is told: what a read-ahead holds
+// (its workers' frames and one more), so no worker waits for a step told.
+constexpr size_t kStepsTold = 4;
 
 } // namespace
 
@@ -251,6 +252,16 @@ void CBNLightPlayThread::StepFrame()
     }
 
     stepStart_ = clock_.Now();
+    if (grid_.KeepsTime()) {
+        // A frame the clock asks for that is still being made, while a
+        // nearer one is made: that one is shown rather than waiting.
+        const int asked = std::abs(doc_.GetPlayStep());
+        const int showable = doc_.ShowableStep();
+        if (showable != asked) {
+            doc_.SetPlayStepFrames(showable);
+            grid_.Moved(showable - asked);
+        }
+    }
     double milliseconds = 0.0;
     const BlockFrame cur = doc_.GetPlayPosition();
     BlockFrame next(0, 0);

@@ -127,12 +127,8 @@ TEST_F(PlayGridAfterSteadySteps, OneHeldUpStepMovesTheStepsLittle)
 // clock) moves the plan's start there: the frames planned after it stay
 // told, counted from the frame shown; those it passed are dropped, and the
 // next step goes to the first still planned.
-TEST(PlayGrid, AFrameShownOffThePlanKeepsTheFramesPlannedPastIt)
+TEST_F(PlayGridAfterSteadySteps, AFrameShownOffThePlanKeepsTheFramesPlannedPastIt)
 {
-    PlayGrid grid;
-    uint32_t now = 0;
-    int64_t frame = 1;
-    PlaySteps(grid, now, frame);
     const std::vector<int> told = grid.StepsAhead();
     ASSERT_EQ(told.size(), kAhead);
     ASSERT_GT(told[0], 2);

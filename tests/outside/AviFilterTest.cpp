@@ -176,6 +176,19 @@ TEST(AviFilterTest, MotionJpegDecodesAlikeWithOurDecoderAndFfmpegs)
     }
 }
 
+// Every frame of the movie, each read by a filter of its own that plays
+// nothing.
+std::vector<std::vector<std::byte>> FramesOneByOne(const std::string& path, int32_t frames)
+{
+    std::vector<std::vector<std::byte>> expected(static_cast<size_t>(frames));
+    for (int32_t i = 0; i < frames; ++i) {
+        Filter single;
+        single.Open(path);
+        expected[static_cast<size_t>(i)] = single.Frame(i);
+    }
+    return expected;
+}
+
 TEST(AviFilterTest, FramesPlayedInOrderEqualFramesReadOneByOne)
 {
     testing_support::TempDir dir;
@@ -202,11 +215,7 @@ TEST(AviFilterTest, AFrameOfferedToAPlayerIsOneItMayShowAndReadsAsItself)
 {
     testing_support::TempDir dir;
     const std::string path = WriteMotionJpeg(dir, 24);
-    Filter single;
-    single.Open(path);
-    std::vector<std::vector<std::byte>> expected(24);
-    for (int32_t i = 0; i < 24; ++i)
-        expected[static_cast<size_t>(i)] = single.Frame(i);
+    const std::vector<std::vector<std::byte>> expected = FramesOneByOne(path, 24);
     Filter played;
     EXPECT_EQ(played.Showable(3), 3) << "nothing open";
     played.Open(path);

@@ -19,9 +19,8 @@ namespace {
 constexpr int kPriority = 5;
 // The timer resolution a player asks for while it exists.
 constexpr unsigned kTimerPeriodMs = 1;
-// The steps after the next one a document is told: what a read-ahead holds
-// (its workers' frames and one more), so no worker waits for a step told.
-constexpr size_t kStepsTold = 4;
+// The steps after the next one a document is told: what a read-ahead holds.
+constexpr size_t kStepsTold = 3;
 
 } // namespace
 

@@ -353,7 +353,7 @@ TEST_P(PlayThreadSlow, TellsItsNextFramesAheadAndKeepsToThem)
     // the last step short.
     ASSERT_GE(told.size() + 1, shown.size());
     for (size_t i = 0; i + 2 < shown.size(); ++i) {
-        ASSERT_EQ(told[i].size(), 5u); // the next frame and four steps on: what a read-ahead holds
+        ASSERT_EQ(told[i].size(), 4u); // the next frame and three steps on: what a read-ahead holds
         EXPECT_EQ(told[i][0], shown[i + 1]) << "after frame " << shown[i];
         // The frames told beyond the next are the ones asked for after it
         // (but where the end of the range cuts the play short).

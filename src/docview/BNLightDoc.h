@@ -52,6 +52,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -201,6 +202,10 @@ public:
     // frames after it lie the given steps on: a document that reads ahead
     // is told while the player waits for them to come due. Player thread.
     virtual void ExpectNextSteps(const std::vector<int>& /*stepsAfter*/) {}
+    // The frames of the play step to show now (its magnitude, at least one):
+    // the step's own, unless its frame is still being made and a document
+    // that reads ahead has one nearer it on hand. Player thread.
+    virtual int ShowableStep() { return std::abs(GetPlayStep()); }
     virtual void Lock();
     virtual void LockForFrame(const BlockFrame& position, double milliseconds);
     virtual void Unlock(const BlockFrame& position);

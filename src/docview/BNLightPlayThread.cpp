@@ -251,6 +251,16 @@ void CBNLightPlayThread::StepFrame()
     }
 
     stepStart_ = clock_.Now();
+    if (grid_.KeepsTime()) {
+        // A frame the clock asks for that is still being made, while a
+        // nearer one is made: that one is shown rather than waiting.
+        const int asked = std::abs(doc_.GetPlayStep());
+        const int showable = doc_.ShowableStep();
+        if (showable != asked) {
+            doc_.SetPlayStepFrames(showable);
+            grid_.Moved(showable - asked);
+        }
+    }
     double milliseconds = 0.0;
     const BlockFrame cur = doc_.GetPlayPosition();
     BlockFrame next(0, 0);

@@ -119,6 +119,16 @@ void PlayGrid::Plan(double t)
     }
 }
 
+void PlayGrid::Moved(int frames)
+{
+    next_ += frames;
+    while (!planned_.empty() && planned_.front() <= next_) {
+        nextPlanned_ = plannedAt_.front();
+        planned_.pop_front();
+        plannedAt_.pop_front();
+    }
+}
+
 std::vector<int> PlayGrid::StepsAhead() const
 {
     // Without a clock every frame is shown, as fast as it comes.

@@ -38,6 +38,12 @@ public:
     void Start(uint32_t now, double intervalMs, size_t ahead);
     // After a step shown at `now` that cost costMs from its start: the next.
     Step Next(uint32_t now, uint32_t costMs);
+    // The frame Next gave is shown `frames` later (a frame made sooner than
+    // it, more or fewer on): the plan goes on from there, dropping the
+    // planned frames it passed.
+    void Moved(int frames);
+    // Whether the player keeps time (a rate with a clock).
+    bool KeepsTime() const { return interval_ > 0; }
     // The planned steps after the one Next gave: for a read-ahead.
     std::vector<int> StepsAhead() const;
 

@@ -12,6 +12,7 @@
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
+#include <cstdlib>
 #include <span>
 
 namespace {
@@ -270,6 +271,30 @@ void CAviDoc::ExpectNextSteps(const std::vector<int>& stepsAfter)
             // Only a head start is lost: the frames are read when asked for.
         }
     });
+}
+
+int CAviDoc::ShowableStep()
+{
+    const int step = PlaybackSnapshot()->step;
+    const int32_t way = GetStepSize() * (step < 0 ? -1 : 1);
+    int32_t index = 0;
+    if (step == 0 || way == 0 || !FileFrameIndex(GetPlayPosition(), firstFrameOffset, index))
+        return std::abs(step);
+    const int32_t asked = index + way * std::abs(step);
+    const int32_t shown = frames.Showable(asked, [this](int32_t n) {
+        int32_t showable = n;
+        try {
+            filter.InvokeHelper(outside::kAviFilterShowableFrame, DISPATCH_METHOD, VT_EMPTY, nullptr,
+                                {VTS_I4, VTS_PI4}, n, &showable);
+        } catch (const com::Exception&) {
+            // The frame asked for is read when it comes.
+        }
+        return showable;
+    });
+    // Only a frame of the movie's own steps, past the one on screen.
+    if ((shown - index) % way != 0 || (shown - index) / way < 1)
+        return std::abs(step);
+    return (shown - index) / way;
 }
 
 void CAviDoc::ShowFrame(const BlockFrame& position)

@@ -46,6 +46,9 @@ public:
     std::unique_ptr<FrameReader> OpenFrameReader(bool display) override;
     // The filter's read-ahead decodes the player's next frames.
     void ExpectNextSteps(const std::vector<int>& stepsAfter) override;
+    // The step to a frame the filter's read-ahead has made, when the step's
+    // own is not made yet.
+    int ShowableStep() override;
 
 protected:
     std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) override;

@@ -48,6 +48,12 @@ void MovieFrameSource::Expect(std::span<const int32_t> indexes, const Expecter& 
         expecter(indexes);
 }
 
+int32_t MovieFrameSource::Showable(int32_t index, const Chooser& chooser)
+{
+    std::lock_guard read(readLock_);
+    return IsOpen() ? chooser(index) : index;
+}
+
 bool MovieFrameSource::FrameSize(int32_t& width, int32_t& height) const
 {
     std::lock_guard lock(lock_);

@@ -43,6 +43,10 @@ public:
     // in order; nothing when not open.
     using Expecter = std::function<void(std::span<const int32_t> indexes)>;
     void Expect(std::span<const int32_t> indexes, const Expecter& expecter);
+    // Of the frame asked for next, the one the source behind serves without
+    // waiting, asked as a read would; `index` itself when not open.
+    using Chooser = std::function<int32_t(int32_t index)>;
+    int32_t Showable(int32_t index, const Chooser& chooser);
     // Width and height of the frames; false when not open.
     bool FrameSize(int32_t& width, int32_t& height) const;
 

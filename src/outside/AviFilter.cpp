@@ -255,6 +255,14 @@ void AviFilter::ExpectFrames(std::span<const int32_t> indexes)
     readAhead_->Expect(samples);
 }
 
+int32_t AviFilter::ShowableFrame(int32_t index)
+{
+    int32_t sample = 0;
+    if (readAhead_ == nullptr || !Sample(index, {}, 0, sample))
+        return index;
+    return index - sample + readAhead_->Showable(sample);
+}
+
 std::shared_ptr<const Bitmap> AviFilter::SampleBitmap(int32_t sample)
 {
     const bool paint = reader_ != nullptr && paintFrames_;

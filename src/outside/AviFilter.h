@@ -80,6 +80,10 @@ public:
     // The frames asked for next, in order: the read-ahead decodes them
     // before they are asked for. Frames out of range end the list.
     void ExpectFrames(std::span<const int32_t> indexes);
+    // The frame a player keeping time shows for its request of `index`
+    // without waiting (FrameReadAhead::Showable); `index` itself when
+    // nothing is read ahead.
+    int32_t ShowableFrame(int32_t index);
     // The data of the first stream of a type ("txts": the recording text).
     // Its length; copies min(length, out.size()) bytes when out is not empty.
     // 0 when there is none.

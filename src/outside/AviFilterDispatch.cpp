@@ -83,6 +83,8 @@ AviFilterObject::AviFilterObject()
         std::memcpy(frames.data(), bytes.data(), frames.size() * sizeof(int32_t));
         filter_.ExpectFrames(frames);
     });
+    AddMember(kAviFilterShowableFrame, DISPATCH_METHOD, {VT_I4, VT_BYREF | VT_I4},
+              [this](std::span<Variant> args, Variant&) { SetRef(args[1], filter_.ShowableFrame(args[0].I4())); });
     AddMember(kAviFilterFrameDims, DISPATCH_METHOD, {VT_BYREF | VT_I4, VT_BYREF | VT_I4},
               [this](std::span<Variant> args, Variant&) {
                   const DibHeader format = filter_.FrameFormat();

@@ -36,6 +36,10 @@ inline constexpr com::DISPID kAviFilterExpectFrames = 21;
 // Also ours (property, VT_I4): 1 while the frames kAviFilterReadFrameBitmap
 // hands over are in the views' 32-bit format, 0 for 24-bit ones.
 inline constexpr com::DISPID kAviFilterPaintFrames = 22;
+// Also ours: of a player's request for a frame (VT_I4), the frame it shows
+// without waiting (VT_BYREF | VT_I4): the one asked for, or one read ahead
+// nearer than it comes.
+inline constexpr com::DISPID kAviFilterShowableFrame = 23;
 
 inline constexpr const char* kAviFilterProgId = "Clipvox.AVIFilter";
 extern const com::CLSID kAviFilterClsid;

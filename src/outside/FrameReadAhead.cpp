@@ -1,6 +1,7 @@
 #include "outside/FrameReadAhead.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <utility>
@@ -207,6 +208,27 @@ std::shared_ptr<const Bitmap> FrameReadAhead::Take(int32_t n)
     ready_.erase(found);
     wake_.notify_all();
     return frame;
+}
+
+int32_t FrameReadAhead::Showable(int32_t n)
+{
+    std::lock_guard lock(mutex_);
+    // A frame on a worker is waited for: another shown instead would throw
+    // its decode away, and the decoders are what the player waits for.
+    if (!taken_ || n == lastTaken_ || ready_.count(n) != 0 || InRun(n) || (!Planned(n) && !Keeps(n - lastTaken_)))
+        return n;
+    int32_t best = n;
+    int64_t nearest = INT64_MAX;
+    for (const auto& [held, frame] : ready_) {
+        if (!Before(lastTaken_, held))
+            continue;
+        const int64_t distance = std::abs(int64_t{held} - n);
+        if (distance < nearest || (distance == nearest && Before(held, best))) {
+            best = held;
+            nearest = distance;
+        }
+    }
+    return best;
 }
 
 void FrameReadAhead::Aim(int64_t from)

@@ -15,7 +15,9 @@
 // the workers are on it before it asks; while it tells, nothing past what
 // it told is decoded (a guess at its step would as likely be a frame it
 // skips). At most `depth` frames are held or being decoded, and one
-// more when the caller waits for it: that one a worker takes first.
+// more when the caller waits for it: that one a worker takes first. A
+// player that keeps time need not wait for a frame no worker has begun
+// while one near it is held (Showable): that one is shown at once.
 // A run starts with one worker busy; a caller that only steps has the frame
 // that worker makes and no more. A caller that tells its frames has one
 // held beyond the workers' own, and each time it has to wait for a frame
@@ -75,6 +77,13 @@ public:
     // unless they go one way on from the last request, each within
     // kMaxStride of the one before.
     void Expect(std::span<const int32_t> positions);
+    // The frame a player keeping time shows for its request of n, without
+    // waiting for a decode to begin: n when it is held or on a worker, or
+    // when no frame past the one taken last is held; else the frame held
+    // nearest n past the one taken last (the one falling due first of two
+    // as near). n too for a request the run does not go on with (a jump, a
+    // turn, the first ones).
+    int32_t Showable(int32_t n);
 
 private:
     void Run(const DecoderFactory& factory);

@@ -123,4 +123,34 @@ TEST_F(PlayGridAfterSteadySteps, OneHeldUpStepMovesTheStepsLittle)
     EXPECT_LE(grid.StepsAhead().back(), 8);
 }
 
+// A frame shown other than the one planned (one made sooner, nearer the
+// clock) moves the plan's start there: the frames planned after it stay
+// told, counted from the frame shown; those it passed are dropped, and the
+// next step goes to the first still planned.
+TEST_F(PlayGridAfterSteadySteps, AFrameShownOffThePlanKeepsTheFramesPlannedPastIt)
+{
+    const std::vector<int> told = grid.StepsAhead();
+    ASSERT_EQ(told.size(), kAhead);
+    ASSERT_GT(told[0], 2);
+    struct Case {
+        int moved;
+        std::vector<int> ahead; // the steps told after the move
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, told, "shown as planned"},
+        {-1, {told[0] + 1, told[1], told[2]}, "a frame before the one due"},
+        {1, {told[0] - 1, told[1], told[2]}, "a frame between the one due and the next planned"},
+        {told[0], {told[1], told[2]}, "the next planned frame itself"},
+        {told[0] + 1, {told[1] - 1, told[2]}, "past the next planned frame"},
+    };
+    for (const Case& c : cases) {
+        PlayGrid moved = grid;
+        moved.Moved(c.moved);
+        EXPECT_EQ(moved.StepsAhead(), c.ahead) << c.why;
+        const PlayGrid::Step next = moved.Next(now + 6, 6);
+        EXPECT_EQ(next.frames, c.ahead.front()) << c.why;
+    }
+}
+
 } // namespace

@@ -81,6 +81,19 @@ struct Filter {
         const auto handed = std::dynamic_pointer_cast<outside::AviFrameBitmap>(object);
         return handed != nullptr ? handed->Frame() : nullptr;
     }
+    void Expect(std::vector<int32_t> frames)
+    {
+        driver.InvokeHelper(outside::kAviFilterExpectFrames, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_BLOB},
+                            std::as_writable_bytes(std::span(frames)));
+    }
+    // The frame a player keeping time shows for its request of `index`.
+    int32_t Showable(int32_t index)
+    {
+        int32_t showable = -1;
+        driver.InvokeHelper(outside::kAviFilterShowableFrame, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_I4, VTS_PI4},
+                            index, &showable);
+        return showable;
+    }
     void PaintFrames(bool on) { driver.SetProperty(outside::kAviFilterPaintFrames, VT_I4, int32_t{on ? 1 : 0}); }
     int32_t TextLength(std::span<std::byte> out = {})
     {
@@ -163,6 +176,19 @@ TEST(AviFilterTest, MotionJpegDecodesAlikeWithOurDecoderAndFfmpegs)
     }
 }
 
+// Every frame of the movie, each read by a filter of its own that plays
+// nothing.
+std::vector<std::vector<std::byte>> FramesOneByOne(const std::string& path, int32_t frames)
+{
+    std::vector<std::vector<std::byte>> expected(static_cast<size_t>(frames));
+    for (int32_t i = 0; i < frames; ++i) {
+        Filter single;
+        single.Open(path);
+        expected[static_cast<size_t>(i)] = single.Frame(i);
+    }
+    return expected;
+}
+
 TEST(AviFilterTest, FramesPlayedInOrderEqualFramesReadOneByOne)
 {
     testing_support::TempDir dir;
@@ -179,6 +205,38 @@ TEST(AviFilterTest, FramesPlayedInOrderEqualFramesReadOneByOne)
     // A seek while playing, then on in order.
     for (int i : {2, 3, 4, 9, 10, 11})
         EXPECT_EQ(played.Frame(i), expected[static_cast<size_t>(i)]) << i;
+}
+
+// A player keeping time, told its next frames, asks which to show: the
+// answer is the frame asked for or one past the frame shown last, within
+// the movie, and reading it gives that very frame. Without a run (nothing
+// open, nothing played, a frame outside the movie) it is the frame asked.
+TEST(AviFilterTest, AFrameOfferedToAPlayerIsOneItMayShowAndReadsAsItself)
+{
+    testing_support::TempDir dir;
+    const std::string path = WriteMotionJpeg(dir, 24);
+    const std::vector<std::vector<std::byte>> expected = FramesOneByOne(path, 24);
+    Filter played;
+    EXPECT_EQ(played.Showable(3), 3) << "nothing open";
+    played.Open(path);
+    EXPECT_EQ(played.Showable(3), 3) << "nothing played";
+    played.Frame(0);
+    played.Frame(1);
+    int32_t last = 1;
+    for (int32_t n = 3; n < 24; n = last + 2) {
+        std::vector<int32_t> next;
+        for (int32_t k = n; k < 24 && next.size() < 3; k += 2)
+            next.push_back(k);
+        played.Expect(next);
+        const int32_t shown = played.Showable(n);
+        EXPECT_TRUE(shown == n || (shown > last && shown < 24)) << "asked " << n << ", offered " << shown;
+        ASSERT_GE(shown, 0);
+        ASSERT_LT(shown, 24);
+        EXPECT_EQ(played.Frame(shown), expected[static_cast<size_t>(shown)]) << shown;
+        last = shown;
+    }
+    for (const int32_t outside : {-5, 24, 100})
+        EXPECT_EQ(played.Showable(outside), outside);
 }
 
 TEST(AviFilterTest, DamagedFilesFailTheOpenOrTheFrameNeverTheProcess)

@@ -10,6 +10,7 @@
 #include <span>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <iterator>
 #include <mutex>
 #include <set>
@@ -361,5 +362,160 @@ TEST_P(FrameReadAheadTest, DroppedFramesGoBackToThePool)
 
 INSTANTIATE_TEST_SUITE_P(Workers, FrameReadAheadTest, testing::Values(size_t{1}, size_t{2}, size_t{3}),
                          [](const auto& info) { return testing_support::CaseName(std::to_string(info.param) + " workers"); });
+
+// Decoders that finish a frame only once the test lets them: which frames
+// are made, and in what order, is the test's own.
+struct GatedDecoders {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::set<int32_t> open;
+    std::set<int32_t> begun;
+    std::set<int32_t> made;
+    bool allOpen = false;
+    FramePool pool{16};
+
+    void Open(int32_t n)
+    {
+        {
+            std::lock_guard lock(mutex);
+            open.insert(n);
+        }
+        changed.notify_all();
+    }
+    void OpenAll()
+    {
+        {
+            std::lock_guard lock(mutex);
+            allOpen = true;
+        }
+        changed.notify_all();
+    }
+    void WaitMade(int32_t n)
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return made.count(n) != 0; });
+    }
+    // Once a decode has begun, the read-ahead counts its frame as on a worker.
+    void WaitBegun(int32_t n)
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return begun.count(n) != 0; });
+    }
+
+    outside::FrameReadAhead::DecoderFactory Factory()
+    {
+        return [this] {
+            return [this](int32_t n, Bitmap& frame) {
+                std::unique_lock lock(mutex);
+                begun.insert(n);
+                changed.notify_all();
+                changed.wait(lock, [&] { return allOpen || open.count(n) != 0; });
+                for (int32_t y = 0; y < frame.height(); ++y)
+                    std::fill_n(frame.row(y), frame.width() * 3, static_cast<uint8_t>(n));
+                made.insert(n);
+                changed.notify_all();
+                return true;
+            };
+        };
+    }
+    outside::FrameReadAhead::Allocator Allocator()
+    {
+        return [this] { return pool.AcquireOrAllocate(kFrameWidth, kFrameHeight, 24); };
+    }
+};
+
+// Lets every gated decode finish before the read-ahead joins its workers.
+struct OpenAllOnExit {
+    GatedDecoders& decoders;
+    ~OpenAllOnExit() { decoders.OpenAll(); }
+};
+
+// What Showable answers once a worker's frame, made, is held: the worker
+// holds it under the read-ahead's lock just after its decoder returns.
+int32_t ShowableOnceHeld(outside::FrameReadAhead& ahead, int32_t asked, int32_t held)
+{
+    int32_t showable = ahead.Showable(asked);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (showable != held && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+        showable = ahead.Showable(asked);
+    }
+    return showable;
+}
+
+// A player that keeps time, told its next frames, whose frame no worker has
+// begun while one near it is made: that one is shown rather than waited
+// for, a later one as well as one before the frame due; the frame asked
+// for itself, when it is held or on a worker (or taken as a step, not a
+// play), is the one given; and nothing at or before the frame shown last
+// is ever offered.
+TEST(FrameReadAheadShowable, AMadeFrameNearTheOneDueIsShownInsteadOfWaiting)
+{
+    GatedDecoders decoders;
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 100, 3, 1);
+    OpenAllOnExit openAll{decoders};
+    EXPECT_EQ(ahead.Showable(0), 0) << "nothing taken yet";
+    EXPECT_EQ(Taken(ahead, 0), -1);
+    EXPECT_EQ(Taken(ahead, 1), -1); // a run at step 1 starts: its worker makes 2
+    decoders.Open(2);
+    decoders.WaitMade(2);
+    ahead.Expect(std::array{2, 3, 4});
+    decoders.WaitBegun(3);
+    // 2 is made, 3 on the worker, 4 begun by none.
+    EXPECT_EQ(ShowableOnceHeld(ahead, 4, 2), 2) << "the nearest made frame, though before the one due";
+    EXPECT_EQ(ahead.Showable(3), 3) << "on the worker: showing another would throw its decode away";
+    EXPECT_EQ(ahead.Showable(1), 1) << "the frame shown last, asked again, stays itself";
+    EXPECT_EQ(ahead.Showable(0), 0) << "a turn is no run";
+    EXPECT_EQ(ahead.Showable(90), 90) << "a jump is no run";
+    EXPECT_EQ(Taken(ahead, 2), 2);
+    EXPECT_EQ(ahead.Showable(4), 4) << "nothing made past the frame shown last";
+    // A step (not a play) gets the very frame it asks for, waiting for it.
+    std::thread opener([&] { decoders.Open(3); });
+    EXPECT_EQ(Taken(ahead, 3), 3);
+    opener.join();
+    decoders.WaitBegun(4);
+    // The plan moves past 4 while it is decoded: 5 is made, and 4, no longer
+    // on a worker nor held, gives way to it.
+    ahead.Expect(std::array{5, 6});
+    decoders.Open(4);
+    decoders.Open(5);
+    decoders.WaitMade(5);
+    EXPECT_EQ(ShowableOnceHeld(ahead, 4, 5), 5) << "a later made frame";
+    EXPECT_EQ(Taken(ahead, 5), 5);
+    decoders.WaitBegun(6);
+    EXPECT_EQ(ahead.Showable(6), 6) << "on the worker";
+    EXPECT_EQ(ahead.Showable(7), 7) << "nothing made past the frame shown last";
+}
+
+// Of two made frames as near to the one due, the one falling due first is
+// shown, in either direction of play; and a frame due that is made itself
+// is shown though another lies nearer the one shown last.
+TEST(FrameReadAheadShowable, OfTwoAsNearTheOneFallingDueFirstIsShown)
+{
+    struct Case {
+        int32_t step; // of the play: its sign is its direction
+        const char* name;
+    };
+    for (const Case c : {Case{1, "forward"}, Case{-1, "backward"}}) {
+        SCOPED_TRACE(c.name);
+        GatedDecoders decoders;
+        outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 100, 4, 1);
+        OpenAllOnExit openAll{decoders};
+        const int32_t from = 50;
+        const auto at = [&](int32_t steps) { return from + steps * c.step; };
+        EXPECT_EQ(Taken(ahead, at(0)), -1);
+        EXPECT_EQ(Taken(ahead, at(1)), -1);
+        decoders.Open(at(2)); // made by the run's worker before it is told
+        decoders.WaitMade(at(2));
+        ahead.Expect(std::array{at(2), at(4)});
+        decoders.Open(at(4));
+        decoders.WaitMade(at(4));
+        EXPECT_EQ(ShowableOnceHeld(ahead, at(6), at(4)), at(4));
+        // Due 3: 2 and 4 as near, and 2 falls due first.
+        EXPECT_EQ(ahead.Showable(at(3)), at(2));
+        EXPECT_EQ(ahead.Showable(at(4)), at(4)) << "made itself";
+    }
+}
+
 
 } // namespace

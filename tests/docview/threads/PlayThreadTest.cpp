@@ -13,12 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 namespace {
@@ -96,6 +99,17 @@ public:
         std::lock_guard lock(mutex_);
         return told_;
     }
+    // What a read-ahead has made when the player asks: of a step of the
+    // given frames, the frames of the step to a frame on hand; unset, the
+    // step's own frame is always on hand.
+    int ShowableStep() override
+    {
+        ++showableAsked;
+        const int asked = CBNLightDoc::ShowableStep();
+        return showable ? showable(asked) : asked;
+    }
+    std::function<int(int)> showable;
+    std::atomic<int> showableAsked{0};
     // The clock when each frame was shown (its load done).
     std::vector<uint32_t> ShownAt() const
     {
@@ -501,6 +515,65 @@ TEST(PlayThread, StartingTwiceKeepsOnePlayer)
     bench.doc.SetPlayRateLabel("30");
     bench.PlayToEnd();
     EXPECT_EQ(bench.doc.ShownCount(), 29u); // one player stepped, not two
+}
+
+// A player keeping time whose frame is not made yet while a frame near it
+// is shows that one instead: it goes on from the frame shown, the plan it
+// tells next counts from there, and the end of the recording is still
+// shown last. A play without a clock (every frame, as fast as they come)
+// never asks.
+TEST(PlayThread, AFrameMadeNearTheOneDueIsShownInsteadOfWaiting)
+{
+    struct Case {
+        const char* name;
+        const char* rate;
+        int offset; // the frame on hand lies this many frames from the one due
+    };
+    const Case cases[] = {
+        {"one past the frame due", "30", 1},
+        {"one before the frame due", "30", -1},
+        {"without a clock", "->->->", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bench bench(100, 0, true, 200);
+        bench.doc.showable = [&](int asked) { return std::max(1, asked + c.offset); };
+        bench.Start(c.rate);
+        bench.PlayToEnd();
+        const std::vector<int32_t> shown = bench.doc.Shown();
+        const std::vector<std::vector<int32_t>> told = bench.doc.Told();
+        ASSERT_GT(shown.size(), 5u);
+        EXPECT_EQ(shown.back(), 200) << "the last frame is shown at the end";
+        for (size_t i = 1; i < shown.size(); ++i)
+            EXPECT_GT(shown[i], shown[i - 1]) << "step " << i;
+        const bool clocked = std::string(c.rate) != "->->->";
+        if (!clocked) {
+            EXPECT_EQ(bench.doc.showableAsked, 0);
+            continue;
+        }
+        // Each frame told next is asked for and the one on hand beside it
+        // shown instead (the first step has no plan; the end cuts the last
+        // short).
+        ASSERT_GE(told.size() + 1, shown.size());
+        for (size_t i = 0; i + 2 < shown.size(); ++i) {
+            const int32_t due = told[i][0];
+            EXPECT_EQ(shown[i + 1], std::max(shown[i] + 1, due + c.offset)) << "after frame " << shown[i];
+        }
+    }
+}
+
+// A frame asked for while not playing (a step, a seek) is the very frame
+// shown, whatever a read-ahead has on hand.
+TEST(PlayThread, ASeekShowsTheFrameAskedForWhateverIsOnHand)
+{
+    Bench bench(0, 0, true, 29);
+    bench.doc.showable = [](int asked) { return asked + 3; };
+    bench.Start("30");
+    auto request = std::make_shared<SeekRequest>();
+    request->position = BlockFrame(0, 12);
+    bench.doc.Seek(request);
+    ASSERT_TRUE(ui::ModalWait([&] { return request->done == 1; }, kWaitMs));
+    EXPECT_EQ(bench.doc.Shown(), std::vector<int32_t>{12});
 }
 
 TEST(PlayThread, SeekWhileReadyShowsOnlyFramesOfTheRecording)

@@ -138,7 +138,7 @@ public:
     // YCbCr and RGB become B,G,R; anything else cannot be shown. For the
     // paint format every one becomes B,G,R and a byte the library sets to
     // 255.
-    int readHeader(const Stream& stream, int32_t dct, bool paint = false)
+    int readHeader(const Stream& stream, int32_t dct, bool paint = false, int32_t denominator = 1)
     {
         if (!created_)
             return JERR_OUT_OF_MEMORY;
@@ -158,6 +158,12 @@ public:
             cinfo_.out_color_space = JCS_EXT_BGRX;
         stream_ = stream;
         cinfo_.dct_method = dct == JpegDctFast ? JDCT_IFAST : dct == JpegDctFloat ? JDCT_FLOAT : JDCT_ISLOW;
+        // The inverse DCT makes the smaller picture itself, from fewer of
+        // each block's coefficients: the reduced sizes cost a fraction of the
+        // whole decode, most of all the colour conversion.
+        cinfo_.scale_num = 1;
+        cinfo_.scale_denom = static_cast<unsigned int>(denominator);
+        jpeg_calc_output_dimensions(&cinfo_);
         return 0;
     }
 
@@ -212,19 +218,50 @@ bool sameLayout(const Decompressor& a, const Decompressor& b)
 // Reads the headers of every stream; a second stream that does not match the
 // first makes the data one picture.
 int readLayout(const uint8_t* data, size_t length, int32_t dct, Decompressor (&dec)[2], Stream (&streams)[2],
-               int& fields, bool paint = false)
+               int& fields, bool paint = false, int32_t denominator = 1)
 {
     if (data == nullptr || length == 0) {
         win::OutputDebugString("Empty input file\n");
         return JERR_INPUT_EMPTY;
     }
     fields = splitStreams(data, length, streams);
-    if (const int code = dec[0].readHeader(streams[0], dct, paint); code != 0)
+    if (const int code = dec[0].readHeader(streams[0], dct, paint, denominator); code != 0)
         return code;
-    if (fields == 2 && (dec[1].readHeader(streams[1], dct, paint) != 0 || !sameLayout(dec[0], dec[1]))) {
+    if (fields == 2 &&
+        (dec[1].readHeader(streams[1], dct, paint, denominator) != 0 || !sameLayout(dec[0], dec[1]))) {
         fields = 1;
         streams[0] = {data, length};
-        return dec[0].readHeader(streams[0], dct, paint);
+        return dec[0].readHeader(streams[0], dct, paint, denominator);
+    }
+    return 0;
+}
+
+bool isScaleDenominator(int32_t denominator)
+{
+    return denominator == 1 || denominator == 2 || denominator == 4 || denominator == 8;
+}
+
+// Decodes every stream of the data into `out` at 1 / denominator of its size.
+int32_t decodeAt(const uint8_t* data, size_t length, uint8_t* out, size_t outSize, int32_t dct, JpegRows order,
+                 int32_t denominator)
+{
+    Decompressor dec[2];
+    Stream streams[2];
+    int fields = 1;
+    if (const int code =
+            readLayout(data, length, dct, dec, streams, fields, order == JpegRows::TopDownPaint, denominator);
+        code != 0)
+        return code;
+    const size_t stride = JpegStride(static_cast<int32_t>(dec[0].info().output_width), dec[0].components());
+    const size_t needed = stride * dec[0].info().output_height * static_cast<size_t>(fields);
+    if (out == nullptr || needed > outSize) {
+        win::OutputDebugString("JPEG picture larger than its buffer\n");
+        return JpegBufferTooSmall;
+    }
+    for (int i = 0; i < fields; ++i) {
+        const int field = fields == 2 && (streams[i].data[10] & 2) != 0 ? 1 : 0;
+        if (const int code = dec[i].decode(out, stride, fields, field, order); code != 0)
+            return code;
     }
     return 0;
 }
@@ -296,22 +333,35 @@ int32_t ReadJpegHeader(const uint8_t* data, size_t length, JpegHeader& header)
 int32_t DecodeJpegToBuffer(const uint8_t* data, size_t length, uint8_t* out, size_t outSize, int32_t dct,
                            JpegRows order)
 {
-    Decompressor dec[2];
-    Stream streams[2];
-    int fields = 1;
-    if (const int code = readLayout(data, length, dct, dec, streams, fields, order == JpegRows::TopDownPaint);
-        code != 0)
-        return code;
-    const size_t stride = JpegStride(static_cast<int32_t>(dec[0].info().image_width), dec[0].components());
-    const size_t needed = stride * dec[0].info().image_height * static_cast<size_t>(fields);
-    if (out == nullptr || needed > outSize) {
-        win::OutputDebugString("JPEG picture larger than its buffer\n");
-        return JpegBufferTooSmall;
+    return decodeAt(data, length, out, outSize, dct, order, 1);
+}
+
+JpegHeader JpegScaledHeader(const JpegHeader& header, int32_t denominator)
+{
+    JpegHeader scaled = header;
+    if (!isScaleDenominator(denominator) || header.fields < 1) {
+        scaled.width = scaled.height = 0;
+        return scaled;
     }
-    for (int i = 0; i < fields; ++i) {
-        const int field = fields == 2 && (streams[i].data[10] & 2) != 0 ? 1 : 0;
-        if (const int code = dec[i].decode(out, stride, fields, field, order); code != 0)
-            return code;
-    }
-    return 0;
+    // Each field is a picture of its own, its sides rounded up.
+    const auto side = [&](int32_t n) { return (std::max(n, 0) + denominator - 1) / denominator; };
+    scaled.width = side(header.width);
+    scaled.height = side(header.height / header.fields) * header.fields;
+    return scaled;
+}
+
+int32_t JpegShownScale(int32_t width, int32_t height, int32_t shownWidth, int32_t shownHeight)
+{
+    int32_t denominator = 1;
+    while (denominator < 8 && width >= 2 * denominator * shownWidth && height >= 2 * denominator * shownHeight)
+        denominator *= 2;
+    return denominator;
+}
+
+int32_t DecodeJpegScaled(const uint8_t* data, size_t length, int32_t denominator, uint8_t* out, size_t outSize,
+                         int32_t dct, JpegRows order)
+{
+    if (!isScaleDenominator(denominator))
+        return JpegFailed;
+    return decodeAt(data, length, out, outSize, dct, order, denominator);
 }

@@ -75,3 +75,16 @@ enum class JpegRows { BottomUp, TopDown, TopDownPaint };
 // at all leaves `out` untouched.
 int32_t DecodeJpegToBuffer(const uint8_t* data, size_t length, uint8_t* out, size_t outSize, int32_t dct,
                            JpegRows order = JpegRows::BottomUp);
+
+// Decoding at a reduced size, for a picture shown smaller than it is:
+// 1 / denominator of each side (1, 2, 4 or 8), rounded up per field. The
+// header of the picture so decoded; width and height 0 for another
+// denominator.
+JpegHeader JpegScaledHeader(const JpegHeader& header, int32_t denominator);
+// The largest denominator whose picture is still at least the shown size
+// in both directions (1 when it is shown at its size or larger).
+int32_t JpegShownScale(int32_t width, int32_t height, int32_t shownWidth, int32_t shownHeight);
+// As DecodeJpegToBuffer, at 1 / denominator of the size (JpegScaledHeader's
+// imageSize() bytes); JpegFailed for another denominator, writing nothing.
+int32_t DecodeJpegScaled(const uint8_t* data, size_t length, int32_t denominator, uint8_t* out, size_t outSize,
+                         int32_t dct, JpegRows order = JpegRows::BottomUp);

@@ -387,6 +387,122 @@ TEST(JpegCodec, DecoderRefusesPictureLargerThanBuffer)
     EXPECT_EQ(std::count(out.begin(), out.end(), 0xEE), static_cast<std::ptrdiff_t>(out.size()));
 }
 
+// The picture decoded at a reduced size against the whole picture decoded and
+// averaged over the pixels each reduced pixel stands for (per field for a
+// two-field frame, the last row and column of a field taking what is left).
+TEST(JpegCodec, ScaledDecodeIsTheWholePictureAveraged)
+{
+    const int32_t width = 101, height = 70;
+    const size_t stride = JpegStride(width, 3);
+    // Slopes across and down; the frame of two fields has the odd rows
+    // redder, so a field in the other's rows shows.
+    const auto picture = [&](bool markOddRows) {
+        std::vector<uint8_t> frame(stride * height, 0);
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < width; ++x) {
+                uint8_t* px = frame.data() + y * stride + 3 * x;
+                px[0] = static_cast<uint8_t>(20 + 2 * x);
+                px[1] = static_cast<uint8_t>(30 + 180 * y / (height - 1));
+                px[2] = static_cast<uint8_t>(40 + (x + y) / 2 + (markOddRows && y % 2 ? 80 : 0));
+            }
+        return frame;
+    };
+    std::vector<uint8_t> single, fields;
+    ASSERT_EQ(CompressJpeg(picture(false).data(), width, height, single, 95, JpegDctAccurate), 0);
+    ASSERT_EQ(CompressJpegFields(picture(true).data(), width, height, fields, 95, JpegDctAccurate, 0), 0);
+    struct Case {
+        const char* name;
+        const std::vector<uint8_t>& jpeg;
+        int32_t fields;
+        int32_t denominator;
+        int32_t width;
+        int32_t height;
+    };
+    const Case cases[] = {
+        {"one picture, 1/2", single, 1, 2, 51, 35},  {"one picture, 1/4", single, 1, 4, 26, 18},
+        {"one picture, 1/8", single, 1, 8, 13, 9},   {"two fields, 1/2", fields, 2, 2, 51, 36},
+        {"two fields, 1/4", fields, 2, 4, 26, 18},   {"two fields, 1/8", fields, 2, 8, 13, 10},
+    };
+    for (const Case& c : cases) {
+        const auto whole = decode(c.jpeg);
+        JpegHeader header;
+        ASSERT_EQ(ReadJpegHeader(c.jpeg.data(), c.jpeg.size(), header), 0) << c.name;
+        const JpegHeader scaled = JpegScaledHeader(header, c.denominator);
+        EXPECT_EQ(scaled.width, c.width) << c.name;
+        EXPECT_EQ(scaled.height, c.height) << c.name;
+        std::vector<uint8_t> out(scaled.imageSize(), 0xEE);
+        ASSERT_EQ(DecodeJpegScaled(c.jpeg.data(), c.jpeg.size(), c.denominator, out.data(), out.size(), JpegDctFast),
+                  0)
+            << c.name;
+        const size_t outStride = JpegStride(scaled.width, 3);
+        const int32_t d = c.denominator;
+        const int32_t fieldRows = height / c.fields;
+        const int32_t scaledFieldRows = scaled.height / c.fields;
+        double sum = 0;
+        int worst = 0;
+        for (int32_t r = 0; r < scaled.height; ++r) {
+            // Bottom-up rows: the field's reduced row q, from the bottom.
+            const int32_t field = r % c.fields;
+            const int32_t q = scaledFieldRows - 1 - r / c.fields;
+            for (int32_t x = 0; x < scaled.width; ++x)
+                for (int k = 0; k < 3; ++k) {
+                    int total = 0, count = 0;
+                    for (int32_t p = q * d; p < std::min(q * d + d, fieldRows); ++p)
+                        for (int32_t u = x * d; u < std::min(x * d + d, width); ++u, ++count)
+                            total += whole[(c.fields * (fieldRows - 1 - p) + field) * stride + 3 * u + k];
+                    const int diff = std::abs(out[r * outStride + 3 * x + k] - (total + count / 2) / count);
+                    sum += diff;
+                    worst = std::max(worst, diff);
+                }
+            for (size_t i = 3 * scaled.width; i < outStride; ++i)
+                EXPECT_EQ(out[r * outStride + i], 0) << c.name << ", padding of row " << r;
+        }
+        EXPECT_LT(sum / (3.0 * scaled.width * scaled.height), 1.5) << c.name;
+        EXPECT_LE(worst, 8) << c.name;
+    }
+}
+
+TEST(JpegCodec, ScaledDecodeRefusesOtherScalesAndSmallBuffers)
+{
+    const auto frame = makeFrame(40, 24);
+    std::vector<uint8_t> jpeg;
+    ASSERT_EQ(CompressJpeg(frame.data(), 40, 24, jpeg, 80, JpegDctFloat), 0);
+    JpegHeader header;
+    ASSERT_EQ(ReadJpegHeader(jpeg.data(), jpeg.size(), header), 0);
+    // At 1 / 1 the picture is the one the whole decode gives, byte for byte.
+    std::vector<uint8_t> same(header.imageSize());
+    ASSERT_EQ(DecodeJpegScaled(jpeg.data(), jpeg.size(), 1, same.data(), same.size(), JpegDctFast), 0);
+    EXPECT_EQ(same, decode(jpeg));
+    DebugCapture quiet;
+    for (const int32_t denominator : {0, 3, 16, -2}) {
+        EXPECT_EQ(JpegScaledHeader(header, denominator).width, 0) << denominator;
+        std::vector<uint8_t> out(header.imageSize(), 0xEE);
+        EXPECT_EQ(DecodeJpegScaled(jpeg.data(), jpeg.size(), denominator, out.data(), out.size(), JpegDctFast),
+                  JpegFailed)
+            << denominator;
+        EXPECT_EQ(std::count(out.begin(), out.end(), 0xEE), static_cast<std::ptrdiff_t>(out.size())) << denominator;
+    }
+    std::vector<uint8_t> small(JpegScaledHeader(header, 2).imageSize() - 1, 0xEE);
+    EXPECT_EQ(DecodeJpegScaled(jpeg.data(), jpeg.size(), 2, small.data(), small.size(), JpegDctFast),
+              JpegBufferTooSmall);
+    EXPECT_EQ(std::count(small.begin(), small.end(), 0xEE), static_cast<std::ptrdiff_t>(small.size()));
+}
+
+TEST(JpegCodec, ShownScaleKeepsThePictureAtLeastTheShownSize)
+{
+    struct Case {
+        int32_t width, height, shownWidth, shownHeight, denominator;
+    };
+    const Case cases[] = {
+        {1024, 1024, 424, 424, 2}, {1024, 1024, 512, 512, 2}, {1024, 1024, 513, 100, 1},
+        {1024, 1024, 256, 256, 4}, {1024, 1024, 100, 100, 8}, {1024, 1024, 1, 1, 8},
+        {1024, 768, 1024, 768, 1}, {1024, 768, 2000, 1500, 1}, {1024, 768, 100, 400, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JpegShownScale(c.width, c.height, c.shownWidth, c.shownHeight), c.denominator)
+            << c.width << "x" << c.height << " shown at " << c.shownWidth << "x" << c.shownHeight;
+}
+
 TEST(CJpeg, CompressKeepsOutputAndFindsSegments)
 {
     const auto frame = makeFrame(32, 16);

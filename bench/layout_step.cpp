@@ -209,4 +209,33 @@ void BM_FourSequentialDecodes(benchmark::State& state)
 }
 BENCHMARK(BM_FourSequentialDecodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same four frames decoded at the reduced size the layout's panes show
+// them at (424 x 424 of 1024 x 1024: half the size), for what a pane load
+// costs once it decodes at its shown size.
+void BM_FourScaledDecodes(benchmark::State& state)
+{
+    std::vector<std::vector<uint8_t>> samples(4);
+    for (int n = 0; n < 4; ++n) {
+        const std::vector<uint8_t> rows = sample::MakeFrame(kSize, kSize, n, kFrames).toBottomUp();
+        if (CompressJpeg(rows.data(), kSize, kSize, samples[static_cast<size_t>(n)], 90, JpegDctFloat) != 0) {
+            state.SkipWithError("no JPEG");
+            return;
+        }
+    }
+    const int32_t denominator = JpegShownScale(kSize, kSize, 424, 424);
+    JpegHeader header;
+    if (ReadJpegHeader(samples[0].data(), samples[0].size(), header) != 0) {
+        state.SkipWithError("no header");
+        return;
+    }
+    std::vector<uint8_t> out(JpegScaledHeader(header, denominator).imageSize());
+    for (auto _ : state) {
+        for (const std::vector<uint8_t>& sample : samples)
+            benchmark::DoNotOptimize(
+                DecodeJpegScaled(sample.data(), sample.size(), denominator, out.data(), out.size(), JpegDctFast));
+    }
+    state.counters["denominator"] = denominator;
+}
+BENCHMARK(BM_FourScaledDecodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace

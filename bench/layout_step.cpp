@@ -186,18 +186,27 @@ void BM_StretchOnePane(benchmark::State& state)
 }
 BENCHMARK(BM_StretchOnePane)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The four panes' frames compressed as the movies' are; none when one fails.
+std::vector<std::vector<uint8_t>> PaneSamples()
+{
+    std::vector<std::vector<uint8_t>> samples(4);
+    for (int n = 0; n < 4; ++n) {
+        const std::vector<uint8_t> rows = sample::MakeFrame(kSize, kSize, n, kFrames).toBottomUp();
+        if (CompressJpeg(rows.data(), kSize, kSize, samples[static_cast<size_t>(n)], 90, JpegDctFloat) != 0)
+            return {};
+    }
+    return samples;
+}
+
 // The anchor: the four panes' Motion-JPEG frames (compressed as the movies'
 // are) decoded one after another on this thread, as the movie reader decodes
 // them, with nothing else done.
 void BM_FourSequentialDecodes(benchmark::State& state)
 {
-    std::vector<std::vector<uint8_t>> samples(4);
-    for (int n = 0; n < 4; ++n) {
-        const std::vector<uint8_t> rows = sample::MakeFrame(kSize, kSize, n, kFrames).toBottomUp();
-        if (CompressJpeg(rows.data(), kSize, kSize, samples[static_cast<size_t>(n)], 90, JpegDctFloat) != 0) {
-            state.SkipWithError("no JPEG");
-            return;
-        }
+    const std::vector<std::vector<uint8_t>> samples = PaneSamples();
+    if (samples.empty()) {
+        state.SkipWithError("no JPEG");
+        return;
     }
     std::vector<uint8_t> out(JpegStride(kSize, 3) * kSize);
     for (auto _ : state) {
@@ -214,13 +223,10 @@ BENCHMARK(BM_FourSequentialDecodes)->Unit(benchmark::kMillisecond)->UseRealTime(
 // costs once it decodes at its shown size.
 void BM_FourScaledDecodes(benchmark::State& state)
 {
-    std::vector<std::vector<uint8_t>> samples(4);
-    for (int n = 0; n < 4; ++n) {
-        const std::vector<uint8_t> rows = sample::MakeFrame(kSize, kSize, n, kFrames).toBottomUp();
-        if (CompressJpeg(rows.data(), kSize, kSize, samples[static_cast<size_t>(n)], 90, JpegDctFloat) != 0) {
-            state.SkipWithError("no JPEG");
-            return;
-        }
+    const std::vector<std::vector<uint8_t>> samples = PaneSamples();
+    if (samples.empty()) {
+        state.SkipWithError("no JPEG");
+        return;
     }
     const int32_t denominator = JpegShownScale(kSize, kSize, 424, 424);
     JpegHeader header;

@@ -214,6 +214,17 @@ bool AviFrameReader::DecodePaintRows(int32_t n, uint8_t* rows, size_t size)
     return true;
 }
 
+const std::vector<uint8_t>* AviFrameReader::ReadSample(int32_t n)
+{
+    int32_t bytes = 0;
+    if (stream_->Read(n, 1, nullptr, 0, &bytes, nullptr) != AVIERR_OK || bytes < 0)
+        return nullptr;
+    sample_.resize(static_cast<size_t>(bytes));
+    if (stream_->Read(n, 1, sample_.data(), bytes, &bytes, nullptr) != AVIERR_OK)
+        return nullptr;
+    return &sample_;
+}
+
 void FlipRowsInPlace(uint8_t* rows, size_t stride, size_t count)
 {
     for (size_t top = 0, bottom = count; top + 1 < bottom; ++top) {

@@ -1,10 +1,12 @@
 #include "formats/CJpeg.h"
 
 #include "formats/JpegCodec.h"
+#include "formats/JpegEncoder.h"
 #include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
 
 #include <limits>
+#include <new>
 
 CJpeg::CJpeg() = default;
 CJpeg::~CJpeg() = default;
@@ -17,12 +19,19 @@ int32_t CJpeg::Compress(const uint8_t* pixels, int32_t width, int32_t height, in
     m_Mode = mode;
     FreeBuffer();
     int32_t result = 0;
+    if (m_Encoder == nullptr) {
+        try {
+            m_Encoder = std::make_unique<JpegEncoder>();
+        } catch (const std::bad_alloc&) {
+            return mode == 0 || mode == 1 ? JpegNoMemory : 1;
+        }
+    }
     if (mode == 0 || mode == 1) {
-        result = CompressJpeg(pixels, width, height, m_Output, quality, dct);
+        result = CompressJpeg(*m_Encoder, pixels, width, height, m_Output, quality, dct);
         if (result == 0)
             ParseSegments();
     } else {
-        result = CompressJpegFields(pixels, width, height, m_Output, quality, dct, 0);
+        result = CompressJpegFields(*m_Encoder, pixels, width, height, m_Output, quality, dct, 0);
         if (result == 0)
             ParseFieldSegments();
     }

@@ -7,7 +7,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class JpegEncoder;
 
 // A marker segment from its marker on (length = the 16-bit length value + 2),
 // or entropy-coded scan data (length excludes the marker that ends it).
@@ -71,6 +74,8 @@ protected:
     int32_t m_Length = 0;
     JpegSegment m_SOF, m_SOS, m_DQT, m_DHT, m_Odd, m_Even;
     std::vector<uint8_t> m_Output;
+    // Kept from picture to picture with its output buffer; made at the first.
+    std::unique_ptr<JpegEncoder> m_Encoder;
     int32_t m_Width = 0;
     int32_t m_Height = 0;
     int32_t m_Quality = 75;

@@ -276,9 +276,20 @@ size_t JpegStride(int32_t width, int32_t components)
 int32_t CompressJpeg(const uint8_t* pixels, int32_t width, int32_t height, std::vector<uint8_t>& out, int32_t quality,
                      int32_t dct)
 {
-    out.clear();
     try {
         JpegEncoder encoder;
+        return CompressJpeg(encoder, pixels, width, height, out, quality, dct);
+    } catch (const std::bad_alloc&) {
+        out.clear();
+        return JpegNoMemory;
+    }
+}
+
+int32_t CompressJpeg(JpegEncoder& encoder, const uint8_t* pixels, int32_t width, int32_t height,
+                     std::vector<uint8_t>& out, int32_t quality, int32_t dct)
+{
+    out.clear();
+    try {
         const JpegInputRows rows {pixels, width, height, static_cast<std::ptrdiff_t>(JpegStride(width, 3))};
         return compressResult(encoder.encode(rows, quality, dct, out, compressLimit(width, height)));
     } catch (const std::bad_alloc&) {
@@ -290,11 +301,22 @@ int32_t CompressJpeg(const uint8_t* pixels, int32_t width, int32_t height, std::
 int32_t CompressJpegFields(const uint8_t* pixels, int32_t width, int32_t frameHeight, std::vector<uint8_t>& out,
                            int32_t quality, int32_t dct, int32_t orderFlag)
 {
+    try {
+        JpegEncoder encoder;
+        return CompressJpegFields(encoder, pixels, width, frameHeight, out, quality, dct, orderFlag);
+    } catch (const std::bad_alloc&) {
+        out.clear();
+        return 1;
+    }
+}
+
+int32_t CompressJpegFields(JpegEncoder& encoder, const uint8_t* pixels, int32_t width, int32_t frameHeight,
+                           std::vector<uint8_t>& out, int32_t quality, int32_t dct, int32_t orderFlag)
+{
     out.clear();
     const int32_t h = frameHeight / 2;
     const auto stride = static_cast<std::ptrdiff_t>(JpegStride(width, 3));
     try {
-        JpegEncoder encoder;
         const JpegInputRows even {pixels, width, h, 2 * stride};
         const JpegInputRows odd {pixels + stride, width, h, 2 * stride};
         if (encoder.encode(even, quality, dct, out, compressLimit(width, h)) != 0) {

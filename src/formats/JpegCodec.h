@@ -41,6 +41,13 @@ int32_t CompressJpeg(const uint8_t* pixels, int32_t width, int32_t height, std::
 // fields exchanged. Returns 0 or 1 (allocation or compression failed).
 int32_t CompressJpegFields(const uint8_t* pixels, int32_t width, int32_t frameHeight, std::vector<uint8_t>& out,
                            int32_t quality, int32_t dct, int32_t orderFlag);
+// The same two through an encoder the caller keeps for a run of pictures:
+// its object and output buffer serve them all (JpegEncoder.h).
+class JpegEncoder;
+int32_t CompressJpeg(JpegEncoder& encoder, const uint8_t* pixels, int32_t width, int32_t height,
+                     std::vector<uint8_t>& out, int32_t quality, int32_t dct);
+int32_t CompressJpegFields(JpegEncoder& encoder, const uint8_t* pixels, int32_t width, int32_t frameHeight,
+                           std::vector<uint8_t>& out, int32_t quality, int32_t dct, int32_t orderFlag);
 
 struct JpegHeader {
     int32_t width = 0;

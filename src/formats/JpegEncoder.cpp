@@ -6,10 +6,15 @@
 #include <new>
 
 // The library's destination: either a growing vector with a ceiling or a fixed
-// caller buffer. The library writes straight into the final block.
+// caller buffer. A fixed buffer takes the library's bytes straight; a vector
+// gets the finished stream from the encoder's own buffer, which keeps its
+// size from picture to picture, so no picture zero-fills or faults in a
+// fresh guess of its size.
 struct JpegEncoder::Destination {
     jpeg_destination_mgr pub {}; // first member: the library hands back this address
     std::vector<uint8_t>* vec = nullptr;
+    std::vector<uint8_t>* scratch = nullptr; // the encoder's own buffer, for vec
+    size_t capacity = 0; // bytes of scratch handed to the library
     size_t base = 0;   // where this stream starts in vec
     size_t limit = 0;  // most bytes the stream may take
     size_t length = 0; // bytes written, set when the stream is finished
@@ -33,7 +38,7 @@ struct JpegEncoder::Destination {
     static boolean empty(j_compress_ptr cinfo)
     {
         Destination& d = of(cinfo);
-        const size_t used = d.fixed != nullptr ? d.limit : d.vec->size() - d.base;
+        const size_t used = d.fixed != nullptr ? d.limit : d.capacity;
         if (d.fixed != nullptr || used >= d.limit)
             ERREXIT(cinfo, JERR_BUFFER_SIZE);
         grow(cinfo, std::min(d.limit, used * 2), used);
@@ -43,10 +48,18 @@ struct JpegEncoder::Destination {
     static void term(j_compress_ptr cinfo)
     {
         Destination& d = of(cinfo);
-        const size_t capacity = d.fixed != nullptr ? d.limit : d.vec->size() - d.base;
+        const size_t capacity = d.fixed != nullptr ? d.limit : d.capacity;
         d.length = capacity - d.pub.free_in_buffer;
-        if (d.vec != nullptr)
-            d.vec->resize(d.base + d.length);
+        if (d.vec == nullptr)
+            return;
+        bool failed = false;
+        try {
+            d.vec->insert(d.vec->end(), d.scratch->data(), d.scratch->data() + d.length);
+        } catch (const std::bad_alloc&) {
+            failed = true;
+        }
+        if (failed)
+            ERREXIT1(cinfo, JERR_OUT_OF_MEMORY, 0);
     }
 
     static void grow(j_compress_ptr cinfo, size_t size, size_t used)
@@ -54,13 +67,15 @@ struct JpegEncoder::Destination {
         Destination& d = of(cinfo);
         bool failed = false;
         try {
-            d.vec->resize(d.base + size);
+            if (d.scratch->size() < size)
+                d.scratch->resize(size);
         } catch (const std::bad_alloc&) {
             failed = true;
         }
         if (failed)
             ERREXIT1(cinfo, JERR_OUT_OF_MEMORY, 0);
-        d.pub.next_output_byte = d.vec->data() + d.base + used;
+        d.capacity = size;
+        d.pub.next_output_byte = d.scratch->data() + used;
         d.pub.free_in_buffer = size - used;
     }
 };
@@ -83,6 +98,7 @@ int JpegEncoder::encode(const JpegInputRows& rows, int32_t quality, int32_t dct,
 {
     Destination dest;
     dest.vec = &out;
+    dest.scratch = &scratch_;
     dest.base = out.size();
     dest.limit = std::max<size_t>(limit, 1);
     const int code = run(rows, quality, dct, dest);

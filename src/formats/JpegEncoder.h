@@ -46,4 +46,6 @@ private:
     jpeg_compress_struct cinfo_ {};
     JpegErrorTrap trap_;
     bool created_ = false;
+    // Where the library writes a stream bound for a vector.
+    std::vector<uint8_t> scratch_;
 };

@@ -2,6 +2,7 @@
 #include "formats/CJpeg.h"
 #include "formats/CJpeg2.h"
 #include "formats/JpegCodec.h"
+#include "formats/JpegEncoder.h"
 #include "formats/RunTool.h"
 #include "platform/win/DebugOutput.h"
 #include "support/TempDir.h"
@@ -624,3 +625,80 @@ TEST(JpegCodec, DjpegDecodesOurOutput)
 }
 
 } // namespace
+
+namespace {
+
+// Noise compresses badly: its streams outgrow the encoder's first guess of
+// the output size.
+std::vector<uint8_t> noisyFrame(int32_t width, int32_t height, uint32_t seed)
+{
+    std::vector<uint8_t> frame(JpegStride(width, 3) * static_cast<size_t>(height), 0);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < 3 * width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            frame[y * JpegStride(width, 3) + x] = static_cast<uint8_t>(seed >> 24);
+        }
+    return frame;
+}
+
+// The stream an encoder of its own writes into a caller's buffer: the bytes
+// the library makes, with no buffer of the encoder's in between.
+std::vector<uint8_t> fixedBufferStream(const std::vector<uint8_t>& frame, int32_t width, int32_t height,
+                                       int32_t quality)
+{
+    JpegEncoder encoder;
+    const JpegInputRows rows{frame.data(), width, height, static_cast<std::ptrdiff_t>(JpegStride(width, 3))};
+    std::vector<uint8_t> out(JpegStride(width, 3) * static_cast<size_t>(height) + 4096);
+    size_t written = 0;
+    EXPECT_EQ(encoder.encode(rows, quality, JpegDctFloat, out.data(), out.size(), written), 0);
+    out.resize(written);
+    return out;
+}
+
+} // namespace
+
+// One encoder kept for a run of pictures of changing sizes and contents,
+// each growing its output or not, writes each picture's stream byte for byte
+// as an encoder of its own does; a stream over its limit fails and leaves
+// what the vector held, and the next picture is whole again.
+TEST(JpegCodec, AKeptEncoderWritesEveryPictureAsAFreshOne)
+{
+    struct Case {
+        const char* name;
+        int32_t width;
+        int32_t height;
+        bool noisy;
+        int32_t quality;
+    };
+    const Case cases[] = {
+        {"smooth", 64, 48, false, 75},        {"noisy, larger than the first guess", 300, 200, true, 100},
+        {"small after large", 16, 16, false, 75}, {"noisy again", 300, 200, true, 95},
+        {"odd width", 101, 70, false, 90},
+    };
+    JpegEncoder kept;
+    for (const Case& c : cases) {
+        const auto frame = c.noisy ? noisyFrame(c.width, c.height, 7u) : makeFrame(c.width, c.height);
+        const std::vector<uint8_t> want = fixedBufferStream(frame, c.width, c.height, c.quality);
+        ASSERT_FALSE(want.empty()) << c.name;
+        std::vector<uint8_t> got;
+        ASSERT_EQ(CompressJpeg(kept, frame.data(), c.width, c.height, got, c.quality, JpegDctFloat), 0) << c.name;
+        EXPECT_EQ(got, want) << c.name;
+        // Appended after what the vector holds.
+        std::vector<uint8_t> appended{1, 2, 3};
+        const JpegInputRows rows{frame.data(), c.width, c.height, static_cast<std::ptrdiff_t>(JpegStride(c.width, 3))};
+        ASSERT_EQ(kept.encode(rows, c.quality, JpegDctFloat, appended, 3 * frame.size() + 768), 0) << c.name;
+        ASSERT_EQ(appended.size(), 3 + want.size()) << c.name;
+        EXPECT_TRUE(std::equal(want.begin(), want.end(), appended.begin() + 3)) << c.name;
+        // Over its limit: nothing of it stays.
+        std::vector<uint8_t> cut{9, 9};
+        EXPECT_NE(kept.encode(rows, c.quality, JpegDctFloat, cut, want.size() / 2), 0) << c.name;
+        EXPECT_EQ(cut, (std::vector<uint8_t>{9, 9})) << c.name;
+    }
+    // Two fields through the kept encoder, as through a fresh one.
+    const auto frame = noisyFrame(120, 90, 3u);
+    std::vector<uint8_t> fresh;
+    std::vector<uint8_t> again;
+    ASSERT_EQ(CompressJpegFields(frame.data(), 120, 90, fresh, 90, JpegDctFloat, 1), 0);
+    ASSERT_EQ(CompressJpegFields(kept, frame.data(), 120, 90, again, 90, JpegDctFloat, 1), 0);
+    EXPECT_EQ(again, fresh);
+}

@@ -36,6 +36,10 @@ inline constexpr com::DISPID kAviFilterExpectFrames = 21;
 // Also ours (property, VT_I4): 1 while the frames kAviFilterReadFrameBitmap
 // hands over are in the views' 32-bit format, 0 for 24-bit ones.
 inline constexpr com::DISPID kAviFilterPaintFrames = 22;
+// Also ours (property, VT_I4): the denominator (1, 2, 4 or 8) of the size
+// the frames kAviFilterReadFrameBitmap hands over decode at, where they can;
+// the other reads keep the full size.
+inline constexpr com::DISPID kAviFilterDecodeScale = 23;
 
 inline constexpr const char* kAviFilterProgId = "Clipvox.AVIFilter";
 extern const com::CLSID kAviFilterClsid;

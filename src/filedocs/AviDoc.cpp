@@ -355,15 +355,18 @@ std::shared_ptr<const Bitmap> CAviDoc::DecodeFrame(const BlockFrame& position, u
     if (!FileFrameIndex(position, firstFrameOffset, index))
         return nullptr; // no block holds the position
     const bool loading = loadingShown == this;
-    if (loading)
-        ApplyFilterScale(LoadScale());
+    const int32_t scale = loading ? LoadScale() : 1;
     // The filter's own bitmap, handed over: the frame it read ahead, else
     // one it reads now; reduced only for the shown frame.
     std::shared_ptr<const Bitmap> frame;
     if (loading || filterScale_.load() == 1)
         frame = frames.Fetch(
             index,
-            [this](int32_t n) -> std::shared_ptr<const Bitmap> {
+            [this, loading, scale](int32_t n) -> std::shared_ptr<const Bitmap> {
+                // Told here, where the source serialises the filter's reads:
+                // the filter reads the movie's first frame for the size.
+                if (loading)
+                    ApplyFilterScale(scale);
                 try {
                     std::shared_ptr<IDispatch> object;
                     filter.InvokeHelper(outside::kAviFilterReadFrameBitmap, DISPATCH_METHOD, VT_DISPATCH, &object,

@@ -99,6 +99,7 @@ private:
     // The scale frames loaded now are decoded at: the shown one while
     // nothing but a pane draws the plain frame.
     int32_t LoadScale() const;
+    // Tells the filter, inside one of the frame source's reads.
     void ApplyFilterScale(int32_t denominator);
     mutable FullSizeFrame fullFrame_;
 

@@ -314,4 +314,35 @@ void BM_FourParallelDecodes(benchmark::State& state)
 }
 BENCHMARK(BM_FourParallelDecodes)->Args({1, 1})->Args({5, 1})->Args({5, 2})->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Each pane movie's frames read through an AVI filter of its own, as a pane
+// document reads them (read ahead on the filter's workers, in the views'
+// format), at full size (1) or decoded at the half size the panes are shown
+// at (2): the process's CPU for the four frames of a step.
+void BM_FourFilterReads(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<outside::AviFilter>> filters;
+    for (const std::string& path : Movies()) {
+        filters.push_back(std::make_unique<outside::AviFilter>());
+        if (filters.back()->Open(path) != AVIERR_OK) {
+            state.SkipWithError("movies did not open");
+            return;
+        }
+        filters.back()->SetPaintFrames(true);
+        filters.back()->SetDecodeScale(static_cast<int32_t>(state.range(0)));
+    }
+    int32_t frame = 0;
+    int32_t width = 0;
+    const std::clock_t cpuBefore = std::clock();
+    for (auto _ : state) {
+        for (const auto& filter : filters) {
+            const std::shared_ptr<const Bitmap> read = filter->ReadFrameBitmap(frame);
+            width = read != nullptr ? read->width() : 0;
+        }
+        frame = (frame + 1) % kFrames;
+    }
+    state.counters["frame_width"] = width;
+    state.counters["process_cpu_ms_per_step"] = CpuMsPerIteration(cpuBefore, state);
+}
+BENCHMARK(BM_FourFilterReads)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace

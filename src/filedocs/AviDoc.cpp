@@ -23,6 +23,10 @@ using namespace com;
 // conversion's worker has in hand.
 constexpr size_t kReaderFrames = 3;
 
+// The document whose shown frame this thread loads now: only those frames
+// may be decoded reduced; every other read is of the full frame.
+thread_local const CAviDoc* loadingShown = nullptr;
+
 } // namespace
 
 class CAviDoc::FileReader : public FrameReader {
@@ -170,6 +174,7 @@ bool CAviDoc::CloseMovie()
         // Closing a file the filter no longer holds changes nothing.
     }
     frames.Close();
+    fullFrame_.Clear();
     return true;
 }
 
@@ -311,7 +316,62 @@ void CAviDoc::ShowFrame(const BlockFrame& position)
             // The frames keep coming in 24 bits, converted where they load.
         }
     }
+    struct Loading {
+        explicit Loading(const CAviDoc* doc) { loadingShown = doc; }
+        ~Loading() { loadingShown = nullptr; }
+    } loading(this);
     CFileCtrlDoc::ShowFrame(position);
+}
+
+int32_t CAviDoc::LoadScale() const
+{
+    // A view of the document's own, or a pipeline that turns, tones or
+    // trims, draws the frame as the picture holds it: full size.
+    const int32_t wanted = shownScale_.load();
+    if (wanted <= 1 || !ownDecoding_ || HasPaintingReceiver() || !ShowsFrameAsRead())
+        return 1;
+    return wanted;
+}
+
+void CAviDoc::ApplyFilterScale(int32_t denominator)
+{
+    if (denominator == filterScale_.load())
+        return;
+    try {
+        filter.SetProperty(outside::kAviFilterDecodeScale, VT_I4, denominator);
+        filterScale_ = denominator;
+    } catch (const com::Exception&) {
+        // The frames keep coming at the size the filter decodes them.
+    }
+}
+
+std::shared_ptr<const Bitmap> CAviDoc::GetBitmap() const
+{
+    const ShownPicturePtr shown = GetShownPicture();
+    std::shared_ptr<const Bitmap> image = ImageOf(*shown);
+    int32_t width = 0;
+    int32_t height = 0;
+    if (!image || !frames.FrameSize(width, height) || !IsReducedFrame(image->width(), image->height(), width, height) ||
+        !ShowsFrameAsRead())
+        return image;
+    // Reading changes nothing of what the document shows.
+    return fullFrame_.Of(*shown, [this](const BlockFrame& position) {
+        return const_cast<CAviDoc*>(this)->ReadFrame(position, true);
+    });
+}
+
+win::BOOL CAviDoc::GetImageSize(int32_t& width, int32_t& height) const
+{
+    if (!CFileCtrlDoc::GetImageSize(width, height))
+        return win::FALSE;
+    int32_t frameWidth = 0;
+    int32_t frameHeight = 0;
+    if (frames.FrameSize(frameWidth, frameHeight) && IsReducedFrame(width, height, frameWidth, frameHeight) &&
+        ShowsFrameAsRead()) {
+        width = frameWidth;
+        height = frameHeight;
+    }
+    return win::TRUE;
 }
 
 std::shared_ptr<const Bitmap> CAviDoc::DecodeFrame(const BlockFrame& position, uint32_t& error)
@@ -319,19 +379,42 @@ std::shared_ptr<const Bitmap> CAviDoc::DecodeFrame(const BlockFrame& position, u
     int32_t index = 0;
     if (!FileFrameIndex(position, firstFrameOffset, index))
         return nullptr; // no block holds the position
+    const bool loading = loadingShown == this;
+    const int32_t scale = loading ? LoadScale() : 1;
     // The filter's own bitmap, handed over: the frame it read ahead, else
-    // one it reads now.
-    std::shared_ptr<const Bitmap> frame = frames.Fetch(index, [this](int32_t n) -> std::shared_ptr<const Bitmap> {
-        try {
-            std::shared_ptr<IDispatch> object;
-            filter.InvokeHelper(outside::kAviFilterReadFrameBitmap, DISPATCH_METHOD, VT_DISPATCH, &object, {VTS_I4},
-                                n);
-            const auto handed = std::dynamic_pointer_cast<outside::AviFrameBitmap>(object);
-            return handed != nullptr ? handed->Frame() : nullptr;
-        } catch (const com::Exception&) {
-            return nullptr;
-        }
-    });
+    // one it reads now; reduced only for the shown frame.
+    std::shared_ptr<const Bitmap> frame;
+    if (loading || filterScale_.load() == 1)
+        frame = frames.Fetch(
+            index,
+            [this, loading, scale](int32_t n) -> std::shared_ptr<const Bitmap> {
+                // Told here, where the source serialises the filter's reads:
+                // the filter reads the movie's first frame for the size.
+                if (loading)
+                    ApplyFilterScale(scale);
+                try {
+                    std::shared_ptr<IDispatch> object;
+                    filter.InvokeHelper(outside::kAviFilterReadFrameBitmap, DISPATCH_METHOD, VT_DISPATCH, &object,
+                                        {VTS_I4}, n);
+                    const auto handed = std::dynamic_pointer_cast<outside::AviFrameBitmap>(object);
+                    return handed != nullptr ? handed->Frame() : nullptr;
+                } catch (const com::Exception&) {
+                    return nullptr;
+                }
+            },
+            loading);
+    // Any other reader, while the filter hands over reduced frames, gets
+    // the frame's rows at full size.
+    if (!frame && !loading && filterScale_.load() != 1)
+        frame = frames.Read(index, [this](int32_t n, std::span<std::byte> rows) {
+            try {
+                filter.InvokeHelper(outside::kAviFilterReadFrameRows, DISPATCH_METHOD, VT_EMPTY, nullptr,
+                                    {VTS_I4, VTS_BLOB}, n, rows);
+                return true;
+            } catch (const com::Exception&) {
+                return false;
+            }
+        });
     if (!frame)
         error = IDS_NO_RESOURCE;
     return frame;

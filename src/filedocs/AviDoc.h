@@ -6,10 +6,12 @@
 // from it.
 
 #include "filedocs/FileCtrlDoc.h"
+#include "filedocs/FullSizeFrame.h"
 #include "filedocs/InfoText.h"
 #include "filedocs/MovieFrameSource.h"
 #include "platform/com/DispatchDriver.h"
 
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -50,6 +52,17 @@ public:
     // own is not made yet.
     int ShowableStep() override;
 
+    // A layout pane shows this movie at 1 / denominator (2, 4 or 8) of its
+    // size or smaller, and nothing else draws the picture: the frames it
+    // loads are decoded that much smaller where their codec can, to be
+    // stretched by the pane alone. 1 (the start) loads them at full size.
+    void SetShownScale(int32_t denominator) { shownScale_ = denominator; }
+    // The frame's full size and pixels for every reader, also while the
+    // picture shown is a reduced decode: the full frame is decoded once per
+    // picture, at the first reader's call.
+    std::shared_ptr<const Bitmap> GetBitmap() const override;
+    win::BOOL GetImageSize(int32_t& width, int32_t& height) const override;
+
 protected:
     std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) override;
     // The filter's pooled frames go back to it as soon as a painted picture
@@ -82,6 +95,16 @@ private:
     bool ownDecoding_ = false;
     // The movie's own frame rate; 0 until a movie is open.
     int32_t movieRate_ = 0;
+    // Asked by the layout; what the filter decodes at, set where frames
+    // load.
+    std::atomic<int32_t> shownScale_{1};
+    std::atomic<int32_t> filterScale_{1};
+    // The scale frames loaded now are decoded at: the shown one while
+    // nothing but a pane draws the plain frame.
+    int32_t LoadScale() const;
+    // Tells the filter, inside one of the frame source's reads.
+    void ApplyFilterScale(int32_t denominator);
+    mutable FullSizeFrame fullFrame_;
 
 protected:
     bool ShowsFrameRate() const override { return movieRate_ > 0 || CFileCtrlDoc::ShowsFrameRate(); }

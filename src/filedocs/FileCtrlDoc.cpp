@@ -1,10 +1,13 @@
 #include "filedocs/FileCtrlDoc.h"
 
+#include "filedocs/FullSizeFrame.h"
+
 #include "docview/InfoSections.h"
 #include "docview/PaintFormat.h"
 #include "formats/ParallelBands.h"
 #include "filedocs/DisplayImage.h"
 #include "filedocs/FileDocSettings.h"
+#include "filedocs/FullSizeFrame.h"
 #include "filedocs/InfoText.h"
 
 #include <algorithm>
@@ -257,7 +260,7 @@ win::BOOL CFileCtrlDoc::GetImageSize(int32_t& width, int32_t& height) const
 std::shared_ptr<const Bitmap> CFileCtrlDoc::GetSourceBitmap() const
 {
     const ShownPicturePtr shown = GetShownPicture();
-    if (shown->source || !shown->HasImage())
+    if ((shown->source && !IsReducedSource(*shown->source)) || !shown->HasImage())
         return shown->source;
     // Reading changes nothing of what the document shows.
     return const_cast<CFileCtrlDoc*>(this)->ReadFrame(shown->position, false);
@@ -268,15 +271,31 @@ bool CFileCtrlDoc::GetSourceImageSize(int32_t& width, int32_t& height) const
     // Without the picture's own source, the size the pipeline measured when
     // it made the picture.
     const std::shared_ptr<const Bitmap> source = GetShownPicture()->source;
-    std::lock_guard lock(pipelineLock);
-    // Measured again for a frame of another size: a sequence may mix sizes.
-    if (source && !source->isNull() && !SameSize(*source, sourceWidth, sourceHeight)) {
-        sourceWidth = source->width();
-        sourceHeight = source->height();
+    {
+        std::lock_guard lock(pipelineLock);
+        // Measured again for a frame of another size: a sequence may mix sizes.
+        if (source && !source->isNull() && !SameSize(*source, sourceWidth, sourceHeight)) {
+            sourceWidth = source->width();
+            sourceHeight = source->height();
+        }
+        width = sourceWidth;
+        height = sourceHeight;
     }
-    width = sourceWidth;
-    height = sourceHeight;
-    return sourceWidth != 0 && sourceHeight != 0;
+    // A frame decoded smaller for a small pane measures the frame's size.
+    int32_t frameWidth = 0;
+    int32_t frameHeight = 0;
+    if (GetImageSize(frameWidth, frameHeight) && IsReducedFrame(width, height, frameWidth, frameHeight)) {
+        width = frameWidth;
+        height = frameHeight;
+    }
+    return width != 0 && height != 0;
+}
+
+bool CFileCtrlDoc::IsReducedSource(const Bitmap& source) const
+{
+    int32_t width = 0;
+    int32_t height = 0;
+    return GetImageSize(width, height) && IsReducedFrame(source.width(), source.height(), width, height);
 }
 
 int CFileCtrlDoc::GetSourceBitDepth() const

@@ -69,6 +69,9 @@ public:
     // Size of the frames as read; measured again whenever a frame of another
     // size arrives.
     bool GetSourceImageSize(int32_t& width, int32_t& height) const;
+    // Whether a frame as read is one decoded smaller for a pane that shows
+    // it small (CAviDoc::SetShownScale): its readers take the full frame.
+    bool IsReducedSource(const Bitmap& source) const;
     int GetSourceBitDepth() const;
     bool NeedsRotateFlip() const;
 

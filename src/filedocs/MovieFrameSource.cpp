@@ -1,5 +1,7 @@
 #include "filedocs/MovieFrameSource.h"
 
+#include "filedocs/FullSizeFrame.h"
+
 void MovieFrameSource::Open(int32_t width, int32_t height)
 {
     std::lock_guard lock(lock_);
@@ -27,7 +29,7 @@ std::shared_ptr<const Bitmap> MovieFrameSource::Read(int32_t index, const RowRea
     return frame;
 }
 
-std::shared_ptr<const Bitmap> MovieFrameSource::Fetch(int32_t index, const Fetcher& fetcher)
+std::shared_ptr<const Bitmap> MovieFrameSource::Fetch(int32_t index, const Fetcher& fetcher, bool reduced)
 {
     std::lock_guard read(readLock_);
     int32_t width = 0;
@@ -35,8 +37,10 @@ std::shared_ptr<const Bitmap> MovieFrameSource::Fetch(int32_t index, const Fetch
     if (!FrameSize(width, height))
         return nullptr;
     std::shared_ptr<const Bitmap> frame = fetcher(index);
-    if (!frame || frame->width() != width || frame->height() != height ||
-        (frame->bitCount() != 24 && frame->bitCount() != 32))
+    if (!frame || (frame->bitCount() != 24 && frame->bitCount() != 32))
+        return nullptr;
+    const bool full = frame->width() == width && frame->height() == height;
+    if (!full && !(reduced && IsReducedFrame(frame->width(), frame->height(), width, height)))
         return nullptr;
     return frame;
 }

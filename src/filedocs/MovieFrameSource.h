@@ -37,8 +37,9 @@ public:
     std::shared_ptr<const Bitmap> Read(int32_t index, const RowReader& reader);
     // Frame `index` as the fetcher hands it over; null when the source is
     // not open, the fetcher fails or its frame is not of the source's size
-    // and of one of those depths.
-    std::shared_ptr<const Bitmap> Fetch(int32_t index, const Fetcher& fetcher);
+    // (with `reduced`, also one decoded at a half, a quarter or an eighth of
+    // it) and of one of those depths.
+    std::shared_ptr<const Bitmap> Fetch(int32_t index, const Fetcher& fetcher, bool reduced = false);
     // Tells the source behind, as a read would, the frames asked for next,
     // in order; nothing when not open.
     using Expecter = std::function<void(std::span<const int32_t> indexes)>;

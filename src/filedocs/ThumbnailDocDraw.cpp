@@ -4,7 +4,9 @@
 #include "filedocs/ThumbnailDoc.h"
 
 #include "docview/PaintFormat.h"
+#include "filedocs/AviDoc.h"
 #include "filedocs/FileCtrlDoc.h"
+#include "filedocs/FullSizeFrame.h"
 #include "filedocs/PaneWorkers.h"
 #include "filedocs/LayoutAnnotations.h"
 #include "filedocs/LayoutMeasurement.h"
@@ -283,14 +285,34 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
         std::vector<std::atomic<bool>> bandFailed(drawn.size());
         const auto paneLoad = [&](size_t i) {
             const int pane = drawn[i];
+            CBNLightDoc* doc = snapshot.Doc(pane);
+            const auto* file = dynamic_cast<const CFileCtrlDoc*>(doc);
+            const bool trimEditing = file && file->IsTrimEditing() && !file->IsTrimEnabled();
+            // Only a pane that reads no pixel of its frame but to stretch
+            // it takes it decoded smaller: the measurement (its analyses,
+            // its magnifier) and the trimming read the frame itself.
+            const bool stretchOnly = !trimEditing && !PublishedMarks(doc);
+            if (auto* movie = dynamic_cast<CAviDoc*>(doc))
+                movie->SetShownScale(stretchOnly ? PaneDecodeScale(imageLayout_, pane) : 1);
             if (const std::function<void()>& load = loads[static_cast<size_t>(pane)])
                 load();
             PaneCellInput input;
-            const ShownPicturePtr shown = snapshot.Doc(pane)->GetShownPicture();
-            input.image = snapshot.Doc(pane)->ImageOf(*shown);
+            const ShownPicturePtr shown = doc->GetShownPicture();
+            input.image = doc->ImageOf(*shown);
+            int32_t frameWidth = 0;
+            int32_t frameHeight = 0;
+            if (input.image && doc->GetImageSize(frameWidth, frameHeight) &&
+                IsReducedFrame(input.image->width(), input.image->height(), frameWidth, frameHeight)) {
+                if (stretchOnly)
+                    input.frame = {frameWidth, frameHeight};
+                else
+                    input.image = doc->GetBitmap();
+            }
             const win::SIZE used = sizes[static_cast<size_t>(pane)];
-            if (input.image && !input.image->isNull() &&
-                (input.image->width() != used.cx || input.image->height() != used.cy))
+            const win::SIZE imageSize = input.frame.cx > 0 ? input.frame
+                                        : input.image    ? win::SIZE{input.image->width(), input.image->height()}
+                                                         : win::SIZE{0, 0};
+            if (input.image && !input.image->isNull() && (imageSize.cx != used.cx || imageSize.cy != used.cy))
                 resized = true;
             input.placeholder = placeholders[static_cast<size_t>(pane)];
             input.smooth = options.smoothScaling;
@@ -299,9 +321,8 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
             input.annotations =
                 ExpandLayoutPaneAnnotations(*this, overlays_[static_cast<size_t>(pane)].get(), imageLayout_, pane,
                                             snapshot.Doc(pane), input.image.get());
-            AttachMeasureMarks(input, snapshot.Doc(pane));
-            if (const auto* file = dynamic_cast<const CFileCtrlDoc*>(snapshot.Doc(pane));
-                file && file->IsTrimEditing() && !file->IsTrimEnabled())
+            AttachMeasureMarks(input, doc);
+            if (trimEditing)
                 input.trimArea = file->GetTrimRect();
             try {
                 painters[i] = std::make_unique<PaneCellPainter>(imageLayout_, pane, std::move(input));

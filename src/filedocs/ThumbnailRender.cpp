@@ -7,6 +7,7 @@
 #include "filedocs/LayoutMeasurement.h"
 #include "filedocs/RenderAreaBlend.h"
 #include "foundation/FileKinds.h"
+#include "formats/JpegCodec.h"
 #include "foundation/PathHelpers.h"
 #include "filedocs/LayoutAnnotations.h"
 #include "overlay/OverlayDrawing.h"
@@ -23,6 +24,21 @@
 #include <vector>
 
 namespace {
+
+// The part of a frame of `frame` pixels, in the pixels of that frame
+// decoded at width x height: each edge on the reduced pixel that covers it.
+PixelRect ReducedPart(const PixelRect& part, win::SIZE frame, int32_t width, int32_t height)
+{
+    const auto scale = [](int32_t at, int32_t reduced, int32_t full) {
+        return static_cast<int32_t>(static_cast<int64_t>(at) * reduced / full);
+    };
+    PixelRect reduced;
+    reduced.left = scale(part.left, width, frame.cx);
+    reduced.top = scale(part.top, height, frame.cy);
+    reduced.right = std::max(reduced.left, std::min(width - 1, scale(part.right + 1, width, frame.cx) - 1));
+    reduced.bottom = std::max(reduced.top, std::min(height - 1, scale(part.bottom + 1, height, frame.cy) - 1));
+    return reduced;
+}
 
 constexpr int kTitleTextMargin = 3;
 // Rows of a cell drawn before the render areas are blended into them.
@@ -245,6 +261,18 @@ Bitmap BuildLayoutBackground(const LiveBackParam& layout, int paneCount, const s
     return picture;
 }
 
+int32_t PaneDecodeScale(const LiveBackParam& layout, int pane)
+{
+    const LiveDrawCamParam* item = layout.GetItem(pane);
+    if (!item || !item->valid || item->mode == LiveDrawCamParam::Actual)
+        return 1;
+    const PixelRect& s = item->srcRect;
+    const PixelRect& d = item->destRect;
+    if (d.Width() < 1 || d.Height() < 1)
+        return 1;
+    return JpegShownScale(s.Width(), s.Height(), d.Width(), d.Height());
+}
+
 PaneCellPainter::PaneCellPainter(const LiveBackParam& layout, int pane, PaneCellInput input)
     : layout_(layout), pane_(pane), input_(std::move(input))
 {
@@ -277,12 +305,17 @@ PaneCellPainter::PaneCellPainter(const LiveBackParam& layout, int pane, PaneCell
         placed_.srcRect = PixelRect{0, 0, w - 1, h - 1};
     }
     const Bitmap& image = *input_.image;
+    const PixelRect framePart = placed_.srcRect;
+    if (input_.frame.cx > 0 && input_.frame.cy > 0 && !image.isNull())
+        placed_.srcRect = ReducedPart(framePart, input_.frame, image.width(), image.height());
     direct_ = image.bitCount() == 24 && placed_.valid;
     if (direct_) {
         const PixelRect& s = placed_.srcRect;
         const PixelRect& d = placed_.destRect;
-        const bool scaled =
-            placed_.mode != LiveDrawCamParam::Actual && (s.Width() != d.Width() || s.Height() != d.Height());
+        // Scaled or not as the frame's own pixels would be.
+        const bool scaled = placed_.mode != LiveDrawCamParam::Actual &&
+                            (s.Width() != d.Width() || s.Height() != d.Height() ||
+                             framePart.Width() != d.Width() || framePart.Height() != d.Height());
         plan_ = std::make_unique<StretchPlan>(d, s, image.width(), image.height(), scaled && input_.smooth);
         if (!plan_->IsEmpty())
             imageArea_ = {std::max(cell_.left, cell_.left + d.left), std::max(cell_.top, cell_.top + d.top),

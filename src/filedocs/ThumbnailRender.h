@@ -66,6 +66,10 @@ Bitmap BuildLayoutBackground(const LiveBackParam& layout, int paneCount, const s
 
 struct PaneCellInput {
     std::shared_ptr<const Bitmap> image; // as shown; null: the placeholder pattern
+    // The size of the pane's frames when `image` is one decoded smaller
+    // (IsReducedFrame): the placement stays in the frame's pixels and the
+    // image is stretched from the matching part of it. 0: the image's own.
+    win::SIZE frame{0, 0};
     bool placeholder = false;            // the pane's recording does not cover the time
     bool smooth = true;                  // smooth scaling (else nearest pixel)
     bool selected = false;               // framed in red
@@ -83,6 +87,11 @@ struct PaneCellInput {
     // the cell outside it is shaded and it is framed with its handles.
     std::optional<win::RECT> trimArea;
 };
+
+// The denominator (1, 2, 4 or 8) the pane's movie frames can be decoded at
+// for its placement and still give every pixel shown one of their own: 1 at
+// 1:1, for a pane shown as large as its frames, or without a placement.
+int32_t PaneDecodeScale(const LiveBackParam& layout, int pane);
 
 // Where a painter puts its pane's image and what it draws around it: two
 // painters with the same placement differ at most inside the image area.

@@ -3,6 +3,7 @@
 #include "formats/AviRecordingText.h"
 #include "foundation/Dib.h"
 #include "outside/ReadAheadShape.h"
+#include "outside/ScaledFrameDecode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,17 @@ bool IsMotionJpeg(const std::vector<uint8_t>& format)
 constexpr size_t kPooledFrames = ReadAheadShape::kMostWorkers + 3;
 
 std::atomic<uint64_t> framesDecoded{0};
+
+uint64_t PackSize(int32_t width, int32_t height)
+{
+    return (uint64_t{static_cast<uint32_t>(width)} << 32) | static_cast<uint32_t>(height);
+}
+
+// A bitmap of the pool for a frame of a packed size.
+std::shared_ptr<Bitmap> AcquireOfSize(FramePool& pool, uint64_t size, int32_t bits)
+{
+    return pool.AcquireOrAllocate(static_cast<int32_t>(size >> 32), static_cast<int32_t>(size & 0xFFFFFFFFu), bits);
+}
 
 // Counts a frame read, whether or not it was read whole.
 bool Counted(bool read)
@@ -69,6 +81,7 @@ int32_t AviFilter::Open(const std::string& path)
         reader_ = AviFrameReader::Open(file_, path_);
     if (reader_ != nullptr) {
         frameBytes_ = static_cast<uint32_t>(DibHeader::Size + reader_->ImageBytes());
+        UpdateScaledSize();
         // Stored frames are read ahead too: the workers' reads overlap the
         // caller's work on the frame before.
         StartReadAhead();
@@ -94,6 +107,8 @@ void AviFilter::StartReadAhead()
             // A frame fills the bitmap exactly, or it is not served.
             if (*reader == nullptr)
                 return false;
+            if (frame.width() != (*reader)->FrameFormat().biWidth)
+                return Counted(DecodeScaledFrame(**reader, n, frame));
             if (frame.bitCount() == 32)
                 return (*reader)->PaintBytes() == frame.byteSize() &&
                        Counted((*reader)->DecodePaintRows(n, frame.bits(), frame.byteSize()));
@@ -104,8 +119,10 @@ void AviFilter::StartReadAhead()
     // The workers take bitmaps of the size read here: they touch nothing of
     // this thread's reader.
     const DibHeader format = FrameFormat();
-    auto allocate = [pool = &pool_, paint = &paintFrames_, width = format.biWidth, height = format.biHeight] {
-        return pool->AcquireOrAllocate(width, height, paint->load() ? 32 : 24);
+    auto allocate = [pool = &pool_, paint = &paintFrames_, scaled = &scaledSize_, width = format.biWidth,
+                     height = format.biHeight] {
+        const uint64_t reduced = scaled->load();
+        return AcquireOfSize(*pool, reduced != 0 ? reduced : PackSize(width, height), paint->load() ? 32 : 24);
     };
     // Sized for frames in the views' format, the larger of the two.
     const ReadAheadShape shape =
@@ -134,6 +151,7 @@ void AviFilter::Close()
     path_.clear();
     info_ = {};
     frameBytes_ = 0;
+    scaledSize_ = 0;
 }
 
 int32_t AviFilter::Rate() const
@@ -196,7 +214,7 @@ bool AviFilter::ReadFrame(int32_t index, std::span<std::byte> out)
     if (reader_ != nullptr) {
         reader_->FrameFormat().Write(packed);
         const std::shared_ptr<const Bitmap> frame = readAhead_ != nullptr ? readAhead_->Take(sample) : nullptr;
-        if (frame != nullptr && frame->bitCount() == 24)
+        if (frame != nullptr && frame->bitCount() == 24 && frame->width() == reader_->FrameFormat().biWidth)
             return frame->copyToBottomUp(packed + DibHeader::Size, out.size() - DibHeader::Size);
         return Counted(reader_->Decode(sample, packed + DibHeader::Size, out.size() - DibHeader::Size));
     }
@@ -235,7 +253,8 @@ std::shared_ptr<const Bitmap> AviFilter::ReadFrameBitmap(int32_t index)
     if (!Sample(index, {}, 0, sample))
         return nullptr;
     if (readAhead_ != nullptr) {
-        if (std::shared_ptr<const Bitmap> frame = readAhead_->Take(sample))
+        // A frame read ahead at another scale is decoded again.
+        if (std::shared_ptr<const Bitmap> frame = readAhead_->Take(sample); frame != nullptr && OfHandedSize(*frame))
             return frame;
     }
     return SampleBitmap(sample);
@@ -266,6 +285,12 @@ int32_t AviFilter::ShowableFrame(int32_t index)
 std::shared_ptr<const Bitmap> AviFilter::SampleBitmap(int32_t sample)
 {
     const bool paint = reader_ != nullptr && paintFrames_;
+    if (const uint64_t reduced = scaledSize_.load(); reduced != 0) {
+        const std::shared_ptr<Bitmap> frame = AcquireOfSize(pool_, reduced, paint ? 32 : 24);
+        if (frame != nullptr && DecodeScaledFrame(*reader_, sample, *frame))
+            return Counted(true) ? frame : nullptr;
+        // A frame that does not decode reduced comes at full size.
+    }
     const std::shared_ptr<Bitmap> frame = AcquireFrame(paint ? 32 : 24);
     if (frame == nullptr)
         return nullptr;
@@ -275,6 +300,31 @@ std::shared_ptr<const Bitmap> AviFilter::SampleBitmap(int32_t sample)
                                            : fallback_ != nullptr &&
                                                  fallback_->ReadFrameRows(sample, rows, frame->byteSize());
     return Counted(read) ? frame : nullptr;
+}
+
+void AviFilter::SetDecodeScale(int32_t denominator)
+{
+    decodeScale_ = denominator;
+    UpdateScaledSize();
+}
+
+void AviFilter::UpdateScaledSize()
+{
+    int32_t width = 0;
+    int32_t height = 0;
+    if (reader_ == nullptr || decodeScale_ == 1 || !ScaledFrameSize(*reader_, decodeScale_, width, height))
+        scaledSize_ = 0;
+    else
+        scaledSize_ = PackSize(width, height);
+}
+
+bool AviFilter::OfHandedSize(const Bitmap& frame) const
+{
+    const uint64_t reduced = scaledSize_.load();
+    if (reduced != 0)
+        return PackSize(frame.width(), frame.height()) == reduced;
+    const DibHeader format = FrameFormat();
+    return frame.width() == format.biWidth && frame.height() == format.biHeight;
 }
 
 int32_t AviFilter::StreamData(uint32_t type, std::span<std::byte> out)

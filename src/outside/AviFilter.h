@@ -77,6 +77,12 @@ public:
     // with the program's own decoders.
     void SetPaintFrames(bool on) { paintFrames_ = on; }
     bool PaintFrames() const { return paintFrames_; }
+    // Decoding at 1 / denominator of each side (1, 2, 4 or 8) for a movie
+    // shown that much smaller: ReadFrameBitmap and the read-ahead then make
+    // frames of the reduced size (ScaledFrameDecode.h), where the frames
+    // decode so; the other reads keep the full size. 1 at the start.
+    void SetDecodeScale(int32_t denominator);
+    int32_t DecodeScale() const { return decodeScale_; }
     // The frames asked for next, in order: the read-ahead decodes them
     // before they are asked for. Frames out of range end the list.
     void ExpectFrames(std::span<const int32_t> indexes);
@@ -110,6 +116,10 @@ private:
     // A bitmap of the pool of the frames' size and of `bits` bits a pixel,
     // for the caller alone to write.
     std::shared_ptr<Bitmap> AcquireFrame(int32_t bits);
+    // The reduced frames' size for the decode scale and the open file.
+    void UpdateScaledSize();
+    // Whether a frame is of the size ReadFrameBitmap hands out now.
+    bool OfHandedSize(const Bitmap& frame) const;
 
     std::string path_;
     std::shared_ptr<RiffAviFile> file_;
@@ -121,6 +131,11 @@ private:
     FramePool pool_;
     // Read by the read-ahead's workers as they take a bitmap.
     std::atomic<bool> paintFrames_{false};
+    int32_t decodeScale_ = 1;
+    // The reduced frames' width (high half) and height; 0 while frames
+    // decode at full size. Read by the read-ahead's workers as they take a
+    // bitmap.
+    std::atomic<uint64_t> scaledSize_{0};
     std::unique_ptr<FrameReadAhead> readAhead_;
     AviStreamInfo info_{};
     int32_t softMjpeg_ = 1;

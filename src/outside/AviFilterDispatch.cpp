@@ -103,6 +103,14 @@ AviFilterObject::AviFilterObject()
               [this](std::span<Variant>, Variant& result) { result = Variant(int32_t{filter_.PaintFrames() ? 1 : 0}); });
     AddMember(kAviFilterPaintFrames, DISPATCH_PROPERTYPUT, {VT_I4},
               [this](std::span<Variant> args, Variant&) { filter_.SetPaintFrames(args[0].I4() != 0); });
+    AddMember(kAviFilterDecodeScale, DISPATCH_PROPERTYGET, {},
+              [this](std::span<Variant>, Variant& result) { result = Variant(filter_.DecodeScale()); });
+    AddMember(kAviFilterDecodeScale, DISPATCH_PROPERTYPUT, {VT_I4}, [this](std::span<Variant> args, Variant&) {
+        const int32_t denominator = args[0].I4();
+        if (denominator != 1 && denominator != 2 && denominator != 4 && denominator != 8)
+            throw com::DispatchException("The decode scale must be 1, 2, 4 or 8.", com::E_INVALIDARG, kAviFilterProgId);
+        filter_.SetDecodeScale(denominator);
+    });
     AddMember(kAviFilterSoftMjpeg, DISPATCH_PROPERTYGET, {},
               [this](std::span<Variant>, Variant& result) { result = Variant(filter_.SoftMjpeg()); });
     AddMember(kAviFilterSoftMjpeg, DISPATCH_PROPERTYPUT, {VT_I4},

@@ -40,6 +40,10 @@ inline constexpr com::DISPID kAviFilterPaintFrames = 22;
 // without waiting (VT_BYREF | VT_I4): the one asked for, or one read ahead
 // nearer than it comes.
 inline constexpr com::DISPID kAviFilterShowableFrame = 23;
+// Also ours (property, VT_I4): the denominator (1, 2, 4 or 8) of the size
+// the frames kAviFilterReadFrameBitmap hands over decode at, where they can;
+// the other reads keep the full size.
+inline constexpr com::DISPID kAviFilterDecodeScale = 24;
 
 inline constexpr const char* kAviFilterProgId = "Clipvox.AVIFilter";
 extern const com::CLSID kAviFilterClsid;

@@ -227,11 +227,7 @@ bool AviFrameReader::DecodePaintRows(int32_t n, uint8_t* rows, size_t size)
     if (ReadStoredPaintRows(n, rows))
         return true;
     if (!stored_) {
-        int32_t bytes = 0;
-        if (stream_->Read(n, 1, nullptr, 0, &bytes, nullptr) != AVIERR_OK || bytes < 0)
-            return false;
-        sample_.resize(static_cast<size_t>(bytes));
-        if (stream_->Read(n, 1, sample_.data(), bytes, &bytes, nullptr) != AVIERR_OK)
+        if (ReadSample(n) == nullptr)
             return false;
         const int32_t decoded =
             codec_->DecompressPaint(format_.data(), format_.size(), sample_.data(), sample_.size(), rows, paint);
@@ -246,6 +242,17 @@ bool AviFrameReader::DecodePaintRows(int32_t n, uint8_t* rows, size_t size)
     for (size_t y = 0; y < static_cast<size_t>(decoded_.biHeight); ++y)
         PaintRowFrom24(rows24_.data() + y * stride, reinterpret_cast<uint32_t*>(rows + y * size_t{4} * width), width);
     return true;
+}
+
+const std::vector<uint8_t>* AviFrameReader::ReadSample(int32_t n)
+{
+    int32_t bytes = 0;
+    if (stream_->Read(n, 1, nullptr, 0, &bytes, nullptr) != AVIERR_OK || bytes < 0)
+        return nullptr;
+    sample_.resize(static_cast<size_t>(bytes));
+    if (stream_->Read(n, 1, sample_.data(), bytes, &bytes, nullptr) != AVIERR_OK)
+        return nullptr;
+    return &sample_;
 }
 
 void FlipRowsInPlace(uint8_t* rows, size_t stride, size_t count)

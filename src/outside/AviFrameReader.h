@@ -58,6 +58,10 @@ public:
     // file or the decoder. A codec that cannot write that format decodes
     // into the reader's own rows first. False as DecodeRows.
     bool DecodePaintRows(int32_t n, uint8_t* rows, size_t size);
+    // Frame n's sample as stored, in the reader's own buffer until its next
+    // read; null when it cannot be read. For decoders of a form the codec
+    // table does not make (a reduced size).
+    const std::vector<uint8_t>* ReadSample(int32_t n);
 
 private:
     AviFrameReader() = default;

@@ -443,3 +443,127 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PaintCase>& info) { return testing_support::CaseName(info.param.name); });
 
 } // namespace
+
+namespace {
+
+using avitest::Source;
+using avitest::WriteSource;
+
+// The full frame (24-bit rows, top down) averaged over the pixels each pixel
+// of a frame `denominator` times smaller stands for, the last row and column
+// taking what is left.
+std::vector<int> AveragedDown(const Bitmap& full, int32_t denominator, int32_t width, int32_t height)
+{
+    std::vector<int> out;
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            for (int k = 0; k < 3; ++k) {
+                int total = 0;
+                int count = 0;
+                for (int32_t v = y * denominator; v < std::min((y + 1) * denominator, full.height()); ++v)
+                    for (int32_t u = x * denominator; u < std::min((x + 1) * denominator, full.width()); ++u, ++count)
+                        total += full.row(v)[3 * u + k];
+                out.push_back((total + count / 2) / count);
+            }
+    return out;
+}
+
+struct ScaleCase {
+    const char* name;
+    Source source;
+    int32_t denominator;
+    bool paint;
+    std::vector<int32_t> order;
+    bool reduces = true; // false: the frames do not decode reduced and keep their size
+};
+
+class AviFilterScaleTest : public testing::TestWithParam<ScaleCase> {};
+
+// Frames handed over while a decode scale is set are the whole frames
+// averaged down (what a reduced view of the whole frame shows), read ahead
+// or read when asked; every other read of the same filter still gives the
+// whole frame, pixel for pixel.
+TEST_P(AviFilterScaleTest, HandedFramesAreReducedAndTheOtherReadsWhole)
+{
+    const ScaleCase& c = GetParam();
+    const int32_t width = 70;
+    const int32_t height = 45;
+    testing_support::TempDir dir;
+    const std::string path = WriteSource(dir, c.source, width, height, 16);
+    Filter whole;
+    whole.Open(path);
+    Filter reduced;
+    reduced.Open(path);
+    reduced.PaintFrames(c.paint);
+    reduced.driver.SetProperty(outside::kAviFilterDecodeScale, VT_I4, c.denominator);
+    const int32_t d = c.reduces ? c.denominator : 1;
+    const int32_t scaledWidth = (width + d - 1) / d;
+    const int32_t scaledHeight = (height + d - 1) / d;
+    for (const int32_t n : c.order) {
+        const Bitmap expected = whole.Rows(n);
+        const std::shared_ptr<const Bitmap> frame = reduced.Handed(n);
+        ASSERT_NE(frame, nullptr) << n;
+        ASSERT_EQ(frame->width(), scaledWidth) << n;
+        ASSERT_EQ(frame->height(), scaledHeight) << n;
+        ASSERT_EQ(frame->bitCount(), c.paint ? 32 : 24) << n;
+        const std::vector<int> want = AveragedDown(expected, d, scaledWidth, scaledHeight);
+        const int pixelBytes = c.paint ? 4 : 3;
+        double sum = 0;
+        int worst = 0;
+        for (int32_t y = 0; y < scaledHeight; ++y)
+            for (int32_t x = 0; x < scaledWidth; ++x) {
+                const uint8_t* got = frame->row(y) + pixelBytes * x;
+                for (int k = 0; k < 3; ++k) {
+                    const int diff = std::abs(got[k] - want[static_cast<size_t>((y * scaledWidth + x) * 3 + k)]);
+                    sum += diff;
+                    worst = std::max(worst, diff);
+                }
+                if (c.paint)
+                    ASSERT_EQ(got[3], 255) << n;
+            }
+        // The scaled transform smooths colour at sharp edges otherwise than
+        // the average does.
+        EXPECT_LT(sum / (3.0 * scaledWidth * scaledHeight), c.reduces ? 4.0 : 0.001) << n;
+        EXPECT_LE(worst, c.reduces ? 64 : 0) << n;
+        EXPECT_EQ(reduced.Rows(n), expected) << "rows of frame " << n;
+        EXPECT_EQ(FromPacked(reduced.Frame(n)), expected) << "packed frame " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, AviFilterScaleTest,
+    testing::Values(ScaleCase{"half in order", Source::Jpeg, 2, false, Run(0, 1, 16)},
+                    ScaleCase{"quarter in the views format", Source::Jpeg, 4, true, Run(0, 1, 16)},
+                    ScaleCase{"eighth at random", Source::Jpeg, 8, false, {9, 2, 14, 0, 7}},
+                    ScaleCase{"half backwards in the views format", Source::Jpeg, 2, true, Run(15, -2, 8)},
+                    // A grey frame reduced comes only in the views' format.
+                    ScaleCase{"grey half in the views format", Source::GreyJpeg, 2, true, Run(0, 1, 8)},
+                    ScaleCase{"grey half in 24 bits", Source::GreyJpeg, 2, false, Run(0, 1, 8), false},
+                    ScaleCase{"stored frames keep their size", Source::Stored24, 2, false, Run(0, 1, 8), false}),
+    [](const testing::TestParamInfo<ScaleCase>& info) { return testing_support::CaseName(info.param.name); });
+
+// The scale changed while playing: the frames read ahead at the old one are
+// never handed out for the new one.
+TEST(AviFilterTest, AScaleChangeNeverHandsOutAFrameOfTheOtherSize)
+{
+    testing_support::TempDir dir;
+    const std::string path = WriteSource(dir, Source::Jpeg, 64, 48, 24);
+    Filter f;
+    f.Open(path);
+    const int32_t scales[] = {2, 2, 2, 1, 1, 1, 4, 4, 8, 8, 2, 1, 2, 4, 1, 8, 8, 8, 2, 2, 1, 1, 4, 4};
+    for (int32_t n = 0; n < 24; ++n) {
+        const int32_t d = scales[n];
+        f.driver.SetProperty(outside::kAviFilterDecodeScale, VT_I4, d);
+        const std::shared_ptr<const Bitmap> frame = f.Handed(n);
+        ASSERT_NE(frame, nullptr) << n;
+        EXPECT_EQ(frame->width(), (64 + d - 1) / d) << "frame " << n << " at 1/" << d;
+        EXPECT_EQ(frame->height(), (48 + d - 1) / d) << "frame " << n << " at 1/" << d;
+    }
+    for (const int32_t wrong : {0, 3, 16, -2})
+        EXPECT_THROW(f.driver.SetProperty(outside::kAviFilterDecodeScale, VT_I4, wrong), DispatchException) << wrong;
+    int32_t kept = 0;
+    f.driver.GetProperty(outside::kAviFilterDecodeScale, VT_I4, &kept);
+    EXPECT_EQ(kept, 4);
+}
+
+} // namespace

@@ -64,7 +64,8 @@ public:
     QImage GetCurrentImage() override
     {
         const std::shared_ptr<CBNLightDoc> doc = doc_.lock();
-        std::shared_ptr<const Bitmap> image = doc ? doc->GetShownPicture()->Image() : nullptr;
+        // The frame at full size, also while its pane shows one decoded smaller.
+        std::shared_ptr<const Bitmap> image = doc ? doc->GetBitmap() : nullptr;
         if (!image || image->isNull() || image->bitCount() != 24)
             return QImage();
         return QImage(image->bits(), image->width(), image->height(), image->stride(), QImage::Format_BGR888).copy();

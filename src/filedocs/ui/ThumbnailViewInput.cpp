@@ -4,6 +4,7 @@
 #include "filedocs/ui/ThumbnailView.h"
 
 #include "filedocs/FileCtrlDoc.h"
+#include "filedocs/FullSizeFrame.h"
 #include "filedocs/LayoutTrimming.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "filedocs/ThumbnailRender.h"
@@ -137,7 +138,13 @@ void CThumbnailView::UpdatePixelInfo(bool forced)
     // the picture's), so a picture kept in that format alone is not made
     // again for one pixel.
     const ShownPicturePtr shown = doc->GetShownPicture();
-    const std::shared_ptr<const Bitmap> picture = shown->paint ? shown->paint : shown->Image();
+    std::shared_ptr<const Bitmap> picture = shown->paint ? shown->paint : shown->Image();
+    // A frame its pane shows decoded smaller is read at full size.
+    int32_t width = 0;
+    int32_t height = 0;
+    if (picture && doc->GetImageSize(width, height) &&
+        IsReducedFrame(picture->width(), picture->height(), width, height))
+        picture = doc->GetBitmap();
     QRgb colour = 0;
     if (picture && !picture->isNull()) {
         const QImage image = PixelsOf(*picture);

@@ -5,17 +5,10 @@
 #include "camera/bar/CSarnBar.h"
 
 #include "camera/docs/CDevCtlDoc.h"
-#include "platform/win/Tick.h"
 
 int32_t CSarnBar::SavedStateOf(const SceneParam& scene, CDevCtlDoc& doc)
 {
-    return ContSave().SavedStateOf(scene, doc, DownloadCancel != 0);
-}
-
-void CSarnBar::PrepareSceneDownload(CDevCtlDoc& doc, const SceneParam& scene)
-{
-    if (OneShotControl == 0)
-        host_->UpdateConvJobsForScene(doc, scene);
+    return ContSave().SavedStateOf(scene, doc, downloads_.IsCancelled());
 }
 
 void CSarnBar::RefreshAfterDownload(CDevCtlDoc& doc)
@@ -36,11 +29,4 @@ void CSarnBar::RefreshAfterDownload(CDevCtlDoc& doc)
         RefreshActiveCameraFrame();
     AskFrameCounterForDualRecording();
     AskFrameCounterForEstRecording();
-}
-
-void CSarnBar::LogDownloadTimes()
-{
-    const uint32_t now = win::timeGetTime();
-    host_->LogTime("@TGetTime", "DLEnd", now);
-    host_->LogTime("@TGetTime", "DLTotal", now - host_->DownloadStartTime());
 }

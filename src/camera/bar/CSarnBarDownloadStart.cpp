@@ -94,7 +94,7 @@ void CSarnBar::NameOneShotScenes(ContDownloadParam& list, const std::string& fol
 int32_t CSarnBar::StartAutoDownload()
 {
     host_->SetMessageDlgEnablesParent(false);
-    UseSceneList2 = false;
+    downloads_.SetMirrored(false);
     std::optional<BusyCursorLevel> busy;
     if (CameraMainFramePort* mainFrame = MainFrame())
         busy.emplace(*mainFrame);
@@ -103,8 +103,8 @@ int32_t CSarnBar::StartAutoDownload()
     const bool oneShotRunning = host_->IsOneShotRunning();
     CameraDocList docs;
     bool singleList = false;
-    if (SingleDownloadDoc != nullptr) {
-        docs.push_back(SingleDownloadDoc);
+    if (downloads_.SingleDownloadDoc() != nullptr) {
+        docs.push_back(downloads_.SingleDownloadDoc());
         singleList = true;
     } else if (settings.program.dlDispType != 0 || oneShotRunning || OneShotControl != 0) {
         docLists_.GetCameraDocList(docs);
@@ -121,15 +121,14 @@ int32_t CSarnBar::StartAutoDownload()
     ContDownloadParam list(std::string(), 1);
     const int32_t collected = CollectSceneParam(docs, list, singleList ? 1 : 0, kNoAutoDownload);
     CDevCtlDoc* chosen = docs.size() == 1 ? docs.front() : nullptr;
-    DownloadDoc = chosen;
+    downloads_.SetDownloadDoc(chosen);
     busy.reset();
 
-    SaveBaseName = MakeOutputPath(saveFolder, SaveBaseName, SaveExtension);
+    downloads_.SaveBaseName() = MakeOutputPath(saveFolder, downloads_.SaveBaseName(), downloads_.SaveExtension());
 
     if (OneShotControl != 0) {
-        SingleDownload = 0;
-        DownloadDoc = nullptr;
-        AutoDownloadList = DownloadList;
+        downloads_.ClearRunning();
+        downloads_.AutoList() = downloads_.SaveList();
         if (oneShotRunning) {
             const int32_t type = GetSaveFileTypeInfo(settings.zevedUduv.convType).kindCode;
             const std::string& oneShotFolder = settings.zevedUduv.saveFolder;
@@ -152,32 +151,31 @@ int32_t CSarnBar::StartAutoDownload()
                 scene.m_iSaveEndFrame = 0;
             }
         } else {
-            NameOneShotScenes(list, saveFolder, DownloadList);
+            NameOneShotScenes(list, saveFolder, downloads_.SaveList());
         }
-        DownloadList = list;
+        downloads_.SaveList() = list;
         if (!oneShotRunning)
-            DownloadList.GetSaveRangeUnion();
+            downloads_.SaveList().GetSaveRangeUnion();
         return ContSaveStart();
     }
 
     // A download that does not start leaves the list that was there.
-    const ContDownloadParam previous = DownloadList;
-    DownloadList = list;
+    const ContDownloadParam previous = downloads_.SaveList();
+    downloads_.SaveList() = list;
     if ((collected == 1 && settings.program.dlDispType == 0) || singleList) {
-        SingleDownload = 1;
-        DownloadDoc = chosen;
+        downloads_.SetSingleDownload(1);
+        downloads_.SetDownloadDoc(chosen);
         if (chosen == nullptr) {
-            DownloadList = previous;
+            downloads_.SaveList() = previous;
             return 0;
         }
-        const int32_t prepared = PrepareDownload(DownloadList, 0);
+        const int32_t prepared = PrepareDownload(downloads_.SaveList(), 0);
         if (prepared == 1)
             return ContSaveStart();
-        DownloadList = previous;
+        downloads_.SaveList() = previous;
         return prepared;
     }
-    SingleDownload = 0;
-    DownloadDoc = nullptr;
+    downloads_.ClearRunning();
     ShowDldlg();
     return 1;
 }

@@ -656,17 +656,11 @@ public:
     // The scene's output folder can be written (exists, no reserved characters).
     static bool IsValidFolder(const std::string& folder);
 
-    // ---- the continuous save's further steps (CSarnBarContSaveSteps.cpp) ----
     // The state a finished save leaves its scene in: "Saved" once its
     // recorded-data file opens through the converter server with the
     // camera's frames; "Save Cancel" for a cancelled save that left no
     // file; otherwise "Failed", noted for the end's report.
     int32_t SavedStateOf(const SceneParam& scene, CDevCtlDoc& doc);
-    // After the last camera (doc, using segments): every camera's
-    // end-of-download refresh and, with the live display, the active camera
-    // document's; outside one-shot control the main window's frames and the
-    // dual-recording question.
-    void RefreshAfterDownload(CDevCtlDoc& doc);
     // Camera command 0 once per camera of the family's node map (connected
     // ones, in node order); 1 when every command succeeded.
     int32_t RunCommand0Kind9();
@@ -1335,13 +1329,6 @@ public:
     // before the call is then put back); otherwise the save start's answer.
     int32_t StartAutoDownload();
 
-private:
-    // The one-shot naming of a new list's scenes: outputs named from the
-    // time text and each camera, numbered past the outputs in the folder and
-    // those of the list before.
-    void NameOneShotScenes(ContDownloadParam& list, const std::string& folder, const ContDownloadParam& previous);
-
-public:
     // ==== the heads' live images in the camera cells (CameraLiveImages) ====
     bool ShowLiveImagesInCells(CSarnV5Doc& doc) { return liveImages_.ShowLiveImagesInCells(doc); }
     // ==== the settings applied to all cameras (CameraSettingAppliers) and the

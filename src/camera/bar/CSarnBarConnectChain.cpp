@@ -225,7 +225,8 @@ void CSarnBar::OnConnectComplete()
                 doc->ReadSavedCustomSize();
         }
         chipCameras_.ResetBz5CustomSizes();
-        CDevCtlDoc* first = scenes.Build(docs, downloads_.Scenes(), downloads_.SaveBaseName(), downloads_.SaveExtension());
+        CDevCtlDoc* first =
+            scenes.Build(docs, downloads_.Scenes(), downloads_.SaveBaseName(), downloads_.SaveExtension());
         downloads_.SetAutoArmed(settings.sarn.autoDload != 0);
         if (first != nullptr)
             RefreshDocFrame(*first);

@@ -267,6 +267,11 @@ int32_t CSarnBar::ContSaveNext(SceneParam& scene)
     return 0;
 }
 
+int32_t CSarnBar::SavedStateOf(const SceneParam& scene, CDevCtlDoc& doc)
+{
+    return ContSave().SavedStateOf(scene, doc, downloads_.IsCancelled());
+}
+
 void CSarnBar::ClearSceneCheck(CDevCtlDoc& doc)
 {
     ContSave().ClearSceneCheck(downloads_.SaveList(), doc, downloads_.IsCancelled());
@@ -302,8 +307,28 @@ void CSarnBar::AllDloadEnd(CDevCtlDoc* doc)
         downloads_.SaveList() = downloads_.AutoList();
     }
     downloads_.SetSingleDownloadDoc(nullptr);
-    if (doc != nullptr && doc->UsesSegments() != 0)
-        RefreshAfterDownload(*doc);
+    if (doc != nullptr && doc->UsesSegments() != 0) {
+        // After the last camera: every camera's end-of-download refresh and,
+        // with the live display, the active camera document's; outside
+        // one-shot control the main window's frames and the frame-counter
+        // questions.
+        CameraDocList cameras;
+        docLists_.GetAllCameraDocs(cameras);
+        for (CDevCtlDoc* camera : cameras)
+            camera->OnDownloadEnded();
+        const AppSettings& settings = host_->Settings();
+        auto* active = dynamic_cast<CDevCtlDoc*>(host_->ActiveFrameDocument());
+        if (settings.sarn.liveEnable != 0 && active != nullptr && active->UsesSegments() != 0)
+            active->RefreshActive(1);
+        if (OneShotControl == 0) {
+            if (settings.option.dloadSelectfile != 0)
+                RefreshDocFrame(*doc);
+            else
+                RefreshActiveCameraFrame();
+            AskFrameCounterForDualRecording();
+            AskFrameCounterForEstRecording();
+        }
+    }
     host_->SaveSettings();
     if (CameraMainFramePort* mainFrame = MainFrame())
         mainFrame->EndBusyCursor();

@@ -52,7 +52,8 @@ int32_t CSarnBar::IsSceneBusy(CDevCtlDoc* doc, int32_t segment) const
 
 int32_t CSarnBar::IsSceneSbKorPending(CDevCtlDoc* doc, int32_t segment) const
 {
-    return doc == nullptr ? 0 : ::IsSceneSbKorPending(downloads_.SaveList(), sceneCameras_.CameraOf(doc), *doc, segment);
+    return doc == nullptr ? 0
+                          : ::IsSceneSbKorPending(downloads_.SaveList(), sceneCameras_.CameraOf(doc), *doc, segment);
 }
 
 bool CSarnBar::ResetStateCodesWhenAllDone() const

@@ -73,7 +73,8 @@ int32_t CSarnBar::PrepareMultiSave()
     if (downloads_.SaveList().GetSceneCount() == 0)
         return 0;
 
-    downloads_.SaveBaseName() = MakeOutputPath(downloads_.SaveList().GetFirstCheckedOutputPath(), downloads_.SaveBaseName(), downloads_.SaveExtension());
+    downloads_.SaveBaseName() = MakeOutputPath(downloads_.SaveList().GetFirstCheckedOutputPath(),
+                                               downloads_.SaveBaseName(), downloads_.SaveExtension());
     downloads_.SaveList().SetNamePrefixAll(downloads_.SaveBaseName());
     for (SceneParam& scene : downloads_.SaveList().m_vecScene) {
         CDevCtlDoc* doc = sceneCameras_.DocOf(scene.m_pDoc);

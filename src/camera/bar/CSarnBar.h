@@ -656,11 +656,6 @@ public:
     // The scene's output folder can be written (exists, no reserved characters).
     static bool IsValidFolder(const std::string& folder);
 
-    // The state a finished save leaves its scene in: "Saved" once its
-    // recorded-data file opens through the converter server with the
-    // camera's frames; "Save Cancel" for a cancelled save that left no
-    // file; otherwise "Failed", noted for the end's report.
-    int32_t SavedStateOf(const SceneParam& scene, CDevCtlDoc& doc);
     // Camera command 0 once per camera of the family's node map (connected
     // ones, in node order); 1 when every command succeeded.
     int32_t RunCommand0Kind9();

@@ -267,11 +267,6 @@ int32_t CSarnBar::ContSaveNext(SceneParam& scene)
     return 0;
 }
 
-int32_t CSarnBar::SavedStateOf(const SceneParam& scene, CDevCtlDoc& doc)
-{
-    return ContSave().SavedStateOf(scene, doc, downloads_.IsCancelled());
-}
-
 void CSarnBar::ClearSceneCheck(CDevCtlDoc& doc)
 {
     ContSave().ClearSceneCheck(downloads_.SaveList(), doc, downloads_.IsCancelled());

@@ -6,7 +6,6 @@
 
 #include "camera/bar/CSarnBar.h"
 
-#include "camera/bar/DocSceneCamera.h"
 #include "camera/bar/DownloadConvDefaults.h"
 #include "camera/bar/OneShotSceneNames.h"
 #include "camera/docs/CDevCtlDoc.h"
@@ -63,14 +62,9 @@ int32_t CSarnBar::StartAutoDownload()
         if (oneShotRunning) {
             const int32_t type = GetSaveFileTypeInfo(settings.zevedUduv.convType).kindCode;
             const std::string& oneShotFolder = settings.zevedUduv.saveFolder;
-            for (int i = 0; i < list.GetSceneCount(); ++i) {
-                SceneParam& scene = *list.GetScene(i);
-                CDevCtlDoc* doc = DocumentOf(scene.m_pDoc);
-                if (doc == nullptr)
-                    continue;
-                scene.SetConvType(DownloadDefaultConvType(settings));
+            ForEachDocumentScene(list, settings, [&](SceneParam& scene, CDevCtlDoc& doc) {
                 scene.SetOutputType(type);
-                const std::string& path = doc->OneShotRecord().Text7;
+                const std::string& path = doc.OneShotRecord().Text7;
                 std::string drive, folder, name, extension;
                 SplitPath(path, drive, folder, name, extension);
                 scene.SetOutputPath(oneShotFolder);
@@ -80,7 +74,7 @@ int32_t CSarnBar::StartAutoDownload()
                 scene.SetEndTime(0.0, 0);
                 scene.m_iSaveStartFrame = 0;
                 scene.m_iSaveEndFrame = 0;
-            }
+            });
         } else {
             NameOneShotScenes(list, saveFolder, downloads_.SaveList(), host_->Settings(), host_->Now());
         }

@@ -30,6 +30,19 @@ bool IsTaken(const std::string& base, bool oneFile, const std::set<std::string>&
 
 } // namespace
 
+void ForEachDocumentScene(ContDownloadParam& list, const AppSettings& settings,
+                          const std::function<void(SceneParam&, CDevCtlDoc&)>& name)
+{
+    for (int i = 0; i < list.GetSceneCount(); ++i) {
+        SceneParam& scene = *list.GetScene(i);
+        CDevCtlDoc* doc = DocumentOf(scene.m_pDoc);
+        if (doc == nullptr)
+            continue;
+        scene.SetConvType(DownloadDefaultConvType(settings));
+        name(scene, *doc);
+    }
+}
+
 void NameOneShotScenes(ContDownloadParam& list, const std::string& folder, const ContDownloadParam& previous,
                        const AppSettings& settings, std::time_t now)
 {
@@ -38,22 +51,17 @@ void NameOneShotScenes(ContDownloadParam& list, const std::string& folder, const
     for (int i = 0; i < previous.GetSceneCount(); ++i)
         planned.insert(previous.GetScene(i)->GetOutputBase());
 
-    for (int i = 0; i < list.GetSceneCount(); ++i) {
-        SceneParam& scene = *list.GetScene(i);
-        CDevCtlDoc* doc = DocumentOf(scene.m_pDoc);
-        if (doc == nullptr)
-            continue;
-        scene.SetConvType(DownloadDefaultConvType(settings));
-        scene.SetOutputType(doc->GetSaveFormats().size() < 2 ? kRecordedDataType : settings.videoSave.outputType);
+    ForEachDocumentScene(list, settings, [&](SceneParam& scene, CDevCtlDoc& doc) {
+        scene.SetOutputType(doc.GetSaveFormats().size() < 2 ? kRecordedDataType : settings.videoSave.outputType);
         std::string name;
         std::string base;
-        doc->MakeSaveFileName(timeText, folder, scene.GetNameStem(std::string(), true), name, base);
+        doc.MakeSaveFileName(timeText, folder, scene.GetNameStem(std::string(), true), name, base);
 
         // Two downloads in the same second make the same names: a later one
         // is numbered as the download file dialog numbers, "-N001" on. The
         // document names by the application's download type: one file, or a
         // folder of the name that holds the images.
-        const bool oneFile = IsSequenceType(doc->Host().DefaultConvType()) == 0;
+        const bool oneFile = IsSequenceType(doc.Host().DefaultConvType()) == 0;
         const size_t tail = oneFile ? name.size() : 2 * name.size() + 1;
         const std::string parent = base.size() >= tail ? base.substr(0, base.size() - tail) : std::string();
         std::string stem = name;
@@ -72,5 +80,5 @@ void NameOneShotScenes(ContDownloadParam& list, const std::string& folder, const
         planned.insert(base);
         scene.SetOutputName(name);
         scene.SetOutputBase(base.c_str());
-    }
+    });
 }

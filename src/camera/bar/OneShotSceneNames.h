@@ -5,9 +5,17 @@
 #include "app/AppSettings.h"
 
 #include <ctime>
+#include <functional>
 #include <string>
 
+class CDevCtlDoc;
 class ContDownloadParam;
+class SceneParam;
+
+// Each scene of list whose camera is a document takes the default
+// conversion, then goes to name with its document.
+void ForEachDocumentScene(ContDownloadParam& list, const AppSettings& settings,
+                          const std::function<void(SceneParam&, CDevCtlDoc&)>& name);
 
 // Each scene of list with a camera document gets the default conversion,
 // an output type (recorded data when the camera saves in one format only)

@@ -9,12 +9,12 @@
 
 bool BarCameraDocServices::BarAutoDownloadOn() const
 {
-    return bar_.IsAutoDownloadArmed();
+    return bar_.Downloads().IsAutoArmed();
 }
 
 void BarCameraDocServices::SwitchBarAutoDownloadOff()
 {
-    bar_.DisarmAutoDownload();
+    bar_.Downloads().SetAutoArmed(false);
 }
 
 bool BarCameraDocServices::SetUpBarAutoDownload(const std::string& folder, bool settingsStep)

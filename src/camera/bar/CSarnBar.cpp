@@ -36,8 +36,8 @@ CSarnBar::~CSarnBar()
 {
     // Both worker threads end before anything they use goes.
     workers_.Join();
-    if (!SaveBaseName.empty())
-        host_->StoreLastBaseName(SaveBaseName);
+    if (!downloads_.SaveBaseName().empty())
+        host_->StoreLastBaseName(downloads_.SaveBaseName());
     ReleaseAddinCallbacks();
     for (CameraFamily family : {kFamilyV3, kFamilyV5, kFamilyV6, kFamilyJCam, kFamilyV7})
         MapOf(family).clear();

@@ -28,6 +28,7 @@
 // (CameraKeySettings). The bar's side of the ports is in SarnBarLinks.h.
 
 #include "camera/bar/CFanPauseTh.h"
+#include "camera/bar/BarDownloads.h"
 #include "camera/bar/CMultiDloadMsg.h"
 #include "camera/bar/CTHubConnectInfo.h"
 #include "camera/bar/V3SyncRoles.h"
@@ -171,29 +172,20 @@ public:
     int32_t IsSequenceStepRunning() const;
     // 1 when one-shot control is allowed, and then on.
     int32_t StartOneShotControl();
-    int32_t IsContSaving() const { return DownloadList.IsSaving(); }
-    int32_t IsSingleDownload() const { return SingleDownload; }
-    void SetSingleDownload(int32_t single) { SingleDownload = single; }
-    CDevCtlDoc* GetSingleDownloadDoc() const { return SingleDownloadDoc; }
-    void SetSingleDownloadDoc(CDevCtlDoc* doc) { SingleDownloadDoc = doc; }
-    CDevCtlDoc* GetDownloadDoc() const { return DownloadDoc; }
-    void SetDownloadDoc(CDevCtlDoc* doc) { DownloadDoc = doc; }
+    int32_t IsContSaving() const { return downloads_.IsSaving() ? 1 : 0; }
+    int32_t IsSingleDownload() const { return downloads_.IsSingleDownload(); }
+    CDevCtlDoc* GetSingleDownloadDoc() const { return downloads_.SingleDownloadDoc(); }
+    void SetSingleDownloadDoc(CDevCtlDoc* doc) { downloads_.SetSingleDownloadDoc(doc); }
+    void SetDownloadDoc(CDevCtlDoc* doc) { downloads_.SetDownloadDoc(doc); }
     // No further scene starts: the scenes not begun read "Save Cancel" and
-    // leave the save, which then ends with the transfers that run
-    // (CSarnBarContSave.cpp).
-    void CancelDownload();
-    std::string& GetSaveBaseName() { return SaveBaseName; }
-    std::string& GetSaveExtension() { return SaveExtension; }
-    // Positions the bar's list has are assigned, further ones appended,
-    // its extra ones kept; then the output names are made unique.
-    void AssignSceneList(const SceneList& scenes);
-    const SceneList& GetSceneList() const { return SceneListAuto; }
-    ContDownloadParam& GetDownloadList() { return DownloadList; }
-    ContDownloadParam& GetAutoDownloadList() { return AutoDownloadList; }
-    // The automatic download armed ([SARN] AUTODLOAD as the connection read it).
-    bool IsAutoDownloadArmed() const { return AutoDload != 0; }
-    void DisarmAutoDownload() { AutoDload = 0; }
-    void ArmAutoDownload() { AutoDload = 1; }
+    // leave the save, which then ends with the transfers that run.
+    void CancelDownload() { downloads_.Cancel(); }
+    std::string& GetSaveBaseName() { return downloads_.SaveBaseName(); }
+    std::string& GetSaveExtension() { return downloads_.SaveExtension(); }
+    void AssignSceneList(const SceneList& scenes) { downloads_.AssignSceneList(scenes); }
+    // The download state: lists, arming, single scene, cancel (BarDownloads).
+    BarDownloads& Downloads() { return downloads_; }
+    const BarDownloads& Downloads() const { return downloads_; }
     CTHubConnectInfo& GetHubConnectInfo() { return syncRoles_.HubConnectInfo(); }
 
     // The countdown: replaces a running one; each tick posts message to the
@@ -653,36 +645,13 @@ public:
     // The scene doc's camera was saving is done with: unchecked, and
     // "Saved" unless a failure was noted for it already.
     void ClearSceneCheck(CDevCtlDoc& doc);
-    // The camera a scene of the bar's lists stands for (SceneCameraBook).
-    SceneCamera* SceneCameraFor(CDevCtlDoc& doc) { return sceneCameras_.CameraFor(doc); }
-    void ForgetSceneCamera(const CDevCtlDoc* doc) { sceneCameras_.Forget(doc); }
-    // The segments remembered at the save's start, by family (kt, BZ, PZ, L)
-    // and node.
-    const std::array<std::map<int32_t, int32_t>, 4>& SavedSegments() { return ContSave().SavedSegments(); }
-    // How many times the save's end ran its closing steps.
-    int32_t GetAllDloadEndCount() { return ContSave().EndCount(); }
+    // The cameras the scenes of the bar's lists stand for.
+    SceneCameraBook& SceneCameras() { return sceneCameras_; }
     // The continuous save's own job (ContinuousSave.h), over the bar.
     ContinuousSave& ContSave();
     // The scene's output folder can be written (exists, no reserved characters).
     static bool IsValidFolder(const std::string& folder);
 
-    // ---- the continuous save's further steps (CSarnBarContSaveSteps.cpp) ----
-    // The state a finished save leaves its scene in: "Saved" once its
-    // recorded-data file opens through the converter server with the
-    // camera's frames; "Save Cancel" for a cancelled save that left no
-    // file; otherwise "Failed", noted for the end's report.
-    int32_t SavedStateOf(const SceneParam& scene, CDevCtlDoc& doc);
-    // The camera is on its scene's segment: outside one-shot control the
-    // main window's conversion jobs of the document follow the scene.
-    void PrepareSceneDownload(CDevCtlDoc& doc, const SceneParam& scene);
-    // After the last camera (doc, using segments): every camera's
-    // end-of-download refresh and, with the live display, the active camera
-    // document's; outside one-shot control the main window's frames and the
-    // dual-recording question.
-    void RefreshAfterDownload(CDevCtlDoc& doc);
-    // "DLEnd" (now) and "DLTotal" (since the download's start) under
-    // "@TGetTime" in the application's time log.
-    void LogDownloadTimes();
     // Camera command 0 once per camera of the family's node map (connected
     // ones, in node order); 1 when every command succeeded.
     int32_t RunCommand0Kind9();
@@ -1040,11 +1009,6 @@ private:
     CameraBarCells cells_;
 
 public:
-
-private:
-    SceneParam* FindDownloadingScene(const CDevCtlDoc& doc);
-
-public:
     // ==== the convert type, custom-size confirmations and camera cells
     // ---- the live images' convert type (CSarnBarConvertType.cpp) ----
     // Every SDK-v5-family camera gets the convert type; with the
@@ -1101,8 +1065,6 @@ private:
     std::shared_ptr<ContSaveBarPort> contSavePort_;
     std::shared_ptr<ContinuousSave> contSave_;
     std::unique_ptr<CameraRelayPort> Relay_;
-    bool UseSceneList2 = false;
-    std::pair<BlockFrame, BlockFrame> DownloadPlayRange;
 
 protected:
     // Starts the save of a scene chosen by a start step: the camera is
@@ -1143,8 +1105,6 @@ private:
     void OnSdkEvent(const SdkEvent& event, uint16_t node, uint16_t detail, intptr_t lParam);
     void OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::MessagePayload* payload);
     camsdk::CStoreCamCtl* SdkControl(CameraFamily family) const;
-    template <class Pred>
-    SceneParam* FindLastScene(int32_t node, int32_t segment, Pred&& familyTest);
 
     std::shared_ptr<SarnBarHost> host_;
     WaitContext wait_;
@@ -1165,16 +1125,7 @@ private:
     int32_t OneShotControl = 0;
     std::unique_ptr<CFanPauseTh> CountdownThread;
     int32_t LongCommandRunning = 0;
-    int32_t DownloadCancel = 0;
-    CDevCtlDoc* SingleDownloadDoc = nullptr;
-    int32_t SingleDownload = 0;
-    CDevCtlDoc* DownloadDoc = nullptr;
-    std::string SaveBaseName;
-    std::string SaveExtension;
-    // The automatic downloads' list and that of the running multi-camera save.
-    ContDownloadParam AutoDownloadList{std::string(), 1};
-    ContDownloadParam DownloadList{std::string(), 1};
-    SceneList SceneListAuto;
+    BarDownloads downloads_;
     uint32_t LiveTimerInterval = 0;
     uint32_t LiveTimerPausedAt = 0;
     bool LiveSwitching = false;
@@ -1307,7 +1258,6 @@ private:
     int32_t OneShotAux = 0;
     uint8_t SyncMode = 0;
     int32_t SkipConnectParamSet = 0;
-    int32_t AutoDload = 0;
     class SequenceLink;
     OneShotSequence sequence_;
 
@@ -1344,13 +1294,6 @@ public:
     // before the call is then put back); otherwise the save start's answer.
     int32_t StartAutoDownload();
 
-private:
-    // The one-shot naming of a new list's scenes: outputs named from the
-    // time text and each camera, numbered past the outputs in the folder and
-    // those of the list before.
-    void NameOneShotScenes(ContDownloadParam& list, const std::string& folder, const ContDownloadParam& previous);
-
-public:
     // ==== the heads' live images in the camera cells (CameraLiveImages) ====
     bool ShowLiveImagesInCells(CSarnV5Doc& doc) { return liveImages_.ShowLiveImagesInCells(doc); }
     // ==== the settings applied to all cameras (CameraSettingAppliers) and the

@@ -196,8 +196,8 @@ void CSarnBar::Connect(int32_t noSearch)
     for (FamilyState& family : Families)
         family.Ready = false;
     sequence_.ForgetCustomRecording();
-    DownloadCancel = 0;
-    DownloadList.SetSaving(0);
+    downloads_.ResetCancel();
+    downloads_.SaveList().SetSaving(0);
     DeleteCamBmpCtrls();
 
     CameraDocList docs;

@@ -181,7 +181,7 @@ void CSarnBar::OnConnectComplete()
     const AppSettings& settings = host_->Settings();
     CameraMainFramePort* mainFrame = MainFrame();
     const ConnectScenes scenes(*host_, docLists_, chipCameras_,
-                               [this](CDevCtlDoc& doc) { return SceneCameraFor(doc); });
+                               [this](CDevCtlDoc& doc) { return sceneCameras_.CameraFor(doc); });
     steps.EnableMainWindow(*this, true);
     std::string report;
     if (!steps.CheckCameras(*this, report))
@@ -206,8 +206,9 @@ void CSarnBar::OnConnectComplete()
                 doc->ReadSavedCustomSize();
         }
         chipCameras_.ResetBz5CustomSizes();
-        CDevCtlDoc* first = scenes.Build(docs, SceneListAuto, SaveBaseName, SaveExtension);
-        AutoDload = settings.sarn.autoDload != 0 ? 1 : 0;
+        CDevCtlDoc* first =
+            scenes.Build(docs, downloads_.Scenes(), downloads_.SaveBaseName(), downloads_.SaveExtension());
+        downloads_.SetAutoArmed(settings.sarn.autoDload != 0);
         if (first != nullptr)
             RefreshDocFrame(*first);
         host_->EnableSysMenuClose();

@@ -117,7 +117,7 @@ int32_t CSarnBar::CollectSceneParam(const CameraDocList& docs, ContDownloadParam
             continue;
         }
         SceneParam scene;
-        scene.m_pDoc = SceneCameraFor(*doc);
+        scene.m_pDoc = sceneCameras_.CameraFor(*doc);
         scene.m_strTblLine = scene.m_pDoc->GetTableLine();
         scene.m_strCamName = scene.m_pDoc->GetCameraName();
         scene.m_strModel = scene.m_pDoc->GetModelText();
@@ -134,14 +134,14 @@ int32_t CSarnBar::CollectSceneParam(const CameraDocList& docs, ContDownloadParam
 
 void CSarnBar::RememberCameraSegments()
 {
-    ContSave().RememberCameraSegments(DownloadList);
+    ContSave().RememberCameraSegments(downloads_.SaveList());
 }
 
 int32_t CSarnBar::ContSaveStart()
 {
-    if (DownloadList.StartSaving() == 0)
+    if (downloads_.SaveList().StartSaving() == 0)
         return 0;
-    DownloadCancel = 0;
+    downloads_.ResetCancel();
     CameraMainFramePort* mainFrame = MainFrame();
     if (mainFrame != nullptr)
         mainFrame->BeginBusyCursor();
@@ -168,15 +168,15 @@ int32_t CSarnBar::ContSaveStart()
     }
 
     std::vector<int> order;
-    DownloadList.GetSortUnDloadOrder(order);
+    downloads_.SaveList().GetSortUnDloadOrder(order);
     const auto& option = host_->Settings().option;
     const auto total = static_cast<uint32_t>(option.multiDlCnt);
     const uint32_t fastLimit = std::min(static_cast<uint32_t>(option.daze1000BaseMultiDlCnt), total);
     const uint32_t slowLimit = std::min(static_cast<uint32_t>(option.daze100BaseMultiDlCnt), total);
     const ContSaveLimits limits{total, fastLimit, slowLimit};
-    std::vector<ContSaveCandidate> candidates(static_cast<size_t>(DownloadList.GetSceneCount()));
+    std::vector<ContSaveCandidate> candidates(static_cast<size_t>(downloads_.SaveList().GetSceneCount()));
     for (int index : order) {
-        const SceneParam& scene = *DownloadList.GetScene(index);
+        const SceneParam& scene = *downloads_.SaveList().GetScene(index);
         SceneCamera* camera = scene.m_pDoc;
         if (camera == nullptr)
             continue;
@@ -185,7 +185,7 @@ int32_t CSarnBar::ContSaveStart()
                                                   scene.m_bDL != 0};
     }
     ContinuousSave::StartFirstScenes(order, candidates, limits, [&](int index) {
-        CDevCtlDoc* doc = sceneCameras_.DocOf(DownloadList.GetScene(index)->m_pDoc);
+        CDevCtlDoc* doc = sceneCameras_.DocOf(downloads_.SaveList().GetScene(index)->m_pDoc);
         return doc != nullptr &&
                saveQueue_.PostMultiDloadMsg(doc, kStepStartNext, static_cast<uint64_t>(doc->GetNodeNumber()), 0);
     });
@@ -196,8 +196,8 @@ int32_t CSarnBar::ContSaveStart()
 
 int32_t CSarnBar::ContSaveStartFromList(const ContDownloadParam& list)
 {
-    DownloadList = list;
-    DownloadList.ClearDL();
+    downloads_.SaveList() = list;
+    downloads_.SaveList().ClearDL();
     return ContSaveStart();
 }
 
@@ -219,10 +219,9 @@ int32_t CSarnBar::ContSaveNext(SceneParam& scene)
     }
 
     doc->SetDownloadSegment(segment);
-    PrepareSceneDownload(*doc, scene);
+    if (OneShotControl == 0)
+        host_->UpdateConvJobsForScene(*doc, scene);
     const bool oneShotRunning = host_->IsOneShotRunning();
-    if (OneShotControl == 0 && host_->Settings().option.tvrsDownloadRange != 0)
-        DownloadPlayRange = {doc->GetStartFrame(), doc->GetEndFrame()};
 
     if (IsValidFolder(scene.m_strOutFolder)) {
         bool folderMade = true;
@@ -268,34 +267,25 @@ int32_t CSarnBar::ContSaveNext(SceneParam& scene)
     return 0;
 }
 
-void CSarnBar::CancelDownload()
-{
-    DownloadCancel = 1;
-    ContinuousSave::CancelScenesNotBegun(DownloadList);
-}
-
 void CSarnBar::ClearSceneCheck(CDevCtlDoc& doc)
 {
-    ContSave().ClearSceneCheck(DownloadList, doc, DownloadCancel != 0);
+    ContSave().ClearSceneCheck(downloads_.SaveList(), doc, downloads_.IsCancelled());
 }
 
 void CSarnBar::RestoreCameraSegments()
 {
     if (IsSingleDownload() == 0)
-        ContSave().RestoreCameraSegments(DownloadList);
+        ContSave().RestoreCameraSegments(downloads_.SaveList());
 }
 
 void CSarnBar::AllDloadEnd(CDevCtlDoc* doc)
 {
-    if (DownloadList.IsSaving() == 0)
+    if (downloads_.SaveList().IsSaving() == 0)
         return;
     ContSave().NoteEnd();
     host_->SetMessageDlgEnablesParent(true);
     host_->SuspendDiskCheck();
-    if (UseSceneList2) {
-        AssignSceneList(DownloadList.m_vecScene);
-        UseSceneList2 = false;
-    }
+    downloads_.TakeMirroredScenes();
     if (host_->IsOneShotRunning() || OneShotControl == 0) {
         RestoreCameraSegments();
         ShowPendingMessages(kIdsDownloadAborted);
@@ -306,18 +296,40 @@ void CSarnBar::AllDloadEnd(CDevCtlDoc* doc)
     if (host_->Settings().sarn.liveEnable != 0)
         SetParam1021OnOtherNodes(1, 0, 0);
 
-    DownloadList.SetSaving(0);
+    downloads_.SaveList().SetSaving(0);
     if (OneShotControl != 0) {
-        AutoDownloadList.SetSaving(0);
-        DownloadList = AutoDownloadList;
+        downloads_.AutoList().SetSaving(0);
+        downloads_.SaveList() = downloads_.AutoList();
     }
-    SingleDownloadDoc = nullptr;
-    if (doc != nullptr && doc->UsesSegments() != 0)
-        RefreshAfterDownload(*doc);
+    downloads_.SetSingleDownloadDoc(nullptr);
+    if (doc != nullptr && doc->UsesSegments() != 0) {
+        // After the last camera: every camera's end-of-download refresh and,
+        // with the live display, the active camera document's; outside
+        // one-shot control the main window's frames and the frame-counter
+        // questions.
+        CameraDocList cameras;
+        docLists_.GetAllCameraDocs(cameras);
+        for (CDevCtlDoc* camera : cameras)
+            camera->OnDownloadEnded();
+        const AppSettings& settings = host_->Settings();
+        auto* active = dynamic_cast<CDevCtlDoc*>(host_->ActiveFrameDocument());
+        if (settings.sarn.liveEnable != 0 && active != nullptr && active->UsesSegments() != 0)
+            active->RefreshActive(1);
+        if (OneShotControl == 0) {
+            if (settings.option.dloadSelectfile != 0)
+                RefreshDocFrame(*doc);
+            else
+                RefreshActiveCameraFrame();
+            AskFrameCounterForDualRecording();
+            AskFrameCounterForEstRecording();
+        }
+    }
     host_->SaveSettings();
     if (CameraMainFramePort* mainFrame = MainFrame())
         mainFrame->EndBusyCursor();
     if (OneShotControl != 0 && window_ != nullptr)
         window_->PostMessage(kMsgSequenceStep, 6, 0);
-    LogDownloadTimes();
+    const uint32_t now = win::timeGetTime();
+    host_->LogTime("@TGetTime", "DLEnd", now);
+    host_->LogTime("@TGetTime", "DLTotal", now - host_->DownloadStartTime());
 }

@@ -168,9 +168,8 @@ void CSarnBar::CompleteDisconnect(uint8_t bit)
     mainFrame->CloseMessage();
     host_->ResetBusyCursor();
     mainFrame->UpdateLockTitle(false);
-    DownloadCancel = 0;
-    SingleDownload = 0;
-    DownloadDoc = nullptr;
+    downloads_.ResetCancel();
+    downloads_.ClearRunning();
     CommandEndPending = 0;
     ClearFamilyTables();
     host_->RefreshMainFrame();

@@ -40,8 +40,8 @@ int32_t CSarnBar::IsSceneBusy(CDevCtlDoc* doc, int32_t segment) const
     SceneCamera* camera = sceneCameras_.CameraOf(doc);
     if (camera == nullptr)
         return 0;
-    for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {
-        const SceneParam* scene = DownloadList.GetScene(i);
+    for (int i = 0; i < downloads_.SaveList().GetSceneCount(); ++i) {
+        const SceneParam* scene = downloads_.SaveList().GetScene(i);
         if (scene->m_pDoc != camera || scene->m_iSegNo != segment)
             continue;
         if ((camera->IsKtModel() && doc->IsSaveOrMenu()) || scene->m_iDlState == kDlSaving)
@@ -52,7 +52,8 @@ int32_t CSarnBar::IsSceneBusy(CDevCtlDoc* doc, int32_t segment) const
 
 int32_t CSarnBar::IsSceneSbKorPending(CDevCtlDoc* doc, int32_t segment) const
 {
-    return doc == nullptr ? 0 : ::IsSceneSbKorPending(DownloadList, sceneCameras_.CameraOf(doc), *doc, segment);
+    return doc == nullptr ? 0
+                          : ::IsSceneSbKorPending(downloads_.SaveList(), sceneCameras_.CameraOf(doc), *doc, segment);
 }
 
 bool CSarnBar::ResetStateCodesWhenAllDone() const

@@ -20,13 +20,13 @@ int32_t CSarnBar::IsWorkerBusy() { return g_workerBusy.load() != 0 ? 1 : 0; }
 SceneParam* CSarnBar::FindSceneOfDoc(const CDevCtlDoc* doc)
 {
     SceneCamera* camera = sceneCameras_.CameraOf(doc);
-    return camera != nullptr ? DownloadList.FindSceneOfDoc(camera) : nullptr;
+    return camera != nullptr ? downloads_.SaveList().FindSceneOfDoc(camera) : nullptr;
 }
 
 int32_t CSarnBar::GetSavingIdx(const CDevCtlDoc* doc) const
 {
     SceneCamera* camera = sceneCameras_.CameraOf(doc);
-    return camera != nullptr ? DownloadList.GetSavingIdx(camera) : -1;
+    return camera != nullptr ? downloads_.SaveList().GetSavingIdx(camera) : -1;
 }
 
 CBNLightDoc* CSarnBar::TakePendingTestDoc()

@@ -36,8 +36,8 @@ int32_t CSarnBar::UncheckSceneTwins(CDevCtlDoc* doc)
     cameras.Add(doc->GetCameraHead(), doc->GetDevType());
     const bool docIsKt = doc->TableEntry().IsKt();
     int32_t result = 0;
-    for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {
-        SceneParam& scene = *DownloadList.GetScene(i);
+    for (int i = 0; i < downloads_.SaveList().GetSceneCount(); ++i) {
+        SceneParam& scene = *downloads_.SaveList().GetScene(i);
         if (scene.m_pDoc == nullptr) {
             scene.SetCheck(0);
             scene.SetDlState(kDlSaveCancel);

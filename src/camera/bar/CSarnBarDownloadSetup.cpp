@@ -90,7 +90,7 @@ int32_t CSarnBar::PrepareDownload(ContDownloadParam& list, int32_t mode)
     CDevCtlDoc* doc = first != nullptr ? sceneCameras_.DocOf(first->m_pDoc) : nullptr;
     if (doc == nullptr)
         return 0;
-    const bool allCameras = SingleDownloadDoc == nullptr;
+    const bool allCameras = downloads_.SingleDownloadDoc() == nullptr;
     int32_t choice = host_->GetAutoConvChoice(allCameras);
     const DocRangeBackup backup = BackUpRange(*doc, mode);
     ContDownloadParam listBackup(std::string(), 1);
@@ -100,7 +100,7 @@ int32_t CSarnBar::PrepareDownload(ContDownloadParam& list, int32_t mode)
     int32_t filter = 0;
     int64_t frames = 0;
     if (ShowSceneSaveDialog(*first, mode, filter, frames, &choice) != 1) {
-        SingleDownloadDoc = nullptr;
+        downloads_.SetSingleDownloadDoc(nullptr);
         return 0;
     }
     doc->SetAutoMode(0);
@@ -134,7 +134,7 @@ int32_t CSarnBar::PrepareDownload(ContDownloadParam& list, int32_t mode)
             frame != nullptr ? frame->PrepareAutoConversion(mode, allCameras ? 0 : 1, folders, conv.burstWriteTvr != 0)
                              : 2;
         if (answer != 1) {
-            SingleDownloadDoc = nullptr;
+            downloads_.SetSingleDownloadDoc(nullptr);
             result = 0;
             RestoreTimes(*doc, mode, backup);
             list = listBackup;
@@ -151,7 +151,7 @@ int32_t CSarnBar::PrepareDownload(ContDownloadParam& list, int32_t mode)
         ClearStatusTexts();
     } else if (host_->AnyCameraParam1083On()
                && ui::MessageBox(camera::IDS_AUTO_DOWNLOAD_AUTO_VIEW, ui::MB_OKCANCEL) == ui::IDCANCEL) {
-        SingleDownloadDoc = nullptr;
+        downloads_.SetSingleDownloadDoc(nullptr);
         RestoreTimes(*doc, mode, backup);
         RestorePositions(*doc, backup);
         host_->SetAutoConvChoice(allCameras, choiceBackup);
@@ -177,8 +177,8 @@ int32_t CSarnBar::ConfirmWaveFileOverwrite(const std::string& outputPath) const
     const std::string extension = ExtensionOf(outputPath);
     const std::string wavePath =
         !extension.empty() && strcasecmp(extension.c_str(), "tvr") == 0
-            ? outputPath.substr(0, outputPath.size() - extension.size()) + SaveExtension
-            : win::FormatString("%s.%s", outputPath.c_str(), SaveExtension.c_str());
+            ? outputPath.substr(0, outputPath.size() - extension.size()) + downloads_.SaveExtension()
+            : win::FormatString("%s.%s", outputPath.c_str(), downloads_.SaveExtension().c_str());
     if (IsExistingFile(wavePath)
         && !AskYesNo(win::FormatString(win::LoadStringText(camera::IDS_WAVE_FILE_EXISTS).c_str(), wavePath.c_str())
                      + win::LoadStringText(camera::IDS_MAY_OVERWRITE)))
@@ -190,7 +190,7 @@ int32_t CSarnBar::ConfirmOutputOverwrite() const
 {
     if (HasActiveCameraAddins() == 0 || !addins_.IsArmed() || HasNoActiveItem() != 0)
         return 1;
-    const std::string& path = DownloadList.m_strOutFile;
+    const std::string& path = downloads_.SaveList().m_strOutFile;
     if (IsExistingFile(path)
         && !AskYesNo(win::FormatString(win::LoadStringText(IDS_FILE_OVERWRITE).c_str(), path.c_str())))
         return 0;

@@ -6,95 +6,25 @@
 
 #include "camera/bar/CSarnBar.h"
 
-#include "camera/bar/DocSceneCamera.h"
 #include "camera/bar/DownloadConvDefaults.h"
+#include "camera/bar/OneShotSceneNames.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/download/SceneNaming.h"
-#include "camera/download/ScenePaths.h"
-#include "foundation/PathHelpers.h"
-#include "foundation/SnapshotName.h"
 #include "foundation/SplitPath.h"
-#include "platform/win/Format.h"
 
-#include <filesystem>
 #include <optional>
-#include <set>
 
 namespace {
 
-constexpr int32_t kRecordedDataType = 5;
 // The capability of a camera whose recordings the automatic download leaves.
 constexpr uint32_t kNoAutoDownload = 32;
 
-CDevCtlDoc* DocumentOfScene(const SceneParam& scene)
-{
-    const auto* camera = dynamic_cast<const DocSceneCamera*>(scene.m_pDoc);
-    return camera != nullptr ? &camera->Document() : nullptr;
-}
-
-// An output is taken when something lies at its place already or another
-// scene (of this list or of the download before) writes there.
-bool IsTaken(const std::string& base, bool oneFile, const std::set<std::string>& planned)
-{
-    if (planned.count(base) != 0)
-        return true;
-    if (oneFile)
-        return IsExistingFile(base);
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(base).parent_path(), error);
-}
-
 } // namespace
-
-void CSarnBar::NameOneShotScenes(ContDownloadParam& list, const std::string& folder, const ContDownloadParam& previous)
-{
-    const AppSettings& settings = host_->Settings();
-    const std::string timeText = FormatTimeT(host_->Now(), "%y%m%d%H%M%S");
-    std::set<std::string> planned;
-    for (int i = 0; i < previous.GetSceneCount(); ++i)
-        planned.insert(previous.GetScene(i)->GetOutputBase());
-
-    for (int i = 0; i < list.GetSceneCount(); ++i) {
-        SceneParam& scene = *list.GetScene(i);
-        CDevCtlDoc* doc = DocumentOfScene(scene);
-        if (doc == nullptr)
-            continue;
-        scene.SetConvType(DownloadDefaultConvType(settings));
-        scene.SetOutputType(doc->GetSaveFormats().size() < 2 ? kRecordedDataType : settings.videoSave.outputType);
-        std::string name;
-        std::string base;
-        doc->MakeSaveFileName(timeText, folder, scene.GetNameStem(std::string(), true), name, base);
-
-        // Two downloads in the same second make the same names: a later one
-        // is numbered as the download file dialog numbers, "-N001" on. The
-        // document names by the application's download type: one file, or a
-        // folder of the name that holds the images.
-        const bool oneFile = IsSequenceType(doc->Host().DefaultConvType()) == 0;
-        const size_t tail = oneFile ? name.size() : 2 * name.size() + 1;
-        const std::string parent = base.size() >= tail ? base.substr(0, base.size() - tail) : std::string();
-        std::string stem = name;
-        std::string extension;
-        if (oneFile) {
-            const size_t dot = name.rfind('.');
-            if (dot != std::string::npos) {
-                stem = name.substr(0, dot);
-                extension = name.substr(dot);
-            }
-        }
-        for (int32_t number = 1; IsTaken(base, oneFile, planned); ++number) {
-            name = win::FormatString("%s-N%03ld%s", stem.c_str(), static_cast<long>(number), extension.c_str());
-            base = oneFile ? parent + name : parent + name + "/" + name;
-        }
-        planned.insert(base);
-        scene.SetOutputName(name);
-        scene.SetOutputBase(base.c_str());
-    }
-}
 
 int32_t CSarnBar::StartAutoDownload()
 {
     host_->SetMessageDlgEnablesParent(false);
-    UseSceneList2 = false;
+    downloads_.SetMirrored(false);
     std::optional<BusyCursorLevel> busy;
     if (CameraMainFramePort* mainFrame = MainFrame())
         busy.emplace(*mainFrame);
@@ -103,8 +33,8 @@ int32_t CSarnBar::StartAutoDownload()
     const bool oneShotRunning = host_->IsOneShotRunning();
     CameraDocList docs;
     bool singleList = false;
-    if (SingleDownloadDoc != nullptr) {
-        docs.push_back(SingleDownloadDoc);
+    if (downloads_.SingleDownloadDoc() != nullptr) {
+        docs.push_back(downloads_.SingleDownloadDoc());
         singleList = true;
     } else if (settings.program.dlDispType != 0 || oneShotRunning || OneShotControl != 0) {
         docLists_.GetCameraDocList(docs);
@@ -121,26 +51,20 @@ int32_t CSarnBar::StartAutoDownload()
     ContDownloadParam list(std::string(), 1);
     const int32_t collected = CollectSceneParam(docs, list, singleList ? 1 : 0, kNoAutoDownload);
     CDevCtlDoc* chosen = docs.size() == 1 ? docs.front() : nullptr;
-    DownloadDoc = chosen;
+    downloads_.SetDownloadDoc(chosen);
     busy.reset();
 
-    SaveBaseName = MakeOutputPath(saveFolder, SaveBaseName, SaveExtension);
+    downloads_.SaveBaseName() = MakeOutputPath(saveFolder, downloads_.SaveBaseName(), downloads_.SaveExtension());
 
     if (OneShotControl != 0) {
-        SingleDownload = 0;
-        DownloadDoc = nullptr;
-        AutoDownloadList = DownloadList;
+        downloads_.ClearRunning();
+        downloads_.AutoList() = downloads_.SaveList();
         if (oneShotRunning) {
             const int32_t type = GetSaveFileTypeInfo(settings.zevedUduv.convType).kindCode;
             const std::string& oneShotFolder = settings.zevedUduv.saveFolder;
-            for (int i = 0; i < list.GetSceneCount(); ++i) {
-                SceneParam& scene = *list.GetScene(i);
-                CDevCtlDoc* doc = DocumentOfScene(scene);
-                if (doc == nullptr)
-                    continue;
-                scene.SetConvType(DownloadDefaultConvType(settings));
+            ForEachDocumentScene(list, settings, [&](SceneParam& scene, CDevCtlDoc& doc) {
                 scene.SetOutputType(type);
-                const std::string& path = doc->OneShotRecord().Text7;
+                const std::string& path = doc.OneShotRecord().Text7;
                 std::string drive, folder, name, extension;
                 SplitPath(path, drive, folder, name, extension);
                 scene.SetOutputPath(oneShotFolder);
@@ -150,34 +74,33 @@ int32_t CSarnBar::StartAutoDownload()
                 scene.SetEndTime(0.0, 0);
                 scene.m_iSaveStartFrame = 0;
                 scene.m_iSaveEndFrame = 0;
-            }
+            });
         } else {
-            NameOneShotScenes(list, saveFolder, DownloadList);
+            NameOneShotScenes(list, saveFolder, downloads_.SaveList(), host_->Settings(), host_->Now());
         }
-        DownloadList = list;
+        downloads_.SaveList() = list;
         if (!oneShotRunning)
-            DownloadList.GetSaveRangeUnion();
+            downloads_.SaveList().GetSaveRangeUnion();
         return ContSaveStart();
     }
 
     // A download that does not start leaves the list that was there.
-    const ContDownloadParam previous = DownloadList;
-    DownloadList = list;
+    const ContDownloadParam previous = downloads_.SaveList();
+    downloads_.SaveList() = list;
     if ((collected == 1 && settings.program.dlDispType == 0) || singleList) {
-        SingleDownload = 1;
-        DownloadDoc = chosen;
+        downloads_.SetSingleDownload(1);
+        downloads_.SetDownloadDoc(chosen);
         if (chosen == nullptr) {
-            DownloadList = previous;
+            downloads_.SaveList() = previous;
             return 0;
         }
-        const int32_t prepared = PrepareDownload(DownloadList, 0);
+        const int32_t prepared = PrepareDownload(downloads_.SaveList(), 0);
         if (prepared == 1)
             return ContSaveStart();
-        DownloadList = previous;
+        downloads_.SaveList() = previous;
         return prepared;
     }
-    SingleDownload = 0;
-    DownloadDoc = nullptr;
+    downloads_.ClearRunning();
     ShowDldlg();
     return 1;
 }

@@ -151,7 +151,7 @@ int32_t CSarnBar::IsDocSegmentPending(CDevCtlDoc& doc)
     if (HasFlaggedSegment(doc))
         return 1;
     return IsContSaving() != 0 && sceneCameras_.CameraOf(&doc) != nullptr &&
-                   DownloadList.FindSceneOfDoc(sceneCameras_.CameraOf(&doc)) != nullptr
+                   downloads_.SaveList().FindSceneOfDoc(sceneCameras_.CameraOf(&doc)) != nullptr
                ? 1
                : 0;
 }

@@ -50,10 +50,10 @@ void CSarnBar::OnRecordingEnded(uintptr_t /*wParam*/, intptr_t /*lParam*/)
 
 bool CSarnBar::CanStartAutoSave()
 {
-    if (DownloadList.IsSaving() == 0)
+    if (downloads_.SaveList().IsSaving() == 0)
         return true;
     const std::string text = win::LoadStringText(camera::IDS_AUTO_DOWNLOAD_RUNNING);
-    for (const SceneParam& scene : SceneListAuto) {
+    for (const SceneParam& scene : downloads_.Scenes()) {
         if (CDevCtlDoc* doc = sceneCameras_.DocOf(scene.m_pDoc))
             doc->LogCameraMessage(text);
     }
@@ -67,15 +67,16 @@ int32_t CSarnBar::PrepareMultiSave()
     const AppSettings& settings = host_->Settings();
     if (settings.sarn.autoDload == 0)
         return 0;
-    UseSceneList2 = true;
-    DownloadList.Clear();
-    DownloadList.CopyScenesWithDocument(SceneListAuto);
-    if (DownloadList.GetSceneCount() == 0)
+    downloads_.SetMirrored(true);
+    downloads_.SaveList().Clear();
+    downloads_.SaveList().CopyScenesWithDocument(downloads_.Scenes());
+    if (downloads_.SaveList().GetSceneCount() == 0)
         return 0;
 
-    SaveBaseName = MakeOutputPath(DownloadList.GetFirstCheckedOutputPath(), SaveBaseName, SaveExtension);
-    DownloadList.SetNamePrefixAll(SaveBaseName);
-    for (SceneParam& scene : DownloadList.m_vecScene) {
+    downloads_.SaveBaseName() = MakeOutputPath(downloads_.SaveList().GetFirstCheckedOutputPath(),
+                                               downloads_.SaveBaseName(), downloads_.SaveExtension());
+    downloads_.SaveList().SetNamePrefixAll(downloads_.SaveBaseName());
+    for (SceneParam& scene : downloads_.SaveList().m_vecScene) {
         CDevCtlDoc* doc = sceneCameras_.DocOf(scene.m_pDoc);
         if (doc == nullptr)
             continue;
@@ -87,15 +88,15 @@ int32_t CSarnBar::PrepareMultiSave()
         SetSceneRanges(scene.m_BlockList, scene.m_iRecRate, scene, 0);
         scene.m_bRangeSet = true;
     }
-    NumberSceneCameras(DownloadList.m_vecScene);
-    FitSceneTimesToRecording(DownloadList);
+    NumberSceneCameras(downloads_.SaveList().m_vecScene);
+    FitSceneTimesToRecording(downloads_.SaveList());
 
-    if (DownloadList.GetSceneCount() > 1 || settings.program.dlDispType == 1) {
-        SingleDownload = 0;
+    if (downloads_.SaveList().GetSceneCount() > 1 || settings.program.dlDispType == 1) {
+        downloads_.SetSingleDownload(0);
         return 1;
     }
-    SingleDownload = 1;
-    SceneParam& scene = *DownloadList.GetScene(0);
+    downloads_.SetSingleDownload(1);
+    SceneParam& scene = *downloads_.SaveList().GetScene(0);
     CDevCtlDoc* doc = sceneCameras_.DocOf(scene.m_pDoc);
     if (doc == nullptr)
         return 0;

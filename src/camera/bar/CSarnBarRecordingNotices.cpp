@@ -19,11 +19,11 @@ bool CSarnBar::HasSegmentStatus(CDevCtlDoc& doc)
 {
     if (HasFlaggedSegment(doc))
         return true;
-    if (DownloadList.IsSaving() == 0)
+    if (downloads_.SaveList().IsSaving() == 0)
         return false;
     const SceneCamera* camera = sceneCameras_.CameraOf(&doc);
-    for (int i = 0; camera != nullptr && i < DownloadList.GetSceneCount(); ++i) {
-        if (DownloadList.GetScene(i)->m_pDoc == camera)
+    for (int i = 0; camera != nullptr && i < downloads_.SaveList().GetSceneCount(); ++i) {
+        if (downloads_.SaveList().GetScene(i)->m_pDoc == camera)
             return true;
     }
     return false;

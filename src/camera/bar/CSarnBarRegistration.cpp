@@ -169,7 +169,7 @@ int32_t CSarnBar::UnregisterDoc(CDevCtlDoc* doc)
 {
     if (doc == nullptr)
         return -1;
-    ForgetSceneCamera(doc);
+    sceneCameras_.Forget(doc);
     doc->SetSaveBar(std::make_shared<SaveBarPort>());
     const std::optional<CameraFamily> family = FamilyOfClass(*doc);
     if (!family)

@@ -46,8 +46,8 @@ int32_t CSarnBar::ShowDldlg()
     if (range.keepRange && !docs.empty()) {
         bool burstSeen = false;
         SceneList scenes;
-        for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {
-            SceneParam scene = *DownloadList.GetScene(i);
+        for (int i = 0; i < downloads_.SaveList().GetSceneCount(); ++i) {
+            SceneParam scene = *downloads_.SaveList().GetScene(i);
             ClearDownloadRange(scene);
             const SBILIST& blocks = scene.GetBlockList();
             const int32_t rate = scene.m_iRecRate;
@@ -68,15 +68,15 @@ int32_t CSarnBar::ShowDldlg()
             scene.m_bRangeSet = true;
             scenes.Add(scene);
         }
-        DownloadList.m_vecScene = scenes;
+        downloads_.SaveList().m_vecScene = scenes;
         if (burstSeen)
             ui::MessageBox(kBurstKeepsNoRangeText, ui::MB_OK);
     }
     const conversion::FCTypeParam type = DownloadDefaultConvType(settings);
-    for (int i = 0; i < DownloadList.GetSceneCount(); ++i)
-        DownloadList.GetScene(i)->SetConvType(type);
+    for (int i = 0; i < downloads_.SaveList().GetSceneCount(); ++i)
+        downloads_.SaveList().GetScene(i)->SetConvType(type);
     std::string error;
-    DownloadList.ApplyOutputNamesOwnType(SaveBaseName, true, error);
+    downloads_.SaveList().ApplyOutputNamesOwnType(downloads_.SaveBaseName(), true, error);
     return 0;
 }
 
@@ -97,7 +97,7 @@ int CSarnBar::ShowSceneSaveDialog(SceneParam& scene, int32_t autoMode, int32_t& 
     request.recModeValue = doc->GetRecModeValue();
     request.autoMode = autoMode;
     request.initialFolder = copy.m_strOutFolder;
-    request.fileName = MakeSceneOutputName(copy, copy.m_strOutFolder, SaveBaseName, true, false);
+    request.fileName = MakeSceneOutputName(copy, copy.m_strOutFolder, downloads_.SaveBaseName(), true, false);
     request.filter = filter;
     request.autoConv = autoConv != nullptr ? *autoConv : 0;
     // It tells the user when the kept range cannot serve the recording; the

@@ -15,52 +15,32 @@ constexpr uint32_t kDownloadRangeKeptText = 896;
 
 int32_t CSarnBar::FindSceneIndex(const SceneCamera* doc, int32_t segment) const
 {
-    int32_t found = -1;
-    for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {
-        const SceneParam* scene = DownloadList.GetScene(i);
-        if (scene->m_pDoc == doc && scene->m_iSegNo == segment)
-            found = i;
-    }
-    return found;
-}
-
-template <class Pred>
-SceneParam* CSarnBar::FindLastScene(int32_t node, int32_t segment, Pred&& familyTest)
-{
-    // The last match wins, as the list is walked to its end.
-    SceneParam* found = nullptr;
-    for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {
-        SceneParam* scene = DownloadList.GetScene(i);
-        SceneCamera* camera = scene->m_pDoc;
-        if (camera != nullptr && camera->GetNodeNumber() == node && scene->m_iSegNo == segment && familyTest(*camera))
-            found = scene;
-    }
-    return found;
+    return downloads_.FindSceneIndex(doc, segment);
 }
 
 SceneParam* CSarnBar::FindKtScene(int32_t node, int32_t segment)
 {
-    return FindLastScene(node, segment, [](SceneCamera& c) { return c.IsKtModel(); });
+    return downloads_.FindLastScene(node, segment, [](SceneCamera& c) { return c.IsKtModel(); });
 }
 
 SceneParam* CSarnBar::FindBzScene(int32_t node, int32_t segment)
 {
-    return FindLastScene(node, segment, [](SceneCamera& c) { return c.IsBzModel(); });
+    return downloads_.FindLastScene(node, segment, [](SceneCamera& c) { return c.IsBzModel(); });
 }
 
 SceneParam* CSarnBar::FindPzScene(int32_t node, int32_t segment)
 {
-    return FindLastScene(node, segment, [](SceneCamera& c) { return c.IsPzModel(); });
+    return downloads_.FindLastScene(node, segment, [](SceneCamera& c) { return c.IsPzModel(); });
 }
 
 SceneParam* CSarnBar::FindDAzeScene(int32_t node, int32_t segment)
 {
-    return FindLastScene(node, segment, [](SceneCamera& c) { return c.IsLModel(); });
+    return downloads_.FindLastScene(node, segment, [](SceneCamera& c) { return c.IsLModel(); });
 }
 
 SceneParam* CSarnBar::FindJCamScene(int32_t node, int32_t segment)
 {
-    return FindLastScene(node, segment, [](SceneCamera& c) { return c.IsJcamModel(); });
+    return downloads_.FindLastScene(node, segment, [](SceneCamera& c) { return c.IsJcamModel(); });
 }
 
 SceneCamera* CSarnBar::FindBzSceneDoc(int32_t node, int32_t segment)
@@ -77,14 +57,7 @@ SceneCamera* CSarnBar::FindPzSceneDoc(int32_t node, int32_t segment)
 
 int32_t CSarnBar::UncheckFirstSceneOfDoc(const SceneCamera* doc)
 {
-    for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {
-        SceneParam* scene = DownloadList.GetScene(i);
-        if (scene->m_pDoc == doc) {
-            scene->SetCheck(0);
-            return 1;
-        }
-    }
-    return 0;
+    return downloads_.UncheckFirstSceneOf(doc);
 }
 
 int32_t CSarnBar::CheckDownloadRangeOption(CDevCtlDoc& doc, const SceneParam& scene, bool byTrigger)

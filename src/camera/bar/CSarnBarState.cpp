@@ -64,17 +64,6 @@ int32_t CSarnBar::StartOneShotControl()
     return 1;
 }
 
-void CSarnBar::AssignSceneList(const SceneList& scenes)
-{
-    for (size_t i = 0; i < scenes.size(); ++i) {
-        if (i < SceneListAuto.size())
-            SceneListAuto[i] = scenes[i];
-        else
-            SceneListAuto.Add(scenes[i]);
-    }
-    SceneListAuto.MakeOutputNamesUnique();
-}
-
 void CSarnBar::StartCountdown(int32_t count, uint32_t message, uint32_t intervalMs)
 {
     CountdownThread.reset();

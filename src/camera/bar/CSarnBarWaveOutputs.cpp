@@ -46,8 +46,8 @@ int32_t CSarnBar::SaveActiveWaveForAddins(const std::string& path)
 
 void CSarnBar::FlushPendingWaveOutputs(int32_t range)
 {
-    for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {
-        const SceneParam& scene = *DownloadList.GetScene(i);
+    for (int i = 0; i < downloads_.SaveList().GetSceneCount(); ++i) {
+        const SceneParam& scene = *downloads_.SaveList().GetScene(i);
         CDevCtlDoc* doc = scene.m_bCheck != 0 ? sceneCameras_.DocOf(scene.m_pDoc) : nullptr;
         if (doc == nullptr || !doc->HasWaveDataSet(scene.m_iSegNo - 1))
             continue;
@@ -61,12 +61,12 @@ int32_t CSarnBar::PrepareWaveOutputs()
     if (HasActiveCameraAddins() == 0)
         return 1;
     if (IsSingleDownload() != 0) {
-        const SceneParam* scene = DownloadList.GetScene(0);
+        const SceneParam* scene = downloads_.SaveList().GetScene(0);
         CDevCtlDoc* doc = scene != nullptr ? sceneCameras_.DocOf(scene->m_pDoc) : nullptr;
         if (doc == nullptr)
             return 0;
         std::string path;
-        ReplaceFileExtension(CombinePath(scene->m_strOutFolder, scene->m_strOutName), SaveExtension, path);
+        ReplaceFileExtension(CombinePath(scene->m_strOutFolder, scene->m_strOutName), downloads_.SaveExtension(), path);
         const int32_t rate = doc->GetRecordRate();
         const double start = FrameToTimePrecise(rate, doc->TimeToBlockFrame(rate).frame);
         const double end = FrameToTimePrecise(rate, doc->TimeToBlockFrameEnd(rate).frame);
@@ -74,8 +74,8 @@ int32_t CSarnBar::PrepareWaveOutputs()
     }
     const bool keepRange = host_->Settings().option.tvrsDownloadRange != 0;
     int registered = 0;
-    for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {
-        const SceneParam& scene = *DownloadList.GetScene(i);
+    for (int i = 0; i < downloads_.SaveList().GetSceneCount(); ++i) {
+        const SceneParam& scene = *downloads_.SaveList().GetScene(i);
         CDevCtlDoc* doc = scene.m_bCheck != 0 ? sceneCameras_.DocOf(scene.m_pDoc) : nullptr;
         if (doc == nullptr || !doc->HasWaveDataSet(scene.m_iSegNo - 1))
             continue;
@@ -136,20 +136,20 @@ int32_t CSarnBar::SaveAddinWaveRange(const ContDownloadParam& list)
 void CSarnBar::UpdateSceneOutputNames()
 {
     ContDownloadParam names(std::string(), 1);
-    names.m_vecScene = SceneListAuto;
+    names.m_vecScene = downloads_.Scenes();
     // The chosen base name is every name's prefix; the numbering starts
     // after the files those names already have.
-    if (!SaveBaseName.empty())
-        names.SetNamePrefixAll(SaveBaseName);
+    if (!downloads_.SaveBaseName().empty())
+        names.SetNamePrefixAll(downloads_.SaveBaseName());
     const int32_t number = std::max<int32_t>(0, names.NextFreeNumberAll(-1, std::string(), false, true));
-    for (SceneParam& listed : SceneListAuto) {
+    for (SceneParam& listed : downloads_.Scenes()) {
         // A scene not chosen keeps its name; one being saved or done keeps
         // the name it is saved under.
         if (listed.m_pDoc == nullptr || listed.m_bCheck == 0 || listed.m_iDlState != kDlUnsaved)
             continue;
         SceneParam copy = listed;
-        if (!SaveBaseName.empty())
-            copy.SetNamePrefix(SaveBaseName);
+        if (!downloads_.SaveBaseName().empty())
+            copy.SetNamePrefix(downloads_.SaveBaseName());
         const int32_t type = listed.m_pDoc->GetSaveFormatCount() < 2 ? 5 : listed.m_ConvType.type;
         std::string error;
         if (!copy.ApplyOutputName(type, std::string(), number, false, true, error))

@@ -123,8 +123,8 @@ bool CameraConnectSteps::StartAllDownload(CSarnBar& bar)
 {
     CSarnBar::CameraDocList docs;
     bar.DocLists().GetAllCameraDocs(docs);
-    bar.GetDownloadList().Clear();
-    bar.CollectSceneParam(docs, bar.GetDownloadList(), 0, 0);
+    bar.Downloads().SaveList().Clear();
+    bar.CollectSceneParam(docs, bar.Downloads().SaveList(), 0, 0);
     return bar.ContSaveStart() != 0;
 }
 

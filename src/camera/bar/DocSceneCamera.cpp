@@ -4,6 +4,12 @@
 #include "camera/docs/CDevCtlDoc.h"
 #include "camparam/JCamType.h"
 
+CDevCtlDoc* DocumentOf(const SceneCamera* camera)
+{
+    const auto* own = dynamic_cast<const DocSceneCamera*>(camera);
+    return own != nullptr ? &own->Document() : nullptr;
+}
+
 std::string DocSceneCamera::GetTableLine() { return doc_.TableEntry().GetText(); }
 std::string DocSceneCamera::GetCameraName() { return doc_.TableEntry().Nickname; }
 std::string DocSceneCamera::GetModelText() { return doc_.GetCameraModelText(); }

@@ -44,3 +44,6 @@ public:
 private:
     CDevCtlDoc& doc_;
 };
+
+// The document a scene's camera stands for; null for any other camera.
+CDevCtlDoc* DocumentOf(const SceneCamera* camera);

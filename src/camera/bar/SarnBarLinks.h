@@ -17,7 +17,7 @@
 class CSarnBar::SaveQueueLink final : public MultiSaveQueuePort {
 public:
     explicit SaveQueueLink(CSarnBar& bar) : bar_(bar) {}
-    ContDownloadParam& SaveList() override { return bar_.DownloadList; }
+    ContDownloadParam& SaveList() override { return bar_.downloads_.SaveList(); }
     SceneCamera* SceneCameraOf(const CDevCtlDoc* doc) const override { return bar_.sceneCameras_.CameraOf(doc); }
     CDevCtlDoc* DocOfSceneCamera(SceneCamera* camera) const override { return bar_.sceneCameras_.DocOf(camera); }
     int32_t NodeOf(const CDevCtlDoc* doc) const override { return bar_.PlaceOf(doc).node; }
@@ -31,7 +31,7 @@ public:
         return bar_.window_ != nullptr &&
                bar_.window_->PostMessage(camerabar::kMsgMultiSaveStateMonitor, 0, 0, std::move(record));
     }
-    bool IsSaveCancelled() const override { return bar_.DownloadCancel != 0; }
+    bool IsSaveCancelled() const override { return bar_.downloads_.IsCancelled(); }
     int32_t StartSceneSave(SceneParam& scene) override { return bar_.ContSaveNext(scene); }
     Limits DownloadLimits() const override
     {
@@ -57,11 +57,8 @@ class CSarnBar::SceneCamerasLink final : public SceneCameraBookPort {
 public:
     explicit SceneCamerasLink(CSarnBar& bar) : bar_(bar) {}
     const CameraNodeMap& NodeMap(camerabar::CameraFamily family) const override { return bar_.NodeMap(family); }
-    const ContDownloadParam& SaveList() const override { return bar_.DownloadList; }
-    std::vector<SceneList*> SceneLists() override
-    {
-        return {&bar_.SceneListAuto, &bar_.DownloadList.m_vecScene, &bar_.AutoDownloadList.m_vecScene};
-    }
+    const ContDownloadParam& SaveList() const override { return bar_.downloads_.SaveList(); }
+    std::vector<SceneList*> SceneLists() override { return bar_.downloads_.AllSceneLists(); }
 
 private:
     CSarnBar& bar_;

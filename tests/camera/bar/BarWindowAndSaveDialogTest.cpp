@@ -145,8 +145,8 @@ protected:
         scene.m_strOutFolder = "/data";
         scene.m_strCamName = "Left";
         scene.m_strModel = "X9";
-        bar->GetDownloadList().m_vecScene.push_back(scene);
-        return bar->GetDownloadList().m_vecScene.back();
+        bar->Downloads().SaveList().m_vecScene.push_back(scene);
+        return bar->Downloads().SaveList().m_vecScene.back();
     }
     void KeepRange(const char* begin, const char* end)
     {
@@ -277,7 +277,7 @@ TEST_F(BarWindow, SceneLookupsOfTheRunningSave)
     EXPECT_EQ(bar->GetSavingIdx(doc.get()), -1);
     SceneParam& scene = AddScene();
     scene.m_iSegNo = 1;
-    EXPECT_EQ(bar->FindSceneOfDoc(doc.get()), bar->GetDownloadList().GetScene(0));
+    EXPECT_EQ(bar->FindSceneOfDoc(doc.get()), bar->Downloads().SaveList().GetScene(0));
     camera.segment = 2;
     EXPECT_EQ(bar->FindSceneOfDoc(doc.get()), nullptr) << "the camera is at another segment";
 }
@@ -299,17 +299,17 @@ TEST_F(BarWindow, FramesSeeTheSceneTheirCameraWritesInTheRunningSave)
     EXPECT_EQ(seen->firstOutputFile, "/data/Left_1");
     EXPECT_FALSE(seen->overwrite);
     EXPECT_EQ(port.SavingIndexOf(*doc), -1) << "no save runs";
-    bar->GetDownloadList().GetScene(0)->m_bOverwrite = 1;
+    bar->Downloads().SaveList().GetScene(0)->m_bOverwrite = 1;
     EXPECT_TRUE(port.FindSceneOfDoc(*doc)->overwrite) << "the dialog shows \"Overwrite save\"";
 
     // An image sequence writes numbered files: the first is named.
-    bar->GetDownloadList().GetScene(0)->m_ConvType.type = 2;
+    bar->Downloads().SaveList().GetScene(0)->m_ConvType.type = 2;
     seen = port.FindSceneOfDoc(*doc);
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->conversionType, 2);
     EXPECT_EQ(seen->firstOutputFile.rfind("/data/Left_1_00000000.", 0), 0u) << seen->firstOutputFile;
 
-    bar->GetDownloadList().m_bSaving = true;
+    bar->Downloads().SaveList().m_bSaving = true;
     EXPECT_EQ(port.SavingIndexOf(*doc), 0) << "the first scene of the list is saved";
     camera.segment = 2;
     EXPECT_FALSE(port.FindSceneOfDoc(*doc)) << "the camera is at another segment";
@@ -344,7 +344,7 @@ TEST_F(BarWindow, DownloadRangeComesFromTheSettingsOrTheDocument)
         host->settings.sarn.dloadRangeBeg = c.begin;
         host->settings.sarn.dloadRangeEnd = c.end;
         BlockFrame start{9, 9}, end{9, 9};
-        bar->GetDownloadRange(*doc, *bar->GetDownloadList().GetScene(0), start, end);
+        bar->GetDownloadRange(*doc, *bar->Downloads().SaveList().GetScene(0), start, end);
         EXPECT_EQ(start.frame, c.startFrame) << c.what;
         EXPECT_EQ(end.frame, c.endFrame) << c.what;
         EXPECT_EQ(start.block, 0) << c.what;
@@ -371,11 +371,11 @@ TEST_F(BarWindow, PreparingTheScenesFallsBackToTheRecordingAndTypesOneFormatCame
              Case{"begin after the recording", "2.0", "1.0", 0.0, 1.0},
              Case{"end before the begin", "0.5", "0.3", 0.5, 1.49},
          }) {
-        bar->GetDownloadList().m_vecScene.clear();
+        bar->Downloads().SaveList().m_vecScene.clear();
         AddScene();
         KeepRange(c.begin, c.end);
         EXPECT_EQ(bar->ShowDldlg(), 0);
-        const SceneParam& scene = *bar->GetDownloadList().GetScene(0);
+        const SceneParam& scene = *bar->Downloads().SaveList().GetScene(0);
         ASSERT_EQ(scene.m_vecSaveRange.size(), 1U) << c.what;
         EXPECT_NEAR(scene.m_vecSaveRange[0].first, c.start, 1e-6) << c.what;
         EXPECT_NEAR(scene.m_vecSaveRange[0].second, c.finish, 1e-6) << c.what;
@@ -388,7 +388,7 @@ TEST_F(BarWindow, PreparingTheScenesFallsBackToTheRecordingAndTypesOneFormatCame
 
     camera.saveFormats = 1;
     EXPECT_EQ(bar->ShowDldlg(), 0);
-    EXPECT_EQ(bar->GetDownloadList().GetScene(0)->m_ConvType.type, 5) << "a camera with one save format";
+    EXPECT_EQ(bar->Downloads().SaveList().GetScene(0)->m_ConvType.type, 5) << "a camera with one save format";
 }
 
 TEST_F(BarWindow, SavingAsAnImageSequencePutsTheImagesInAFolderOfTheirName)

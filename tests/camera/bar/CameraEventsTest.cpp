@@ -331,7 +331,7 @@ TEST_F(CameraEvents, LiveSwitchesOnlyWhereTheFamilyAllowsABusyCamera)
 TEST_F(CameraEvents, ErrorQueuedDuringAMultiCameraSaveIsLoggedNotShown)
 {
     std::shared_ptr<EventDoc> doc = Register(kFamilyV6);
-    bar->GetDownloadList().SetSaving(1);
+    bar->Downloads().SaveList().SetSaving(1);
     Lines trace;
     win::InstallDebugSink([&](const std::string& text) { trace.push_back(text); });
     Raise(0x8429, Word(kNode, 1), 406);
@@ -341,7 +341,7 @@ TEST_F(CameraEvents, ErrorQueuedDuringAMultiCameraSaveIsLoggedNotShown)
     ASSERT_EQ(trace.size(), 1u);
     EXPECT_NE(trace[0].find("ErrorNo:406"), std::string::npos) << trace[0];
     // Outside a save it is an error like any other.
-    bar->GetDownloadList().SetSaving(0);
+    bar->Downloads().SaveList().SetSaving(0);
     Raise(0x8429, Word(kNode, 1), 406);
     EXPECT_EQ(frame.log, Lines{"Error 7 1 406 [ErrorType:0x01 ErrorNo:406 ]"});
 }

@@ -82,7 +82,7 @@ protected:
     std::vector<std::string> SceneNames() const
     {
         std::vector<std::string> names;
-        for (const SceneParam& scene : bar->GetSceneList())
+        for (const SceneParam& scene : bar->Downloads().Scenes())
             names.push_back(scene.GetOutputName());
         return names;
     }
@@ -115,10 +115,10 @@ TEST_F(ConnectCompletion, AFirstConnectionListsEachConnectedCameraUnderAUniqueNa
     auto c = AddDoc("CAM", "1");
     bar->OnConnectComplete();
 
-    ASSERT_EQ(bar->GetSceneList().size(), 2u);
+    ASSERT_EQ(bar->Downloads().Scenes().size(), 2u);
     const std::vector<std::string> names = SceneNames();
     EXPECT_NE(names[0], names[1]) << "two cameras of one name never write one output";
-    for (const SceneParam& scene : bar->GetSceneList()) {
+    for (const SceneParam& scene : bar->Downloads().Scenes()) {
         EXPECT_EQ(scene.m_strOutFolder, dir.path().string());
         EXPECT_EQ(scene.m_bRecording, 1);
         EXPECT_NE(scene.GetOutputName().find("CAM-C01"), std::string::npos) << scene.GetOutputName();
@@ -146,17 +146,17 @@ TEST_F(ConnectCompletion, AReconnectionRefreshesItsScenesInPlaceAndKeepsAUsersNa
         auto doc = AddDoc("CAM", "3");
         doc->keepsName = c.keepsName;
         SceneParam kept;
-        kept.m_pDoc = bar->SceneCameraFor(*doc);
+        kept.m_pDoc = bar->SceneCameras().CameraFor(*doc);
         kept.SetOutputPath(dir.path().string());
         kept.SetOutputName("Mine.tvr");
         bar->AssignSceneList(SceneList{kept});
         bar->SetConnected(false);
         bar->OnConnectComplete();
 
-        ASSERT_EQ(bar->GetSceneList().size(), 1u) << c.name << ": no second scene for the camera";
-        const std::string name = bar->GetSceneList()[0].GetOutputName();
+        ASSERT_EQ(bar->Downloads().Scenes().size(), 1u) << c.name << ": no second scene for the camera";
+        const std::string name = bar->Downloads().Scenes()[0].GetOutputName();
         EXPECT_EQ(name, c.renamed ? "Mine-N001.tvr" : "Mine.tvr") << c.name;
-        EXPECT_EQ(bar->GetSceneList()[0].m_iCamNo, 3) << c.name << ": refreshed from the camera";
+        EXPECT_EQ(bar->Downloads().Scenes()[0].m_iCamNo, 3) << c.name << ": refreshed from the camera";
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(ConnectCompletion, ACameraWithoutARecordingRateIsNamedInAWarning)
     bar->OnConnectComplete();
     const std::vector<std::string> texts = BoxTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "frame rate error.(0)  CAM"), texts.end());
-    EXPECT_EQ(bar->GetSceneList().size(), 1u) << "the scene is made all the same";
+    EXPECT_EQ(bar->Downloads().Scenes().size(), 1u) << "the scene is made all the same";
 }
 
 TEST_F(ConnectCompletion, CopyFramesAreReadOnlyFromReadyCamerasWithNothingLeftToCopy)

@@ -104,7 +104,7 @@ TEST_F(ConnectEnd, WithoutAConnectedCameraNothingIsNoted)
 {
     bar->OnConnectComplete();
     EXPECT_TRUE(EndCalls().empty());
-    EXPECT_EQ(bar->GetSceneList().size(), 0u);
+    EXPECT_EQ(bar->Downloads().Scenes().size(), 0u);
 }
 
 TEST_F(ConnectEnd, TheItemBarsTakeTheCamerasOnlyWithTheSmallItemToolbar)

@@ -231,7 +231,7 @@ public:
         CSarnBar::CameraDocList list;
         for (const auto& doc : docs)
             list.push_back(doc.get());
-        bar->CollectSceneParam(list, bar->GetDownloadList(), 1, 32);
+        bar->CollectSceneParam(list, bar->Downloads().SaveList(), 1, 32);
     }
     // What the camera's event handler posts for its save: progress or end.
     void CameraPosts(SegmentCamera& doc, int32_t step, uint64_t wp = 0)

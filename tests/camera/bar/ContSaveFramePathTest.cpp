@@ -87,7 +87,7 @@ protected:
     {
         Collect(cameras);
         for (size_t i = 0; i < cameras.size(); ++i) {
-            SceneParam& scene = *bar->GetDownloadList().GetScene(static_cast<int>(i));
+            SceneParam& scene = *bar->Downloads().SaveList().GetScene(static_cast<int>(i));
             scene.m_ConvType.type = 5;
             scene.SetOutputBase((folder.path() / (cameras[i]->name + ".tvr")).string().c_str());
         }
@@ -106,7 +106,7 @@ protected:
         frame.SaveEnd(doc.GetNodeNumber());
         Settle();
     }
-    int32_t State(int index) { return bar->GetDownloadList().GetScene(index)->m_iDlState; }
+    int32_t State(int index) { return bar->Downloads().SaveList().GetScene(index)->m_iDlState; }
     std::vector<std::string> Saves() const { return LinesEndingWith(" save"); }
 
     std::vector<std::unique_ptr<DownloadFrame>> ownFrames;
@@ -131,16 +131,16 @@ TEST_F(ContSaveFramePath, TheCamerasEventsCarryTheSaveToItsSingleEnd)
     SavesAndEnds(*a);
     EXPECT_EQ(State(0), kDlSaved);
     EXPECT_EQ(Saves().back(), "c save") << "the third camera follows the first";
-    EXPECT_EQ(bar->GetAllDloadEndCount(), 0);
+    EXPECT_EQ(bar->ContSave().EndCount(), 0);
 
     SavesAndEnds(*b);
     EXPECT_EQ(State(1), kDlFailed) << "a file without the frames asked for";
-    EXPECT_EQ(bar->GetAllDloadEndCount(), 0);
+    EXPECT_EQ(bar->ContSave().EndCount(), 0);
 
     SavesAndEnds(*c);
     EXPECT_EQ(State(2), kDlFailed) << "a save that ended without a file does not stay Saving";
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "c.tvr"));
-    EXPECT_EQ(bar->GetAllDloadEndCount(), 1) << "and the save still ends";
+    EXPECT_EQ(bar->ContSave().EndCount(), 1) << "and the save still ends";
     EXPECT_FALSE(bar->IsContSaving());
     EXPECT_EQ(bar->SaveQueue().GetMdlQueueSize(), 0);
 

@@ -29,7 +29,7 @@ TEST_F(ContSave, FourBzCamerasStartThreeThenTheFourthAsTheFirstEnds)
         docs.push_back(AddCamera(kFamilyV5, node, "bz" + std::to_string(node), "bz8", "C" + std::to_string(node)));
     docs[2]->current = docs[2]->play = 3; // shows segment 3 at the start
     Collect(docs);
-    ASSERT_EQ(bar->GetDownloadList().GetSceneCount(), 4);
+    ASSERT_EQ(bar->Downloads().SaveList().GetSceneCount(), 4);
     // The scenes keep the segment each camera showed; the cameras move off
     // it meanwhile.
     docs[2]->play = 1;
@@ -48,22 +48,22 @@ TEST_F(ContSave, FourBzCamerasStartThreeThenTheFourthAsTheFirstEnds)
     Settle();
     EXPECT_EQ(LinesEndingWith("frame progress 1").size(), 1u);
     EXPECT_EQ(Saves().back(), "bz4 save");
-    EXPECT_EQ(bar->GetAllDloadEndCount(), 0);
+    EXPECT_EQ(bar->ContSave().EndCount(), 0);
 
     for (int i : {1, 2, 3}) {
         CameraPosts(*docs[static_cast<size_t>(i)], kStepSaveEnd);
         Settle();
     }
     EXPECT_EQ(Saves().size(), 4u) << "no camera saved twice";
-    EXPECT_EQ(bar->GetAllDloadEndCount(), 1) << "the save ends once";
+    EXPECT_EQ(bar->ContSave().EndCount(), 1) << "the save ends once";
     EXPECT_FALSE(bar->IsContSaving());
-    for (const auto& scene : bar->GetDownloadList().m_vecScene)
+    for (const auto& scene : bar->Downloads().SaveList().m_vecScene)
         EXPECT_EQ(scene.m_iDlState, kDlSaved);
     EXPECT_EQ(docs[2]->current, 3) << "back on the segment it showed (it was already there)";
 
     // A further end changes nothing.
     bar->AllDloadEnd(docs[0].get());
-    EXPECT_EQ(bar->GetAllDloadEndCount(), 1);
+    EXPECT_EQ(bar->ContSave().EndCount(), 1);
 }
 
 TEST_F(ContSave, TheLSeriesLimitsDecideWhoStarts)
@@ -112,7 +112,7 @@ TEST_F(ContSave, TheLSeriesLimitsDecideWhoStarts)
         ASSERT_EQ(bar->ContSaveStartFromList(list), 1) << c.name;
         Settle();
         EXPECT_EQ(Saves(), c.started) << c.name;
-        bar->GetDownloadList().SetSaving(0);
+        bar->Downloads().SaveList().SetSaving(0);
     }
 }
 
@@ -136,12 +136,12 @@ TEST_F(ContSave, ARefusedSegmentChangeStopsThatCameraOnlyWithMessage710)
     ASSERT_FALSE(boxes.Asked().empty());
     EXPECT_NE(boxes.Asked()[0].text.find("Failed to change the segment of"), std::string::npos);
     EXPECT_EQ(LinesEndingWith("a frame save end").size(), 1u) << "its frame goes on as after a save";
-    EXPECT_EQ(bar->GetDownloadList().GetScene(0)->m_iDlState, kDlFailed);
+    EXPECT_EQ(bar->Downloads().SaveList().GetScene(0)->m_iDlState, kDlFailed);
 
     CameraPosts(*b, kStepSaveEnd);
     Settle();
-    EXPECT_EQ(bar->GetAllDloadEndCount(), 1);
-    EXPECT_EQ(bar->GetDownloadList().GetScene(1)->m_iDlState, kDlSaved);
+    EXPECT_EQ(bar->ContSave().EndCount(), 1);
+    EXPECT_EQ(bar->Downloads().SaveList().GetScene(1)->m_iDlState, kDlSaved);
 }
 
 TEST_F(ContSave, CancelReachesTheFrameAtOnceAndTheSaveEndsWithTheRunningTransfers)
@@ -164,8 +164,8 @@ TEST_F(ContSave, CancelReachesTheFrameAtOnceAndTheSaveEndsWithTheRunningTransfer
     CameraPosts(*a, kStepSaveEnd);
     Settle();
     EXPECT_EQ(Saves().size(), 1u) << "no scene starts after a cancel";
-    EXPECT_EQ(bar->GetAllDloadEndCount(), 1);
-    EXPECT_EQ(bar->GetDownloadList().GetScene(1)->m_iDlState, kDlSaveCancel);
+    EXPECT_EQ(bar->ContSave().EndCount(), 1);
+    EXPECT_EQ(bar->Downloads().SaveList().GetScene(1)->m_iDlState, kDlSaveCancel);
 }
 
 TEST_F(ContSave, AMissingFolderFailsTheSceneAndIsReportedOnceAtTheEnd)
@@ -173,11 +173,11 @@ TEST_F(ContSave, AMissingFolderFailsTheSceneAndIsReportedOnceAtTheEnd)
     auto a = AddCamera(kFamilyV5, 1, "a", "bz8", "A");
     auto b = AddCamera(kFamilyV5, 2, "b", "bz8", "B");
     Collect({a, b});
-    bar->GetDownloadList().GetScene(0)->m_strOutFolder = (folder.path() / "gone").string();
+    bar->Downloads().SaveList().GetScene(0)->m_strOutFolder = (folder.path() / "gone").string();
     ASSERT_EQ(bar->ContSaveStart(), 1);
     Settle();
     EXPECT_EQ(Saves(), (std::vector<std::string>{"b save"}));
-    EXPECT_EQ(bar->GetDownloadList().GetScene(0)->m_iDlState, kDlFailed);
+    EXPECT_EQ(bar->Downloads().SaveList().GetScene(0)->m_iDlState, kDlFailed);
     EXPECT_TRUE(boxes.Asked().empty()) << "reported at the end, not per camera";
     CameraPosts(*b, kStepSaveEnd);
     Settle();
@@ -192,9 +192,9 @@ TEST_F(ContSave, CollectingSkipsCamerasThatAnswerTheCapabilityQuery)
     b->refusesCapability = true;
     a->current = 4;
     CSarnBar::CameraDocList list{a.get(), b.get()};
-    EXPECT_EQ(bar->CollectSceneParam(list, bar->GetDownloadList(), 1, 32), 1);
-    ASSERT_EQ(bar->GetDownloadList().GetSceneCount(), 1);
-    const SceneParam& scene = *bar->GetDownloadList().GetScene(0);
+    EXPECT_EQ(bar->CollectSceneParam(list, bar->Downloads().SaveList(), 1, 32), 1);
+    ASSERT_EQ(bar->Downloads().SaveList().GetSceneCount(), 1);
+    const SceneParam& scene = *bar->Downloads().SaveList().GetScene(0);
     EXPECT_EQ(scene.m_iSegNo, 4);
     EXPECT_EQ(scene.m_iGroup, 1);
     EXPECT_EQ(scene.m_strOutFolder, folder.path().string());
@@ -210,8 +210,8 @@ TEST_F(ContSave, SegmentsShownAtTheStartComeBackAtTheEnd)
     p->current = p->play = p->live = 5;
     Collect({a, p});
     // The scenes to save lie on other segments.
-    bar->GetDownloadList().GetScene(0)->m_iSegNo = 1;
-    bar->GetDownloadList().GetScene(1)->m_iSegNo = 3;
+    bar->Downloads().SaveList().GetScene(0)->m_iSegNo = 1;
+    bar->Downloads().SaveList().GetScene(1)->m_iSegNo = 3;
     ASSERT_EQ(bar->ContSaveStart(), 1);
     Settle();
     EXPECT_EQ(a->play, 1);
@@ -219,11 +219,11 @@ TEST_F(ContSave, SegmentsShownAtTheStartComeBackAtTheEnd)
     CameraPosts(*a, kStepSaveEnd);
     CameraPosts(*p, kStepSaveEnd);
     Settle();
-    EXPECT_EQ(bar->GetAllDloadEndCount(), 1);
+    EXPECT_EQ(bar->ContSave().EndCount(), 1);
     EXPECT_EQ(a->current, 2) << "BZ: its current segment back";
     EXPECT_EQ(p->live, 5) << "PZ with all cameras advanced: its live segment back";
-    EXPECT_EQ(bar->SavedSegments()[1].at(1), 2);
-    EXPECT_EQ(bar->SavedSegments()[2].at(1), 5);
+    EXPECT_EQ(bar->ContSave().SavedSegments()[1].at(1), 2);
+    EXPECT_EQ(bar->ContSave().SavedSegments()[2].at(1), 5);
 }
 
 TEST_F(ContSave, ConversionJobsFollowEachSceneAndTheEndLogsItsTimes)
@@ -241,7 +241,7 @@ TEST_F(ContSave, ConversionJobsFollowEachSceneAndTheEndLogsItsTimes)
     CameraPosts(*a, kStepSaveEnd);
     CameraPosts(*b, kStepSaveEnd);
     Settle();
-    ASSERT_EQ(bar->GetAllDloadEndCount(), 1);
+    ASSERT_EQ(bar->ContSave().EndCount(), 1);
     ASSERT_EQ(host->timeLog.size(), 2u) << "logged once, at the single end";
     const std::string endLine = host->timeLog[0];
     ASSERT_EQ(endLine.rfind("@TGetTime DLEnd ", 0), 0u) << endLine;
@@ -254,7 +254,7 @@ TEST_F(ContSave, EachCameraLearnsItsDownloadSegmentOnceOnItAndEveryCameraRefresh
     auto a = AddCamera(kFamilyV5, 1, "a", "bz8", "A");
     auto b = AddCamera(kFamilyV5, 2, "b", "bz8", "B");
     Collect({a, b});
-    bar->GetDownloadList().GetScene(0)->m_iSegNo = 2;
+    bar->Downloads().SaveList().GetScene(0)->m_iSegNo = 2;
     host->activeFrameDoc = b.get();
     ASSERT_EQ(bar->ContSaveStart(), 1);
     Settle();
@@ -268,7 +268,7 @@ TEST_F(ContSave, EachCameraLearnsItsDownloadSegmentOnceOnItAndEveryCameraRefresh
     CameraPosts(*a, kStepSaveEnd);
     CameraPosts(*b, kStepSaveEnd);
     Settle();
-    ASSERT_EQ(bar->GetAllDloadEndCount(), 1);
+    ASSERT_EQ(bar->ContSave().EndCount(), 1);
     EXPECT_EQ(LinesEndingWith(" download ended"), (std::vector<std::string>{"a download ended", "b download ended"}));
     EXPECT_EQ(LinesEndingWith(" refresh active 1"), (std::vector<std::string>{"b refresh active 1"}))
         << "the active camera document, with the live display on";
@@ -329,7 +329,7 @@ TEST_F(ContSave, RepeatedCamerasLoseTheirCheck)
         doc->head = "A";
         doc->TableEntry().DevType = c.docType;
         std::vector<FakeSceneCamera> cameras(c.scenes.size());
-        SceneList& scenes = bar->GetDownloadList().m_vecScene;
+        SceneList& scenes = bar->Downloads().SaveList().m_vecScene;
         scenes.clear();
         for (size_t i = 0; i < cameras.size(); ++i) {
             cameras[i].devType = c.scenes[i].first;

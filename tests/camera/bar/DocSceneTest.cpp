@@ -46,7 +46,7 @@ protected:
         scene.m_iDlState = state;
         scene.m_ConvType.type = 1;
         scene.m_strOutFolder = folder;
-        bar->GetDownloadList().m_vecScene.push_back(scene);
+        bar->Downloads().SaveList().m_vecScene.push_back(scene);
     }
     std::shared_ptr<BarScenes> scenes = std::make_shared<BarScenes>();
 };

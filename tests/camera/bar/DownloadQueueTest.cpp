@@ -190,7 +190,7 @@ protected:
         list().m_vecScene.push_back(scene);
         return list().m_vecScene.back();
     }
-    ContDownloadParam& list() { return bar->GetDownloadList(); }
+    ContDownloadParam& list() { return bar->Downloads().SaveList(); }
     std::vector<int32_t> HandedOver()
     {
         std::vector<int32_t> out;

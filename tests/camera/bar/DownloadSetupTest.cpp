@@ -170,8 +170,8 @@ protected:
     // The download list holds one scene of the camera, named name.
     void ListScene(SetupCamera& doc, const std::string& name)
     {
-        bar->CollectSceneParam({&doc}, bar->GetDownloadList(), 1, 32);
-        SceneParam& scene = *bar->GetDownloadList().GetScene(0);
+        bar->CollectSceneParam({&doc}, bar->Downloads().SaveList(), 1, 32);
+        SceneParam& scene = *bar->Downloads().SaveList().GetScene(0);
         scene.m_nFrameBytes = 640 * 480;
         scene.SetOutputName(name);
     }
@@ -222,7 +222,7 @@ TEST_F(DownloadSetup, WaveFileAndOutputQuestionsOnlyWithActiveAddinsAndAnItem)
     std::ofstream(Out("run.zwf")) << "wave";
     std::ofstream(Out("clip.avi.zwf")) << "wave";
     std::ofstream(Out("done.tvr")) << "data";
-    bar->GetDownloadList().m_strOutFile = Out("done.tvr");
+    bar->Downloads().SaveList().m_strOutFile = Out("done.tvr");
 
     // Without camera add-ins nothing is looked at.
     EXPECT_EQ(bar->ConfirmWaveFileOverwrite(Out("run.tvr")), 1);
@@ -275,7 +275,7 @@ TEST_F(DownloadSetup, WaveFileAndOutputQuestionsOnlyWithActiveAddinsAndAnItem)
     EXPECT_EQ(bar->ConfirmOutputOverwrite(), 0);
     ASSERT_EQ(boxes.Asked().size(), before + 1);
     EXPECT_EQ(boxes.Asked().back().text, "file '" + Out("done.tvr") + "' already exists.\n Overwrite?.");
-    bar->GetDownloadList().m_strOutFile = Out("missing.tvr");
+    bar->Downloads().SaveList().m_strOutFile = Out("missing.tvr");
     EXPECT_EQ(bar->ConfirmOutputOverwrite(), 1);
 }
 
@@ -311,14 +311,14 @@ TEST_F(DownloadSetup, ConversionChoiceAndTheFrameDecideAndACancelPutsEverythingB
         bar->AddCameraMessage(*cam, "old line");
         dialog->answer = {1, Out("chosen.tvr"), 0, c.type, 100, c.autoConv};
 
-        EXPECT_EQ(bar->PrepareDownload(bar->GetDownloadList(), 0), c.result) << c.what;
+        EXPECT_EQ(bar->PrepareDownload(bar->Downloads().SaveList(), 0), c.result) << c.what;
         ASSERT_EQ(dialog->asked.size(), 1u) << c.what;
         EXPECT_EQ(dialog->asked[0].autoConv, 7) << c.what << ": the remembered choice opens the box";
         EXPECT_EQ(dialog->asked[0].autoMode, 0) << c.what;
         EXPECT_EQ(cam->GetAutoMode(), 0) << c.what;
         EXPECT_EQ(setupHost->clearedJobLists, c.frameAsked ? 0 : 1) << c.what;
         ASSERT_EQ(frame.calls.size(), c.frameAsked ? 1u : 0u) << c.what;
-        const SceneParam& scene = *bar->GetDownloadList().GetScene(0);
+        const SceneParam& scene = *bar->Downloads().SaveList().GetScene(0);
         if (c.frameAsked) {
             const ConversionFrame::Call& call = frame.calls[0];
             EXPECT_EQ(call.kind, 0) << c.what;
@@ -345,11 +345,11 @@ TEST_F(DownloadSetup, ConversionChoiceAndTheFrameDecideAndACancelPutsEverythingB
         }
         EXPECT_TRUE(boxes.Asked().empty()) << c.what;
         dialog->asked.clear();
-        bar->GetDownloadList().m_vecScene.clear();
+        bar->Downloads().SaveList().m_vecScene.clear();
         bar->ClearStatusTexts();
         source->docs.clear();
         bar->RemoveNodeEntry(kFamilyV5, 1);
-        bar->ForgetSceneCamera(cam.get());
+        bar->SceneCameras().Forget(cam.get());
     }
 }
 
@@ -361,7 +361,7 @@ TEST_F(DownloadSetup, CancelInTheDialogRestoresNothingButTheSingleCamera)
     setupHost->SetAutoConvChoice(false, 1);
     dialog->answer = {2, Out("chosen.tvr"), 0, 5, 100, 0};
     dialog->meanwhile = [&] { cam->SetRangeStart(3.0, 0); };
-    EXPECT_EQ(bar->PrepareDownload(bar->GetDownloadList(), 0), 0);
+    EXPECT_EQ(bar->PrepareDownload(bar->Downloads().SaveList(), 0), 0);
     EXPECT_EQ(bar->GetSingleDownloadDoc(), nullptr);
     EXPECT_DOUBLE_EQ(cam->GetRangeStartTime(), 3.0);
     EXPECT_EQ(setupHost->GetAutoConvChoice(false), 1);
@@ -388,7 +388,7 @@ TEST_F(DownloadSetup, AutomaticDownloadWithAutoViewOnAsksAndCancelPutsEverything
     };
 
     boxes.Push(ui::IDCANCEL);
-    EXPECT_EQ(bar->PrepareDownload(bar->GetDownloadList(), 1), 0);
+    EXPECT_EQ(bar->PrepareDownload(bar->Downloads().SaveList(), 1), 0);
     ASSERT_EQ(boxes.Asked().size(), 1u);
     EXPECT_EQ(boxes.Asked()[0].text, "\"Auto Download\" and \"Auto View\" cannot be used simultaneously.\n"
                                      "Do you trun off \"Auto View\" and use \"Auto Download\" ?");
@@ -399,20 +399,20 @@ TEST_F(DownloadSetup, AutomaticDownloadWithAutoViewOnAsksAndCancelPutsEverything
     EXPECT_DOUBLE_EQ(cam->GetAutoDloadEndTime(), 0.75);
     EXPECT_EQ(cam->playStart, (BlockFrame{2, 10}));
     EXPECT_EQ(cam->playEnd, (BlockFrame{2, 90}));
-    EXPECT_EQ(bar->GetDownloadList().GetScene(0)->GetOutputName(), "before.tvr");
+    EXPECT_EQ(bar->Downloads().SaveList().GetScene(0)->GetOutputName(), "before.tvr");
     EXPECT_EQ(setupHost->GetAutoConvChoice(true), 1);
 
     // OK keeps what the dialog chose.
     boxes.Push(ui::IDOK);
-    EXPECT_EQ(bar->PrepareDownload(bar->GetDownloadList(), 1), 1);
-    EXPECT_EQ(bar->GetDownloadList().GetScene(0)->GetOutputName(), "auto.tvr");
+    EXPECT_EQ(bar->PrepareDownload(bar->Downloads().SaveList(), 1), 1);
+    EXPECT_EQ(bar->Downloads().SaveList().GetScene(0)->GetOutputName(), "auto.tvr");
     EXPECT_EQ(setupHost->GetAutoConvChoice(true), 0);
     EXPECT_EQ(cam->playStart, (BlockFrame{0, 0}));
     EXPECT_EQ(setupHost->GetAutoConvChoice(false), 9) << "the single camera's choice is apart";
 
     // Without "Auto View" nothing is asked.
     setupHost->autoView = false;
-    EXPECT_EQ(bar->PrepareDownload(bar->GetDownloadList(), 1), 1);
+    EXPECT_EQ(bar->PrepareDownload(bar->Downloads().SaveList(), 1), 1);
     EXPECT_EQ(boxes.Asked().size(), 2u);
 }
 
@@ -450,13 +450,13 @@ TEST_F(DownloadSetup, AutoDownloadArmsOnlyWhenItsSettingsAreConfirmed)
         dialog->answer = {c.answer, Out("auto.tvr"), 0, 5, 100, 0};
 
         EXPECT_EQ(SetUpAutoDownload(*bar, folder.path().string(), c.settingsStep), c.armed);
-        EXPECT_EQ(bar->IsAutoDownloadArmed(), c.armed);
+        EXPECT_EQ(bar->Downloads().IsAutoArmed(), c.armed);
         EXPECT_EQ(dialog->asked.size(), c.answer < 0 ? 0u : 1u);
         if (!dialog->asked.empty())
             EXPECT_EQ(dialog->asked[0].autoMode, 1);
         EXPECT_NE(bar->GetSaveBaseName(), "Run") << "a free name in the folder";
-        ASSERT_EQ(bar->GetSceneList().size(), 1u);
-        EXPECT_EQ(bar->GetSceneList()[0].GetOutputName(), c.sceneName);
+        ASSERT_EQ(bar->Downloads().Scenes().size(), 1u);
+        EXPECT_EQ(bar->Downloads().Scenes()[0].GetOutputName(), c.sceneName);
         source->docs.clear();
         frames.clear();
     }
@@ -471,7 +471,7 @@ TEST_F(DownloadSetup, NothingToDownloadWithoutAnActiveCameraDocument)
     setupHost->active = cam.get();
     EXPECT_EQ(bar->StartAutoDownload(), 0) << "not a camera document";
     EXPECT_TRUE(dialog->asked.empty());
-    EXPECT_EQ(bar->GetDownloadList().GetScene(0)->GetOutputName(), "kept.tvr");
+    EXPECT_EQ(bar->Downloads().SaveList().GetScene(0)->GetOutputName(), "kept.tvr");
     EXPECT_EQ(host->MainFrame()->BusyCount(), 0);
     EXPECT_EQ(setupHost->parentEnabling, (std::vector<bool>{false, false}));
 }
@@ -487,18 +487,18 @@ TEST_F(DownloadSetup, OneCameraIsSetUpInTheDialogAndACancelKeepsThePreviousList)
     ASSERT_EQ(dialog->asked.size(), 1u);
     EXPECT_EQ(dialog->asked[0].document, a.get()) << "that camera alone";
     EXPECT_EQ(dialog->asked[0].autoMode, 0);
-    ASSERT_EQ(bar->GetDownloadList().GetSceneCount(), 1);
-    EXPECT_EQ(bar->GetDownloadList().GetScene(0)->GetOutputName(), "earlier.tvr");
+    ASSERT_EQ(bar->Downloads().SaveList().GetSceneCount(), 1);
+    EXPECT_EQ(bar->Downloads().SaveList().GetScene(0)->GetOutputName(), "earlier.tvr");
     EXPECT_EQ(host->MainFrame()->BusyCount(), 0);
 
     bar->SetSingleDownloadDoc(a.get());
     dialog->answer.result = 1;
     EXPECT_EQ(bar->StartAutoDownload(), 1);
-    ASSERT_EQ(bar->GetDownloadList().GetSceneCount(), 1);
-    EXPECT_EQ(bar->GetDownloadList().GetScene(0)->GetOutputName(), "a.tvr");
-    EXPECT_EQ(bar->GetDownloadList().IsSaving(), 1);
+    ASSERT_EQ(bar->Downloads().SaveList().GetSceneCount(), 1);
+    EXPECT_EQ(bar->Downloads().SaveList().GetScene(0)->GetOutputName(), "a.tvr");
+    EXPECT_EQ(bar->Downloads().SaveList().IsSaving(), 1);
     EXPECT_EQ(bar->IsSingleDownload(), 1);
-    EXPECT_EQ(bar->GetDownloadDoc(), a.get());
+    EXPECT_EQ(bar->Downloads().DownloadDoc(), a.get());
 }
 
 TEST_F(DownloadSetup, SeveralCamerasGoToTheDownloadDialog)
@@ -508,10 +508,10 @@ TEST_F(DownloadSetup, SeveralCamerasGoToTheDownloadDialog)
     setupHost->settings.program.dlDispType = 1;
     EXPECT_EQ(bar->StartAutoDownload(), 1);
     EXPECT_TRUE(dialog->asked.empty());
-    EXPECT_EQ(bar->GetDownloadList().GetSceneCount(), 2);
+    EXPECT_EQ(bar->Downloads().SaveList().GetSceneCount(), 2);
     EXPECT_EQ(bar->IsSingleDownload(), 0);
-    EXPECT_EQ(bar->GetDownloadDoc(), nullptr);
-    EXPECT_EQ(bar->GetDownloadList().IsSaving(), 0);
+    EXPECT_EQ(bar->Downloads().DownloadDoc(), nullptr);
+    EXPECT_EQ(bar->Downloads().SaveList().IsSaving(), 0);
 }
 
 // One-shot control names every output from the time of the call without a
@@ -529,7 +529,7 @@ TEST_F(DownloadSetup, OneShotNamesFromTheTimeAndASecondCallInTheSameSecondIsNumb
     const std::string time = FormatTimeT(setupHost->now, "%y%m%d%H%M%S");
 
     bar->StartAutoDownload();
-    const ContDownloadParam first = bar->GetDownloadList();
+    const ContDownloadParam first = bar->Downloads().SaveList();
     ASSERT_EQ(first.GetSceneCount(), 2);
     EXPECT_TRUE(dialog->asked.empty());
     EXPECT_EQ(first.GetScene(0)->m_ConvType.type, 3);
@@ -542,22 +542,22 @@ TEST_F(DownloadSetup, OneShotNamesFromTheTimeAndASecondCallInTheSameSecondIsNumb
     }
 
     bar->StartAutoDownload();
-    const ContDownloadParam& second = bar->GetDownloadList();
+    const ContDownloadParam& second = bar->Downloads().SaveList();
     ASSERT_EQ(second.GetSceneCount(), 2);
     for (int i = 0; i < 2; ++i) {
         const std::string& name = first.GetScene(i)->GetOutputName();
         EXPECT_EQ(second.GetScene(i)->GetOutputName(), name.substr(0, name.size() - 4) + "-N001.tvr");
     }
-    EXPECT_EQ(bar->GetAutoDownloadList().GetScene(0)->GetOutputName(), first.GetScene(0)->GetOutputName())
+    EXPECT_EQ(bar->Downloads().AutoList().GetScene(0)->GetOutputName(), first.GetScene(0)->GetOutputName())
         << "the list before is kept aside";
 
     // A file left by an earlier run is not written over either.
-    bar->GetDownloadList().m_vecScene.clear();
+    bar->Downloads().SaveList().m_vecScene.clear();
     const std::string taken = first.GetScene(0)->GetOutputName();
     std::ofstream(Out(taken)) << "earlier";
     bar->StartAutoDownload();
-    EXPECT_EQ(bar->GetDownloadList().GetScene(0)->GetOutputName(), taken.substr(0, taken.size() - 4) + "-N001.tvr");
-    EXPECT_EQ(bar->GetDownloadList().GetScene(1)->GetOutputName(), first.GetScene(1)->GetOutputName());
+    EXPECT_EQ(bar->Downloads().SaveList().GetScene(0)->GetOutputName(), taken.substr(0, taken.size() - 4) + "-N001.tvr");
+    EXPECT_EQ(bar->Downloads().SaveList().GetScene(1)->GetOutputName(), first.GetScene(1)->GetOutputName());
 }
 
 TEST_F(DownloadSetup, RunningOneShotControlNamesAfterEachCamerasOneShotFile)
@@ -574,7 +574,7 @@ TEST_F(DownloadSetup, RunningOneShotControlNamesAfterEachCamerasOneShotFile)
     b->PrepareOneShotSave(shots + "/", 4, 0);
 
     bar->StartAutoDownload();
-    const ContDownloadParam& list = bar->GetDownloadList();
+    const ContDownloadParam& list = bar->Downloads().SaveList();
     ASSERT_EQ(list.GetSceneCount(), 2);
     EXPECT_EQ(list.GetScene(0)->m_ConvType.type, 4) << "JPEG";
     EXPECT_EQ(list.GetScene(1)->m_ConvType.type, 5);
@@ -633,7 +633,7 @@ TEST_F(DownloadSetup, TheChosenRangeReachesTheDocumentTheToolbarAndTheApplicatio
         setupHost->invalidBeginCleared = 0;
         dialog->answer = {1, Out("chosen.tvr"), 0, 5, 100, 0, true, {1, 0}, {1, 0}, 0.5, c.endTime};
 
-        EXPECT_EQ(bar->PrepareDownload(bar->GetDownloadList(), c.mode), 1) << c.what;
+        EXPECT_EQ(bar->PrepareDownload(bar->Downloads().SaveList(), c.mode), 1) << c.what;
         const auto first = std::find(cam->rangeSteps.begin(), cam->rangeSteps.end(), "update 1");
         EXPECT_EQ(std::vector<std::string>(first, cam->rangeSteps.end()), c.steps) << c.what;
         EXPECT_EQ(setupHost->toolbarRanges, c.toolbar) << c.what;
@@ -651,10 +651,10 @@ TEST_F(DownloadSetup, TheChosenRangeReachesTheDocumentTheToolbarAndTheApplicatio
             EXPECT_DOUBLE_EQ(cam->GetRangeEndTime(), c.endTime) << c.what;
         }
         EXPECT_EQ(cam->GetSaveFilePath(), Out("chosen.tvr")) << c.what;
-        bar->GetDownloadList().m_vecScene.clear();
+        bar->Downloads().SaveList().m_vecScene.clear();
         source->docs.clear();
         bar->RemoveNodeEntry(kFamilyV5, 1);
-        bar->ForgetSceneCamera(cam.get());
+        bar->SceneCameras().Forget(cam.get());
     }
 }
 
@@ -663,10 +663,10 @@ TEST_F(DownloadSetup, AppliedRangeNamesTheDocumentAfterTheScene)
     auto cam = Camera(1, "A");
     ListScene(*cam, "scene-7.tvr");
     cam->SetSaveFilePath("/kept/folder/old.tvr");
-    SceneParam& scene = *bar->GetDownloadList().GetScene(0);
+    SceneParam& scene = *bar->Downloads().SaveList().GetScene(0);
     scene.SetStartTime(0.25, 0);
     scene.SetEndTime(0.5, 0);
-    EXPECT_EQ(bar->ApplyDownloadRange({0, 25}, {0, 50}, bar->GetDownloadList(), 0), 1);
+    EXPECT_EQ(bar->ApplyDownloadRange({0, 25}, {0, 50}, bar->Downloads().SaveList(), 0), 1);
     EXPECT_EQ(cam->GetSaveFilePath(), "/kept/folder/scene-7.tvr") << "the document's folder, the scene's name";
     EXPECT_DOUBLE_EQ(cam->GetRangeStartTime(), 0.25);
     EXPECT_DOUBLE_EQ(cam->GetRangeEndTime(), 0.5);

@@ -59,7 +59,7 @@ TEST_F(MessageLists, AMultiSceneSaveNamesTheCameraOfEachMessage)
 TEST_F(MessageLists, ASingleSceneSaveKeepsTheTextAlone)
 {
     auto doc = Camera();
-    bar->SetSingleDownload(1);
+    bar->Downloads().SetSingleDownload(1);
     bar->AddMissingFolder(*doc, "/data/out");
     bar->ShowDownloadErrors();
     ASSERT_EQ(boxes.Asked().size(), 1u);

@@ -35,7 +35,7 @@ protected:
             blocks.count = 1;
             doc->SetBlockList(blocks);
             SceneParam scene;
-            scene.m_pDoc = bar->SceneCameraFor(*doc);
+            scene.m_pDoc = bar->SceneCameras().CameraFor(*doc);
             scene.SetOutputPath(folder.path().string());
             scenes.push_back(scene);
         }
@@ -76,19 +76,19 @@ TEST_F(RecordingEnd, WhatFollowsTheEndOfARecording)
         if (c.oneShot) {
             ASSERT_EQ(bar->StartOneShotControl(), 1) << c.name;
         }
-        bar->GetDownloadList().Clear();
+        bar->Downloads().SaveList().Clear();
         delivered.clear();
         ASSERT_TRUE(bar->OnMessage(kMsgRecordingEnded, 0, 1)) << c.name;
         Settle();
-        EXPECT_EQ(static_cast<size_t>(bar->GetDownloadList().GetSceneCount()), c.scenes) << c.name;
+        EXPECT_EQ(static_cast<size_t>(bar->Downloads().SaveList().GetSceneCount()), c.scenes) << c.name;
         EXPECT_EQ(bar->IsSingleDownload(), c.single) << c.name;
         EXPECT_EQ(LinesEndingWith(" save").size(), c.saves) << c.name;
         const bool step = std::find(delivered.begin(), delivered.end(),
                                     std::pair<uint32_t, uintptr_t>{kMsgSequenceStep, 5}) != delivered.end();
         EXPECT_EQ(step, c.sequenceStep) << c.name;
         // The next case starts from a bar without cameras.
-        bar->GetDownloadList().SetSaving(0);
-        bar->SetSingleDownload(0);
+        bar->Downloads().SaveList().SetSaving(0);
+        bar->Downloads().SetSingleDownload(0);
         for (const auto& doc : docs) {
             bar->UnregisterDoc(doc.get());
             bar->RemoveNodeEntry(kFamilyV5, doc->GetNodeNumber());
@@ -108,14 +108,14 @@ TEST_F(RecordingEnd, ASingleSceneTakesTheRangeCutToItsBlocksOrFailsWith664)
     doc->playEnd = BlockFrame(0, 50);
     EXPECT_EQ(bar->PrepareMultiSave(), 1);
     Settle();
-    const SceneParam& scene = *bar->GetDownloadList().GetScene(0);
+    const SceneParam& scene = *bar->Downloads().SaveList().GetScene(0);
     EXPECT_EQ(scene.m_iSaveStartFrame, 0) << "a start before the recording moves to its first frame";
     EXPECT_EQ(scene.m_iSaveEndFrame, 50);
     ASSERT_EQ(LinesEndingWith(" save").size(), 1u);
     EXPECT_EQ(doc->savedRange, (std::pair<BlockFrame, BlockFrame>{{0, 0}, {0, 50}})) << "a range save of the clamped range";
 
     // A range the recording does not hold: nothing starts, 664 is shown.
-    bar->GetDownloadList().SetSaving(0);
+    bar->Downloads().SaveList().SetSaving(0);
     log.clear();
     doc->playStart = BlockFrame(0, 60);
     doc->playEnd = BlockFrame(0, 40);
@@ -141,7 +141,7 @@ TEST_F(RecordingEnd, ARunningDownloadRefusesTheAutomaticDownloadOnEveryCamera)
     a->SetHost(warnings);
     b->SetHost(warnings);
     ListScenes({a, b});
-    bar->GetDownloadList().SetSaving(1);
+    bar->Downloads().SaveList().SetSaving(1);
     EXPECT_FALSE(bar->CanStartAutoSave());
     EXPECT_EQ(bar->PrepareMultiSave(), 0);
     EXPECT_TRUE(boxes.Asked().empty());
@@ -152,7 +152,7 @@ TEST_F(RecordingEnd, ARunningDownloadRefusesTheAutomaticDownloadOnEveryCamera)
             << line;
     EXPECT_TRUE(LinesEndingWith(" save").empty());
 
-    bar->GetDownloadList().SetSaving(0);
+    bar->Downloads().SaveList().SetSaving(0);
     EXPECT_TRUE(bar->CanStartAutoSave());
     EXPECT_EQ(warnings->lines.size(), 2u);
 }
@@ -207,7 +207,7 @@ TEST_F(RecordingEnd, AutoViewKeepsTheAutomaticDownloadFromStarting)
     host->autoViewOn = true;
     bar->OnRecordingEnded(0, 1);
     Settle();
-    EXPECT_EQ(bar->GetDownloadList().GetSceneCount(), 0);
+    EXPECT_EQ(bar->Downloads().SaveList().GetSceneCount(), 0);
     EXPECT_TRUE(LinesEndingWith(" save").empty());
     host->autoViewOn = false;
     bar->OnRecordingEnded(0, 1);

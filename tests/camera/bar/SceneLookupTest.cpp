@@ -19,8 +19,8 @@ protected:
         SceneParam scene;
         scene.m_pDoc = &camera;
         scene.m_iSegNo = segment;
-        bar->GetDownloadList().m_vecScene.push_back(scene);
-        return bar->GetDownloadList().m_vecScene.back();
+        bar->Downloads().SaveList().m_vecScene.push_back(scene);
+        return bar->Downloads().SaveList().m_vecScene.back();
     }
 };
 
@@ -40,7 +40,7 @@ TEST_F(SceneLookup, TheLastMatchingSceneOfTheFamilyWins)
     Add(l, 2);
     Add(jcam, 2);
     Add(kt1, 1);
-    const auto scenes = [&](int i) { return bar->GetDownloadList().GetScene(i); };
+    const auto scenes = [&](int i) { return bar->Downloads().SaveList().GetScene(i); };
     EXPECT_EQ(bar->FindKtScene(3, 2), scenes(1)) << "the second of two kt cameras on one node";
     EXPECT_EQ(bar->FindKtScene(3, 1), scenes(6));
     EXPECT_EQ(bar->FindBzScene(3, 2), scenes(2));
@@ -63,9 +63,9 @@ TEST_F(SceneLookup, UncheckingTakesTheDocumentsFirstSceneOnly)
     Add(camera, 1);
     Add(camera, 2);
     EXPECT_EQ(bar->UncheckFirstSceneOfDoc(&camera), 1);
-    EXPECT_EQ(bar->GetDownloadList().GetScene(0)->m_bCheck, 1);
-    EXPECT_EQ(bar->GetDownloadList().GetScene(1)->m_bCheck, 0);
-    EXPECT_EQ(bar->GetDownloadList().GetScene(2)->m_bCheck, 1);
+    EXPECT_EQ(bar->Downloads().SaveList().GetScene(0)->m_bCheck, 1);
+    EXPECT_EQ(bar->Downloads().SaveList().GetScene(1)->m_bCheck, 0);
+    EXPECT_EQ(bar->Downloads().SaveList().GetScene(2)->m_bCheck, 1);
     FakeSceneCamera none{};
     EXPECT_EQ(bar->UncheckFirstSceneOfDoc(&none), 0);
 }
@@ -83,9 +83,9 @@ TEST_F(SceneLookup, AssigningAShorterListKeepsTheBarsExtraScenes)
     SceneList one;
     one.push_back(three[2]);
     bar->AssignSceneList(one);
-    ASSERT_EQ(bar->GetSceneList().size(), 3u);
-    EXPECT_EQ(bar->GetSceneList()[0].m_pDoc, &c);
-    EXPECT_EQ(bar->GetSceneList()[2].m_pDoc, &c);
+    ASSERT_EQ(bar->Downloads().Scenes().size(), 3u);
+    EXPECT_EQ(bar->Downloads().Scenes()[0].m_pDoc, &c);
+    EXPECT_EQ(bar->Downloads().Scenes()[2].m_pDoc, &c);
 }
 
 TEST_F(SceneLookup, TheKeptDownloadRangeRefusesBurstRecordings)

@@ -91,7 +91,7 @@ protected:
     SceneParam Scene(bartest::SegmentCamera& doc, const std::string& outFolder, double start, double end)
     {
         SceneParam scene;
-        scene.m_pDoc = bar->SceneCameraFor(doc);
+        scene.m_pDoc = bar->SceneCameras().CameraFor(doc);
         scene.SetOutputPath(outFolder);
         scene.m_iSegNo = 1;
         scene.m_iRecRate = 1000;
@@ -119,7 +119,7 @@ TEST_F(WaveOutputs, ScenesOfOneSegmentShareOnePendingOutputWrittenOnce)
     auto a = AddCamera(kFamilyV5, 1, "A", "bz8", "1");
     auto set = GiveWaveData(*a);
     const std::string out = Folder("Run1");
-    ContDownloadParam& list = bar->GetDownloadList();
+    ContDownloadParam& list = bar->Downloads().SaveList();
     list.m_vecScene.push_back(Scene(*a, out, 1.0, 2.0));
     list.m_vecScene.push_back(Scene(*a, out, 0.5, 1.5));
     EXPECT_EQ(bar->PrepareWaveOutputs(), 1);
@@ -158,7 +158,7 @@ TEST_F(WaveOutputs, WhatThePreparationAnswers)
         g_writes.clear();
         bar->GetCameraAddins().clear();
         bar->GetAddinCallbacks().clear();
-        bar->GetDownloadList().Clear();
+        bar->Downloads().SaveList().Clear();
         if (c.addins)
             ActivateAddins();
         auto doc = AddCamera(kFamilyV5, 1, "A", "bz8", "1");
@@ -168,8 +168,8 @@ TEST_F(WaveOutputs, WhatThePreparationAnswers)
         SceneParam scene = Scene(*doc, Folder("out"), 0, 1);
         scene.m_strOutName = "A-N001.tvr";
         scene.m_bCheck = c.checked ? 1 : 0;
-        bar->GetDownloadList().m_vecScene.push_back(scene);
-        bar->SetSingleDownload(c.single);
+        bar->Downloads().SaveList().m_vecScene.push_back(scene);
+        bar->Downloads().SetSingleDownload(c.single);
         EXPECT_EQ(bar->PrepareWaveOutputs(), c.result);
         EXPECT_EQ(g_writes.size(), c.writes);
         activeHost->active = nullptr;
@@ -218,21 +218,21 @@ TEST_F(WaveOutputs, SceneNamesAsTheSaveWillMakeThem)
     }
     scenes[1].m_iDlState = kDlSaved;
     bar->AssignSceneList(scenes);
-    const std::string savedName = bar->GetSceneList()[1].m_strOutName;
+    const std::string savedName = bar->Downloads().Scenes()[1].m_strOutName;
 
     bar->GetSaveBaseName() = "Shot";
     bar->UpdateSceneOutputNames();
-    const SceneParam& first = bar->GetSceneList()[0];
+    const SceneParam& first = bar->Downloads().Scenes()[0];
     EXPECT_EQ(first.m_strOutName.rfind("Shot_", 0), 0u) << first.m_strOutName;
     EXPECT_EQ(FindPathExtension(first.m_strOutName), ".tvr") << "one save format: the recorded-data type";
     EXPECT_EQ(first.GetOutputBase(), CombinePath(Folder("names"), first.m_strOutName));
-    EXPECT_EQ(bar->GetSceneList()[1].m_strOutName, savedName) << "a saved scene keeps its name";
+    EXPECT_EQ(bar->Downloads().Scenes()[1].m_strOutName, savedName) << "a saved scene keeps its name";
 
     // An empty base name keeps each scene's own name.
     const std::string kept = first.m_strOutName;
     bar->GetSaveBaseName().clear();
     bar->UpdateSceneOutputNames();
-    EXPECT_EQ(bar->GetSceneList()[0].m_strOutName, kept);
+    EXPECT_EQ(bar->Downloads().Scenes()[0].m_strOutName, kept);
 }
 
 // ---- the continuous save's A/D data and the recording end's add-in records ----
@@ -287,7 +287,7 @@ TEST_F(WaveOutputs, TheSaveOfAllCamerasWritesTheWaveDataBesideItOrSays986)
         for (size_t i = asked; i < boxes.Asked().size(); ++i)
             told = told || boxes.Asked()[i].text == "failed to save A/D data.";
         EXPECT_EQ(told, c.told);
-        bar->GetDownloadList().SetSaving(0);
+        bar->Downloads().SaveList().SetSaving(0);
     }
 }
 

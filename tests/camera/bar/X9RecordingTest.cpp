@@ -516,7 +516,7 @@ TEST_F(X9Recording, DownloadResultsReachTheScenesOfTheBarsSave)
     camera1.family = camera2.family = "jcam";
     camera1.node = 1;
     camera2.node = 2;
-    auto& list = bar->GetDownloadList().m_vecScene;
+    auto& list = bar->Downloads().SaveList().m_vecScene;
     list.resize(5);
     for (SceneParam& scene : list)
         scene.m_pDoc = &camera1;

@@ -273,14 +273,8 @@ public:
     int GetKind146List(std::vector<std::string>& list) override;
     // "15pps" with a control, empty without.
     std::string GetLowLightRateText() const;
-    // Where the camera's white-balance file lies: "jcam_" + its compact MAC
-    // address + ".ini" in the folder of the JCam server's registered path
-    // (the bare name without one). Throws RegError when the server's key
-    // cannot be opened.
-    std::string WhiteBalanceFilePath();
-    // True once the camera's white balance was set up: some gain of [REC]
-    // is not the neutral 64, or [PLAY] differs from [REC]. A missing file
-    // counts as not set up.
+    // Whether the camera's white-balance file was set up
+    // (X9WhiteBalanceFile.h); throws RegError without the JCam server.
     bool IsWhiteBalanceFileTuned();
 
     // ---- recorded memory, positions and play speed (CX9DocMemory.cpp) ----
@@ -354,11 +348,8 @@ public:
     // "%ld" of the recording-mode value; "1".
     std::string GetRecModeValueText();
     std::string GetNumberText451() const { return "1"; }
-    // Connected: the parameter (1058, 1090), "NORMAL", string 832; else "---".
-    std::string GetCamParam1058Text();
-    std::string GetCamParam1090Text();
+    // Connected: "NORMAL", string 832; else "---".
     std::string GetRecModeText();
-    std::string GetPlayParam3038Text() { return GetRecModeText(); }
     std::string GetTriggerLabelText();
     // With a control: parameters 1064 and 6202, the number of 2034; else
     // empty and 0.

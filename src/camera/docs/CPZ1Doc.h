@@ -301,8 +301,8 @@ public:
     // ---- frame-size units and dual recording (CPZ1DocUnits.cpp) ----
     // Width unit 128 binned, else 64; the height unit by model; raised to
     // the bit-depth units while trigger reset is on.
-    void GetFrameSizeUnitsFor(int32_t& width, int32_t& height, bool binned);
-    void GetFrameSizeUnits(int32_t& width, int32_t& height) override { GetFrameSizeUnitsFor(width, height, false); }
+    void GetFrameSizeUnits(int32_t& width, int32_t& height, bool binned);
+    void GetFrameSizeUnits(int32_t& width, int32_t& height) override { GetFrameSizeUnits(width, height, false); }
     bool IsDualRecMode() override { return GetRecMethod() == "DUAL"; }
     bool IsDualPlayMode() override { return GetPlayRecMethod() == "DUAL"; }
     // The recorded rate, halved in dual recording; the full form not.

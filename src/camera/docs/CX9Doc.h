@@ -19,6 +19,7 @@
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/X9FrameEvents.h"
+#include "camera/docs/X9LiveRecord.h"
 #include "camera/docs/X9ParamAccess.h"
 #include "camera/sdk/CJCamEvents.h"
 #include "camera/sdk/CJCamifManage.h"
@@ -32,12 +33,6 @@
 class CX9Doc : public CDevCtlDoc, public camsdk::JCamDocument {
 public:
     static constexpr const char* kClassName = "CX9Doc";
-    // The bytes of one live record and where its fields lie.
-    static constexpr size_t kLiveRecordSize = 892160;
-    static constexpr size_t kLiveWidthOffset = 24;
-    static constexpr size_t kLiveHeightOffset = 26;
-    static constexpr size_t kLiveFrameOffset = 56;
-    static constexpr size_t kLivePixelOffset = 96;
     // The live-redraw event the live waits count.
     static constexpr int32_t kLiveRedrawEvent = 1900;
 
@@ -91,8 +86,8 @@ public:
     BlockFrame GetLastFrame() const override;
 
     // The latest live record: the bar's copy of the camera's.
-    void TakeLiveRecord(std::span<const std::byte> record);
-    const std::vector<uint8_t>& LiveRecord() const { return liveRecord_; }
+    void TakeLiveRecord(std::span<const std::byte> record) { liveRecord_.Take(record); }
+    const X9LiveRecord& LiveRecord() const { return liveRecord_; }
     // The live record as the shown picture: R,G,B pixels turned to B,G,R,
     // coloured, mirrored and turned as the document says.
     void BuildLiveImage();
@@ -383,7 +378,7 @@ private:
     int32_t saveCancel_ = 0;
 
     X9ParamAccess access_{node_};
-    std::vector<uint8_t> liveRecord_;
+    X9LiveRecord liveRecord_;
     int32_t requestedFrame_ = 0;
     bool seeking_ = false;
     std::string prevStatus_;

@@ -29,7 +29,15 @@ bool EndsWithNoCase(const std::string& text, const std::string& end)
 } // namespace
 
 CDevCtlDoc::CDevCtlDoc()
-    : saving_{win::LoadStringText(IDS_CAM_UNSAVED)}, host_(NeutralHost()), wait_(camsdk::DefaultWaitContext())
+    : saving_{win::LoadStringText(IDS_CAM_UNSAVED)},
+      times_(CameraTimeSource{
+          [this] { return IsConnected(); },
+          [this] { return IsPlayDataUnavailable(); },
+          [this] { return GetRecordRate(); },
+          [this] { return ToDisplayFrameRate(GetRecFrameRateStr()); },
+          [this]() -> const SBILIST& { return blockList; },
+      }),
+      host_(NeutralHost()), wait_(camsdk::DefaultWaitContext())
 {
     MapCommand(kCmdFileClose, [this] { OnFileClose(); });
     MapUpdate(kCmdFileClose, [](ui::CommandUpdate& update) { update.Remove(); });

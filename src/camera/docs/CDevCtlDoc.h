@@ -21,6 +21,7 @@
 #include "camera/docs/CameraDocKeptValues.h"
 #include "camera/docs/CameraDocTableOps.h"
 #include "camera/docs/CameraSavePorts.h"
+#include "camera/docs/CameraTimeTexts.h"
 #include "camera/docs/FNC_BLKRANGE.h"
 #include "camera/docs/NoBaseBehaviour.h"
 #include "camera/sdk/WaitContext.h"
@@ -576,14 +577,7 @@ private:
     // camera holds play data or the file has no value.
     std::optional<BlockFrame> PlayFileFrame(int32_t key) const;
 
-    std::string CameraDateTime(const std::function<std::string()>& text) const;
-    // PositionTimeText always without the finer digits.
-    std::string PlainPositionTimeText(const BlockFrame& position);
-    // The frame counted from the zero position's frame, the block kept.
-    BlockFrame FromZero(BlockFrame position) const;
-    // "---" for a recording rate that does not start with a number.
-    std::string FrameCountTimeText(int32_t frames);
-
+    CameraTimeTexts times_;
     bool accessBusy_ = false;
     bool initialized_ = false;
     bool frameConnected_ = false;

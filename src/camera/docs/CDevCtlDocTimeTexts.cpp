@@ -1,8 +1,6 @@
 #include "camera/docs/CDevCtlDoc.h"
 
-#include "common/RelTime.h"
 #include "platform/win/Format.h"
-#include "recfile/SbiList.h"
 
 #include <cstdlib>
 
@@ -11,9 +9,6 @@
 // of them counts with, and the trigger's offset within its frame.
 
 namespace {
-
-constexpr const char* kNoTime = "***";
-constexpr const char* kNoDateTime = "**/**/** **:**:**.******";
 
 bool WithFineDigits()
 {
@@ -39,42 +34,40 @@ std::string StampAsDateTime(const std::string& text, size_t keep)
            c(17, 3);
 }
 
+// The frame counted from the zero position's frame, the block kept.
+BlockFrame FromZero(BlockFrame position, const BlockFrame& zero)
+{
+    position.frame -= zero.frame;
+    return position;
+}
+
 } // namespace
 
 // ---- date-time texts ----
 
-std::string CDevCtlDoc::CameraDateTime(const std::function<std::string()>& text) const
-{
-    if (!IsConnected())
-        return "---";
-    if (IsPlayDataUnavailable())
-        return kNoDateTime;
-    return text();
-}
-
 std::string CDevCtlDoc::GetTimeText() const
 {
-    return CameraDateTime([this] { return CBNLightDoc::GetTimeText(); });
+    return times_.DateTime([this] { return CBNLightDoc::GetTimeText(); });
 }
 
 std::string CDevCtlDoc::GetDisplayTimeText() const
 {
-    return CameraDateTime([this] { return CBNLightDoc::GetDisplayTimeText(); });
+    return times_.DateTime([this] { return CBNLightDoc::GetDisplayTimeText(); });
 }
 
 std::string CDevCtlDoc::GetBlockDateTimeText(int16_t block) const
 {
-    return CameraDateTime([this, block] { return CBNLightDoc::GetBlockDateTimeText(block); });
+    return times_.DateTime([this, block] { return CBNLightDoc::GetBlockDateTimeText(block); });
 }
 
 std::string CDevCtlDoc::GetBlockDisplayTimeText(int16_t block) const
 {
-    return CameraDateTime([this, block] { return CBNLightDoc::GetBlockDisplayTimeText(block); });
+    return times_.DateTime([this, block] { return CBNLightDoc::GetBlockDisplayTimeText(block); });
 }
 
 std::string CDevCtlDoc::GetRecDateTimeText()
 {
-    return CameraDateTime([this] { return GetCurBlockTimeText(4); });
+    return times_.DateTime([this] { return GetCurBlockTimeText(4); });
 }
 
 // ---- the recording rate ----
@@ -99,92 +92,67 @@ int32_t CDevCtlDoc::GetRecordRate() const
 
 std::string CDevCtlDoc::PositionTimeText(const BlockFrame& position)
 {
-    if (!IsConnected() || IsPlayDataUnavailable())
-        return kNoTime;
-    if (WithFineDigits())
-        return FrameTimeTextOfFine(blockList, GetRecordRate(), position.block, position.frame);
-    return FrameTimeTextOf(blockList, GetRecordRate(), position.block, position.frame);
-}
-
-std::string CDevCtlDoc::PlainPositionTimeText(const BlockFrame& position)
-{
-    if (!IsConnected() || IsPlayDataUnavailable())
-        return kNoTime;
-    return FrameTimeTextOf(blockList, GetRecordRate(), position.block, position.frame);
-}
-
-BlockFrame CDevCtlDoc::FromZero(BlockFrame position) const
-{
-    position.frame -= zeroPosition_.frame;
-    return position;
+    return times_.Position(position, WithFineDigits());
 }
 
 std::string CDevCtlDoc::GetCurrentTimeText()
 {
-    return PositionTimeText(FromZero(GetCurFrame()));
+    return PositionTimeText(FromZero(GetCurFrame(), zeroPosition_));
 }
 
 std::string CDevCtlDoc::GetStartTimeText()
 {
     if (!IsConnected())
         return win::FormatString("%ld", static_cast<long>(GetStartFrame().frame));
-    return PositionTimeText(FromZero(GetStartFrame()));
+    return PositionTimeText(FromZero(GetStartFrame(), zeroPosition_));
 }
 
 std::string CDevCtlDoc::GetEndTimeText()
 {
     if (!IsConnected())
         return win::FormatString("%ld", static_cast<long>(GetEndFrame().frame));
-    return PositionTimeText(FromZero(GetEndFrame()));
+    return PositionTimeText(FromZero(GetEndFrame(), zeroPosition_));
 }
 
 std::string CDevCtlDoc::GetFirstFrameTimeText()
 {
-    return PositionTimeText(FromZero(GetFirstFrame()));
+    return PositionTimeText(FromZero(GetFirstFrame(), zeroPosition_));
 }
 
 std::string CDevCtlDoc::GetLastFrameTimeText()
 {
-    return PositionTimeText(FromZero(GetLastFrame()));
+    return PositionTimeText(FromZero(GetLastFrame(), zeroPosition_));
 }
 
 std::string CDevCtlDoc::GetSaveStartTimeText()
 {
-    return PlainPositionTimeText(FromZero(GetSaveStartFrame()));
+    return times_.Position(FromZero(GetSaveStartFrame(), zeroPosition_), false);
 }
 
 std::string CDevCtlDoc::GetSaveEndTimeText()
 {
-    return PlainPositionTimeText(FromZero(GetSaveEndFrame()));
+    return times_.Position(FromZero(GetSaveEndFrame(), zeroPosition_), false);
 }
 
 std::string CDevCtlDoc::GetCurTimeText()
 {
-    return PlainPositionTimeText(zeroPosition_);
+    return times_.Position(zeroPosition_, false);
 }
 
 // ---- frame counts as times ----
-
-std::string CDevCtlDoc::FrameCountTimeText(int32_t frames)
-{
-    const int32_t rate = LeadingNumber(ToDisplayFrameRate(GetRecFrameRateStr()));
-    if (rate == 0)
-        return "---";
-    return RelTimeText(rate, frames, WithFineDigits() ? 9 : 1);
-}
 
 std::string CDevCtlDoc::GetRecDurationText()
 {
     if (!IsConnected())
         return "---";
-    return FrameCountTimeText(GetRecFrameCount());
+    return times_.FrameCount(GetRecFrameCount(), WithFineDigits());
 }
 
 std::string CDevCtlDoc::GetRecTriggerTimeText()
 {
     if (!IsConnected())
         return "---";
-    return FrameCountTimeText(GetRecTriggerFrame());
+    return times_.FrameCount(GetRecTriggerFrame(), WithFineDigits());
 }
 
 // ---- the trigger within its frame ----

@@ -21,7 +21,6 @@ constexpr int32_t kModelValuesParam = 1092;
 constexpr int32_t kRateTableParam = 4003;
 constexpr int32_t kModelKeys = 8;
 // The model whose full sensor is the small one.
-constexpr int32_t kSmallSensorModel = 11;
 
 } // namespace
 
@@ -98,16 +97,6 @@ int32_t CPZ1Doc::GetModelNumber()
 bool CPZ1Doc::IsFirmwareAbove108()
 {
     return CompareVersionText(GetDeviceIdentityText(), "1.08") == 1;
-}
-
-int32_t CPZ1Doc::GetSensorWidth()
-{
-    return GetModelNumber() == kSmallSensorModel ? 1280 : 2560;
-}
-
-int32_t CPZ1Doc::GetSensorHeight()
-{
-    return GetModelNumber() == kSmallSensorModel ? 960 : 1920;
 }
 
 int CPZ1Doc::GetSegmentCount() const

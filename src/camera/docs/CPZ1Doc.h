@@ -16,6 +16,7 @@
 #include "camera/docs/CBZ8Doc.h"
 #include "camera/docs/Pz1ParamAccess.h"
 #include "camera/docs/Pz1SegmentStatus.h"
+#include "camera/docs/PzSensorSize.h"
 #include "camparam/CustomImageParams.h"
 #include "camparam/ModeValueParams.h"
 #include "camparam/NumericSettingParams.h"
@@ -63,9 +64,9 @@ public:
     bool RefreshFirstModelCode();
     int32_t GetModelNumber();
     bool IsFirmwareAbove108();
-    // 1280 x 960 for model 11, else 2560 x 1920.
-    int32_t GetSensorWidth();
-    int32_t GetSensorHeight();
+    // The full sensor in a readout mode (PzSensorSize.h).
+    int32_t GetSensorWidth(int32_t mode = 0) { return PzSensorWidth(mode, GetModelNumber()); }
+    int32_t GetSensorHeight(int32_t mode = 0) { return PzSensorHeight(mode, GetModelNumber()); }
     // The device type as the camera spells it (1017, blanks kept); offline
     // the camera-table entry's.
     std::string GetDevTypeText();
@@ -296,15 +297,12 @@ public:
     void GetLiveImageSize(int32_t& width, int32_t& height);
     // The window-move documents answer the mode of their readout window.
     virtual int32_t GetRecWindowMode() { return 0; }
-    // 1280 x 960 in a non-zero (half) mode or for model 11, else 2560 x 1920.
-    int32_t GetSensorWidthFor(int32_t mode);
-    int32_t GetSensorHeightFor(int32_t mode);
 
     // ---- frame-size units and dual recording (CPZ1DocUnits.cpp) ----
     // Width unit 128 binned, else 64; the height unit by model; raised to
     // the bit-depth units while trigger reset is on.
-    void GetFrameSizeUnitsFor(int32_t& width, int32_t& height, bool binned);
-    void GetFrameSizeUnits(int32_t& width, int32_t& height) override { GetFrameSizeUnitsFor(width, height, false); }
+    void GetFrameSizeUnits(int32_t& width, int32_t& height, bool binned);
+    void GetFrameSizeUnits(int32_t& width, int32_t& height) override { GetFrameSizeUnits(width, height, false); }
     bool IsDualRecMode() override { return GetRecMethod() == "DUAL"; }
     bool IsDualPlayMode() override { return GetPlayRecMethod() == "DUAL"; }
     // The recorded rate, halved in dual recording; the full form not.
@@ -416,11 +414,6 @@ public:
     void SelectLutTableSetter(bool recording);
     std::string ReadLutTableText(const std::string& request);
     int WriteLutTableText(const std::string& text);
-    // The camera's table into a file, and a file's table into the camera,
-    // on the side of the camera's state (READY: the recorded images'). A
-    // failed load or save says why in error; see PzLutTransfer.h.
-    bool SaveLutTableFile(const std::string& path, std::string& error);
-    bool LoadLutTableFile(const std::string& path, std::string& error);
 
     // ---- record parameters (CPZ1DocRecords.cpp) ----
     // Setters write the record's text form only when it differs from the

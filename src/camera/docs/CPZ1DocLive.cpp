@@ -79,7 +79,7 @@ bool CPZ1Doc::CheckLiveRatio()
     DebugTraceFormat(0, "CPZ1Doc::CheckLiveRatio() LiveBmp[%ldx%ld], Ratio[%d,%d], CalcSrc[%ldx%ld]\n", long(a),
                      long(b), int(fh), int(fv), long(sw), long(sh));
     const int32_t mode = GetRecWindowMode();
-    return sw == GetSensorWidthFor(mode) && sh == GetSensorHeightFor(mode);
+    return sw == GetSensorWidth(mode) && sh == GetSensorHeight(mode);
 }
 
 void CPZ1Doc::GetLiveImageSize(int32_t& width, int32_t& height)
@@ -98,21 +98,11 @@ void CPZ1Doc::GetLiveImageSize(int32_t& width, int32_t& height)
         height = second;
     } else if (mode == "FULL") {
         const int32_t windowMode = GetRecWindowMode();
-        width = GetSensorWidthFor(windowMode);
-        height = GetSensorHeightFor(windowMode);
+        width = GetSensorWidth(windowMode);
+        height = GetSensorHeight(windowMode);
         const std::string ratio = GetLiveRatio();
         const int32_t divisor = ratio == "1/2" ? 2 : ratio == "1/4" ? 4 : 1;
         width /= divisor;
         height /= divisor;
     }
-}
-
-int32_t CPZ1Doc::GetSensorWidthFor(int32_t mode)
-{
-    return mode != 0 ? 1280 : GetSensorWidth();
-}
-
-int32_t CPZ1Doc::GetSensorHeightFor(int32_t mode)
-{
-    return mode != 0 ? 960 : GetSensorHeight();
 }

@@ -89,15 +89,9 @@ void CPZ1Doc::GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t
 
 void CPZ1Doc::GetMinFrameSize(int32_t& width, int32_t& height, bool wide)
 {
-    width = wide ? 128 : 64;
-    height = MinHeightOf(wide, GetModelNumber());
-    if (!IsTriggerResetResolved(CalcQuery()))
-        return;
-    int32_t widthStep = 0;
-    int32_t heightStep = 0;
-    GetFrameSizeSteps(widthStep, heightStep, std::atoi(GetRecBitDepthText().c_str()), wide);
-    width = std::max(width, widthStep);
-    height = std::max(height, heightStep);
+    PzFrameSizeUnits(width, height, wide, GetModelNumber());
+    if (IsTriggerResetResolved(CalcQuery()))
+        PzRaiseToDepthUnits(width, height, std::atoi(GetRecBitDepthText().c_str()), wide, GetCamParam1653Text() == "ON");
 }
 
 int32_t CPZ1Doc::GetTriggerSyncMaxRate(int32_t width, int32_t height, bool straddling, bool narrow,

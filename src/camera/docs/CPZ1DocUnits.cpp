@@ -4,11 +4,9 @@
 #include "camera/docs/CPZ1Doc.h"
 
 #include "camera/docs/PzFrameUnits.h"
-#include "camparam/PzCalcFszParam.h"
 #include "camparam/ValueListParams.h"
 #include "platform/win/Format.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -17,34 +15,17 @@ constexpr int32_t kSaveRangeParam = 2118;
 
 } // namespace
 
-namespace {
-
-// Each unit raised to the one the bit depth needs, while trigger reset (the
-// extended recording mode) is on.
-void RaiseForBitDepth(CPZ1Doc& doc, int32_t& width, int32_t& height, bool binned)
-{
-    if (!doc.IsSetting929On())
-        return;
-    const int32_t depth = static_cast<int32_t>(std::strtol(doc.GetRecBitDepthText().c_str(), nullptr, 10));
-    int32_t depthWidth = width;
-    int32_t depthHeight = height;
-    PzBitDepthUnits(depthWidth, depthHeight, depth, binned, doc.GetCamParam1653Text() == "ON");
-    width = std::max(width, depthWidth);
-    height = std::max(height, depthHeight);
-}
-
-} // namespace
-
 int32_t CPZ1Doc::FrameAreaUnitOf(int32_t bitDepth)
 {
     return PzFrameAreaUnit(bitDepth, GetCamParam1653Text() == "ON");
 }
 
-void CPZ1Doc::GetFrameSizeUnitsFor(int32_t& width, int32_t& height, bool binned)
+void CPZ1Doc::GetFrameSizeUnits(int32_t& width, int32_t& height, bool binned)
 {
-    width = binned ? 128 : 64;
-    height = MinHeightOf(binned, GetModelNumber());
-    RaiseForBitDepth(*this, width, height, binned);
+    PzFrameSizeUnits(width, height, binned, GetModelNumber());
+    if (IsSetting929On())
+        PzRaiseToDepthUnits(width, height, static_cast<int32_t>(std::strtol(GetRecBitDepthText().c_str(), nullptr, 10)),
+                            binned, GetCamParam1653Text() == "ON");
 }
 
 std::string CPZ1Doc::GetPlayFrameRateStr()

@@ -81,8 +81,8 @@ bool CPZWndMoveDoc::CheckWindowSize(int32_t& width, int32_t& height, int32_t mod
 void CPZWndMoveDoc::ClampWindowPosition(int32_t& x, int32_t& y, int32_t& width, int32_t& height, int32_t mode)
 {
     CheckWindowSize(width, height, mode);
-    const int32_t sensorWidth = GetSensorWidthFor(mode);
-    const int32_t sensorHeight = GetSensorHeightFor(mode);
+    const int32_t sensorWidth = GetSensorWidth(mode);
+    const int32_t sensorHeight = GetSensorHeight(mode);
     if (x < 0)
         x = 0;
     if (y < 0)
@@ -112,8 +112,8 @@ bool CPZWndMoveDoc::LimitWindowToMode(CIFSZWParam2& window)
 
 void CPZWndMoveDoc::GetCenteredWindowPos(int32_t width, int32_t height, int32_t mode, int32_t& x, int32_t& y)
 {
-    x = (GetSensorWidthFor(mode) / 2 - width / 2) / kGridX * kGridX;
-    y = (GetSensorHeightFor(mode) / 2 - height / 2) / kGridY * kGridY;
+    x = (GetSensorWidth(mode) / 2 - width / 2) / kGridX * kGridX;
+    y = (GetSensorHeight(mode) / 2 - height / 2) / kGridY * kGridY;
 }
 
 int CPZWndMoveDoc::SetRecWindowParam(CIFSZWParam2& window)

@@ -1,6 +1,6 @@
 #include "camera/docs/CX9Doc.h"
 
-CX9Doc::CX9Doc() : liveRecord_(kLiveRecordSize, 0) {}
+CX9Doc::CX9Doc() = default;
 
 CX9Doc::~CX9Doc() = default;
 

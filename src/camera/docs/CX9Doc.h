@@ -19,6 +19,7 @@
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/X9FrameEvents.h"
+#include "camera/docs/X9LiveRecord.h"
 #include "camera/docs/X9ParamAccess.h"
 #include "camera/sdk/CJCamEvents.h"
 #include "camera/sdk/CJCamifManage.h"
@@ -32,12 +33,6 @@
 class CX9Doc : public CDevCtlDoc, public camsdk::JCamDocument {
 public:
     static constexpr const char* kClassName = "CX9Doc";
-    // The bytes of one live record and where its fields lie.
-    static constexpr size_t kLiveRecordSize = 892160;
-    static constexpr size_t kLiveWidthOffset = 24;
-    static constexpr size_t kLiveHeightOffset = 26;
-    static constexpr size_t kLiveFrameOffset = 56;
-    static constexpr size_t kLivePixelOffset = 96;
     // The live-redraw event the live waits count.
     static constexpr int32_t kLiveRedrawEvent = 1900;
 
@@ -91,8 +86,8 @@ public:
     BlockFrame GetLastFrame() const override;
 
     // The latest live record: the bar's copy of the camera's.
-    void TakeLiveRecord(std::span<const std::byte> record);
-    const std::vector<uint8_t>& LiveRecord() const { return liveRecord_; }
+    void TakeLiveRecord(std::span<const std::byte> record) { liveRecord_.Take(record); }
+    const X9LiveRecord& LiveRecord() const { return liveRecord_; }
     // The live record as the shown picture: R,G,B pixels turned to B,G,R,
     // coloured, mirrored and turned as the document says.
     void BuildLiveImage();
@@ -273,14 +268,8 @@ public:
     int GetKind146List(std::vector<std::string>& list) override;
     // "15pps" with a control, empty without.
     std::string GetLowLightRateText() const;
-    // Where the camera's white-balance file lies: "jcam_" + its compact MAC
-    // address + ".ini" in the folder of the JCam server's registered path
-    // (the bare name without one). Throws RegError when the server's key
-    // cannot be opened.
-    std::string WhiteBalanceFilePath();
-    // True once the camera's white balance was set up: some gain of [REC]
-    // is not the neutral 64, or [PLAY] differs from [REC]. A missing file
-    // counts as not set up.
+    // Whether the camera's white-balance file was set up
+    // (X9WhiteBalanceFile.h); throws RegError without the JCam server.
     bool IsWhiteBalanceFileTuned();
 
     // ---- recorded memory, positions and play speed (CX9DocMemory.cpp) ----
@@ -354,11 +343,8 @@ public:
     // "%ld" of the recording-mode value; "1".
     std::string GetRecModeValueText();
     std::string GetNumberText451() const { return "1"; }
-    // Connected: the parameter (1058, 1090), "NORMAL", string 832; else "---".
-    std::string GetCamParam1058Text();
-    std::string GetCamParam1090Text();
+    // Connected: "NORMAL", string 832; else "---".
     std::string GetRecModeText();
-    std::string GetPlayParam3038Text() { return GetRecModeText(); }
     std::string GetTriggerLabelText();
     // With a control: parameters 1064 and 6202, the number of 2034; else
     // empty and 0.
@@ -392,7 +378,7 @@ private:
     int32_t saveCancel_ = 0;
 
     X9ParamAccess access_{node_};
-    std::vector<uint8_t> liveRecord_;
+    X9LiveRecord liveRecord_;
     int32_t requestedFrame_ = 0;
     bool seeking_ = false;
     std::string prevStatus_;

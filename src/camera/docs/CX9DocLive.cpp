@@ -6,18 +6,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 
 namespace {
 
 constexpr int16_t kPlayPositionParam = 3001;
-
-uint16_t Word(const std::vector<uint8_t>& record, size_t offset)
-{
-    uint16_t value = 0;
-    std::memcpy(&value, record.data() + offset, sizeof value);
-    return value;
-}
 
 // The frame number at the start of a parameter text; 0 without one.
 int32_t FrameOfText(const std::string& text)
@@ -139,38 +132,18 @@ BlockFrame CX9Doc::GetCurFrame() const
     return BlockFrame(0, FrameOfText(access_.Control()->GetParam(access_.Node(), kPlayPositionParam)));
 }
 
-void CX9Doc::TakeLiveRecord(std::span<const std::byte> record)
-{
-    // Exactly one record's bytes: a short one is padded with zeros, a long
-    // one cut.
-    std::fill(liveRecord_.begin(), liveRecord_.end(), 0);
-    std::memcpy(liveRecord_.data(), record.data(), std::min(record.size(), liveRecord_.size()));
-}
-
 void CX9Doc::BuildLiveImage()
 {
-    const int32_t width = Word(liveRecord_, kLiveWidthOffset);
-    const int32_t height = Word(liveRecord_, kLiveHeightOffset);
-    const size_t rowBytes = static_cast<size_t>(width) * 3;
     // A size the record cannot hold leaves the picture as it was.
-    if (width == 0 || height == 0 || kLivePixelOffset + rowBytes * static_cast<size_t>(height) > liveRecord_.size())
+    const std::optional<Bitmap> image = liveRecord_.Picture();
+    if (!image)
         return;
-    Bitmap image(width, height, 24);
-    for (int32_t y = 0; y < height; ++y) {
-        const uint8_t* from = liveRecord_.data() + kLivePixelOffset + rowBytes * static_cast<size_t>(y);
-        uint8_t* to = image.row(y);
-        for (int32_t x = 0; x < width; ++x) {
-            to[3 * x] = from[3 * x + 2];
-            to[3 * x + 1] = from[3 * x + 1];
-            to[3 * x + 2] = from[3 * x];
-        }
-    }
     LiveComposition how;
     how.rotation = GetRotationAngle();
     how.flipVertical = flipTopBottom != 0;
     how.flipHorizontal = flipLeftRight != 0;
     how.colouring = Host().LiveColouring(GetExposureDisplay());
     SpiEventInfo markers;
-    if (std::shared_ptr<const Bitmap> composed = ComposeLiveImage(image, camsdk::CLiveData(), how, markers))
+    if (std::shared_ptr<const Bitmap> composed = ComposeLiveImage(*image, camsdk::CLiveData(), how, markers))
         SetBitmap(std::move(composed));
 }

@@ -9,9 +9,7 @@
 
 namespace {
 
-constexpr int16_t kParam1058 = 1058;
 constexpr int16_t kParam1064 = 1064;
-constexpr int16_t kParam1090 = 1090;
 constexpr int16_t kParam2006 = 2006;
 constexpr int16_t kParam2034 = 2034;
 constexpr int16_t kParam2057 = 2057;
@@ -28,8 +26,6 @@ int32_t NumberOf(const std::string& text) { return static_cast<int32_t>(std::str
 
 std::string CX9Doc::GetRecModeValueText() { return win::FormatString("%ld", static_cast<long>(GetRecModeValue())); }
 
-std::string CX9Doc::GetCamParam1058Text() { return IsConnected() ? access_.Text(kParam1058) : kNoText; }
-std::string CX9Doc::GetCamParam1090Text() { return IsConnected() ? access_.Text(kParam1090) : kNoText; }
 std::string CX9Doc::GetRecModeText() { return IsConnected() ? "NORMAL" : kNoText; }
 
 std::string CX9Doc::GetTriggerLabelText()

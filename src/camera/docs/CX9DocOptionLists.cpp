@@ -4,9 +4,8 @@
 
 #include "camera/docs/CX9Doc.h"
 
-#include "foundation/IniFile.h"
+#include "camera/docs/X9WhiteBalanceFile.h"
 #include "foundation/StringSplit.h"
-#include "obrLib/utility/WinRegs.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -18,15 +17,6 @@ constexpr int16_t kShutterChoicesParam = 1027;
 constexpr int16_t kShutterFirstParam = 2510;
 constexpr const char* kFrameSize = "360x412";
 constexpr const char* kLowLightRate = "15pps";
-
-// The JCam server's registration: its path names the folder of the
-// cameras' white-balance files.
-constexpr const char* kServerKey = "CLSID\\{4C483AFA-93C3-4638-9E8E-A125BB0AB7BD}\\InprocServer32";
-constexpr int kNeutralGain = 64;
-constexpr const char* kGainKeys[] = {
-    "WB3100_RGAIN", "WB3100_GGAIN", "WB3100_BGAIN", "WB5000_RGAIN", "WB5000_GGAIN",
-    "WB5000_BGAIN", "WB9000_RGAIN", "WB9000_GGAIN", "WB9000_BGAIN", nullptr,
-};
 
 void Append(std::vector<std::string>& list, std::initializer_list<const char*> words)
 {
@@ -194,34 +184,7 @@ int CX9Doc::GetKind146List(std::vector<std::string>& list)
     return 1;
 }
 
-std::string CX9Doc::WhiteBalanceFilePath()
-{
-    std::string server;
-    {
-        // A key that cannot be opened leaves with the wrapper's RegError.
-        CRreg key(kServerKey, win::HKEY_CLASSES_ROOT);
-        // The wrapper reads no value above 4096 bytes: the folder stays empty.
-        if (key.GetString("", server) != win::ERROR_SUCCESS)
-            server.clear();
-    }
-    std::string folder;
-    if (!server.empty()) {
-        const size_t cut = server.find_last_of("/\\");
-        folder = (cut == std::string::npos ? server : server.substr(0, cut)) + "/";
-    }
-    return folder + "jcam_" + GetMacAddressText(true) + ".ini";
-}
-
 bool CX9Doc::IsWhiteBalanceFileTuned()
 {
-    // A missing file reads as the neutral gains everywhere.
-    const RIniFile file(WhiteBalanceFilePath());
-    bool tuned = false;
-    for (const char* const* key = kGainKeys; *key != nullptr; ++key) {
-        const int rec = file.GetInt("REC", *key, kNeutralGain);
-        const int play = file.GetInt("PLAY", *key, kNeutralGain);
-        if (rec != kNeutralGain || play != rec)
-            tuned = true;
-    }
-    return tuned;
+    return IsX9WhiteBalanceTuned(X9WhiteBalanceFilePath(GetMacAddressText(true)));
 }

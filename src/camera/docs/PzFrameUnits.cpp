@@ -1,5 +1,7 @@
 #include "camera/docs/PzFrameUnits.h"
 
+#include "camparam/PzCalcFszParam.h"
+
 #include <algorithm>
 
 void PzBitDepthUnits(int32_t& width, int32_t& height, int32_t depth, bool binned, bool wide)
@@ -31,4 +33,19 @@ int32_t PzFrameAreaUnit(int32_t depth, bool wide)
     case 12: return wide ? 8192 : 512;
     default: return 0;
     }
+}
+
+void PzFrameSizeUnits(int32_t& width, int32_t& height, bool binned, int32_t model)
+{
+    width = binned ? 128 : 64;
+    height = MinHeightOf(binned, model);
+}
+
+void PzRaiseToDepthUnits(int32_t& width, int32_t& height, int32_t depth, bool binned, bool wide)
+{
+    int32_t depthWidth = width;
+    int32_t depthHeight = height;
+    PzBitDepthUnits(depthWidth, depthHeight, depth, binned, wide);
+    width = std::max(width, depthWidth);
+    height = std::max(height, depthHeight);
 }

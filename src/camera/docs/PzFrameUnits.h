@@ -12,3 +12,9 @@ void PzBitDepthUnits(int32_t& width, int32_t& height, int32_t depth, bool binned
 // The pixel count a frame of the depth must be a multiple of; 0 for other
 // depths.
 int32_t PzFrameAreaUnit(int32_t depth, bool wide);
+// A PZ model's least frame-size units: width 128 binned, else 64; the
+// model's least height (MinHeightOf).
+void PzFrameSizeUnits(int32_t& width, int32_t& height, bool binned, int32_t model);
+// Each unit raised to the steps of the bit depth, for the extended
+// recording mode.
+void PzRaiseToDepthUnits(int32_t& width, int32_t& height, int32_t depth, bool binned, bool wide);

@@ -75,7 +75,7 @@ TEST_F(Relay, EveryEventOfAnUnregisteredNodeFreesItsPayloadOnceAndTouchesNoDocum
     FrameRecorder frame;
     for (CameraFamily family : {kFamilyV3, kFamilyV5, kFamilyV6, kFamilyJCam, kFamilyV7})
         bar->SetNodeEntry(family, 5, &x9, &frame);
-    const std::vector<uint8_t> before = x9.LiveRecord();
+    const std::vector<uint8_t> before = x9.LiveRecord().Bytes();
     const std::vector<uint32_t> messages = AllEventMessages();
     for (uint32_t msg : messages) {
         const uintptr_t wParam = (uintptr_t{7} << 16) | 3;
@@ -84,7 +84,7 @@ TEST_F(Relay, EveryEventOfAnUnregisteredNodeFreesItsPayloadOnceAndTouchesNoDocum
     }
     EXPECT_EQ(freed.load(), static_cast<int>(messages.size()));
     EXPECT_TRUE(frame.posted.empty());
-    EXPECT_EQ(x9.LiveRecord(), before);
+    EXPECT_EQ(x9.LiveRecord().Bytes(), before);
     // Only the connection messages become the bar's own: connected and
     // disconnected of each family, and the seventh generation's control
     // taken by another terminal.

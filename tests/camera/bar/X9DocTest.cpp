@@ -493,8 +493,6 @@ TEST_F(X9Doc, FurtherParametersTheSecondGainAndWritesById)
         std::function<std::string()> get;
     };
     for (const Read& c : std::vector<Read>{
-             {"1058", 1058, [&] { return first.GetCamParam1058Text(); }},
-             {"1090", 1090, [&] { return first.GetCamParam1090Text(); }},
              {"1064", 1064, [&] { return first.GetParam1064Text(); }},
              {"6202", 6202, [&] { return first.GetX9Param6202Text(); }},
          }) {
@@ -508,7 +506,6 @@ TEST_F(X9Doc, FurtherParametersTheSecondGainAndWritesById)
     EXPECT_EQ(first.GetRecParam2508Value(), 345);
     EXPECT_EQ(first.GetPlayParam3508Value(), 6);
     EXPECT_EQ(first.GetRecModeText(), "NORMAL");
-    EXPECT_EQ(first.GetPlayParam3038Text(), "NORMAL");
     EXPECT_EQ(first.GetRecModeValueText(), "1");
     EXPECT_EQ(first.GetTriggerLabelText(), "Trigger");
 
@@ -552,7 +549,6 @@ TEST_F(X9Doc, FurtherParametersTheSecondGainAndWritesById)
 
     // Offline: neutral answers, nothing sent.
     CX9Doc unbound;
-    EXPECT_EQ(unbound.GetCamParam1058Text(), "---");
     EXPECT_EQ(unbound.GetRecModeText(), "---");
     EXPECT_EQ(unbound.GetTriggerLabelText(), "---");
     EXPECT_EQ(unbound.GetParam1064Text(), "");

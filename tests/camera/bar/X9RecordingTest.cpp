@@ -10,6 +10,7 @@
 #include "camera/docs/CX9Doc.h"
 #include "camera/docs/CameraBarPort.h"
 #include "camera/docs/X9SaveTracker.h"
+#include "camera/docs/X9WhiteBalanceFile.h"
 #include "camera/download/SceneParam.h"
 #include "obrLib/utility/WinRegs.h"
 #include "outside/camsim/SimulatedJCam.h"
@@ -199,7 +200,7 @@ TEST_F(X9Recording, WhiteBalanceFileIsFoundThroughTheServersRegistryEntry)
                           "@=\"" << server.string() << "\"\n";
     ASSERT_TRUE(win::LoadRegistryFile(reg).opened);
     const fs::path ini = dir.path() / "jcam_001122334455.ini";
-    EXPECT_EQ(first.WhiteBalanceFilePath(), ini.string());
+    EXPECT_EQ(X9WhiteBalanceFilePath(first.GetMacAddressText(true)), ini.string());
 
     struct Case {
         const char* name;
@@ -227,7 +228,7 @@ TEST_F(X9Recording, WhiteBalanceFolderOfAServerPathWithoutSeparator)
     win::LoadRegistryText("Windows Registry Editor Version 5.00\n\n"
                           "[HKEY_CLASSES_ROOT\\CLSID\\{4C483AFA-93C3-4638-9E8E-A125BB0AB7BD}\\InprocServer32]\n"
                           "@=\"jcamdir\"\n");
-    EXPECT_EQ(first.WhiteBalanceFilePath(), "jcamdir/jcam_AABBCCDDEEFF.ini");
+    EXPECT_EQ(X9WhiteBalanceFilePath(first.GetMacAddressText(true)), "jcamdir/jcam_AABBCCDDEEFF.ini");
     win::LoadRegistryText("Windows Registry Editor Version 5.00\n");
     EXPECT_THROW(first.IsWhiteBalanceFileTuned(), RegError) << "the server is not registered";
 }

@@ -393,7 +393,7 @@ TEST(PzUnits, HeightUnitByModelAndBitDepthUnitsInTheExtendedMode)
         sim.camera->SetText(2055, c.depth);
         int32_t width = 0;
         int32_t height = 0;
-        sim.doc.GetFrameSizeUnitsFor(width, height, c.binned);
+        sim.doc.GetFrameSizeUnits(width, height, c.binned);
         EXPECT_EQ(width, c.width);
         EXPECT_EQ(height, c.height);
     }

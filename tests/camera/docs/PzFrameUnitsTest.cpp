@@ -56,4 +56,24 @@ TEST(PzFrameUnits, FrameAreaUnitByReadout)
     }
 }
 
+TEST(PzFrameUnits, DepthStepsRaiseTheModelsUnitsButNeverLowerThem)
+{
+    struct Case {
+        int32_t width;
+        int32_t height; // the model's units before the depth
+        int32_t depth;
+        bool wide;
+        int32_t raisedWidth;
+        int32_t raisedHeight;
+    };
+    for (const Case& c : {Case{64, 96, 8, false, 64, 96}, {64, 24, 10, true, 128, 128}, {128, 80, 12, true, 128, 80},
+                          {64, 8, 8, true, 64, 64}, {64, 24, 16, false, 64, 24}}) {
+        int32_t width = c.width;
+        int32_t height = c.height;
+        PzRaiseToDepthUnits(width, height, c.depth, false, c.wide);
+        EXPECT_EQ(width, c.raisedWidth) << c.width << "x" << c.height << " depth " << c.depth;
+        EXPECT_EQ(height, c.raisedHeight) << c.width << "x" << c.height << " depth " << c.depth;
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "SimulatedPzCamera.h"
 
 #include "camera/docs/CPZ1Doc.h"
+#include "camera/docs/PzLutTableFile.h"
 #include "camera/docs/PzLutTransfer.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
@@ -82,14 +83,14 @@ TEST(PzLutFiles, TableRoundTripsThroughTheFileOnTheSideOfTheState)
         sim.camera->SetText(c.encoding, "TABLE");
         AnswerPieces(sim, c.piece);
         std::string error;
-        ASSERT_TRUE(sim.doc.SaveLutTableFile(path, error)) << error;
+        ASSERT_TRUE(SavePzLutTable(PzLutTablePortOf(sim.doc), path, error)) << error;
         const std::string saved = TempDir::read(path);
         EXPECT_EQ(saved, LutFileText("4096", 4096)) << "4097 lines: the count, then every value";
 
         // The camera forgets its table; the file gives it back piece by piece.
         sim.camera->SetText(c.piece, "");
         sim.camera->ClearLog();
-        ASSERT_TRUE(sim.doc.LoadLutTableFile(path, error)) << error;
+        ASSERT_TRUE(LoadPzLutTable(PzLutTablePortOf(sim.doc), path, error)) << error;
         const std::vector<std::string> writes = sim.camera->Writes();
         ASSERT_EQ(writes.size(), 33u);
         EXPECT_EQ(writes.front(), std::to_string(c.piece) + "=" + PieceText(0, 128, Index));
@@ -106,7 +107,7 @@ TEST(PzLutFiles, AnotherEncodingIsNotSwitchedToTheTable)
     sim.doc.SetStatusText("VIEW");
     sim.camera->SetText(2064, "LINEAR");
     std::string error;
-    ASSERT_TRUE(sim.doc.LoadLutTableFile(path, error));
+    ASSERT_TRUE(LoadPzLutTable(PzLutTablePortOf(sim.doc), path, error));
     const std::vector<std::string> writes = sim.camera->Writes();
     ASSERT_EQ(writes.size(), 32u);
     EXPECT_EQ(writes.back().rfind("2093=3968,128,", 0), 0u);
@@ -169,7 +170,7 @@ TEST(PzLutFiles, RefusedPieceStopsTheLoadAndTheTableIsNotSwitchedOn)
     sim.doc.SetStatusText("VIEW");
     sim.camera->SetText(2064, "TABLE");
     sim.camera->Refuse(2093, 105);
-    EXPECT_FALSE(sim.doc.LoadLutTableFile(path, error));
+    EXPECT_FALSE(LoadPzLutTable(PzLutTablePortOf(sim.doc), path, error));
     EXPECT_EQ(sim.camera->Writes().size(), 1u);
     EXPECT_EQ(error, win::FormatString(win::LoadStringText(camera::IDS_LUT_PIECE_WRITE_FAILED).c_str(), 0));
 }
@@ -233,7 +234,7 @@ TEST(PzLutFiles, RefusedTableSwitchFailsTheLoad)
         sim.camera->SetText(c.encoding, "TABLE");
         sim.camera->Refuse(c.encoding, 105);
         std::string error;
-        EXPECT_FALSE(sim.doc.LoadLutTableFile(path, error));
+        EXPECT_FALSE(LoadPzLutTable(PzLutTablePortOf(sim.doc), path, error));
         EXPECT_EQ(error, win::LoadStringText(camera::IDS_LUT_TABLE_NOT_TAKEN));
     }
 }

@@ -1,6 +1,7 @@
 #include "camera/docs/ui/CPZ1ChildFrame.h"
 
 #include "camera/docs/CPZ1Doc.h"
+#include "camera/docs/PzLutTableFile.h"
 #include "controls/FileDialogRules.h"
 #include "controls/ui/FileDlg2.h"
 #include "platform/app/CommandUpdate.h"
@@ -72,7 +73,7 @@ void CPZ1ChildFrame::OnSaveLutTable()
     LockControl(true, nullptr, true);
     MainFrame().ShowMessage(win::LoadStringText(camera::IDS_LUT_SAVING));
     std::string error;
-    const bool saved = doc->SaveLutTableFile(dialog.GetPaths().front(), error);
+    const bool saved = SavePzLutTable(PzLutTablePortOf(*doc), dialog.GetPaths().front(), error);
     LockControl(false, nullptr, true);
     MainFrame().CloseMessage();
     if (!saved)
@@ -91,7 +92,7 @@ void CPZ1ChildFrame::OnLoadLutTable()
     MainFrame().ShowMessage(win::LoadStringText(camera::IDS_LUT_LOADING));
     LockControl(true, nullptr, true);
     std::string error;
-    const bool loaded = doc->LoadLutTableFile(dialog.GetPaths().front(), error);
+    const bool loaded = LoadPzLutTable(PzLutTablePortOf(*doc), dialog.GetPaths().front(), error);
     LockControl(false, nullptr, true);
     MainFrame().CloseMessage();
     if (!loaded)

@@ -47,8 +47,8 @@ bool CSarnV5View::GetWindowSensorInfo(int32_t& sensorWidth, int32_t& sensorHeigh
     if (!read)
         return false;
     mode = window.Flag1;
-    sensorWidth = doc->GetSensorWidthFor(mode);
-    sensorHeight = doc->GetSensorHeightFor(mode);
+    sensorWidth = doc->GetSensorWidth(mode);
+    sensorHeight = doc->GetSensorHeight(mode);
     return true;
 }
 
@@ -58,8 +58,8 @@ bool CSarnV5View::GetWindowByWindowParam(int32_t& x, int32_t& y, int32_t& width,
     CPZWndMoveDoc* doc = WindowMoveDocument();
     if (!doc)
         return false;
-    int32_t W = doc->GetSensorWidthFor(0);
-    int32_t H = doc->GetSensorHeightFor(0);
+    int32_t W = doc->GetSensorWidth(0);
+    int32_t H = doc->GetSensorHeight(0);
     const bool recording = ShowsRecordingWindow(*doc);
     CIFSZWParam2 window;
     const bool read = recording ? doc->GetRecWindowParam(window) : doc->GetPlayWindowParam(window);
@@ -69,8 +69,8 @@ bool CSarnV5View::GetWindowByWindowParam(int32_t& x, int32_t& y, int32_t& width,
     bool placed = false;
     if (whole) {
         if (window.Flag1 != 0) {
-            W = doc->GetSensorWidthFor(window.Flag1);
-            H = doc->GetSensorHeightFor(window.Flag1);
+            W = doc->GetSensorWidth(window.Flag1);
+            H = doc->GetSensorHeight(window.Flag1);
             wx /= 2;
             wy /= 2;
         }

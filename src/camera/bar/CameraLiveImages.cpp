@@ -70,7 +70,7 @@ bool CameraLiveImages::ShowLiveImagesInCells(CSarnV5Doc& doc)
         auto* target = dynamic_cast<CSarnV5Doc*>(
             lists_.FindDocByTextsAllFamilies(model, head, win::FormatString("%d", static_cast<int>(segment))));
         if (target != nullptr) {
-            target->SetLiveNameText(live->GetNameText());
+            target->LiveInfo().SetNameText(live->GetNameText());
             target->SetLiveBitmap(bitmap);
             const std::string label = win::FormatString("%s [%d]", target->GetNickname().c_str(),
                                                         static_cast<int>(segment));
@@ -82,7 +82,7 @@ bool CameraLiveImages::ShowLiveImagesInCells(CSarnV5Doc& doc)
             control->SignalLiveRedraw(targetNode, static_cast<int16_t>(DecimalOf(live->GetKey1Text())),
                                       static_cast<int32_t>(DecimalOf(live->GetKey2Text())));
         } else {
-            const std::shared_ptr<const Bitmap> composed = base->ComposeLiveInfoImage(bitmap);
+            const std::shared_ptr<const Bitmap> composed = base->LiveInfo().ComposeInfoImage(bitmap);
             port_->UpdateCameraCell(model, head, segment, composed.get(), std::string());
         }
         shown = true;

@@ -10,6 +10,7 @@ constexpr int32_t kNoPlayDataParam = 3501;
 // The state icon of a camera not connected yet.
 constexpr int32_t kDetachedIcon = 7;
 constexpr int32_t kNumberedListLength = 16;
+constexpr int32_t kRotationParam = 1107;
 
 // The family's class factory, under its run-time class name.
 const bool registered = RegisterCameraDocClass(CSarnV5Doc::kClassName, [] { return std::make_shared<CSarnV5Doc>(); });
@@ -17,7 +18,22 @@ const bool registered = RegisterCameraDocClass(CSarnV5Doc::kClassName, [] { retu
 } // namespace
 
 CSarnV5Doc::CSarnV5Doc()
-    : texts_({
+    : segments_({
+          [this] { return static_cast<int32_t>(GetSegmentCount()); },
+          [this] { return IsPlayDataUnavailable(); },
+          [this](bool running) { segmentChanging_ = running; },
+          [this](int32_t playData, int32_t segment) { SetSavedSegmentState(playData, segment); },
+          [this](int32_t segment) { SelectSegInfo(segment); },
+          [this] {
+              AfterSegmentChange();
+              UpdateCurSegInfo();
+          },
+          [this](int32_t previous, int32_t segment) {
+              OnRecSegmentsChanged({{previous, 1}, {segment, 1}}, previous, segment);
+          },
+          [this] { AfterRecSegmentChange(); },
+      }),
+      texts_({
           [this] { return Connected(); },
           [this](int32_t id) { return GetParamText(id); },
           [this](int32_t id) { SendParamRaw(id, ""); },
@@ -32,6 +48,24 @@ CSarnV5Doc::CSarnV5Doc()
           [this] { return GetFullResRequest() != 0; },
           [this] { return Host().LiveMarkers(); },
           [this] { return Host().LiveMarkerPainter(); },
+      }),
+      liveModes_({
+          .setStandardLive = [this](bool on) { return SetLiveSwitch(on); },
+          .isStandardLiveOn = [this] { return IsStandardLiveOn(); },
+          .showPositionStandard = [this](const BlockFrame& position) { return MoveToPosition(position, false); },
+          .waitLiveFrames = [this](uint32_t ms) { return WaitLiveFrames(ms); },
+          .restartLiveIfOn = [this] { return RestartLiveIfOn(); },
+          .switchFullRes = [this](bool on) { return FullResLiveSwitch(on); },
+          .recordFullResRequest = [this](bool on) { return RecordFullResRequest(on); },
+          .fullResRequest = [this] { return liveRequested_; },
+          .showPositionFullRes = [this](const BlockFrame& position) { return ShowPositionFullRes(position); },
+          .waitOneLiveFrame = [this](uint32_t ms) { return WaitOneLiveFrame(ms); },
+          .showLastLivePosition = [this] { return ShowLastLivePosition(); },
+          .fullResToggled = [this](bool on) { return OnFullResToggle(on); },
+          .rotation = [this] { return rotation; },
+          .flipTopBottom = [this] { return flipTopBottom != 0; },
+          .flipLeftRight = [this] { return flipLeftRight != 0; },
+          .cameraTurned = [this] { return GetParamText(kRotationParam) == "270"; },
       })
 {
     // Trigger, event and block times of this family carry microseconds.
@@ -69,6 +103,7 @@ bool CSarnV5Doc::OnOpenDocument(const std::string& path)
     return opened;
 }
 
+// The status word while connected, else "Detached".
 std::string CSarnV5Doc::GetStatusCaption() const
 {
     return IsConnected() ? GetStatusText() : std::string("Detached");
@@ -164,6 +199,7 @@ int CSarnV5Doc::SetParamText(int32_t id, const std::string& text)
     return control_->SetParamAndWait(static_cast<int16_t>(node_), static_cast<int16_t>(id), text.c_str()) != 0;
 }
 
+// Writes one sub-index (a chip) of the node and waits for the id.
 int CSarnV5Doc::SetParamAt(int32_t index, int32_t id, const std::string& text)
 {
     if (!Connected())

@@ -17,6 +17,7 @@
 #include "camera/docs/SarnV5LiveModes.h"
 #include "camera/docs/SarnV5ParamTexts.h"
 #include "camera/docs/SarnV5Positions.h"
+#include "camera/docs/SarnV5SegmentSwitch.h"
 #include "camera/sdk/CLiveData.h"
 #include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/CAESettingParam.h"
@@ -81,7 +82,6 @@ public:
     int GetStatusCode() const override { return 0; }
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& path) override;
-    // The status word while connected, else "Detached".
     std::string GetStatusCaption() const;
 
     // ---- parameter access ----
@@ -99,7 +99,6 @@ public:
     int SetParamBool(int32_t id, bool value) override;
     int WaitParamCompletion(int32_t id, uint32_t timeoutMs) override;
     int SendParamRaw(int32_t id, const std::string& text) override;
-    // Writes one sub-index (a chip) of the node and waits for the id.
     int SetParamAt(int32_t index, int32_t id, const std::string& text);
 
     // ---- commands ----
@@ -127,9 +126,7 @@ public:
     // After connecting: the video output (1079), the AE setting (2052) and
     // the image trigger (2063) as the camera holds them.
     int RefreshCachedSettings() override;
-    // The low-light choices are the rates of kind 25.
     int GetLowLightList(std::vector<std::string>& list) override;
-    // A connected camera document plays nothing on the host.
     bool IsStopped() const override;
     // The camera's play rate (1025); ">>>>>>" stands for the recorded rate.
     int SetCameraPlayRateText(const std::string& text) override;
@@ -141,7 +138,6 @@ public:
     int Save2() override { return 0; }
     int SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame) override;
 
-    // The recorded frame rate (3502); offline the loaded file's.
     std::string GetPlayFrameRateStr() override;
 
     // ---- memory segments (CSarnV5DocSegments.cpp) ----
@@ -160,7 +156,6 @@ public:
     void SetDefaultSegment(uint32_t segment) { defaultSegment_ = segment; }
 
     // ---- status refresh, READY wait, clock ----
-    // Reads 1502, asking the camera once more for an empty answer.
     void UpdateCameraStatus();
     // Polls through the wait context until READY or the status time-out;
     // stops the camera with command 6 unless it is in WAIT.
@@ -178,14 +173,11 @@ public:
     BlockFrame GetSaveEndFrame() override;
     int32_t GetSaveFrameCount() override;
     int64_t GetRecordedDataSize() override;
-    // False without a recording; the outputs stay when no record is used.
     bool GetRecordedRange(BlockFrame& first, BlockFrame& last) const;
     // (first, last) of the record at the position; (0, -1) past the list.
     BlockRange GetRecordedBlockRange(int16_t position) const;
     BlockRange GetSaveBlockRange(int16_t position) const;
-    // Reloads the block list's ranges from 3515; false without a recording.
     bool RefreshBlockList();
-    // The recording's block-list information (3015).
     std::string GetBlockInfoText() const override;
     // The text of 3001; false, with a trace line, unless it has three fields.
     bool GetCurrentFrameText(std::string& text) const;
@@ -195,18 +187,13 @@ public:
     int SetCameraCurrentFrame(const BlockFrame& position) override;
     const SarnV5Positions& Positions() const { return positions_; }
     int RefreshRecordedInfo() override;
-    // The trigger-time (3046) and event-time (3517) lists; the event list's answer.
     bool UpdatePlayInfoRecords();
     // 4 burst, 5 linear, else the recording's trigger mode.
     int16_t GetRecordingModeCode() const { return trigMode; }
 
     // ---- play and save ranges, save formats (CSarnV5DocRanges.cpp) ----
-    // The SDK control new enough for the id (3521 and 3522 from "1.0.5.8"):
-    // ids without a minimum always are.
     virtual bool IsParamAvailable(int32_t id);
-    // The SDK control's version text; empty without a control.
     std::string GetSdkVersionText() const;
-    // The first word of the firmware text (1055, asked afresh).
     std::string GetFirmwareWordText() override;
     // Clamp the asked start or end into the recording and pass the range
     // to the camera; 1 without writing when it is the recorded one already.
@@ -240,7 +227,6 @@ public:
     // A frame size moves in steps of 4 columns and 16 rows.
     void GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t bitDepth, bool wide) override;
     int RoundFrameSize(int32_t& rate, int32_t& width, int32_t& height) override;
-    // The selected combination (2002); empty offline.
     std::string GetSizeTableIndex();
     // "%d" of the table index of (rate, size); empty when the table does
     // not know the pair.
@@ -249,7 +235,6 @@ public:
 
     // ---- the size table (CSarnV5DocSizeTable.cpp) ----
     bool FillSizeTableManager(CIFSZDataManeger& manager, bool skipFirst);
-    // A manager filled from the table; null when the text holds no entry.
     std::unique_ptr<CIFSZDataManeger> CreateSizeManager(bool skipFirst);
     // Entry 1 is at 25 frames per second.
     bool IsFirstTableRate25() override;
@@ -265,7 +250,6 @@ public:
     int GetRecFrameRateList(std::vector<std::string>& list) override;
     int GetRecFrameSizeList(std::vector<std::string>& list) override;
     static bool IsOnlySizeCustom(const std::string& rateText, const std::string& sizeText);
-    // The video output: 768x576 for "PAL", else 640x480.
     void GetVideoFrameSize(int32_t& width, int32_t& height);
     // A listed rate or size goes in by its table index, one with '*' as
     // the custom size.
@@ -325,7 +309,6 @@ public:
     // tenth for nanosecond units.
     std::string GetRecShutterVal() override;
     std::string GetPlayShutterVal() override;
-    // A listed text, "CUSTOM", or a time in "us" (which selects "CUSTOM").
     int SetRecShutterSpeed(const std::string& text) override;
     // The time is clamped to the frame's limit once the limits are known.
     int SetRecShutterVal(const std::string& text) override;
@@ -346,7 +329,6 @@ public:
     double GetPlayTriggerPercent();
 
     // ---- external synchronisation (CSarnV5DocEst.cpp) ----
-    // A changed "mode polarity polarity" text to 2036; 0 offline.
     int SetRecParam2036(const std::string& text);
     // Three empty words offline; a "bz3" camera has no first polarity.
     CESTParam GetRecEstSetting();
@@ -369,14 +351,11 @@ public:
     // An EST display word switches back to the remembered mode.
     int SetEstModeFromDisplay(const std::string& text) override;
     std::string GetRecSyncDisplayText() override;
-    // 1 "ON" to 5 "PERIOD" of the recorded images, 0 otherwise; 0xFFFF offline.
     uint16_t GetEstModeCode();
 
     // ---- system settings (CSarnV5DocSystem.cpp) ----
     std::string GetCamParam1087Text() override;
-    // The given bits, with the camera's own bits 5 to 15 kept.
     int SetCamParam1087(const std::string& text) override;
-    // Bits 0 to 4 as flags; none offline or without a value.
     void GetCamParam1087Values(std::vector<int32_t>& flags) override;
     // Flag i: 0 clears bit i, 1 sets it, others leave it; 1 to 16 flags.
     int SetCamParam1087Bits(const std::vector<int32_t>& flags) override;
@@ -427,9 +406,7 @@ public:
     // "OFF" switches off and keeps the level; another text is the level.
     int SetImageTriggerLevel(const std::string& text) override;
     int SetImageTrigger(const std::string& text) override;
-    // The remembered setting's level choices, while it is available.
     int CheckRememberedImageTrigger(std::vector<std::string>& list) override;
-    // Replaces the remembered setting by one read from text.
     virtual const ImageTriggerParam& RememberImageTrigger(const std::string& text);
     // The family's own form of the setting becomes the remembered one.
     const ImageTriggerParam& ReplaceImageTriggerParam(std::unique_ptr<ImageTriggerParam> setting);
@@ -448,7 +425,6 @@ public:
     // Decimal units from the camera's MiB (1033): "999 MB", "17.1 GB", the
     // tenth cut.
     std::string GetMemorySizeText() override;
-    // The partition entry of the segment count, else one segment's size.
     std::string GetMemoryPartitionText() override;
     // The table row's head number when above 0, else "---".
     std::string GetHeadNumberText() override;
@@ -456,11 +432,8 @@ public:
     // "ON" while the lock (1543) names this side or "BOTH".
     std::string GetPcLockText() override;
     std::string GetRUzaLockText() override;
-    // The camera's "PRESERVE" reads "SETTING".
     std::string GetCamParam1553Text() override;
-    // "---" also for an empty text.
     std::string GetCamParam1667Text() override;
-    // Writes the three numbers to 3070 and reads what the camera answers.
     std::string QueryParam3070(int32_t a, int32_t b, int32_t c);
     // "ON" and "OFF" as the camera's lock words.
     int SetPcLockText(const std::string& text) override;
@@ -468,9 +441,7 @@ public:
     // "SETTING" goes to the camera as "PRESERVE".
     int SetCamParam1553Text(const std::string& text) override;
     int SetCamParam1549Text(const std::string& text) override;
-    // The one-shot command of 1090.
     int TriggerCamParam1090() override;
-    // Nothing is written while the camera holds no value (1).
     int SetCamParam1098Text(const std::string& text) override;
     // Only a camera with heads takes it.
     int SetCamParam1103Text(const std::string& text) override;
@@ -486,7 +457,6 @@ public:
     std::string GetCidText() override;
     // "0" and "270" while the camera reports a rotation.
     int GetRotationOptions(std::vector<std::string>& list) override;
-    // An offered angle (blanks aside), written as given when it differs.
     int SetRotationText(const std::string& text) override;
     // One row per valid head of the camera information (1100), keyed by the
     // camera's type and CID; none without heads.
@@ -503,11 +473,8 @@ public:
     int FCSaveStart() override;
     int ApplyDisplayRecord(const CFcParams& record) override;
     bool HasAeSetting() override;
-    // The next recording (2038) is a burst one.
     bool IsBurstRecording() override;
-    // The recorded images (3038) are a burst or linear recording.
     bool IsBurstOrLinearMode();
-    // The trigger-mode code of the recorded images (3005, 3038).
     int ApplyRecordModeText() override;
     // Every recorded frame (all) or those of the save ranges; 0 without
     // play data.
@@ -525,29 +492,26 @@ public:
     void CheckIrigEventWarning();
 
     // ---- live rate and polling (CSarnV5DocLiveRate.cpp) ----
-    // The camera's live frame rate; 0 offline.
     int32_t GetLiveRate() override;
     // "250pps" writes 250; a text without "pps" or without a number is
     // refused.
     int SetLiveRateText(const std::string& text) override;
     int32_t GetLivePollingRate() override;
-    // Written only when it differs.
     int SetLivePollingRate(int32_t rate) override;
     // The application's LIVEPOLINGRATE_BZ, and writing it to the camera.
     int32_t GetAppLivePollingRate() override;
     int ApplyLivePollingRate() override;
 
     // ---- live image intake (CSarnV5DocLiveIntake.cpp) ----
-    // The live record of the last live image ("f0,f1,..."), as the bar
-    // fetched it.
-    void SetLiveInfoText(const std::string& text) { liveInfo_.SetInfoText(text); }
+    // The live record of the last live image and the name text of a head's,
+    // as the bar fetched them, and the picture composed from them.
+    SarnV5LiveInfo& LiveInfo() { return liveInfo_; }
     const std::string& GetLiveInfoText() const { return liveInfo_.InfoText(); }
     // ---- the centre mark the live view draws ----
     bool IsReticleOn() const { return reticleOn_; }
     void SetReticleOn(bool on) { reticleOn_ = on; }
     void SetLiveBitmap(const Bitmap& image);
     BlockFrame GetDisplayFrame();
-    // The live image is scaled to fit the video output.
     bool IsLiveScaleFitted();
     // The camera's area setting (2062) on a W x H live image, the corner
     // rounded or cut; 0, out unchanged, when the record or setting does not
@@ -592,19 +556,14 @@ public:
     std::vector<int32_t> GetG1R4HeadList();
     std::vector<int32_t> GetN1W1HeadList();
     std::vector<int32_t> GetHeadList();
-    // The heads of the head status held (1564), every one but "NONE".
     std::vector<int32_t> GetPoInfoHeadList();
-    // The camera's selection (1070); with heads, the chips a "G1R4" head
-    // does not record are dropped unless none would be left.
     CChpSelParam GetChipSelection();
     // Writes the selection of kind and chips unless the camera holds it or
     // holds none (1 then).
     int ApplyChipSelection(int32_t kind, const std::vector<int32_t>& chips);
     int SetChipSelection(const CChpSelParam& setting);
     virtual void RefreshChipSelection();
-    // The one chip the number at the front of the title names.
     virtual int SelectChipByTitle();
-    // The one-shot chip command (1099).
     int ExecuteChipCommand() override;
     // The head status (1564) and camera information (1100) of a camera with
     // heads; an empty text keeps what was there.
@@ -652,9 +611,7 @@ public:
     std::unique_ptr<Bitmap> FetchFullResFrame();
     size_t FullResBufferSize() const { return fullResBuf_.size(); }
 
-    // The live switch (a skipped request answers 1), the mode's hooks.
     int SwitchLive(bool on);
-    // The standard live switch with a wait for the first live image.
     int SetLiveAndWait(bool on, bool wait, int32_t count);
     // Shows a recorded position through the live images and waits for its
     // image.
@@ -676,7 +633,6 @@ public:
     int SendPositionFullRes(const BlockFrame& position);
     void ShowFrameAt(const BlockFrame& position);
     void UpdateDisplayedPosition(const BlockFrame& position);
-    // The flips and rotation of the live image in the current mode.
     void GetModeOrientation(int32_t& rotation, bool& flipTopBottom, bool& flipLeftRight);
 
     // ---- frame rate, video output, chip list, labels ----
@@ -685,7 +641,6 @@ public:
     // unless the camera shows it already.
     int SetVideoOutputText(const std::string& text);
     const CVideoSettingParam& VideoSetting() const { return videoSetting_; }
-    // Always empty.
     std::vector<int32_t> GetEmptyChipList();
     // What the camera popup menu changes before it shows: "Segment
     // Display" (32947) unchecked; while the camera may take an AE setting,
@@ -698,7 +653,6 @@ public:
         bool removeUsbSave = false;
     };
     CameraMenuUpdate UpdateSegmentMenu();
-    // The loaded popup with UpdateSegmentMenu's changes.
     void AdjustContextMenu(PopupMenu& menu) override;
     // The AE popup's position in the camera menu.
     virtual int32_t GetAeSubmenuPos() { return 9; }
@@ -732,14 +686,12 @@ public:
     int32_t GetPlayParam3019Value() override;
     CCustomLutParam GetCustomLut() override;
     CCustomLutParam GetPlayCustomLut() override;
-    // The blocks of the next recording (2034); -1 offline.
     int32_t GetParam2034Value() override;
     // 1 for the single-block recording methods.
     int32_t GetRecBlockCountValue() override;
     int SetAeSettingText(const std::string& text) override;
     int SetRecParam2053Text(const std::string& text) override;
     int SetPlayParam3057Text(const std::string& text) override;
-    // An angle of 0 to 360; 0 only from the text "0".
     int SetRecParam2058Text(const std::string& text) override;
     // These write nothing while the camera holds no value (1).
     int SetRecParam2060Text(const std::string& text) override;
@@ -753,7 +705,6 @@ public:
     // Three numbers "min max gamma"; another text is refused.
     int SetCustomLut(const std::string& text) override;
     int SetPlayCustomLut(const std::string& text) override;
-    // Written without comparing.
     int SetRecMethodText(const std::string& text) override;
     // Counts below 2 need no write (1).
     int SetRecBlockCountValue(int32_t count) override;
@@ -770,7 +721,6 @@ public:
     // The trigger interfaces as records; three empty words offline.
     CTrigIFParam GetTrigIFParam();
     CTrigIFParam GetTrigIF2Param();
-    // A digital I/O record, written in its valid form.
     int SetCamParam1091(const std::string& text) override;
     // The camera's trigger mode (1071) by its word or display text.
     int SetFrameTimeMode(const std::string& text) override;
@@ -803,7 +753,6 @@ public:
     int SetSyncSourceText(const std::string& text) override;
     std::string GetTimeSourceText() override;
     int GetTimeSourceChoices(std::vector<std::string>& list) override;
-    // 1 only when both the IRIG switch and the source were taken.
     int SetTimeSourceFromDisplay(const std::string& text) override;
 
     // ---- further settings, texts, parameter-file record (CSarnV5DocFurther.cpp) ----
@@ -896,7 +845,6 @@ public:
     // Readies the chip display before the thumbnails show it; the family
     // has nothing to ready (0).
     virtual int PrepareChipDisplay() { return 0; }
-    // The document takes the camera's chip selection as its own.
     virtual void ApplyChipPreset();
     // The chip display starts again from the position; the family keeps
     // what it shows.
@@ -956,16 +904,12 @@ public:
     int32_t GetCamParam1538() override;
     std::string GetCamParam1538Text2();
     std::string GetCamParam1539Text1();
-    // The camera is asked afresh first with refresh set.
     std::string GetCamParam1539Text2(bool refresh);
 
     // ---- live data by command (CSarnV5DocLiveFetch.cpp) ----
     DibBitmapPtr FetchLiveData(bool signal);
 
     // ---- recording save start (CSarnV5DocSaveStart.cpp) ----
-    // Save range, free-space check (one-shot control only), live output
-    // off, then the save start in the busy dialog: 1 only when the dialog
-    // ends with exactly 1; the first failure writes its error-log line.
     int Save2(const SaveScene& scene, bool showMessage);
     // ---- the continuous save of all cameras ----
     int SaveDownloadScene(const SaveScene& scene) override { return Save2(scene, true); }
@@ -1039,25 +983,12 @@ protected:
     void KeepEstMode(const std::string& mode) { estMode_ = mode; }
 
 private:
-    // What tells the three segment switches apart: the segment they leave,
-    // the camera write, the segment remembered afterwards, and which side's
-    // follow-up work runs (play: the cache of the play segment; recording:
-    // the recording-segment notices).
-    struct SegmentSwitch {
-        std::function<int32_t()> previous;
-        std::function<int(int32_t)> write;
-        std::function<int32_t()> saved;
-        bool playSide = false;
-        bool recordingSide = false;
-    };
-    int SwitchSegmentWith(const SegmentSwitch& how, int32_t segment);
+    SarnV5SegmentSwitch segments_;
 
     bool Connected() const;
     SarnV5ParamTexts texts_;
     // The loaded recording file's value of key offline, else "---".
     bool IsBz3Type() const;
-    // The camera records "BW" as its colour type.
-    bool IsMonochrome();
     void ReportReadFailure(const std::string& text) const;
 
     camsdk::CStoreCamCtl* control_ = nullptr;
@@ -1086,10 +1017,7 @@ private:
     std::string appliedBlockInfo_;
 
     // ---- full-resolution live and position moves ----
-    // The wait entry of the next live frame (event 1900, value 0).
-    bool WaitLiveEntry(uint32_t limitMs);
-    SarnV5LiveModes::Port LiveModesPort();
-    SarnV5LiveModes liveModes_{LiveModesPort()};
+    SarnV5LiveModes liveModes_;
     int32_t liveRequested_ = 0;
     bool fullResStarted_ = false;
     // A live view other than the document's own wants live images; this
@@ -1126,13 +1054,6 @@ private:
 
 public:
     // ==== one head's live image of a multi-head camera, the download scene ====
-    // The name text that came with the head's last live image.
-    void SetLiveNameText(const std::string& text) { liveInfo_.SetNameText(text); }
-    const std::string& GetLiveNameText() const { return liveInfo_.NameText(); }
-    std::shared_ptr<const Bitmap> ComposeLiveInfoImage(const Bitmap& image)
-    {
-        return liveInfo_.ComposeInfoImage(image);
-    }
     // The bar's scene for the node and current segment of a BZ camera.
     std::optional<DownloadScene> FindSceneParam() override;
 };

@@ -106,6 +106,7 @@ int64_t CSarnV5Doc::GetRecordedDataSize()
     return frames * GetParamLong(kFrameDataSizeParam) + DeviceTypeToSizeFactor(GetDevType(), false);
 }
 
+// False without a recording; the outputs stay when no record is used.
 bool CSarnV5Doc::GetRecordedRange(BlockFrame& first, BlockFrame& last) const
 {
     return ranges_.RecordedRange(first, last);
@@ -123,6 +124,7 @@ BlockRange CSarnV5Doc::GetSaveBlockRange(int16_t position) const
     return {0, record.start, record.end};
 }
 
+// Reloads the block list's ranges from 3515; false without a recording.
 bool CSarnV5Doc::RefreshBlockList()
 {
     const std::string text = GetParamText(kRecordedRangesParam);
@@ -174,6 +176,7 @@ int CSarnV5Doc::RefreshRecordedInfo()
     return refreshed ? 1 : 0;
 }
 
+// The trigger-time (3046) and event-time (3517) lists; the event list's answer.
 bool CSarnV5Doc::UpdatePlayInfoRecords()
 {
     trigTimeList.Parse(GetParamText(kTriggerTimesParam), trigTextFormat);
@@ -233,6 +236,7 @@ int CSarnV5Doc::SetCameraCurrentFrame(const BlockFrame& position)
     return result;
 }
 
+// The recording's block-list information (3015).
 std::string CSarnV5Doc::GetBlockInfoText() const
 {
     return GetParamText(kBlockInfoParam);

@@ -24,6 +24,7 @@ CSarnV5Doc::CameraMenuUpdate CSarnV5Doc::UpdateSegmentMenu()
     return update;
 }
 
+// The loaded popup with UpdateSegmentMenu's changes.
 void CSarnV5Doc::AdjustContextMenu(PopupMenu& menu)
 {
     const CameraMenuUpdate update = UpdateSegmentMenu();

@@ -3,4 +3,5 @@
 
 #include "camera/docs/CSarnV5Doc.h"
 
+// The document takes the camera's chip selection as its own.
 void CSarnV5Doc::ApplyChipPreset() { RefreshChipSelection(); }

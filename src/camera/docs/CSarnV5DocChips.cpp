@@ -45,12 +45,15 @@ std::vector<int32_t> CSarnV5Doc::GetHeadList()
     return InfoHeadsWhere(*this, [](const std::string& type) { return type != "NONE"; });
 }
 
+// The heads of the head status held (1564), every one but "NONE".
 std::vector<int32_t> CSarnV5Doc::GetPoInfoHeadList()
 {
     return HeadsWhere(*this, [this] { return poInfo_.GetParamList(); },
                       [](const std::string& type) { return type != "NONE"; });
 }
 
+// The camera's selection (1070); with heads, the chips a "G1R4" head
+// does not record are dropped unless none would be left.
 CChpSelParam CSarnV5Doc::GetChipSelection()
 {
     CChpSelParam setting;
@@ -93,6 +96,7 @@ void CSarnV5Doc::RefreshChipSelection()
     chipSel_ = GetChipSelection();
 }
 
+// The one chip the number at the front of the title names.
 int CSarnV5Doc::SelectChipByTitle()
 {
     if (!CameraHasHeads() || IsMultiChipSelection())
@@ -101,6 +105,7 @@ int CSarnV5Doc::SelectChipByTitle()
     return ApplyChipSelection(1, {chip});
 }
 
+// The one-shot chip command (1099).
 int CSarnV5Doc::ExecuteChipCommand()
 {
     return Connected() && CameraHasHeads() ? SetParamText(kChipCommand, "") : 0;

@@ -14,10 +14,12 @@ int CSarnV5Doc::RefreshCachedSettings()
     return 1;
 }
 
+// The low-light choices are the rates of kind 25.
 int CSarnV5Doc::GetLowLightList(std::vector<std::string>& list)
 {
     GetKind25List(list);
     return 1;
 }
 
+// A connected camera document plays nothing on the host.
 bool CSarnV5Doc::IsStopped() const { return IsInitialized() && IsConnected(); }

@@ -50,6 +50,7 @@ bool CSarnV5Doc::IsBz3Type() const
     return tableEntry_.DevType.find("bz3") != std::string::npos;
 }
 
+// A changed "mode polarity polarity" text to 2036; 0 offline.
 int CSarnV5Doc::SetRecParam2036(const std::string& text)
 {
     return IsConnected() ? texts_.SetIfChanged(kRecEst, text) : 0;
@@ -190,6 +191,7 @@ std::string CSarnV5Doc::GetRecSyncDisplayText()
     return SyncDisplayText(GetRecEstMode(), GetRecClockSource() == "CLK");
 }
 
+// 1 "ON" to 5 "PERIOD" of the recorded images, 0 otherwise; 0xFFFF offline.
 uint16_t CSarnV5Doc::GetEstModeCode()
 {
     if (!IsConnected())

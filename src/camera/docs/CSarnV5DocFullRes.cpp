@@ -16,31 +16,8 @@ constexpr int32_t kLiveState = 1901;
 constexpr int32_t kLiveFrameEvent = 1900;
 constexpr size_t kFrameHeaderBytes = 40;
 constexpr size_t kLengthOffset = 20;
-constexpr int32_t kRotationParam = 1107;
 
 } // namespace
-
-SarnV5LiveModes::Port CSarnV5Doc::LiveModesPort()
-{
-    SarnV5LiveModes::Port port;
-    port.setStandardLive = [this](bool on) { return SetLiveSwitch(on); };
-    port.isStandardLiveOn = [this] { return IsStandardLiveOn(); };
-    port.showPositionStandard = [this](const BlockFrame& position) { return MoveToPosition(position, false); };
-    port.waitLiveFrames = [this](uint32_t ms) { return WaitLiveFrames(ms); };
-    port.restartLiveIfOn = [this] { return RestartLiveIfOn(); };
-    port.waitOneLiveFrame = [this](uint32_t ms) { return WaitOneLiveFrame(ms); };
-    port.showLastLivePosition = [this] { return ShowLastLivePosition(); };
-    port.switchFullRes = [this](bool on) { return FullResLiveSwitch(on); };
-    port.recordFullResRequest = [this](bool on) { return RecordFullResRequest(on); };
-    port.fullResRequest = [this] { return liveRequested_; };
-    port.showPositionFullRes = [this](const BlockFrame& position) { return ShowPositionFullRes(position); };
-    port.fullResToggled = [this](bool on) { return OnFullResToggle(on); };
-    port.rotation = [this] { return rotation; };
-    port.flipTopBottom = [this] { return flipTopBottom != 0; };
-    port.flipLeftRight = [this] { return flipLeftRight != 0; };
-    port.cameraTurned = [this] { return GetParamText(kRotationParam) == "270"; };
-    return port;
-}
 
 //      CSarnV5DocPositions.cpp) ----
 // The camera's full-resolution transfer: started, its frame size read

@@ -1,5 +1,6 @@
 #include "camera/docs/CSarnV5Doc.h"
 
+#include "camera/docs/SarnV5ChoiceRules.h"
 #include "foundation/StringSplit.h"
 #include "foundation/TextLists.h"
 #include "platform/win/Format.h"
@@ -69,11 +70,6 @@ int32_t ChromaNumber(const std::string& text)
 
 } // namespace
 
-bool CSarnV5Doc::IsMonochrome()
-{
-    return *GetRecColorType() == "BW";
-}
-
 // ---- recording ----
 
 std::string CSarnV5Doc::GetRecGain()
@@ -120,7 +116,7 @@ int CSarnV5Doc::SetRecEnhance(const std::string& text)
 
 std::string CSarnV5Doc::GetRecChroma()
 {
-    if (IsMonochrome())
+    if (sarnv5choices::IsMonochrome(*GetRecColorType()))
         return "---";
     return IsConnected() ? ChromaText(GetParamShort(kRecChroma)) : CDevCtlDoc::GetRecChroma();
 }
@@ -128,7 +124,7 @@ std::string CSarnV5Doc::GetRecChroma()
 int CSarnV5Doc::SetRecChroma(const std::string& text)
 {
     std::vector<std::string> offered;
-    if (IsMonochrome() || !GetChromaList(offered) || !ContainsTrimmedText(text, offered))
+    if (sarnv5choices::IsMonochrome(*GetRecColorType()) || !GetChromaList(offered) || !ContainsTrimmedText(text, offered))
         return 0;
     const int32_t percent = ChromaNumber(text);
     if (percent == GetParamShort(kRecChroma))
@@ -140,13 +136,13 @@ std::string CSarnV5Doc::GetRecWhiteBalance()
 {
     if (!IsConnected())
         return CDevCtlDoc::GetRecWhiteBalance();
-    return IsMonochrome() ? std::string("---") : DocumentWhiteBalance(GetParamText(kRecWhiteBalance));
+    return sarnv5choices::IsMonochrome(*GetRecColorType()) ? std::string("---") : DocumentWhiteBalance(GetParamText(kRecWhiteBalance));
 }
 
 int CSarnV5Doc::SetRecWhiteBalance(const std::string& text)
 {
     const std::string word = TrimText(text);
-    if (IsMonochrome() || !IsWhiteBalanceWord(word))
+    if (sarnv5choices::IsMonochrome(*GetRecColorType()) || !IsWhiteBalanceWord(word))
         return 0;
     if (word == GetRecWhiteBalance())
         return 1;
@@ -247,7 +243,7 @@ int CSarnV5Doc::SetEnhance(const std::string& text)
 
 std::string CSarnV5Doc::GetPlayChroma()
 {
-    if (IsMonochrome())
+    if (sarnv5choices::IsMonochrome(*GetRecColorType()))
         return "---";
     return IsConnected() ? ChromaText(GetParamShort(kRecChroma + kPlayOffset)) : CDevCtlDoc::GetPlayChroma();
 }
@@ -265,7 +261,7 @@ int CSarnV5Doc::SetChroma(const std::string& text)
 
 std::string CSarnV5Doc::GetPlayWhiteBalance()
 {
-    if (*GetColorTypeTextRef() == "BW")
+    if (sarnv5choices::IsMonochrome(*GetColorTypeTextRef()))
         return "---";
     if (!IsConnected())
         return CDevCtlDoc::GetPlayWhiteBalance();
@@ -275,7 +271,7 @@ std::string CSarnV5Doc::GetPlayWhiteBalance()
 int CSarnV5Doc::SetWhiteBalance(const std::string& text)
 {
     const std::string word = TrimText(text);
-    if (IsPlayDataUnavailable() || *GetColorTypeTextRef() == "BW" || !IsWhiteBalanceWord(word))
+    if (IsPlayDataUnavailable() || sarnv5choices::IsMonochrome(*GetColorTypeTextRef()) || !IsWhiteBalanceWord(word))
         return 0;
     if (word == GetPlayWhiteBalance())
         return 1;

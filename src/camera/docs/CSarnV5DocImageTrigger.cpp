@@ -80,6 +80,7 @@ int CSarnV5Doc::SetImageTrigger(const std::string& text)
     return result;
 }
 
+// The remembered setting's level choices, while it is available.
 int CSarnV5Doc::CheckRememberedImageTrigger(std::vector<std::string>& list)
 {
     if (!IsImageTriggerAvailable())
@@ -87,6 +88,7 @@ int CSarnV5Doc::CheckRememberedImageTrigger(std::vector<std::string>& list)
     return rememberedImageTrigger_->GetLevelChoices(list) ? 1 : 0;
 }
 
+// Replaces the remembered setting by one read from text.
 const ImageTriggerParam& CSarnV5Doc::RememberImageTrigger(const std::string& text)
 {
     return ReplaceImageTriggerParam(std::make_unique<ImageTriggerParam>(text));

@@ -53,6 +53,7 @@ std::string CSarnV5Doc::GetMemorySizeText()
     return win::FormatString("%3.1lf GB", (mb / 100) / 10.0);
 }
 
+// The partition entry of the segment count, else one segment's size.
 std::string CSarnV5Doc::GetMemoryPartitionText()
 {
     if (!Connected())
@@ -87,6 +88,7 @@ std::string CSarnV5Doc::GetRUzaLockText()
     return LockedBy(GetRemoteControlSource(0), "RUZA") ? "ON" : "OFF";
 }
 
+// The camera's "PRESERVE" reads "SETTING".
 std::string CSarnV5Doc::GetCamParam1553Text()
 {
     if (!Connected())
@@ -95,12 +97,14 @@ std::string CSarnV5Doc::GetCamParam1553Text()
     return text == "PRESERVE" ? "SETTING" : text;
 }
 
+// "---" also for an empty text.
 std::string CSarnV5Doc::GetCamParam1667Text()
 {
     const std::string text = texts_.Plain(1667, "");
     return text.empty() ? "---" : text;
 }
 
+// Writes the three numbers to 3070 and reads what the camera answers.
 std::string CSarnV5Doc::QueryParam3070(int32_t a, int32_t b, int32_t c)
 {
     if (!Connected())
@@ -144,11 +148,13 @@ int CSarnV5Doc::SetCamParam1549Text(const std::string& text)
     return SetParamText(1549, text);
 }
 
+// The one-shot command of 1090.
 int CSarnV5Doc::TriggerCamParam1090()
 {
     return SetParamText(kBusy, "");
 }
 
+// Nothing is written while the camera holds no value (1).
 int CSarnV5Doc::SetCamParam1098Text(const std::string& text)
 {
     if (!Connected())
@@ -208,6 +214,7 @@ int CSarnV5Doc::GetRotationOptions(std::vector<std::string>& list)
     return 1;
 }
 
+// An offered angle (blanks aside), written as given when it differs.
 int CSarnV5Doc::SetRotationText(const std::string& text)
 {
     if (!Connected())

@@ -34,7 +34,7 @@ DibBitmapPtr CSarnV5Doc::FetchLiveData(bool signal)
     if (const size_t size = PackedDibSize(record->GetImage()); size > 0)
         bitmap = CreateBitmapFromDib(record->GetImage(), size, nullptr);
     if (bitmap)
-        SetLiveInfoText(record->GetText());
+        liveInfo_.SetInfoText(record->GetText());
     const auto block = static_cast<int16_t>(std::strtol(record->GetField(1).c_str(), nullptr, 10));
     const auto frame = static_cast<int32_t>(std::strtol(record->GetField(2).c_str(), nullptr, 10));
     if (signal) {

@@ -75,6 +75,7 @@ BlockFrame CSarnV5Doc::GetDisplayFrame()
     return GetCurFrame();
 }
 
+// The live image is scaled to fit the video output.
 bool CSarnV5Doc::IsLiveScaleFitted()
 {
     int32_t W = 0;

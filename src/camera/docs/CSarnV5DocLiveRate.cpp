@@ -15,6 +15,7 @@ constexpr int32_t kLivePolling = 1801;
 
 } // namespace
 
+// The camera's live frame rate; 0 offline.
 int32_t CSarnV5Doc::GetLiveRate()
 {
     if (!Connected())
@@ -43,6 +44,7 @@ int32_t CSarnV5Doc::GetLivePollingRate()
     return Connected() ? GetParamLong(kLivePolling) : 0;
 }
 
+// Written only when it differs.
 int CSarnV5Doc::SetLivePollingRate(int32_t rate)
 {
     if (rate == GetLivePollingRate())

@@ -102,7 +102,7 @@ int CSarnV5Doc::GetKind5List(std::vector<std::string>& list)
 
 int CSarnV5Doc::GetWhiteBalanceList(std::vector<std::string>& list)
 {
-    if (*GetRecColorType() == "BW") {
+    if (sarnv5choices::IsMonochrome(*GetRecColorType())) {
         list.push_back("---");
         return 0;
     }
@@ -114,7 +114,7 @@ int CSarnV5Doc::GetWhiteBalanceList(std::vector<std::string>& list)
 
 int CSarnV5Doc::GetPlayWhiteBalanceList(std::vector<std::string>& list)
 {
-    if (*GetColorTypeTextRef() == "BW") {
+    if (sarnv5choices::IsMonochrome(*GetColorTypeTextRef())) {
         list.push_back("---");
         return 0;
     }

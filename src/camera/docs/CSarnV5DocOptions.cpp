@@ -74,6 +74,7 @@ CTrigIFParam CSarnV5Doc::GetTrigIF2Param()
     return text.empty() ? CTrigIFParam() : CTrigIFParam(TrimText(text));
 }
 
+// A digital I/O record, written in its valid form.
 int CSarnV5Doc::SetCamParam1091(const std::string& text)
 {
     if (!IsConnected())

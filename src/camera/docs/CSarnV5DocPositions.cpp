@@ -1,5 +1,6 @@
 #include "camera/docs/CSarnV5Doc.h"
 
+#include "camera/docs/LiveRedrawWait.h"
 #include "camera/docs/SarnV5LiveFrame.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/StringTable.h"
@@ -26,11 +27,13 @@ long Field(const camsdk::CLiveData& live, int index)
 
 } // namespace
 
+// The flips and rotation of the live image in the current mode.
 void CSarnV5Doc::GetModeOrientation(int32_t& rotation, bool& flipTopBottom, bool& flipLeftRight)
 {
     liveModes_.Orient(rotation, flipTopBottom, flipLeftRight);
 }
 
+// The live switch (a skipped request answers 1), the mode's hooks.
 int CSarnV5Doc::SwitchLive(bool on)
 {
     if (on && ((!viewActive_ && !secondLive_) || IsSameCameraBusy()))
@@ -45,6 +48,7 @@ int CSarnV5Doc::SwitchLive(bool on)
     return 1;
 }
 
+// The standard live switch with a wait for the first live image.
 int CSarnV5Doc::SetLiveAndWait(bool on, bool wait, int32_t count)
 {
     if (on) {
@@ -125,16 +129,6 @@ int CSarnV5Doc::ShowLastLivePosition()
     return SetCurFrame(positions_.LastLive());
 }
 
-bool CSarnV5Doc::WaitLiveEntry(uint32_t limitMs)
-{
-    const auto node = static_cast<int16_t>(node_);
-    if (!control_->AddLiveRedrawWait(node, -1, 0, static_cast<int32_t>(limitMs))) {
-        control_->SignalLiveRedraw(node, -1, 0);
-        return false;
-    }
-    return control_->WaitLiveRedraw(node, -1, 0, 1) != 0;
-}
-
 bool CSarnV5Doc::WaitLiveFrames(uint32_t ms)
 {
     if (!control_)
@@ -142,7 +136,7 @@ bool CSarnV5Doc::WaitLiveFrames(uint32_t ms)
     const camsdk::WaitContext& wait = GetWaitContext();
     const uint32_t start = wait.now();
     while (wait.now() - start <= ms) {
-        if (WaitLiveEntry(kLiveFrameLimitMs)) {
+        if (AwaitLiveRedraw(*control_, static_cast<int16_t>(node_), -1, 0, kLiveFrameLimitMs)) {
             if (IsLiveScaleFitted())
                 return true;
             // Lets the next images in.
@@ -154,7 +148,7 @@ bool CSarnV5Doc::WaitLiveFrames(uint32_t ms)
 
 bool CSarnV5Doc::WaitOneLiveFrame(uint32_t ms)
 {
-    return control_ && WaitLiveEntry(ms);
+    return control_ && AwaitLiveRedraw(*control_, static_cast<int16_t>(node_), -1, 0, ms);
 }
 
 bool CSarnV5Doc::WaitLiveFramesCounted(uint32_t ms, int32_t n)
@@ -163,7 +157,7 @@ bool CSarnV5Doc::WaitLiveFramesCounted(uint32_t ms, int32_t n)
         return false;
     waitDone_ = false;
     for (int32_t i = 0; i < n; ++i) {
-        if (!WaitLiveEntry(ms)) {
+        if (!AwaitLiveRedraw(*control_, static_cast<int16_t>(node_), -1, 0, ms)) {
             waitDone_ = true;
             return false;
         }
@@ -250,12 +244,7 @@ int CSarnV5Doc::SendPositionFullRes(const BlockFrame& position)
         return 1;
     if (SetCameraCurrentFrame(position) == 0)
         return 0;
-    const auto node = static_cast<int16_t>(node_);
-    if (!control_->AddLiveRedrawWait(node, key.block, key.frame, static_cast<int32_t>(Host().LiveOnDelayMs()))) {
-        control_->SignalLiveRedraw(node, key.block, key.frame);
-        return 0;
-    }
-    return control_->WaitLiveRedraw(node, key.block, key.frame, 1);
+    return AwaitLiveRedraw(*control_, static_cast<int16_t>(node_), key.block, key.frame, Host().LiveOnDelayMs());
 }
 
 void CSarnV5Doc::ShowFrameAt(const BlockFrame& position)

@@ -27,6 +27,8 @@ bool Less(const BlockFrame& a, const BlockFrame& b)
 
 } // namespace
 
+// The SDK control new enough for the id (3521 and 3522 from "1.0.5.8"):
+// ids without a minimum always are.
 bool CSarnV5Doc::IsParamAvailable(int32_t id)
 {
     const auto minimum = paramMinVersion_.find(id);
@@ -39,11 +41,13 @@ bool CSarnV5Doc::IsParamAvailable(int32_t id)
     return !version.empty() && parts(version) == parts(minimum->second) && IsVersionAtLeast(version, minimum->second);
 }
 
+// The SDK control's version text; empty without a control.
 std::string CSarnV5Doc::GetSdkVersionText() const
 {
     return control_ ? control_->GetSdkVersionText() : std::string();
 }
 
+// The first word of the firmware text (1055, asked afresh).
 std::string CSarnV5Doc::GetFirmwareWordText()
 {
     if (!IsConnected())
@@ -149,6 +153,7 @@ void CSarnV5Doc::ReadFormatValues()
     }
 }
 
+// The recorded frame rate (3502); offline the loaded file's.
 std::string CSarnV5Doc::GetPlayFrameRateStr()
 {
     if (!IsConnected())

@@ -166,11 +166,13 @@ bool CSarnV5Doc::HasAeSetting()
     return Connected() && !GetAeSettingText().empty() && GetAeSettingText() != "---";
 }
 
+// The next recording (2038) is a burst one.
 bool CSarnV5Doc::IsBurstRecording()
 {
     return Connected() && IsBurstWord(GetParamText(kRecMode));
 }
 
+// The recorded images (3038) are a burst or linear recording.
 bool CSarnV5Doc::IsBurstOrLinearMode()
 {
     if (!Connected())
@@ -179,6 +181,7 @@ bool CSarnV5Doc::IsBurstOrLinearMode()
     return IsBurstWord(mode) || IsLinearWord(mode);
 }
 
+// The trigger-mode code of the recorded images (3005, 3038).
 int CSarnV5Doc::ApplyRecordModeText()
 {
     if (!Connected())

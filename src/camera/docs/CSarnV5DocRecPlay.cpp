@@ -1,5 +1,6 @@
 #include "camera/docs/CSarnV5Doc.h"
 
+#include "camera/docs/SarnV5ChoiceRules.h"
 #include "foundation/StringSplit.h"
 #include "platform/win/Format.h"
 
@@ -93,12 +94,12 @@ std::string CSarnV5Doc::GetPlayBitDepthText()
 // another one.
 std::string CSarnV5Doc::GetRecParam2061Text()
 {
-    return IsMonochrome() ? "---" : texts_.Plain(kRecMatrix, "---");
+    return sarnv5choices::IsMonochrome(*GetRecColorType()) ? "---" : texts_.Plain(kRecMatrix, "---");
 }
 
 std::string CSarnV5Doc::GetPlayParam3061Text()
 {
-    return IsMonochrome() ? "---" : texts_.Plain(kPlayMatrix, "---");
+    return sarnv5choices::IsMonochrome(*GetRecColorType()) ? "---" : texts_.Plain(kPlayMatrix, "---");
 }
 
 std::string CSarnV5Doc::GetPlayParam3004Text()
@@ -144,6 +145,7 @@ CCustomLutParam CSarnV5Doc::GetPlayCustomLut()
     return IsConnected() ? CCustomLutParam(GetParamText(kPlayCustomLut)) : CDevCtlDoc::GetPlayCustomLut();
 }
 
+// The blocks of the next recording (2034); -1 offline.
 int32_t CSarnV5Doc::GetParam2034Value()
 {
     return IsConnected() ? GetParamLong(kRecBlocks) : -1;
@@ -177,6 +179,7 @@ int CSarnV5Doc::SetPlayParam3057Text(const std::string& text)
     return IsPlayDataUnavailable() ? 0 : texts_.GuardedSetIfChanged(3057, text);
 }
 
+// An angle of 0 to 360; 0 only from the text "0".
 int CSarnV5Doc::SetRecParam2058Text(const std::string& text)
 {
     // 0 only from "0" itself: a text that reads as 0 is no angle.
@@ -205,14 +208,14 @@ int CSarnV5Doc::SetRecParam2061Text(const std::string& text)
 {
     if (!IsConnected())
         return 0;
-    return IsMonochrome() ? 1 : SetUnlessEmpty(*this, kRecMatrix, text);
+    return sarnv5choices::IsMonochrome(*GetRecColorType()) ? 1 : SetUnlessEmpty(*this, kRecMatrix, text);
 }
 
 int CSarnV5Doc::SetPlayParam3061Text(const std::string& text)
 {
     if (IsPlayDataUnavailable())
         return 0;
-    return IsMonochrome() ? 1 : SetUnlessEmpty(*this, kPlayMatrix, text);
+    return sarnv5choices::IsMonochrome(*GetRecColorType()) ? 1 : SetUnlessEmpty(*this, kPlayMatrix, text);
 }
 
 // The three numbers of a custom LUT; another text is refused.
@@ -230,6 +233,7 @@ int CSarnV5Doc::SetPlayCustomLut(const std::string& text)
     return SetUnlessEmpty(*this, kPlayCustomLut, lut);
 }
 
+// Written without comparing.
 int CSarnV5Doc::SetRecMethodText(const std::string& text)
 {
     return SetParamText(kRecMethod, text);

@@ -36,6 +36,9 @@ int CSarnV5Doc::RunSaveRangeStep(const BlockFrame& start, const BlockFrame& end)
     return set ? 1 : 0;
 }
 
+// Save range, free-space check (one-shot control only), live output
+// off, then the save start in the busy dialog: 1 only when the dialog
+// ends with exactly 1; the first failure writes its error-log line.
 int CSarnV5Doc::Save2(const SaveScene& scene, bool showMessage)
 {
     const auto writeErrorLine = [this](const char* what, int line) {

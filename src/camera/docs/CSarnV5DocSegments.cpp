@@ -58,62 +58,36 @@ std::string CSarnV5Doc::GetPlaySegmentText()
     return std::to_string(GetPlaySegment());
 }
 
-int CSarnV5Doc::SwitchSegmentWith(const SegmentSwitch& how, int32_t segment)
-{
-    const int32_t previous = how.previous();
-    if (segment > GetSegmentCount())
-        return 0;
-    segmentChanging_ = true;
-    savedPlayData_ = IsPlayDataUnavailable() ? 1 : 0;
-    savedSegment_ = previous;
-    const int result = how.write(segment);
-    if (result == 1) {
-        SelectSegInfo(previous);
-        savedPlayData_ = IsPlayDataUnavailable() ? 1 : 0;
-        savedSegment_ = how.saved();
-        if (how.playSide) {
-            AfterSegmentChange();
-            UpdateCurSegInfo();
-        }
-        if (how.recordingSide)
-            OnRecSegmentsChanged({{previous, 1}, {segment, 1}}, previous, segment);
-    }
-    if (how.recordingSide)
-        AfterRecSegmentChange();
-    segmentChanging_ = false;
-    return result;
-}
-
 int CSarnV5Doc::SwitchSegment(int32_t segment)
 {
     if (Host().IsOperationRunning())
         return 0;
-    return SwitchSegmentWith({[this] { return GetCurrentSegment(); },
-                              [this](int32_t target) {
-                                  // Only the play side's answer counts: the camera
-                                  // may refuse the recording segment while it takes
-                                  // the play segment.
-                                  SetParamLong(kRecSegmentParam, target);
-                                  return SetParamLong(kPlaySegmentParam, target);
-                              },
-                              [this] { return GetCurrentSegment(); }, true, true},
-                             segment);
+    return segments_.Switch({[this] { return GetCurrentSegment(); },
+                             [this](int32_t target) {
+                                 // Only the play side's answer counts: the camera
+                                 // may refuse the recording segment while it takes
+                                 // the play segment.
+                                 SetParamLong(kRecSegmentParam, target);
+                                 return SetParamLong(kPlaySegmentParam, target);
+                             },
+                             [this] { return GetCurrentSegment(); }, true, true},
+                            segment);
 }
 
 int CSarnV5Doc::SwitchPlaySegment(int32_t segment)
 {
-    return SwitchSegmentWith({[this] { return GetPlaySegment(); },
-                              [this](int32_t target) { return SetParamLong(kPlaySegmentParam, target); },
-                              [this] { return GetCurrentSegment(); }, true, false},
-                             segment);
+    return segments_.Switch({[this] { return GetPlaySegment(); },
+                             [this](int32_t target) { return SetParamLong(kPlaySegmentParam, target); },
+                             [this] { return GetCurrentSegment(); }, true, false},
+                            segment);
 }
 
 int CSarnV5Doc::SwitchRecSegment(int32_t segment)
 {
-    return SwitchSegmentWith({[this] { return GetRecSegment(); },
-                              [this](int32_t target) { return SetParamLong(kRecSegmentParam, target); },
-                              [this] { return GetRecSegment(); }, false, true},
-                             segment);
+    return segments_.Switch({[this] { return GetRecSegment(); },
+                             [this](int32_t target) { return SetParamLong(kRecSegmentParam, target); },
+                             [this] { return GetRecSegment(); }, false, true},
+                            segment);
 }
 
 int CSarnV5Doc::SetSegmentCount(int32_t count)
@@ -130,6 +104,7 @@ int CSarnV5Doc::SetSegmentCount(int32_t count)
     return result;
 }
 
+// Reads 1502, asking the camera once more for an empty answer.
 void CSarnV5Doc::UpdateCameraStatus()
 {
     if (!IsConnected())

@@ -219,6 +219,7 @@ int CSarnV5Doc::SetRecShutterVal(const std::string& text)
                                           static_cast<int>(current.kept)));
 }
 
+// A listed text, "CUSTOM", or a time in "us" (which selects "CUSTOM").
 int CSarnV5Doc::SetRecShutterSpeed(const std::string& text)
 {
     std::string word = TrimText(text);

@@ -57,6 +57,7 @@ bool CSarnV5Doc::FillSizeTableManager(CIFSZDataManeger& manager, bool skipFirst)
     return !entries.empty();
 }
 
+// A manager filled from the table; null when the text holds no entry.
 std::unique_ptr<CIFSZDataManeger> CSarnV5Doc::CreateSizeManager(bool skipFirst)
 {
     std::unique_ptr<CIFSZDataManeger> manager = NewSizeManager();
@@ -125,6 +126,7 @@ std::string CSarnV5Doc::GetSizeTableIndexText(const std::string& rate, const std
     return index > 0 ? win::FormatString("%d", index) : std::string();
 }
 
+// The selected combination (2002); empty offline.
 std::string CSarnV5Doc::GetSizeTableIndex()
 {
     return IsConnected() ? GetParamText(kSizeIndexParam) : std::string();
@@ -159,6 +161,7 @@ bool CSarnV5Doc::IsOnlySizeCustom(const std::string& rateText, const std::string
     return !IsCustom(rateText) && IsCustom(sizeText);
 }
 
+// The video output: 768x576 for "PAL", else 640x480.
 void CSarnV5Doc::GetVideoFrameSize(int32_t& width, int32_t& height)
 {
     const bool pal = GetVideoSystem() == "PAL";

@@ -99,6 +99,7 @@ int CSarnV5Doc::GetTimeSourceChoices(std::vector<std::string>& list)
     return 1;
 }
 
+// 1 only when both the IRIG switch and the source were taken.
 int CSarnV5Doc::SetTimeSourceFromDisplay(const std::string& text)
 {
     const char* irig = nullptr;

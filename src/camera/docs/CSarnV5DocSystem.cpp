@@ -30,6 +30,7 @@ std::string CSarnV5Doc::GetCamParam1087Text()
     return IsConnected() ? GetParamText(kBitField) : std::string("---");
 }
 
+// The given bits, with the camera's own bits 5 to 15 kept.
 int CSarnV5Doc::SetCamParam1087(const std::string& text)
 {
     if (!IsConnected())
@@ -41,6 +42,7 @@ int CSarnV5Doc::SetCamParam1087(const std::string& text)
     return SetParamText(kBitField, win::FormatString("%ld", static_cast<long>(wanted | (current & kCameraBits))));
 }
 
+// Bits 0 to 4 as flags; none offline or without a value.
 void CSarnV5Doc::GetCamParam1087Values(std::vector<int32_t>& flags)
 {
     flags.clear();

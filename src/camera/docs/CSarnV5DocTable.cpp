@@ -1,5 +1,6 @@
 #include "camera/docs/CSarnV5Doc.h"
 
+#include "camera/docs/SarnV5ChoiceRules.h"
 #include "camera/docs/SarnV5FamilyTable.h"
 
 // The family's table rows answer through the camera's parameters; the
@@ -10,7 +11,7 @@ FamilyTablePort CSarnV5Doc::TablePort()
     FamilyTablePort port;
     port.gates.connected = [this] { return Connected(); };
     port.gates.hasParamText = [this](int32_t id) { return texts_.Has(id); };
-    port.gates.recordsInColor = [this] { return *GetRecColorType() != "BW"; };
+    port.gates.recordsInColor = [this] { return !sarnv5choices::IsMonochrome(*GetRecColorType()); };
     port.text = [this](int32_t id) { return GetParamText(id); };
     port.ask = [this](int32_t id) { SendParamRaw(id, ""); };
     port.write = [this](int32_t id, const std::string& text) { return SetParamText(id, text); };

@@ -19,6 +19,7 @@ int CSarnV5Doc::SetVideoOutputText(const std::string& text)
     return Connected() ? SetParamText(kVideoOutput, text) : 0;
 }
 
+// Always empty.
 std::vector<int32_t> CSarnV5Doc::GetEmptyChipList()
 {
     return {};

@@ -92,6 +92,7 @@ std::string CSarnV5Doc::GetCamParam1539Text1()
     return Connected() ? OfTwo(GetParamText(kParam1539), 0, "0") : "0";
 }
 
+// The camera is asked afresh first with refresh set.
 std::string CSarnV5Doc::GetCamParam1539Text2(bool refresh)
 {
     if (!Connected())

@@ -5,9 +5,14 @@
 
 namespace sarnv5choices {
 
+bool IsMonochrome(const std::string& colorType)
+{
+    return colorType == "BW";
+}
+
 int ChromaChoices(const std::string& colorType, std::vector<std::string>& list)
 {
-    if (colorType == "BW") {
+    if (IsMonochrome(colorType)) {
         list.push_back("---");
         return 0;
     }

@@ -12,6 +12,8 @@
 
 namespace sarnv5choices {
 
+// The camera records "BW" as its colour type.
+bool IsMonochrome(const std::string& colorType);
 // "---" alone for a monochrome ("BW") camera, which offers no chroma (0);
 // else 0% to 200% in steps of 50.
 int ChromaChoices(const std::string& colorType, std::vector<std::string>& list);

@@ -106,7 +106,7 @@ TEST_F(LiveCells, EachHeadsImageGoesToItsDocumentOrStraightToTheCell)
 
     ASSERT_TRUE(left.GetBitmap()) << "segment 2 is the left head's document: it takes the image";
     EXPECT_EQ(left.GetBitmap()->width(), 6);
-    EXPECT_EQ(left.GetLiveNameText(), "head-2");
+    EXPECT_EQ(left.LiveInfo().NameText(), "head-2");
     EXPECT_FALSE(sim.doc.GetBitmap()) << "the camera's own document shows no head's image";
     ASSERT_NE(cells->made, nullptr);
     const std::vector<CellDraw> expected = {

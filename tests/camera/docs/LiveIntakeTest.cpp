@@ -34,7 +34,7 @@ struct Intake : testing::Test {
     }
     void Take(const std::string& record)
     {
-        sim.doc.SetLiveInfoText(record);
+        sim.doc.LiveInfo().SetInfoText(record);
         sim.doc.SetLiveBitmap(Bitmap(8, 4, 24));
     }
     SimulatedV5Camera sim;
@@ -78,7 +78,7 @@ TEST_F(Intake, NothingShownWhileTheViewIsInactive)
 TEST_F(Intake, DisplayFrameFromTheLiveRecord)
 {
     EXPECT_EQ(sim.doc.GetDisplayFrame(), sim.doc.GetCurFrame()) << "no live record yet";
-    sim.doc.SetLiveInfoText(Record(2, 37, "READY"));
+    sim.doc.LiveInfo().SetInfoText(Record(2, 37, "READY"));
     EXPECT_EQ(sim.doc.GetDisplayFrame(), BlockFrame(2, 37));
     sim.camera->SetText(3038, "BURST");
     EXPECT_EQ(sim.doc.GetDisplayFrame(), BlockFrame(0, 37));
@@ -94,10 +94,10 @@ TEST_F(Intake, FittedToTheVideoOutput)
                  {"", 61440, false}};
     for (const Case& c : cases) {
         sim.camera->SetText(1058, c.system);
-        sim.doc.SetLiveInfoText(Record(0, 0, "VIEW", "0", c.scale));
+        sim.doc.LiveInfo().SetInfoText(Record(0, 0, "VIEW", "0", c.scale));
         EXPECT_EQ(sim.doc.IsLiveScaleFitted(), c.fitted) << c.system << " " << c.scale;
     }
-    sim.doc.SetLiveInfoText("");
+    sim.doc.LiveInfo().SetInfoText("");
     EXPECT_FALSE(sim.doc.IsLiveScaleFitted()) << "a record without a size";
 }
 

@@ -307,12 +307,12 @@ TEST(PzLiveResolution, RatioCheckScalesTheBitmapBackToTheSensor)
             sim.doc.RefreshMaxFrameRate();
         }
         sim.doc.FamilySetLiveBitmapSize(c.width, c.height);
-        sim.doc.SetLiveInfoText(c.record);
+        sim.doc.LiveInfo().SetInfoText(c.record);
         EXPECT_EQ(sim.doc.CheckLiveRatio(), c.passes);
     }
     SimulatedPzOf<HalfWindowPz> half;
     half.doc.FamilySetLiveBitmapSize(320, 240);
-    half.doc.SetLiveInfoText("0,1,2,0,1280,960,0,0,16384,16384");
+    half.doc.LiveInfo().SetInfoText("0,1,2,0,1280,960,0,0,16384,16384");
     EXPECT_TRUE(half.doc.CheckLiveRatio()) << "a half-resolution window's sensor is 1280 x 960";
 }
 

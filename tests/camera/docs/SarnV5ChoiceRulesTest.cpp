@@ -12,6 +12,17 @@ namespace {
 
 using Words = std::vector<std::string>;
 
+TEST(SarnV5ChoiceRules, OnlyTheExactBwWordIsMonochrome)
+{
+    struct Case {
+        const char* colorType;
+        bool monochrome;
+    };
+    for (const Case& c : {Case{"BW", true}, Case{"COLOR", false}, Case{"", false}, Case{"bw", false},
+                          Case{"BW ", false}, Case{"---", false}})
+        EXPECT_EQ(sarnv5choices::IsMonochrome(c.colorType), c.monochrome) << '"' << c.colorType << '"';
+}
+
 TEST(SarnV5ChoiceRules, ChromaIsOfferedOnlyInColour)
 {
     Words list{"kept"};

@@ -62,7 +62,7 @@ struct FullRes : testing::Test {
             camsdk::CLiveData* live = sim.control.GetLiveData(node, &flag);
             if (live == nullptr)
                 return;
-            sim.doc.SetLiveInfoText(live->GetText());
+            sim.doc.LiveInfo().SetInfoText(live->GetText());
             const Bitmap image = CreatePackedDibBitmap(live->GetImage(), sim.control.LiveImageCapacity());
             liveTaken.push_back({live->GetText(), image});
             sim.doc.SetLiveBitmap(image);

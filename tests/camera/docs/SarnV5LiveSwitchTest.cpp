@@ -109,7 +109,7 @@ TEST_F(LiveSwitch, ALivePositionSelectsTheDefaultChipFirst)
     sim.camera->SetText(1070, "1 00000001");
     doc.SetTitle("3 front");
     // The live image shows the asked position already.
-    doc.SetLiveInfoText("0,0,7,t,8,4,0,0,65536,65536,-1,-1,0,READY,1,");
+    doc.LiveInfo().SetInfoText("0,0,7,t,8,4,0,0,65536,65536,-1,-1,0,READY,1,");
     sim.camera->ClearLog();
     doc.SetLivePosition({0, 7});
     const std::vector<std::string> writes = LiveAndChipWrites();

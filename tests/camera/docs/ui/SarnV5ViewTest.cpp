@@ -44,7 +44,7 @@ struct DrawnView {
     {
         sim.doc.SetHost(host);
         sim.doc.SetStatusText("VIEW");
-        sim.doc.SetLiveInfoText(kLiveRecord);
+        sim.doc.LiveInfo().SetInfoText(kLiveRecord);
         sim.camera->SetText(2503, "320x240");
         view = std::make_unique<View>(&sim.doc, nullptr);
         view->resize(700, 540);
@@ -142,7 +142,7 @@ TEST(SarnV5ViewOverlay, ImageAreaOutlinedInBlackWhereTheLivePictureHoldsIt)
         auto white = std::make_shared<Bitmap>(640, 480, 24);
         std::fill(white->bits(), white->bits() + white->byteSize(), uint8_t{0xFF});
         drawn.view->SetDisplayImage(white);
-        drawn.sim.doc.SetLiveInfoText(c.record);
+        drawn.sim.doc.LiveInfo().SetInfoText(c.record);
         const QImage image = drawn.Grab();
         for (const win::POINT p : c.black)
             EXPECT_EQ(drawn.At(image, p), QColor(Qt::black)) << c.name << " " << p.x << "," << p.y;

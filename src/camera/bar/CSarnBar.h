@@ -186,7 +186,7 @@ public:
     // The download state: lists, arming, single scene, cancel (BarDownloads).
     BarDownloads& Downloads() { return downloads_; }
     const BarDownloads& Downloads() const { return downloads_; }
-    CTHubConnectInfo& GetHubConnectInfo() { return syncRoles_.HubConnectInfo(); }
+    V3SyncRoles& SyncRoles() { return syncRoles_; }
 
     // The countdown: replaces a running one; each tick posts message to the
     // bar's window.
@@ -311,8 +311,6 @@ public:
 
     // ---- synchronisation roles of the V3 cameras (V3SyncRoles, its link in SarnBarLinks.h) ----
     int32_t DecideSyncRoles(int32_t useSetting) { return syncRoles_.Decide(useSetting); }
-    const std::vector<int32_t>& GetFirstTriggerNodes() const { return syncRoles_.FirstTriggerNodes(); }
-    const std::vector<int32_t>& GetTriggerNodes() const { return syncRoles_.TriggerNodes(); }
     // Counted by the synchronisation request while it repeats the roles.
 
     // ---- a disconnect the main frame could not take yet ----

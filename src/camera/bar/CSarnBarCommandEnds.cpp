@@ -26,7 +26,7 @@ int32_t CSarnBar::ArmV3CommandEnd(int32_t kind)
     CameraDocList docs;
     docLists_.GetDocsOfKind18(docs);
     for (CDevCtlDoc* doc : docs) {
-        const std::vector<int32_t>& nodes = GetTriggerNodes();
+        const std::vector<int32_t>& nodes = syncRoles_.TriggerNodes();
         const bool trigger = std::find(nodes.begin(), nodes.end(), doc->GetNodeNumber()) != nodes.end();
         CDevCtlDoc::V3CommandEnd& record = doc->V3CommandEndRecord();
         record.kind = trigger || !doc->IsConnected() ? 0 : kind;

@@ -213,8 +213,8 @@ void CSarnBar::TriggerOutAllCameras()
 {
     if (CameraMainFramePort* mainFrame = MainFrame())
         mainFrame->BeginBusyCursor();
-    const std::vector<int32_t>& firstTrigger = GetFirstTriggerNodes();
-    const std::vector<int32_t>& trigger = GetTriggerNodes();
+    const std::vector<int32_t>& firstTrigger = syncRoles_.FirstTriggerNodes();
+    const std::vector<int32_t>& trigger = syncRoles_.TriggerNodes();
     for (int32_t node : firstTrigger)
         RunOn(Commands, *this, kFamilyV3, FamilyCommand::NodeTrigger, static_cast<int16_t>(node));
     if (firstTrigger.empty() && !trigger.empty()) {

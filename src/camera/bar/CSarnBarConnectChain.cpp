@@ -203,7 +203,7 @@ void CSarnBar::OnConnectComplete()
             RefreshCameraImages();
         for (CDevCtlDoc* doc : docs) {
             if (doc != nullptr && doc->IsConnected())
-                doc->ReadSavedCustomSize();
+                doc->StoreCustomSizeText();
         }
         chipCameras_.ResetBz5CustomSizes();
         CDevCtlDoc* first =

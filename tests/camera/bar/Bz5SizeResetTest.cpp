@@ -1,9 +1,11 @@
 // BZ5 cameras left on a custom frame size after a connection, over
 // simulated cameras: the program's warning box lists them with their
 // custom texts, and however it is closed each listed camera that can take
-// it is set to 1000 pps and 640x480.
+// it is set to 1000 pps and 640x480. A whole connection first keeps every
+// camera's custom text, so a camera whose custom size is saved is left.
 
 #include "BarFixture.h"
+#include "ConnectScript.h"
 #include "camera/docs/CBZ5Doc.h"
 #include "camera/docs/SimulatedV5Camera.h"
 #include "platform/app/MessageBox.h"
@@ -39,6 +41,15 @@ struct Bz5Camera : camdoctest::SimulatedCameraOf<CBZ5Doc> {
     }
 };
 
+// A BZ5 camera listed by the document source; the source keeps it alive.
+Bz5Camera& ListBz5(bartest::ListedDocs& source, const std::string& nickname, const std::string& extra,
+                   int kind = 2)
+{
+    auto camera = std::make_shared<Bz5Camera>(nickname, extra, kind);
+    source.docs.push_back(std::shared_ptr<CDevCtlDoc>(camera, &camera->doc));
+    return *camera;
+}
+
 class Bz5SizeReset : public ::testing::Test, public bartest::BarFixture {
 protected:
     Bz5SizeReset()
@@ -54,9 +65,7 @@ protected:
     }
     Bz5Camera& Add(const std::string& nickname, const std::string& extra, int kind = 2)
     {
-        auto camera = std::make_shared<Bz5Camera>(nickname, extra, kind);
-        source->docs.push_back(std::shared_ptr<CDevCtlDoc>(camera, &camera->doc));
-        return *camera;
+        return ListBz5(*source, nickname, extra, kind);
     }
     std::string ShownText() const
     {
@@ -149,6 +158,41 @@ TEST_F(Bz5SizeReset, ACameraWithoutTheTargetSizeKeepsItsSettingQuietly)
     EXPECT_TRUE(refusing.camera->Writes().empty());
     EXPECT_TRUE(taking.WasReset());
     EXPECT_EQ(plainBoxes.shown, 0);
+}
+
+// The end of a connection over scripted family controls, with nothing
+// stored by the test: the list is built from what the connection kept.
+class Bz5SizeAfterConnecting : public ::testing::Test, public bartest::ConnectFixture {
+protected:
+    Bz5SizeAfterConnecting() { win::SetStringLanguage(win::LANG_ENGLISH_US); }
+    // A listed camera the connection filed under the node as connected.
+    Bz5Camera& Filed(const std::string& nickname, const std::string& extra, int32_t node)
+    {
+        Bz5Camera& camera = ListBz5(*source, nickname, extra);
+        bar->SetNodeEntry(camerabar::kFamilyV5, node, &camera.doc, nullptr);
+        bar->Family(camerabar::kFamilyV5).Nodes += 1;
+        return camera;
+    }
+    std::string ShownText() const
+    {
+        return host->customMessages.empty() ? std::string() : host->customMessages.front().text;
+    }
+};
+
+TEST_F(Bz5SizeAfterConnecting, ACameraWithItsCustomTextSavedIsNeitherListedNorReset)
+{
+    Bz5Camera& saved = Filed("SAVED", "2514 TRUE\n2054 2250 2250 512 96 512 96 512 96\n", 1);
+    Bz5Camera& bare = Filed("BARE", "2514 TRUE\n", 2);
+
+    bar->OnConnectComplete();
+
+    ASSERT_EQ(bar->IsConnected(), 1);
+    ASSERT_EQ(host->customMessages.size(), 1u);
+    EXPECT_NE(ShownText().find("BARE"), std::string::npos) << ShownText();
+    EXPECT_EQ(ShownText().find("SAVED"), std::string::npos) << ShownText();
+    EXPECT_TRUE(saved.doc.HasCustomFrameSize());
+    EXPECT_FALSE(saved.WasReset());
+    EXPECT_TRUE(bare.WasReset());
 }
 
 } // namespace

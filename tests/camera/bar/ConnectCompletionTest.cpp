@@ -20,7 +20,11 @@ using bartest::CallLog;
 class CompletionDoc : public bartest::ScriptedDoc {
 public:
     CompletionDoc(CallLog& log, std::string name) : ScriptedDoc(log, 9, name), log_(log) {}
-    void ReadSavedCustomSize() override { Log("custom size"); }
+    int StoreCustomSizeText() override
+    {
+        Log("custom size");
+        return 1;
+    }
     int32_t GetCopyFrameCount() override { return copyCount; }
     int GetSBKorCopyFrame(CSBKorCopyFrm& record) override
     {

@@ -54,11 +54,11 @@ TEST_F(SyncRoles, WithoutAConnectedCameraNothingIsDecided)
     HubCamera off(1, "M.0001/F.C", "A");
     off.connected = false;
     Register(off);
-    bar->GetHubConnectInfo().AddCameraPath(9, "M.0002/F.C", "old", "t", "", "");
+    bar->SyncRoles().HubConnectInfo().AddCameraPath(9, "M.0002/F.C", "old", "t", "", "");
     EXPECT_EQ(bar->DecideSyncRoles(0), 0);
-    EXPECT_TRUE(bar->GetFirstTriggerNodes().empty());
-    EXPECT_TRUE(bar->GetTriggerNodes().empty());
-    EXPECT_EQ(bar->GetHubConnectInfo().GetEntryCount(), 0U);
+    EXPECT_TRUE(bar->SyncRoles().FirstTriggerNodes().empty());
+    EXPECT_TRUE(bar->SyncRoles().TriggerNodes().empty());
+    EXPECT_EQ(bar->SyncRoles().HubConnectInfo().GetEntryCount(), 0U);
     EXPECT_TRUE(off.roles.empty());
     ASSERT_EQ(host->messageDlgTexts.size(), 1U);
     EXPECT_EQ(host->messageDlgTexts[0], "Under camera synchronous initialization...");
@@ -80,9 +80,9 @@ TEST_F(SyncRoles, TheFirstCameraOfEachHubBecomesMasterAndStartsTheTrigger)
     EXPECT_EQ(none.roles, (Roles{"None"}));
     EXPECT_EQ(a.writtenMasks, (Roles{"11111"}));
     EXPECT_EQ(none.writtenMasks, (Roles{"00001"}));
-    EXPECT_EQ(bar->GetFirstTriggerNodes(), (Nodes{1, 3}));
-    EXPECT_EQ(bar->GetTriggerNodes(), (Nodes{4}));
-    EXPECT_EQ(bar->GetHubConnectInfo().GetEntryCount(), 4U);
+    EXPECT_EQ(bar->SyncRoles().FirstTriggerNodes(), (Nodes{1, 3}));
+    EXPECT_EQ(bar->SyncRoles().TriggerNodes(), (Nodes{4}));
+    EXPECT_EQ(bar->SyncRoles().HubConnectInfo().GetEntryCount(), 4U);
 }
 
 TEST_F(SyncRoles, IrigComesFromTheSettingOrFromTheCamerasMask)
@@ -111,7 +111,7 @@ TEST_F(SyncRoles, RootHubCamerasStartTheTriggerOncePerHeadAndKeepTheirRoles)
     for (HubCamera* cam : {&first, &twin, &other})
         Register(*cam);
     EXPECT_EQ(bar->DecideSyncRoles(0), 1);
-    EXPECT_EQ(bar->GetFirstTriggerNodes(), (Nodes{1, 3}));
+    EXPECT_EQ(bar->SyncRoles().FirstTriggerNodes(), (Nodes{1, 3}));
     EXPECT_TRUE(first.roles.empty());
     EXPECT_TRUE(twin.writtenMasks.empty());
 

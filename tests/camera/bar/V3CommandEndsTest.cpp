@@ -106,7 +106,7 @@ TEST_F(V3CommandEnds, TriggerNodesAndUnconnectedCamerasAreNeverWaitedFor)
     auto trigger = Add(4, "M.0003/F.D");
     auto off = Add(5);
     ASSERT_EQ(bar->DecideSyncRoles(0), 1);
-    ASSERT_EQ(bar->GetTriggerNodes(), (std::vector<int32_t>{4}));
+    ASSERT_EQ(bar->SyncRoles().TriggerNodes(), (std::vector<int32_t>{4}));
     off->connected = false;
     window->Take();
 

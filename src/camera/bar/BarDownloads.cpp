@@ -14,12 +14,11 @@ void BarDownloads::AssignSceneList(const SceneList& scenes)
     scenes_.MakeOutputNamesUnique();
 }
 
-void BarDownloads::TakeMirroredScenes()
+bool BarDownloads::TakeMirrored()
 {
-    if (!mirrored_)
-        return;
-    AssignSceneList(saveList_.m_vecScene);
+    const bool mirrored = mirrored_;
     mirrored_ = false;
+    return mirrored;
 }
 
 void BarDownloads::ClearRunning()

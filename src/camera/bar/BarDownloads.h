@@ -37,10 +37,10 @@ public:
     bool IsSaving() const { return saveList_.IsSaving() != 0; }
 
     // A save of the automatic download changes the scenes of the scene list
-    // too: at the save's end the scene list takes the save list's scenes,
-    // once.
+    // too: at the save's end the scene list's output names are brought up to
+    // date, once. True when the save was marked so; the mark is taken.
     void SetMirrored(bool mirrored) { mirrored_ = mirrored; }
-    void TakeMirroredScenes();
+    bool TakeMirrored();
 
     // The automatic download armed ([SARN] AUTODLOAD as the connection read it).
     bool IsAutoArmed() const { return autoArmed_; }

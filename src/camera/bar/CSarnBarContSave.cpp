@@ -285,7 +285,8 @@ void CSarnBar::AllDloadEnd(CDevCtlDoc* doc)
     ContSave().NoteEnd();
     host_->SetMessageDlgEnablesParent(true);
     host_->SuspendDiskCheck();
-    downloads_.TakeMirroredScenes();
+    if (downloads_.TakeMirrored())
+        UpdateSceneOutputNames();
     if (host_->IsOneShotRunning() || OneShotControl == 0) {
         RestoreCameraSegments();
         ShowPendingMessages(kIdsDownloadAborted);

@@ -69,6 +69,7 @@ int32_t CSarnBar::PrepareMultiSave()
         return 0;
     downloads_.SetMirrored(true);
     downloads_.SaveList().Clear();
+    UpdateSceneOutputNames();
     downloads_.SaveList().CopyScenesWithDocument(downloads_.Scenes());
     if (downloads_.SaveList().GetSceneCount() == 0)
         return 0;

@@ -63,7 +63,7 @@ TEST(BarDownloadsLookups, ACameraTheBarDoesNotKnowHasNoDownloadingScene)
     EXPECT_EQ(downloads.FindDownloadingScene(nullptr), nullptr);
 }
 
-TEST(BarDownloadsMirror, TheSceneListTakesTheSavedScenesOnceAndOnlyWhenMirrored)
+TEST(BarDownloadsMirror, TheMarkIsTakenOnceAndLeavesTheSceneListAlone)
 {
     FakeSceneCamera a, b;
     BarDownloads downloads;
@@ -75,19 +75,13 @@ TEST(BarDownloadsMirror, TheSceneListTakesTheSavedScenesOnceAndOnlyWhenMirrored)
     saved.m_iDlState = kDlSaved;
     downloads.SaveList().m_vecScene.push_back(saved);
 
-    downloads.TakeMirroredScenes();
-    ASSERT_EQ(downloads.Scenes().size(), 1U);
-    EXPECT_EQ(downloads.Scenes()[0].m_pDoc, &a) << "a save of another kind leaves the scene list";
-
+    EXPECT_FALSE(downloads.TakeMirrored()) << "a save of another kind is not marked";
     downloads.SetMirrored(true);
-    downloads.TakeMirroredScenes();
+    EXPECT_TRUE(downloads.TakeMirrored());
+    EXPECT_FALSE(downloads.TakeMirrored()) << "the mark ends with the save it was set for";
     ASSERT_EQ(downloads.Scenes().size(), 1U);
-    EXPECT_EQ(downloads.Scenes()[0].m_pDoc, &b);
-    EXPECT_EQ(downloads.Scenes()[0].m_iDlState, kDlSaved);
-
-    downloads.Scenes()[0].m_pDoc = &a;
-    downloads.TakeMirroredScenes();
-    EXPECT_EQ(downloads.Scenes()[0].m_pDoc, &a) << "the mirror ends with the save it was set for";
+    EXPECT_EQ(downloads.Scenes()[0].m_pDoc, &a) << "the save list is never copied back";
+    EXPECT_EQ(downloads.Scenes()[0].m_iDlState, kDlUnsaved);
 }
 
 TEST(BarDownloadsCancel, StopsTheScenesNotBegunAndANewSaveTakesItBack)

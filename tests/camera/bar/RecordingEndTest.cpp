@@ -126,6 +126,51 @@ TEST_F(RecordingEnd, ASingleSceneTakesTheRangeCutToItsBlocksOrFailsWith664)
     EXPECT_NE(boxes.Asked().back().text.find("Download failed"), std::string::npos);
 }
 
+// The scene list shows the names the automatic download will save under;
+// only a save that the automatic download prepared renames them at its end.
+TEST_F(RecordingEnd, TheSceneListTakesTheSaveNamesWhenPreparedAndAgainAtTheEnd)
+{
+    struct Case {
+        const char* name;
+        bool startedByDialog; // the download dialog's own start takes the mark back
+        bool renamedAtEnd;
+    };
+    const Case cases[] = {
+        {"prepared by the automatic download", false, true},
+        {"started from the download dialog", true, false},
+    };
+    host->settings.sarn.autoDload = 1;
+    auto a = AddCamera(kFamilyV5, 1, "c1", "bz8", "C1");
+    auto b = AddCamera(kFamilyV5, 2, "c2", "bz8", "C2");
+    for (const Case& c : cases) {
+        ListScenes({a, b});
+        bar->Downloads().SaveList().SetSaving(0);
+        bar->GetSaveBaseName() = "Shot";
+        ASSERT_EQ(bar->PrepareMultiSave(), 1) << c.name;
+        Settle();
+        for (const SceneParam& scene : bar->Downloads().Scenes())
+            EXPECT_EQ(scene.m_strOutName.rfind("Shot_", 0), 0u) << c.name << ": " << scene.m_strOutName;
+        ASSERT_EQ(bar->Downloads().SaveList().GetSceneCount(), 2) << c.name;
+
+        if (c.startedByDialog)
+            bar->Downloads().SetMirrored(false);
+        for (SceneParam& scene : bar->Downloads().Scenes())
+            scene.m_strOutName = "stale";
+        ASSERT_EQ(bar->ContSaveStart(), 1) << c.name;
+        Settle();
+        for (const auto& doc : {a, b}) {
+            CameraPosts(*doc, kStepSaveEnd);
+            Settle();
+        }
+        EXPECT_FALSE(bar->IsContSaving()) << c.name;
+        for (const SceneParam& scene : bar->Downloads().Scenes()) {
+            EXPECT_EQ(scene.m_strOutName != "stale", c.renamedAtEnd) << c.name << ": " << scene.m_strOutName;
+            EXPECT_EQ(scene.m_iDlState, kDlUnsaved) << c.name << ": the saved states stay in the save's own list";
+        }
+        EXPECT_FALSE(bar->Downloads().TakeMirrored()) << c.name << ": the mark lasts one save";
+    }
+}
+
 // The refusal is written to the warning log of every camera of the scene
 // list, not asked in a box.
 TEST_F(RecordingEnd, ARunningDownloadRefusesTheAutomaticDownloadOnEveryCamera)

@@ -194,7 +194,9 @@ public:
     virtual void SetPendingPosition(const BlockFrame& position, CDevCtlDoc& doc);
     void ApplyPendingPosition(CDevCtlDoc& doc);
     int32_t ApplySegmentCount(CDevCtlDoc& doc);
-    void RequestStatusByState();
+    // The document's status handling for the camera's state: VIEW 32,
+    // ARM 16, READY 64.
+    virtual void RequestStatusByState();
     // The document of a camera node: the active document, whatever the node.
     virtual CDevCtlDoc* GetNodeDocument(int32_t node);
     // The camera panel's layout for the frame's kind (0 here).

@@ -59,6 +59,8 @@ public:
 
     void OnMdiActivate(bool active) override;
     intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam) override;
+    // VIEW 32, READY 64; an armed SDK-v5 camera is left alone.
+    void RequestStatusByState() override;
     int StartView() override;
     bool ConfirmRecordStart() override;
 

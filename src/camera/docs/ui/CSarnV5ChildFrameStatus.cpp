@@ -20,16 +20,24 @@ constexpr int kFrameEdits[] = {1015, 1107, 1105};
 
 } // namespace
 
+void CSarnV5ChildFrame::RequestStatusByState()
+{
+    CDevCtlDoc* doc = GetActiveDocument();
+    if (!doc)
+        return;
+    if (doc->IsView())
+        doc->OnCameraStatus(32);
+    else if (doc->IsReady())
+        doc->OnCameraStatus(64);
+}
+
 intptr_t CSarnV5ChildFrame::OnStatusUpdate(uintptr_t wParam, intptr_t lParam)
 {
     CDevCtlDoc* doc = GetActiveDocument();
     if (!doc)
         return 0;
     doc->RefreshStatusAndSegments();
-    if (doc->IsView())
-        doc->OnCameraStatus(32);
-    else if (doc->IsReady())
-        doc->OnCameraStatus(64);
+    RequestStatusByState();
     doc->TakeStatusPlacement();
     if (!doc->IsInitialized() || !doc->IsConnected()) {
         Bar().OnCameraStatusChanged(*doc);

@@ -138,10 +138,10 @@ double SaveAllCameras(const std::string& folder)
         docs.push_back(camera.get());
         cameras.push_back(std::move(camera));
     }
-    bar.CollectSceneParam(docs, bar.GetDownloadList(), 1, 32);
+    bar.CollectSceneParam(docs, bar.Downloads().SaveList(), 1, 32);
     const auto start = std::chrono::steady_clock::now();
     bar.ContSaveStart();
-    while (bar.GetAllDloadEndCount() == 0) {
+    while (bar.ContSave().EndCount() == 0) {
         if (window->DispatchTo(bar) == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -51,7 +51,7 @@ void BM_LiveIntake(benchmark::State& state)
         if (live == nullptr)
             return;
         ++taken;
-        doc.SetLiveInfoText(live->GetText());
+        doc.LiveInfo().SetInfoText(live->GetText());
         const Bitmap image = CreatePackedDibBitmap(live->GetImage(), control.LiveImageCapacity());
         control.ReleaseLiveData(node, live);
         const std::shared_ptr<const Bitmap> before = doc.GetBitmap();
@@ -99,7 +99,7 @@ void BM_ComposeOneFrame(benchmark::State& state)
     const std::vector<uint8_t> dib = camsim::MakePackedDib(kSide, kSide, 8, 0x80);
     int frame = 0;
     for (auto _ : state) {
-        doc.SetLiveInfoText(Record(++frame));
+        doc.LiveInfo().SetInfoText(Record(++frame));
         doc.SetLiveBitmap(CreatePackedDibBitmap(dib.data(), dib.size()));
         benchmark::DoNotOptimize(doc.GetBitmap());
     }

@@ -52,7 +52,7 @@ struct LiveScreen {
     // the frame changed nothing on the screen.
     bool Show(const std::string& record, const Bitmap& image)
     {
-        doc.SetLiveInfoText(record);
+        doc.LiveInfo().SetInfoText(record);
         const std::shared_ptr<const Bitmap> before = doc.GetBitmap();
         doc.SetLiveBitmap(image);
         if (doc.GetBitmap() == before)

@@ -3,13 +3,12 @@
 // Answers the real print dialog once it is up: accepted with the printer
 // writing a PDF file, or rejected.
 
-#include <QApplication>
+#include "support/ModalAnswer.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTimer>
 
 #include <filesystem>
-#include <functional>
 
 namespace testing_support {
 
@@ -18,13 +17,7 @@ namespace testing_support {
 template <class Print>
 auto AnsweringPrintDialog(const std::filesystem::path& pdf, Print&& print)
 {
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
+    return AnsweringModal<QPrintDialog>(print, [&](QPrintDialog* dialog) {
         if (pdf.empty()) {
             dialog->reject();
             return;
@@ -33,8 +26,6 @@ auto AnsweringPrintDialog(const std::filesystem::path& pdf, Print&& print)
         dialog->printer()->setOutputFileName(QString::fromStdString(pdf.string()));
         dialog->done(QDialog::Accepted);
     });
-    poll.start();
-    return print();
 }
 
 } // namespace testing_support

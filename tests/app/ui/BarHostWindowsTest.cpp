@@ -3,6 +3,7 @@
 // user presses, and the camera frame kept from input while it is locked.
 
 #include "RunningProgram.h"
+#include "support/ModalAnswer.h"
 
 #include "app/ui/MainFrameBarHost.h"
 #include "camera/docs/TestCameraDoc.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -36,31 +36,24 @@ struct SeenBox {
 // button with the text is pressed (none: the box is closed).
 int ShowAndPress(MainFrameBarHost& host, const BarCustomMessage& message, const QString& press, SeenBox& seen)
 {
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<CCustomMsgDlg*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll.stop();
-        seen.title = box->windowTitle();
-        seen.text = box->MessageEdit()->toPlainText();
-        seen.parent = box->parentWidget();
-        QPushButton* pressed = nullptr;
-        for (QPushButton* button : box->findChildren<QPushButton*>()) {
-            if (!button->isVisible())
-                continue;
-            seen.buttons << button->text();
-            if (button->text() == press)
-                pressed = button;
-        }
-        if (pressed)
-            pressed->click();
-        else
-            box->close();
-    });
-    poll.start();
-    return host.ShowCustomMessage(message);
+    return testing_support::AnsweringModal<CCustomMsgDlg>(
+        [&] { return host.ShowCustomMessage(message); }, [&](CCustomMsgDlg* box) {
+            seen.title = box->windowTitle();
+            seen.text = box->MessageEdit()->toPlainText();
+            seen.parent = box->parentWidget();
+            QPushButton* pressed = nullptr;
+            for (QPushButton* button : box->findChildren<QPushButton*>()) {
+                if (!button->isVisible())
+                    continue;
+                seen.buttons << button->text();
+                if (button->text() == press)
+                    pressed = button;
+            }
+            if (pressed)
+                pressed->click();
+            else
+                box->close();
+        });
 }
 
 TEST(BarHostWindows, TheWarningBoxShowsTheBarsTextsAndAnswersWithThePressedButton)

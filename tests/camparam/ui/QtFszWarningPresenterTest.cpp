@@ -3,13 +3,13 @@
 #include "camparam/ui/QtFszWarningPresenter.h"
 
 #include "controls/ui/CustomMsgDlg.h"
+#include "support/ModalAnswer.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -40,26 +40,19 @@ std::vector<QPushButton*> VisibleButtons(CCustomMsgDlg* box)
 int ShowAndAct(QtFszWarningPresenter& presenter, const FszWarningBox& request,
                const std::function<void(CCustomMsgDlg*)>& act, Seen* seen = nullptr)
 {
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<CCustomMsgDlg*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll.stop();
-        if (seen) {
-            seen->title = box->windowTitle();
-            seen->text = box->MessageEdit()->toPlainText();
-            const auto* icon = qobject_cast<const QLabel*>(box->Control(1095));
-            seen->warningIcon = icon && icon->isVisible() && !icon->pixmap().isNull();
-            seen->parent = box->parentWidget();
-            for (const QPushButton* b : VisibleButtons(box))
-                seen->buttons << b->text();
-        }
-        act(box);
-    });
-    poll.start();
-    return presenter.Show(request);
+    return testing_support::AnsweringModal<CCustomMsgDlg>(
+        [&] { return presenter.Show(request); }, [&](CCustomMsgDlg* box) {
+            if (seen) {
+                seen->title = box->windowTitle();
+                seen->text = box->MessageEdit()->toPlainText();
+                const auto* icon = qobject_cast<const QLabel*>(box->Control(1095));
+                seen->warningIcon = icon && icon->isVisible() && !icon->pixmap().isNull();
+                seen->parent = box->parentWidget();
+                for (const QPushButton* b : VisibleButtons(box))
+                    seen->buttons << b->text();
+            }
+            act(box);
+        });
 }
 
 std::function<void(CCustomMsgDlg*)> ClickText(const QString& text)

@@ -11,7 +11,7 @@
 
 namespace {
 
-struct SceneSpec {
+struct SceneRow {
     int camera; // 0 the asked camera, 1 another
     int32_t check;
     int32_t state;
@@ -19,7 +19,7 @@ struct SceneSpec {
 
 struct DownloadingCase {
     const char* name;
-    std::vector<SceneSpec> scenes;
+    std::vector<SceneRow> scenes;
     int expected; // index of the scene found; -1 none
 };
 
@@ -30,11 +30,11 @@ TEST_P(DownloadingScene, IsTheSavingOneElseTheFirstCheckedUnsaved)
     const DownloadingCase& c = GetParam();
     FakeSceneCamera cameras[2];
     BarDownloads downloads;
-    for (const SceneSpec& spec : c.scenes) {
+    for (const SceneRow& row : c.scenes) {
         SceneParam scene;
-        scene.m_pDoc = &cameras[spec.camera];
-        scene.m_bCheck = spec.check;
-        scene.m_iDlState = spec.state;
+        scene.m_pDoc = &cameras[row.camera];
+        scene.m_bCheck = row.check;
+        scene.m_iDlState = row.state;
         downloads.SaveList().m_vecScene.push_back(scene);
     }
     SceneParam* found = downloads.FindDownloadingScene(&cameras[0]);

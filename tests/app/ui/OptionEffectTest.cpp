@@ -239,8 +239,9 @@ const OptionCase kCases[] = {
          ASSERT_EQ(p.Tests().OpenTestFolder(1, w.Test("Test_A"), -1), 1);
      },
      [](RunningProgram& p, World& w) {
-         if (p.Tests().PaneCount() != 0)
+         if (p.Tests().PaneCount() != 0) {
              EXPECT_TRUE(p.Command(kCmdCloseAllTests));
+         }
          EXPECT_EQ(Canonical(ChooserStart([&] { p.Command(kCmdOpenLayout1); })), Canonical(w.Test("Test_A")));
      },
      true},

@@ -131,8 +131,9 @@ TEST(DazeSensorGain, ABusyUnitIsAskedTwentyTimesWaitingOnThePump)
         EXPECT_EQ(sim.doc.SensorGainMode(), c.stored) << c.busyReads;
         EXPECT_EQ(sim.pumps, c.pumps) << c.busyReads;
         EXPECT_EQ(sim.clock - start, static_cast<uint32_t>(c.pumps)) << c.busyReads;
-        if (c.answer == 0)
+        if (c.answer == 0) {
             EXPECT_TRUE(sim.camera->RegisterWrites().empty()) << c.busyReads;
+        }
     }
 }
 

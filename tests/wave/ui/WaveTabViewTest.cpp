@@ -327,8 +327,9 @@ TEST_F(WaveTab, PrintsTheChartIntoAPdfAndReportsAnUnwritableOne)
         testing_support::AnsweringPrintDialog(c.pdf, [&] { tab.Print(); });
         EXPECT_EQ(!c.pdf.empty() && std::filesystem::exists(c.pdf), c.written) << c.name;
         ASSERT_EQ(boxes.Asked().size(), c.reported ? 1u : 0u) << c.name;
-        if (c.reported)
+        if (c.reported) {
             EXPECT_EQ(boxes.Asked()[0].text, "The graph could not be printed.") << c.name;
+        }
     }
 }
 
@@ -446,8 +447,9 @@ TEST_F(WaveTab, ReappliedSettingsRedrawTheChartsAndRemakeThemForAnotherCounterMo
         const wave::WaveChartModel& chart = tab.Graph()->Chart(0);
         // A chart made again may take the freed one's address, so only a
         // kept chart is told by its address; a remade one by its new axis.
-        if (!s.remade)
+        if (!s.remade) {
             EXPECT_EQ(&chart, before) << s.counterMode << s.cursorStyle;
+        }
         EXPECT_EQ(chart.IsTimeAxis(), s.timeAxis) << s.counterMode << s.cursorStyle;
         EXPECT_EQ(chart.View().cursorStyle, s.cursorStyle);
         EXPECT_EQ(chart.IsLegendOn(), s.legend);

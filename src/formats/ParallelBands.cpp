@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -30,6 +31,7 @@ int32_t Threads()
 // worker is left running a band of a caller that has gone.
 struct Job {
     Job(int32_t n, const std::function<void(int32_t)>& f) : count(n), band(f) {}
+    bool Open() const { return next.load() < count; }
     const int32_t count;
     const std::function<void(int32_t)>& band;
     std::atomic<int32_t> next{0};
@@ -58,27 +60,26 @@ public:
             t.join();
     }
 
-    // False when another caller has the workers.
-    bool TryRun(int32_t count, const std::function<void(int32_t)>& band)
+    // Callers at once queue their runs: the workers take the bands of the
+    // earliest run with bands left, then those of the next, while every
+    // caller works on its own: a second player's frame gets the workers as
+    // soon as the first one's bands are all taken.
+    void Run(int32_t count, const std::function<void(int32_t)>& band)
     {
-        std::unique_lock busy(busy_, std::try_to_lock);
-        if (!busy.owns_lock())
-            return false;
         auto job = std::make_shared<Job>(count, band);
         {
             std::lock_guard lock(mutex_);
-            job_ = job;
+            jobs_.push_back(job);
         }
         wake_.notify_all();
         std::exception_ptr error;
         const int32_t mine = Work(*job, error);
         std::unique_lock lock(mutex_);
         Account(*job, mine, error);
+        std::erase(jobs_, job);
         finished_.wait(lock, [&] { return job->done == count && job->working == 0; });
-        job_.reset();
         if (job->error)
             std::rethrow_exception(job->error);
-        return true;
     }
 
 private:
@@ -110,32 +111,39 @@ private:
             job.error = error;
     }
 
+    // The earliest run with a band left, under the workers' lock; the runs
+    // before it, whose bands are all taken, leave the queue.
+    std::shared_ptr<Job> FirstOpen()
+    {
+        while (!jobs_.empty() && !jobs_.front()->Open())
+            jobs_.pop_front();
+        return jobs_.empty() ? nullptr : jobs_.front();
+    }
+
     void Serve()
     {
-        std::shared_ptr<Job> seen;
         std::unique_lock lock(mutex_);
         while (true) {
-            wake_.wait(lock, [&] { return quit_ || (job_ && job_ != seen); });
+            std::shared_ptr<Job> job;
+            wake_.wait(lock, [&] { return quit_ || (job = FirstOpen()) != nullptr; });
             if (quit_)
                 return;
-            seen = job_;
-            ++seen->working;
+            ++job->working;
             lock.unlock();
             std::exception_ptr error;
-            const int32_t taken = Work(*seen, error);
+            const int32_t taken = Work(*job, error);
             lock.lock();
-            Account(*seen, taken, error);
-            --seen->working;
-            if (seen->done == seen->count && seen->working == 0)
+            Account(*job, taken, error);
+            --job->working;
+            if (job->done == job->count && job->working == 0)
                 finished_.notify_all();
         }
     }
 
-    std::mutex busy_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable finished_;
-    std::shared_ptr<Job> job_;
+    std::deque<std::shared_ptr<Job>> jobs_; // runs whose bands may not all be taken, earliest first
     bool quit_ = false;
     std::vector<std::thread> threads_;
 };
@@ -152,8 +160,10 @@ void Run(int32_t count, const std::function<void(int32_t)>& band)
 {
     if (count <= 0)
         return;
-    if (count > 1 && Threads() > 1 && Shared().TryRun(count, band))
+    if (count > 1 && Threads() > 1) {
+        Shared().Run(count, band);
         return;
+    }
     for (int32_t i = 0; i < count; ++i)
         band(i);
 }

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -22,9 +24,9 @@ TEST(ParallelBands, EveryBandRunsExactlyOnce)
 
 TEST(ParallelBands, CallersAtOnceEachGetTheirOwnBandsDone)
 {
-    // Players of several documents cut their pictures at the same time: one
-    // has the workers, the others do their bands alone, and every call
-    // returns with all of its own bands done.
+    // Players of several documents cut their pictures at the same time: the
+    // workers take one caller's bands after another's, each caller works on
+    // its own, and every call returns with all of its own bands done.
     constexpr int kCallers = 4;
     constexpr int kRounds = 200;
     constexpr int32_t kBands = 6;
@@ -43,6 +45,59 @@ TEST(ParallelBands, CallersAtOnceEachGetTheirOwnBandsDone)
     for (std::thread& t : callers)
         t.join();
     EXPECT_EQ(wrong.load(), 0);
+}
+
+TEST(ParallelBands, ACallerThatFindsTheWorkersBusyIsHelpedOnceTheFirstBandsAreTaken)
+{
+    // A second player's frame must not be cut by its caller alone while the
+    // workers finish the first one's last bands and then idle: here the
+    // second caller's first band holds its thread until another thread has
+    // run its other band. Alone, that band would never run (the wait gives up
+    // after a minute and the test fails).
+    if (std::thread::hardware_concurrency() < 2)
+        GTEST_SKIP() << "no band workers on one processor";
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool firstIn = false;
+    bool firstMayEnd = false;
+    bool helped = false;
+    const auto waitFor = [&](const bool& flag) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::minutes(1), [&] { return flag; });
+    };
+    const auto set = [&](bool& flag) {
+        {
+            std::lock_guard lock(mutex);
+            flag = true;
+        }
+        changed.notify_all();
+    };
+    // The first caller's bands hold the workers until the second caller runs.
+    std::thread first([&] {
+        ParallelBands::Run(2, [&](int32_t) {
+            set(firstIn);
+            waitFor(firstMayEnd);
+        });
+    });
+    ASSERT_TRUE(waitFor(firstIn));
+    std::atomic<int32_t> started{0};
+    std::thread::id firstBandThread;
+    std::thread::id otherBandThread;
+    bool otherArrived = false;
+    ParallelBands::Run(2, [&](int32_t) {
+        if (started.fetch_add(1) == 0) {
+            firstBandThread = std::this_thread::get_id();
+            set(firstMayEnd);
+            otherArrived = waitFor(helped);
+        } else {
+            otherBandThread = std::this_thread::get_id();
+            set(helped);
+        }
+    });
+    set(firstMayEnd);
+    first.join();
+    EXPECT_TRUE(otherArrived);
+    EXPECT_NE(firstBandThread, otherBandThread);
 }
 
 TEST(ParallelBands, AThrowingBandReachesTheCallerAfterEveryStartedBandIsBack)

@@ -345,20 +345,11 @@ public:
     int CameraCommand7() override;
     // The node's live notifications on (command 9) or off (command 10).
     void SetLiveTickEnable(bool on);
-    // The SDK-v5 popup update, then the PZ items: "&SB-Kor Save..." (40065)
-    // dropped in the KT-GUI compatibility mode; connected, the recording
-    // device's submenu checks the device by position (0 RAM, 1 SB-Kor, 2
-    // its high-speed variant) and greys the high-speed item while 1679
-    // holds no text.
-    struct PzMenuUpdate {
-        CameraMenuUpdate base;
-        bool removeStorageSave = false;
-        int32_t devicePopup = -1; // none to check
-        int32_t deviceItem = 0;
-        bool disableHighSpeed = false;
-    };
-    PzMenuUpdate UpdatePzSegmentMenu();
-    // The "PZCameraALL" popup, with UpdatePzSegmentMenu's changes.
+    // The "PZCameraALL" popup: the SDK-v5 popup's changes, then the PZ
+    // items: "&SB-Kor Save..." (40065) dropped in the KT-GUI compatibility
+    // mode; connected, the recording device's submenu checks the device by
+    // position (0 RAM, 1 SB-Kor, 2 its high-speed variant) and greys the
+    // high-speed item while 1679 holds no text.
     int GetContextSubMenuIndex() const override { return kMenuCameraPz; }
     void AdjustContextMenu(PopupMenu& menu) override;
     // The AE popup's position in the PZ popup.

@@ -83,7 +83,6 @@ public:
     void SetSavedRecDeviceSwitch(const std::string& word) { savedRecDeviceSwitch_ = word; }
     const std::string& GetSavedRecDeviceSwitch() const { return savedRecDeviceSwitch_; }
     bool IsParam1673Present() const { return param1673Present_ != 0; }
-    void SetParam1673Present(bool present) { param1673Present_ = present ? 1 : 0; }
 
     // ---- parameter-file record ----
     void GetParamFileRecord(CSarnParam& record) override;
@@ -490,7 +489,7 @@ public:
     int32_t GetModelLevel() override { return GetCapabilityValue(0); }
     bool IsParamValid() { return GetRecParam2092Text() == "VALID"; }
     // Whether the camera answers 1673 (it takes "PASS" there).
-    void UpdateNetworkFlag() { SetParam1673Present(IsConnected() && !GetCamParam1673Text().empty()); }
+    void UpdateNetworkFlag() { param1673Present_ = IsConnected() && !GetCamParam1673Text().empty() ? 1 : 0; }
 
     // ---- what the bar's per-family walks set on a PZ camera ----
     int SetTimeUnitParam(int32_t unit) override { return SetCamParam1124(unit); }

@@ -149,9 +149,9 @@ int32_t CSarnBar::RegisterDocKind18(CDevCtlDoc* doc)
     SetNodeEntry(kFamilyV3, v3->GetNodeNumber(), v3, v3->GetFrameTarget().get());
     v3->SetControl(&V3Control);
     v3->SetBlockControl(&v3->BlockControl());
-    v3->SetHubPathFlags([v3](int32_t node) { return OwnHubPathFlags(*v3, node); });
-    v3->SetLiveOffDelay(static_cast<uint32_t>(std::max(host_->Settings().sarn.liveOffDelay, 0)));
-    v3->SetFreeCameraSelect(host_->Settings().sarn.rCamSelEnb != 0);
+    v3->BarSettings().hubPathFlags = [v3](int32_t node) { return OwnHubPathFlags(*v3, node); };
+    v3->BarSettings().liveOffDelayMs = static_cast<uint32_t>(std::max(host_->Settings().sarn.liveOffDelay, 0));
+    v3->BarSettings().freeCameraSelect = host_->Settings().sarn.rCamSelEnb != 0;
     return 0;
 }
 

@@ -241,7 +241,7 @@ void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::Mes
         const auto* record = ui::PayloadValue<std::shared_ptr<const std::vector<std::byte>>>(payload);
         if (host_->Settings().sarn.liveEnable == 0 || doc == nullptr || record == nullptr || !*record)
             break;
-        doc->TakeLiveRecord(**record);
+        doc->LiveRecord().Take(**record);
         doc->BuildLiveImage();
         PostToFrame(frame, kFrameNewLiveImage, 0, 0);
         if (JCamManager) {

@@ -570,12 +570,6 @@ protected:
 
 private:
     void OnFileClose();
-    // The loaded file's value of key, else the fallback.
-    std::string RecFileText(int32_t key, const char* fallback);
-    std::string PlayFileText(int32_t key, const char* fallback);
-    // The position of the loaded play file's time under key; none while a
-    // camera holds play data or the file has no value.
-    std::optional<BlockFrame> PlayFileFrame(int32_t key) const;
 
     CameraTimeTexts times_;
     bool accessBusy_ = false;

@@ -41,6 +41,19 @@ std::string OtherCameraText(const Record& record, CDevCtlDoc& doc)
                              record.Value(Record::DEV_TYPE).c_str(), doc.GetCameraDisplayName().c_str());
 }
 
+// The loaded file's value of key, else the fallback.
+std::string RecFileText(CDevCtlDoc& doc, int32_t key, const char* fallback)
+{
+    std::string text;
+    return doc.GetRecParamValue(key, text) ? text : std::string(fallback);
+}
+
+std::string PlayFileText(CDevCtlDoc& doc, int32_t key, const char* fallback)
+{
+    std::string text;
+    return doc.GetPlayParamValue(key, text) ? text : std::string(fallback);
+}
+
 } // namespace
 
 std::string CDevCtlDoc::GetCameraDisplayName()
@@ -49,41 +62,29 @@ std::string CDevCtlDoc::GetCameraDisplayName()
     return title.empty() ? GetNickname() : GetNickname() + " CAMERA " + title + " ";
 }
 
-std::string CDevCtlDoc::RecFileText(int32_t key, const char* fallback)
-{
-    std::string text;
-    return GetRecParamValue(key, text) ? text : std::string(fallback);
-}
-
-std::string CDevCtlDoc::PlayFileText(int32_t key, const char* fallback)
-{
-    std::string text;
-    return GetPlayParamValue(key, text) ? text : std::string(fallback);
-}
-
-std::string CDevCtlDoc::GetRecFrameRateStrDefault() { return RecFileText(CRecParam::FRAME_RATE_STR, "---"); }
-std::string CDevCtlDoc::GetRecFrameSizeStrDefault() { return RecFileText(CRecParam::FRAME_SIZE_STR, "---"); }
-std::string CDevCtlDoc::GetRecShutterSpeedDefault() { return RecFileText(CRecParam::SHUTTER, "---"); }
-std::string CDevCtlDoc::GetRecTriggerDefault() { return RecFileText(CRecParam::TRIGGER, "---"); }
-std::string CDevCtlDoc::GetRecIdText() { return RecFileText(CRecParam::ID, "---"); }
-std::string CDevCtlDoc::GetRecScene() { return RecFileText(CRecParam::SCENE, "---"); }
-std::string CDevCtlDoc::GetRecGain() { return RecFileText(CRecParam::GAIN, "---"); }
-std::string CDevCtlDoc::GetRecChroma() { return RecFileText(CRecParam::CHROMA, "---"); }
-std::string CDevCtlDoc::GetRecWhiteBalance() { return RecFileText(CRecParam::WB, "---"); }
-std::string CDevCtlDoc::GetRecKnee() { return RecFileText(CRecParam::KNEE, ""); }
-std::string CDevCtlDoc::GetRecEnhance() { return RecFileText(CRecParam::ENHANCE, "---"); }
-std::string CDevCtlDoc::GetRecGamma() { return RecFileText(CRecParam::GAMMA, "---"); }
-std::string CDevCtlDoc::GetRecComment() { return RecFileText(CRecParam::COMMENT, "---"); }
-std::string CDevCtlDoc::GetRecShutterVal() { return RecFileText(CRecParam::SHUTTER_VAL, "---"); }
-std::string CDevCtlDoc::GetRecFrameSizeStr2() { return RecFileText(CRecParam::FRAME_SIZE_STR, "---"); }
-std::string CDevCtlDoc::GetRecFrameSizeStr3() { return RecFileText(CRecParam::FRAME_SIZE_STR, "---"); }
-std::string CDevCtlDoc::GetPlayWhiteBalance() { return PlayFileText(CPlayParam::WB, "---"); }
-std::string CDevCtlDoc::GetPlayGamma() { return PlayFileText(CPlayParam::GAMMA, "---"); }
-std::string CDevCtlDoc::GetPlayEnhance() { return PlayFileText(CPlayParam::ENHANCE, "---"); }
-std::string CDevCtlDoc::GetPlayKnee() { return PlayFileText(CPlayParam::KNEE, ""); }
-std::string CDevCtlDoc::GetPlayComment() { return PlayFileText(CPlayParam::COMMENT, "---"); }
-std::string CDevCtlDoc::GetPlayGain() { return PlayFileText(CPlayParam::GAIN, "---"); }
-std::string CDevCtlDoc::GetPlayChroma() { return PlayFileText(CPlayParam::CHROMA, "---"); }
+std::string CDevCtlDoc::GetRecFrameRateStrDefault() { return RecFileText(*this, CRecParam::FRAME_RATE_STR, "---"); }
+std::string CDevCtlDoc::GetRecFrameSizeStrDefault() { return RecFileText(*this, CRecParam::FRAME_SIZE_STR, "---"); }
+std::string CDevCtlDoc::GetRecShutterSpeedDefault() { return RecFileText(*this, CRecParam::SHUTTER, "---"); }
+std::string CDevCtlDoc::GetRecTriggerDefault() { return RecFileText(*this, CRecParam::TRIGGER, "---"); }
+std::string CDevCtlDoc::GetRecIdText() { return RecFileText(*this, CRecParam::ID, "---"); }
+std::string CDevCtlDoc::GetRecScene() { return RecFileText(*this, CRecParam::SCENE, "---"); }
+std::string CDevCtlDoc::GetRecGain() { return RecFileText(*this, CRecParam::GAIN, "---"); }
+std::string CDevCtlDoc::GetRecChroma() { return RecFileText(*this, CRecParam::CHROMA, "---"); }
+std::string CDevCtlDoc::GetRecWhiteBalance() { return RecFileText(*this, CRecParam::WB, "---"); }
+std::string CDevCtlDoc::GetRecKnee() { return RecFileText(*this, CRecParam::KNEE, ""); }
+std::string CDevCtlDoc::GetRecEnhance() { return RecFileText(*this, CRecParam::ENHANCE, "---"); }
+std::string CDevCtlDoc::GetRecGamma() { return RecFileText(*this, CRecParam::GAMMA, "---"); }
+std::string CDevCtlDoc::GetRecComment() { return RecFileText(*this, CRecParam::COMMENT, "---"); }
+std::string CDevCtlDoc::GetRecShutterVal() { return RecFileText(*this, CRecParam::SHUTTER_VAL, "---"); }
+std::string CDevCtlDoc::GetRecFrameSizeStr2() { return RecFileText(*this, CRecParam::FRAME_SIZE_STR, "---"); }
+std::string CDevCtlDoc::GetRecFrameSizeStr3() { return RecFileText(*this, CRecParam::FRAME_SIZE_STR, "---"); }
+std::string CDevCtlDoc::GetPlayWhiteBalance() { return PlayFileText(*this, CPlayParam::WB, "---"); }
+std::string CDevCtlDoc::GetPlayGamma() { return PlayFileText(*this, CPlayParam::GAMMA, "---"); }
+std::string CDevCtlDoc::GetPlayEnhance() { return PlayFileText(*this, CPlayParam::ENHANCE, "---"); }
+std::string CDevCtlDoc::GetPlayKnee() { return PlayFileText(*this, CPlayParam::KNEE, ""); }
+std::string CDevCtlDoc::GetPlayComment() { return PlayFileText(*this, CPlayParam::COMMENT, "---"); }
+std::string CDevCtlDoc::GetPlayGain() { return PlayFileText(*this, CPlayParam::GAIN, "---"); }
+std::string CDevCtlDoc::GetPlayChroma() { return PlayFileText(*this, CPlayParam::CHROMA, "---"); }
 
 bool CDevCtlDoc::IsRecParamFileForCamera(const CRecParam& record)
 {

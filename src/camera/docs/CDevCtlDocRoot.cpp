@@ -6,8 +6,27 @@
 #include "platform/win/Format.h"
 #include "strings/StringIds.h"
 
+#include <optional>
+
 // The camera document's answers to the root document's operations, and the
 // loaded play-parameter file's range values behind them.
+
+namespace {
+
+// The position of the loaded play file's time under key; none while a
+// camera holds play data or the file has no value.
+std::optional<BlockFrame> PlayFileFrame(const CDevCtlDoc& doc, const CPlayParam& file, int32_t key)
+{
+    // Without play data on a camera, the loaded file's range stands in.
+    if (doc.IsConnected() && !doc.IsPlayDataUnavailable())
+        return std::nullopt;
+    std::string text;
+    if (!file.GetValue(key, text))
+        return std::nullopt;
+    return BlockFrame(1, doc.TimeToFrame(win::ParseLeadingDouble(text) * 1000.0, doc.GetRecordRate()));
+}
+
+} // namespace
 
 win::BOOL CDevCtlDoc::SetStartFrame(const BlockFrame& position)
 {
@@ -23,23 +42,12 @@ win::BOOL CDevCtlDoc::SetEndFrame(const BlockFrame& position)
 
 BlockFrame CDevCtlDoc::GetStartFrame() const
 {
-    return PlayFileFrame(CPlayParam::BEGIN_TIME).value_or(CBNLightDoc::GetStartFrame());
+    return PlayFileFrame(*this, playParam_, CPlayParam::BEGIN_TIME).value_or(CBNLightDoc::GetStartFrame());
 }
 
 BlockFrame CDevCtlDoc::GetEndFrame() const
 {
-    return PlayFileFrame(CPlayParam::END_TIME).value_or(CBNLightDoc::GetEndFrame());
-}
-
-std::optional<BlockFrame> CDevCtlDoc::PlayFileFrame(int32_t key) const
-{
-    // Without play data on a camera, the loaded file's range stands in.
-    if (IsConnected() && !IsPlayDataUnavailable())
-        return std::nullopt;
-    std::string text;
-    if (!playParam_.GetValue(key, text))
-        return std::nullopt;
-    return BlockFrame(1, TimeToFrame(win::ParseLeadingDouble(text) * 1000.0, GetRecordRate()));
+    return PlayFileFrame(*this, playParam_, CPlayParam::END_TIME).value_or(CBNLightDoc::GetEndFrame());
 }
 
 int CDevCtlDoc::SetPlayBeginTime(double seconds)

@@ -83,7 +83,6 @@ public:
     void SetSavedRecDeviceSwitch(const std::string& word) { savedRecDeviceSwitch_ = word; }
     const std::string& GetSavedRecDeviceSwitch() const { return savedRecDeviceSwitch_; }
     bool IsParam1673Present() const { return param1673Present_ != 0; }
-    void SetParam1673Present(bool present) { param1673Present_ = present ? 1 : 0; }
 
     // ---- parameter-file record ----
     void GetParamFileRecord(CSarnParam& record) override;
@@ -345,20 +344,11 @@ public:
     int CameraCommand7() override;
     // The node's live notifications on (command 9) or off (command 10).
     void SetLiveTickEnable(bool on);
-    // The SDK-v5 popup update, then the PZ items: "&SB-Kor Save..." (40065)
-    // dropped in the KT-GUI compatibility mode; connected, the recording
-    // device's submenu checks the device by position (0 RAM, 1 SB-Kor, 2
-    // its high-speed variant) and greys the high-speed item while 1679
-    // holds no text.
-    struct PzMenuUpdate {
-        CameraMenuUpdate base;
-        bool removeStorageSave = false;
-        int32_t devicePopup = -1; // none to check
-        int32_t deviceItem = 0;
-        bool disableHighSpeed = false;
-    };
-    PzMenuUpdate UpdatePzSegmentMenu();
-    // The "PZCameraALL" popup, with UpdatePzSegmentMenu's changes.
+    // The "PZCameraALL" popup: the SDK-v5 popup's changes, then the PZ
+    // items: "&SB-Kor Save..." (40065) dropped in the KT-GUI compatibility
+    // mode; connected, the recording device's submenu checks the device by
+    // position (0 RAM, 1 SB-Kor, 2 its high-speed variant) and greys the
+    // high-speed item while 1679 holds no text.
     int GetContextSubMenuIndex() const override { return kMenuCameraPz; }
     void AdjustContextMenu(PopupMenu& menu) override;
     // The AE popup's position in the PZ popup.
@@ -499,7 +489,7 @@ public:
     int32_t GetModelLevel() override { return GetCapabilityValue(0); }
     bool IsParamValid() { return GetRecParam2092Text() == "VALID"; }
     // Whether the camera answers 1673 (it takes "PASS" there).
-    void UpdateNetworkFlag() { SetParam1673Present(IsConnected() && !GetCamParam1673Text().empty()); }
+    void UpdateNetworkFlag() { param1673Present_ = IsConnected() && !GetCamParam1673Text().empty() ? 1 : 0; }
 
     // ---- what the bar's per-family walks set on a PZ camera ----
     int SetTimeUnitParam(int32_t unit) override { return SetCamParam1124(unit); }

@@ -95,28 +95,18 @@ void CPZ1Doc::SetLiveTickEnable(bool on)
         Control()->RunCommand10(node);
 }
 
-CPZ1Doc::PzMenuUpdate CPZ1Doc::UpdatePzSegmentMenu()
-{
-    PzMenuUpdate update;
-    update.base = UpdateSegmentMenu();
-    update.removeStorageSave = Host().KtGuiCompatible();
-    if (!IsConnected())
-        return update;
-    const std::string device = GetRecDeviceText();
-    update.devicePopup = GetRecDeviceMenuPos();
-    update.deviceItem = device == "SB-Kor" ? 1 : device == win::LoadStringText(camera::IDS_SB_KOR_HIGH) ? 2 : 0;
-    update.disableHighSpeed = GetCamParam1679Text().empty();
-    return update;
-}
-
 void CPZ1Doc::AdjustContextMenu(PopupMenu& menu)
 {
     CSarnV5Doc::AdjustContextMenu(menu);
-    const PzMenuUpdate update = UpdatePzSegmentMenu();
-    // The device submenu lies before every item that may go.
-    CheckSubMenuItemAt(menu, update.devicePopup, update.deviceItem);
-    if (update.disableHighSpeed && update.devicePopup >= 0 && update.devicePopup < static_cast<int32_t>(menu.size()))
-        DisableMenuItemsByPosition(menu[static_cast<size_t>(update.devicePopup)].items, {2});
-    if (update.removeStorageSave)
+    if (IsConnected()) {
+        // The device submenu lies before every item that may go.
+        const std::string device = GetRecDeviceText();
+        const int32_t devicePopup = GetRecDeviceMenuPos();
+        const int32_t deviceItem = device == "SB-Kor" ? 1 : device == win::LoadStringText(camera::IDS_SB_KOR_HIGH) ? 2 : 0;
+        CheckSubMenuItemAt(menu, devicePopup, deviceItem);
+        if (GetCamParam1679Text().empty() && devicePopup >= 0 && devicePopup < static_cast<int32_t>(menu.size()))
+            DisableMenuItemsByPosition(menu[static_cast<size_t>(devicePopup)].items, {2});
+    }
+    if (Host().KtGuiCompatible())
         RemoveMenuCommand(menu, kCmdSbKorSave);
 }

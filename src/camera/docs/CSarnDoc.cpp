@@ -320,7 +320,7 @@ int CSarnDoc::SetLiveOn(bool on)
     // The camera needs a pause after live goes off; messages go on being
     // handled meanwhile, so the user-interface thread never sleeps.
     if (!on && result == 1)
-        WaitInSlices(GetWaitContext(), [] { return false; }, liveOffDelayMs_);
+        WaitInSlices(GetWaitContext(), [] { return false; }, barSettings_.liveOffDelayMs);
     return result;
 }
 
@@ -365,7 +365,8 @@ int CSarnDoc::SetIrigText(const std::string& text)
         return 1; // another word leaves the IRIG setting as it is
     if (!IsConnected())
         return 0;
-    const auto [first, second] = hubPathFlags_ ? hubPathFlags_(node_) : std::make_pair(-1, -1);
+    const auto& flags = barSettings_.hubPathFlags;
+    const auto [first, second] = flags ? flags(node_) : std::make_pair(-1, -1);
     const int flag4 = (first != 0 || second != 0) ? 1 : 0;
     const std::string mask =
         win::FormatString("%d%d%d%d%d", on ? 1 : 0, on ? 1 : 0, second != 0 ? 1 : 0, flag4, 1);

@@ -45,12 +45,21 @@
 
 class CIFSZDataManeger;
 
+// What the multi-camera bar hands a third-generation document when it
+// registers it.
+struct SarnDocBarSettings {
+    // The node's two hub path flags (-1 each when the node is on no hub).
+    std::function<std::pair<int, int>(int32_t node)> hubPathFlags;
+    // The live-off pause; the application's "SARN" "LIVEOFFDELAY".
+    uint32_t liveOffDelayMs = 4000;
+    // [SARN] R_CAMSEL_ENB: false restricts the camera selection.
+    bool freeCameraSelect = true;
+};
+
 class CSarnDoc : public CDevCtlDoc {
 public:
     static constexpr const char* kClassName = "CSarnDoc";
     using ReadFailureReporter = SarnV3ParamAccess::ReadFailureReporter;
-    // The node's two hub path flags (-1 each when the node is on no hub).
-    using HubPathFlags = std::function<std::pair<int, int>(int32_t node)>;
 
     CSarnDoc();
     ~CSarnDoc() override;
@@ -61,9 +70,7 @@ public:
     SarnV3BlockControl& BlockControl() { return blkCtl_; }
     camsdk::CSarnCtl* Control() const { return access_.Control(); }
     void SetReadFailureReporter(ReadFailureReporter reporter) { access_.SetReadFailureReporter(std::move(reporter)); }
-    void SetHubPathFlags(HubPathFlags flags) { hubPathFlags_ = std::move(flags); }
-    // The live-off pause; the application's "SARN" "LIVEOFFDELAY".
-    void SetLiveOffDelay(uint32_t ms) { liveOffDelayMs_ = ms; }
+    SarnDocBarSettings& BarSettings() { return barSettings_; }
 
     // ---- document ----
     int GetDocType() const override { return 18; }
@@ -156,8 +163,6 @@ public:
     // live is off; 1 when the output is already so; else the write's or the
     // wait's result.
     int SetLiveAndWait(bool on, bool wait, int32_t count) { return liveOutput_.Switch(on, wait, count); }
-    // [SARN] R_CAMSEL_ENB: 0 restricts the camera selection.
-    void SetFreeCameraSelect(bool free) { freeCameraSelect_ = free; }
     // Armed by a recording-rate write that the camera took.
     bool IsLiveSizeCheckArmed() const { return liveSizeCheckArmed_; }
 
@@ -215,7 +220,6 @@ public:
     int SetRecFrameRateStr(const std::string& text) override;
     std::string GetRecFrameRateStr() override;
     std::string GetRecFrameSizeStr() override;
-    int SetEventFrameOn(bool on);
     int SetBlockCountText(const std::string& text);
     int32_t GetBlockCount() const;
     int SetBlockCount(int32_t count);
@@ -471,10 +475,8 @@ public:
 private:
 
     SarnV3ParamAccess access_{node_, nullptr};
-    HubPathFlags hubPathFlags_;
+    SarnDocBarSettings barSettings_;
     int32_t camState_ = 1;
-    uint32_t liveOffDelayMs_ = 4000;
-    bool freeCameraSelect_ = true;
     bool liveSizeCheckArmed_ = false;
     bool confirmPending_ = false;
     std::string keptBlockRangeText_;

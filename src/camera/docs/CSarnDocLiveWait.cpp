@@ -30,7 +30,7 @@ bool CSarnDoc::LiveLink::LiveSwitchOn() const
 
 bool CSarnDoc::LiveLink::SelectionHeld() const
 {
-    return !doc_.freeCameraSelect_ && (doc_.IsArm() || doc_.IsRec());
+    return !doc_.barSettings_.freeCameraSelect && (doc_.IsArm() || doc_.IsRec());
 }
 
 bool CSarnDoc::LiveLink::LiveOn() const

@@ -63,11 +63,6 @@ std::string GainText(int32_t db)
 
 // ---- recording side ----
 
-int CSarnDoc::SetEventFrame(int32_t on)
-{
-    return SetEventFrameOn(on != 0);
-}
-
 int CSarnDoc::SetRecScene(const std::string& text)
 {
     return SetParamLong(kSceneParam, static_cast<int32_t>(std::strtol(TrimText(text).c_str(), nullptr, 10)));

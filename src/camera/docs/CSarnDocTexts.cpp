@@ -218,9 +218,9 @@ int CSarnDoc::SetRecFrameRateStr(const std::string& text)
     return result;
 }
 
-int CSarnDoc::SetEventFrameOn(bool on)
+int CSarnDoc::SetEventFrame(int32_t on)
 {
-    return SetParamBool(kEventFrameParam, on);
+    return SetParamBool(kEventFrameParam, on != 0);
 }
 
 int32_t CSarnDoc::GetBlockCount() const
@@ -267,15 +267,15 @@ int CSarnDoc::SetRecMode(const std::string& mode, const std::string& count)
 {
     std::vector<std::function<int()>> steps;
     if (mode == "NORMAL" || mode == "EVENT") {
-        steps = {[&] { return LeaveBurstMode("CENTER"); }, [&] { return SetEventFrameOn(mode == "EVENT"); },
+        steps = {[&] { return LeaveBurstMode("CENTER"); }, [&] { return SetEventFrame(mode == "EVENT" ? 1 : 0); },
                  [&] { return SetBlockCountText(count); }};
     } else if (mode == "BURST") {
         steps = {[&] { return SetBlockCountText(count); }, [&] { return SetRecTrigger("BURST"); },
-                 [&] { return SetEventFrameOn(false); }, [&] { return SetBlockCountText(count); }};
+                 [&] { return SetEventFrame(0); }, [&] { return SetBlockCountText(count); }};
     } else if (mode == "MULTI(A)" || mode == "MULTI(C)") {
         steps = {[&] { return LeaveBurstMode("CENTER"); },
                  [&] { return SetRecMethodText(mode == "MULTI(C)" ? "Continuous" : "All Blocks"); },
-                 [&] { return SetEventFrameOn(false); }, [&] { return SetBlockCountText(count); }};
+                 [&] { return SetEventFrame(0); }, [&] { return SetBlockCountText(count); }};
     }
     int result = 1;
     for (const auto& step : steps) {

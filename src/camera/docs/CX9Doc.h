@@ -26,7 +26,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -54,7 +53,6 @@ public:
     std::string GetStatusText() const override { return CDevCtlDoc::GetStatusText(); }
     void SetStatusText(const std::string& text) override { CDevCtlDoc::SetStatusText(text); }
     void SetPrevStatusText(const std::string& text) override { prevStatus_ = text; }
-    const std::string& GetPrevStatusText() const { return prevStatus_; }
 
     // ---- commands: each answers the control's result ----
     int CameraCommand1() override;
@@ -78,7 +76,6 @@ public:
     // Refused outside the first and last frames; a call during a seek only
     // records its frame.
     win::BOOL SetCurFrame(const BlockFrame& position) override;
-    int32_t GetRequestedFrame() const { return requestedFrame_; }
     // Camera parameter 3001 (the play position), written and read as its
     // frame number; the last frame is CX9DocMemory.cpp's.
     int SetPlayPosition(const BlockFrame& position) override;
@@ -86,8 +83,7 @@ public:
     BlockFrame GetLastFrame() const override;
 
     // The latest live record: the bar's copy of the camera's.
-    void TakeLiveRecord(std::span<const std::byte> record) { liveRecord_.Take(record); }
-    const X9LiveRecord& LiveRecord() const { return liveRecord_; }
+    X9LiveRecord& LiveRecord() { return liveRecord_; }
     // The live record as the shown picture: R,G,B pixels turned to B,G,R,
     // coloured, mirrored and turned as the document says.
     void BuildLiveImage();
@@ -98,35 +94,12 @@ public:
     void GetDisabledContextItems(std::vector<int>& items);
 
     // ---- camera parameters as texts (CX9DocParamTexts.cpp) ----
-    // Connected: the parameter's text (empty without a control); otherwise
-    // the base's answer. The setters answer the camera's write result (0
-    // without a control).
-    std::string GetRecIdText() override;
-    int SetRecIdText(const std::string& text) override;
-    std::string GetRecScene() override;
-    int SetRecScene(const std::string& text) override;
-    std::string GetRecGain() override;
-    int SetRecGain(const std::string& text) override;
-    std::string GetRecWhiteBalance() override;
-    int SetRecWhiteBalance(const std::string& text) override;
-    std::string GetRecEnhance() override;
-    int SetRecEnhance(const std::string& text) override;
-    std::string GetRecKnee() override;
-    std::string GetRecComment() override;
-    int SetRecComment(const std::string& text) override;
-    // "100%" while connected.
-    std::string GetRecChroma() override;
-    std::string GetPlayGain() override;
-    int SetGain(const std::string& text) override;
-    std::string GetPlayWhiteBalance() override;
-    std::string GetPlayEnhance() override;
-    int SetEnhance(const std::string& text) override;
-    // "OFF" goes as "OFF", any other text as "ON".
-    std::string GetPlayGamma() override;
-    int SetGamma(const std::string& text) override;
-    std::string GetPlayKnee() override;
-    std::string GetPlayComment() override;
-    int SetComment(const std::string& text) override;
+    // One parameter each: rows of X9ParamTexts.def.
+#define X9_TEXT(getter, rule, parameter, fixed) std::string getter() override;
+#define X9_SET(setter, rule, parameter) int setter(const std::string& text) override;
+#include "camera/docs/X9ParamTexts.def"
+#undef X9_SET
+#undef X9_TEXT
     // Always "100%".
     std::string GetPlayChroma() override;
     // Play shutter: "CUSTOM" until the shutter record is loaded, then the
@@ -137,19 +110,6 @@ public:
     std::string GetDevTypeOrStored() override;
     // The MAC address with dashes.
     std::string GetCamParam1061Text() override;
-    std::string GetCamParam1032Text() override;
-    std::string GetPlayParam3004Text() override;
-    std::string GetCamParam1553Text() override;
-    int SetCamParam1553Text(const std::string& text) override;
-    std::string GetRecParam2057Text() override;
-    std::string GetPlayParam3057Text() override;
-    // Fixed answers while connected: "25MB", "10bit".
-    std::string GetMemorySizeText() override;
-    std::string GetRecBitDepthText() override;
-    std::string GetPlayBitDepthText() override;
-    // Parameter 1097 with a control; "OFF" goes as "OFF", others as "ON".
-    std::string GetLowLight() override;
-    int SetLowLight(const std::string& text) override;
     // Numbers: 1069 and 2006 with a control, 2512 while connected; 0 else.
     int GetSegmentCount() const override;
     int32_t GetParam2006Value() override;
@@ -198,9 +158,6 @@ public:
     int SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame) override;
     bool IsPlayDataUnavailable() const override;
     std::string GetPlayShutterSpeed() override;
-    std::string GetPlayFrameRateStr() override;
-    std::string GetPlayFrameSizeStr() override;
-    std::string GetPlayParam3005Text() override;
     int GetShutterList(std::vector<std::string>& list) override;
     int GetRecFrameRateList(std::vector<std::string>& list) override;
     int GetRecFrameSizeList(std::vector<std::string>& list) override;
@@ -306,7 +263,6 @@ public:
     // The document's block list with the camera's block information and
     // save range, for a download scene.
     SBILIST BuildBlockList() const;
-    const std::string& GetPlayRangeInfoText() const { return playRangeInfo_; }
     // The camera finished recording: ranges, position and comment again.
     // 0 without a control.
     int OnRecordEnded();
@@ -372,9 +328,6 @@ public:
 
 private:
     X9FrameEvents* frameEvents_ = nullptr;
-    // The ranges of a block item ("<date-time> first...last") in the block list.
-    void SetBlocksFromItem(const std::string& item);
-    std::string playRangeInfo_;
     int32_t saveCancel_ = 0;
 
     X9ParamAccess access_{node_};

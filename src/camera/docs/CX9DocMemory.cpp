@@ -38,6 +38,12 @@ std::string BlockItemText(const std::string& time, const BlockFrame& first, cons
     return time + win::FormatString(" %ld...%ld", static_cast<long>(first.frame), static_cast<long>(last.frame));
 }
 
+// The ranges of a block item ("<date-time> first...last") become the list's.
+void SetRangesFromItem(SBILIST& list, const std::string& item, int32_t timeFormat)
+{
+    list.SetRanges(ParseBlockRangeList(item, timeFormat));
+}
+
 } // namespace
 
 bool CX9Doc::IsPlayDataUnavailable() const
@@ -68,7 +74,8 @@ int CX9Doc::SetPlayRange(const BlockFrame& start, const BlockFrame& end)
 {
     if (access_.Control() != nullptr)
         access_.Write(kPlayRangeParam, RangeText(start, end));
-    SetBlocksFromItem(BlockItemText(GetDisplayTimeText(), start, end));
+    SetRangesFromItem(*GetBlockListPtr(), BlockItemText(GetDisplayTimeText(), start, end), blockTextFormat);
+    PublishBlockList();
     ApplyPlayRange(start, end);
     return 1;
 }
@@ -111,13 +118,6 @@ void CX9Doc::ApplyPlayRange(const BlockFrame& start, const BlockFrame& end)
     CBNLightDoc::SetEndFrame(end);
 }
 
-void CX9Doc::SetBlocksFromItem(const std::string& item)
-{
-    SBILIST* list = GetBlockListPtr();
-    list->SetRanges(ParseBlockRangeList(item, blockTextFormat));
-    PublishBlockList();
-}
-
 int CX9Doc::RefreshBlockInfo()
 {
     const BlockFrame first = GetFirstFrame();
@@ -125,8 +125,8 @@ int CX9Doc::RefreshBlockInfo()
     const BlockFrame start = GetStartFrame();
     const BlockFrame end = GetEndFrame();
     ParseBlockText(0, BlockItemText(GetDisplayTimeText(), first, last));
-    playRangeInfo_ = BlockItemText(GetDisplayTimeText(), start, end);
-    SetBlocksFromItem(playRangeInfo_);
+    SetRangesFromItem(*GetBlockListPtr(), BlockItemText(GetDisplayTimeText(), start, end), blockTextFormat);
+    PublishBlockList();
     return 1;
 }
 

@@ -15,6 +15,13 @@ int X9ParamAccess::Write(int16_t id, const std::string& text)
     return Run([&](camsdk::CJCamifManage& c) { return c.SetParamAndWait(Node(), id, text.c_str()); });
 }
 
+int X9ParamAccess::WriteBy(WriteRule rule, int16_t id, const std::string& text)
+{
+    if (rule == WriteRule::OnOff)
+        return Write(id, text == "OFF" ? "OFF" : "ON");
+    return Write(id, text);
+}
+
 BlockFrame X9ParamAccess::FrameField(int16_t id, size_t field) const
 {
     if (control_ == nullptr)

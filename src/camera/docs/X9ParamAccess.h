@@ -28,6 +28,22 @@ public:
     // block 0; (0, 0) without a control or such a field.
     BlockFrame FrameField(int16_t id, size_t field) const;
 
+    // The rules of the document's one-parameter texts and setters
+    // (X9ParamTexts.def). connected is the document's connection; offline
+    // gives its answer while not connected.
+    enum class TextRule { Connected, Fixed, Always };
+    enum class WriteRule { Plain, OnOff };
+    template <class Offline>
+    std::string TextBy(TextRule rule, bool connected, int16_t id, const char* fixed, Offline&& offline) const
+    {
+        if (rule == TextRule::Always)
+            return Text(id);
+        if (!connected)
+            return offline();
+        return rule == TextRule::Fixed ? std::string(fixed) : Text(id);
+    }
+    int WriteBy(WriteRule rule, int16_t id, const std::string& text);
+
     // 0 without a control, else the control's answer as 1 or 0.
     template <class F>
     int Run(F&& call) const

@@ -50,6 +50,16 @@ struct X9Host : CameraDocHost {
     void EndBusyCursor() override { ++busyEnds; }
 };
 
+// Keeps the previous status the camera's event sink hands the document.
+struct X9DocSeenBySink : CX9Doc {
+    std::string prevStatus;
+    void SetPrevStatusText(const std::string& text) override
+    {
+        CX9Doc::SetPrevStatusText(text);
+        prevStatus = text;
+    }
+};
+
 class X9Doc : public ::testing::Test, public bartest::BarFixture {
 protected:
     X9Doc()
@@ -108,8 +118,8 @@ protected:
     camsim::SimulatedJCamInstaller installed;
     std::shared_ptr<X9Host> host1 = std::make_shared<X9Host>();
     std::shared_ptr<X9Host> host2 = std::make_shared<X9Host>();
-    CX9Doc first;
-    CX9Doc second;
+    X9DocSeenBySink first;
+    X9DocSeenBySink second;
     camsdk::CJCamifManage* manager = nullptr;
 
 private:
@@ -208,7 +218,7 @@ TEST_F(X9Doc, TheLastOfThreeQuickSeeksWins)
     EXPECT_EQ(Camera(1).Param(SimulatedJCam::kPlayPositionParam), "5");
     EXPECT_TRUE(host1->shown.empty());
     EXPECT_EQ(host1->reposted, std::vector<int32_t>{9});
-    EXPECT_EQ(first.GetRequestedFrame(), 9);
+    EXPECT_EQ(host1->reposted.back(), 9) << "the newest request is the one asked again";
 
     beforeDispatch = [this] { Camera(1).Drain(); };
     EXPECT_EQ(first.SetCurFrame({0, 101}), win::FALSE) << "past the last frame";
@@ -233,7 +243,7 @@ TEST_F(X9Doc, TheLivePictureIsMirroredThenTurned)
 {
     // Two pixels side by side: R,G,B (0,1,2) and (3,4,5).
     const std::vector<uint8_t> record = SimulatedJCam::MakeLiveRecord(2, 1, 0);
-    first.TakeLiveRecord(std::as_bytes(std::span(record)));
+    first.LiveRecord().Take(std::as_bytes(std::span(record)));
     first.BuildLiveImage();
     ASSERT_NE(first.GetBitmap(), nullptr);
     const uint8_t* row = first.GetBitmap()->row(0);
@@ -362,7 +372,7 @@ TEST_F(X9Doc, AModeChangeFromTheCameraMovesTheStatusOnTheBarsThread)
         EXPECT_FALSE(first.GetStatusText().empty());
     Settle();
     EXPECT_EQ(first.GetStatusText(), "READY");
-    EXPECT_EQ(first.GetPrevStatusText(), "REC");
+    EXPECT_EQ(first.prevStatus, "REC");
     EXPECT_EQ(second.GetStatusText(), secondBefore);
     EXPECT_EQ(CountDelivered(kJCamModeChanged, uintptr_t{1} << 16), 3u);
 }

@@ -288,7 +288,7 @@ TEST_F(X9Recording, RecordEndMirrorsTheCamerasRangesIntoTheDocument)
     EXPECT_EQ(end.frame, 60);
     EXPECT_EQ(first.CBNLightDoc::GetLastFrame().frame, 99) << "the root's positions follow";
     EXPECT_EQ(first.CBNLightDoc::GetEndFrame().frame, 60);
-    EXPECT_EQ(first.GetPlayRangeInfoText(), "1/0 191219120000 000 000 10...60");
+    EXPECT_EQ(first.GetDisplayTimeText(), "1/0 191219120000 000 000") << "the time of the block item";
     EXPECT_EQ(Camera(1).Param(3014), "run 5") << "the comment is written back as it was";
 }
 

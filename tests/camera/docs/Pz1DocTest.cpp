@@ -328,7 +328,9 @@ TEST(PzDocument, PassGoesToTheSideOfTheState)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SimulatedPz sim;
-        sim.doc.SetParam1673Present(c.present);
+        sim.camera->SetText(1673, c.present ? "P0 x" : "");
+        sim.doc.UpdateNetworkFlag();
+        ASSERT_EQ(sim.doc.IsParam1673Present(), c.present);
         sim.doc.SetStatusText(c.status);
         sim.camera->ClearLog();
         EXPECT_EQ(sim.doc.TriggerCamParam1090(), 1);

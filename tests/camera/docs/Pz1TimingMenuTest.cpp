@@ -254,15 +254,10 @@ TEST(PzMenu, RecordingDeviceSubmenuAndTheStorageSaveItem)
         SimulatedPz sim(std::string("1133 ") + c.sw1133 + "\n1679 " + c.sw1679 + "\n");
         auto host = std::make_shared<CompatHost>();
         sim.doc.SetHost(host);
-        const CPZ1Doc::PzMenuUpdate update = sim.doc.UpdatePzSegmentMenu();
-        EXPECT_EQ(update.devicePopup, CPZ1Doc::kRecDeviceMenuPos) << c.sw1133 << c.sw1679;
-        EXPECT_EQ(update.deviceItem, c.item) << c.sw1133 << c.sw1679;
-        EXPECT_EQ(update.disableHighSpeed, c.highSpeedGreyed) << c.sw1133 << c.sw1679;
-        EXPECT_FALSE(update.removeStorageSave);
-
-        // The loaded popup shows the same.
         PopupMenu menu = LoadDocContextMenu(sim.doc.GetContextSubMenuIndex());
         sim.doc.AdjustContextMenu(menu);
+        EXPECT_TRUE(std::any_of(menu.begin(), menu.end(), [](const PopupMenuItem& item) { return item.id == kCmdSbKorSave; }))
+            << "the storage save stays outside the KT-GUI mode";
         const PopupMenu& devices = menu[CPZ1Doc::kRecDeviceMenuPos].items;
         ASSERT_EQ(devices.size(), 3u);
         for (int i = 0; i < 3; ++i)
@@ -274,10 +269,6 @@ TEST(PzMenu, RecordingDeviceSubmenuAndTheStorageSaveItem)
     compatible->compatible = true;
     offline.doc.SetHost(compatible);
     offline.camera->SetConnected(false);
-    const CPZ1Doc::PzMenuUpdate update = offline.doc.UpdatePzSegmentMenu();
-    EXPECT_EQ(update.devicePopup, -1) << "nothing checked offline";
-    EXPECT_TRUE(update.removeStorageSave);
-    EXPECT_TRUE(update.base.removeUsbSave);
     PopupMenu menu = LoadDocContextMenu(offline.doc.GetContextSubMenuIndex());
     offline.doc.AdjustContextMenu(menu);
     for (const PopupMenuItem& item : menu) {

@@ -91,7 +91,7 @@ public:
         doc.SetSaveBar(bar);
         doc.SetBusyDialog(dialog);
         doc.SetHost(std::make_shared<MessageHost>(script));
-        doc.SetLiveOffDelay(0);
+        doc.BarSettings().liveOffDelayMs = 0;
         // Live output on, a recording held, nothing selected yet.
         Camera({{1021, "1"}, {3021, "0"}, {3044, "-1"}, {3037, "7 7"}});
         doc.SetCameraState(3);

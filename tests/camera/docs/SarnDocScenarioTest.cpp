@@ -104,7 +104,7 @@ protected:
 TEST_F(SarnDocScenario, ConnectLiveRecordSaveDisconnect)
 {
     Camera({{1021, "0"}, {3021, "0"}, {3044, "-1"}, {3037, "0 0"}});
-    doc.SetLiveOffDelay(0);
+    doc.BarSettings().liveOffDelayMs = 0;
     auto dialog = std::make_shared<ProgressDialog>(*control, *window);
     doc.SetBusyDialog(dialog);
     doc.SetSaveBar(std::make_shared<FrameCounterBar>());

@@ -294,7 +294,7 @@ TEST_F(SarnLiveDocTest, LiveOutputWaitsForTheFirstImage)
         control->SetFaults({.refusedParams = c.refused ? std::set<int32_t>{1080} : std::set<int32_t>{}});
         Camera({{1021, c.live}, {1080, c.output}});
         doc.SetCameraState(c.state);
-        doc.SetFreeCameraSelect(c.freeSelect);
+        doc.BarSettings().freeCameraSelect = c.freeSelect;
         NewWrites();
         const uint32_t before = clock;
         EXPECT_EQ(doc.SetLiveAndWait(true, true, 1), c.expected);

@@ -131,7 +131,7 @@ protected:
             made->SetWaitContext(context);
             made->SetNodeNumber(1);
             made->SetControl(ctl.get());
-            made->SetLiveOffDelay(0);
+            made->BarSettings().liveOffDelayMs = 0;
             made->TableEntry().Nickname = "CAM1";
             sarn = made.get();
             return made;

@@ -118,8 +118,6 @@ struct DoubleRange {
     bool Union(const DoubleRange& other);
 };
 
-// The application log's line of a connection start: the tick and the
-// local date and time.
 std::string ConnectLogLine(uint32_t tick, std::time_t now);
 
 class CSarnBar : public ui::MessageHandler {
@@ -136,12 +134,8 @@ public:
     CSarnBar& operator=(const CSarnBar&) = delete;
 
     // ---- window and controls (CSarnBar.cpp) ----
-    // Binds the third-generation control (when one is installed) and makes
-    // window the receiver of every control's notifications; -1 without a
-    // window.
     int CreateBarWindow(std::shared_ptr<ui::MessageTarget> window);
     const std::shared_ptr<ui::MessageTarget>& Window() const { return window_; }
-    // Each deletes its control when there is one.
     void DeleteV5Control();
     void DeleteV6Control();
     void DeleteV7Control();
@@ -155,8 +149,6 @@ public:
     camsdk::CSarnV6Ctl* GetV6Control() const { return V6Control.get(); }
     camsdk::CSarnV7Ctl* GetV7Control() const { return V7Control.get(); }
     camsdk::CJCamifManage* GetJCamManager() const { return JCamManager.get(); }
-    // Creates the X9 family's control, which the bar then owns; the one
-    // there stays.
     camsdk::CJCamifManage& CreateJCamManager();
 
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
@@ -177,8 +169,6 @@ public:
     CDevCtlDoc* GetSingleDownloadDoc() const { return downloads_.SingleDownloadDoc(); }
     void SetSingleDownloadDoc(CDevCtlDoc* doc) { downloads_.SetSingleDownloadDoc(doc); }
     void SetDownloadDoc(CDevCtlDoc* doc) { downloads_.SetDownloadDoc(doc); }
-    // No further scene starts: the scenes not begun read "Save Cancel" and
-    // leave the save, which then ends with the transfers that run.
     void CancelDownload() { downloads_.Cancel(); }
     std::string& GetSaveBaseName() { return downloads_.SaveBaseName(); }
     std::string& GetSaveExtension() { return downloads_.SaveExtension(); }
@@ -188,8 +178,6 @@ public:
     const BarDownloads& Downloads() const { return downloads_; }
     V3SyncRoles& SyncRoles() { return syncRoles_; }
 
-    // The countdown: replaces a running one; each tick posts message to the
-    // bar's window.
     void StartCountdown(int32_t count, uint32_t message, uint32_t intervalMs = 1000);
     // The running countdown's count left; 0 without one.
     virtual int32_t GetCountdownRemaining() const;
@@ -204,11 +192,7 @@ public:
 
     int32_t SetV3Param1037(int32_t value, int16_t node);
     int32_t RunV3Command166();
-    // Makes the third-generation control ready for a connection; 1 when it
-    // reset it.
     int32_t PrepareV3Control();
-    // Waits for the SDK controls' events after a setting to all cameras; the
-    // result of the last wait made, 1 without one.
     int32_t WaitAllControlEvents();
     void PostMsg8010();
 
@@ -257,15 +241,11 @@ public:
     SceneCamera* FindPzSceneDoc(int32_t node, int32_t segment);
     // Clears the check of the document's first scene; 0 when it has none.
     int32_t UncheckFirstSceneOfDoc(const SceneCamera* doc);
-    // 0 (after telling the user) when the kept download range cannot serve
-    // the recording; 1 otherwise.
     int32_t CheckDownloadRangeOption(CDevCtlDoc& doc, const SceneParam& scene, bool byTrigger);
     // Every scene's times fitted to its camera's recording (SceneTimeFit).
     void FitSceneTimesToRecording(ContDownloadParam& list) const;
 
     // ---- the third-generation camera list file (CSarnBarV3List.cpp) ----
-    // Writes one line per kt-series entry to the file the registry names;
-    // true when at least one line was written.
     bool WriteV3CameraList(const CVeltranoKtTbl& table);
     const std::vector<CVeltranoKttblParam>& GetV3ListEntries() const { return V3ListEntries; }
 
@@ -280,18 +260,10 @@ public:
     void GetCameraDocList(CameraDocList& list) const { docLists_.GetCameraDocList(list); }
 
     // ---- the questions that need more than the lists (CSarnBarDocs.cpp) ----
-    // 1 when a scene of doc's segment is being saved, or the doc is a
-    // V3-series camera saving or in its download menu.
     int32_t IsSceneBusy(CDevCtlDoc* doc, int32_t segment) const;
-    // 1 when a scene of doc's segment still waits for its save to the
-    // storage unit (the segment status text shows it saving).
     int32_t IsSceneSbKorPending(CDevCtlDoc* doc, int32_t segment) const;
-    // Closes the recording sequence once every camera has ended it; true
-    // when it did.
     bool ResetStateCodesWhenAllDone() const;
-    // The connected cameras in REC (PAUSE) recording "LINEAR" (any case) get
-    // SDK-v6 list command 11 (3) once the v6 family has a registered camera;
-    // the command's answer, 0 when none was sent.
+    // SDK-v6 list command 11 (REC) or 3 (PAUSE) to the connected LINEAR cameras.
     int32_t RunLinearRecNodes();
     int32_t RunLinearPauseNodes();
     // The active document's wave data: a camera's only while it is connected.
@@ -301,17 +273,10 @@ public:
     void SetV3Property171(bool value);
 
     // ---- the ranges of a scene (CSarnBarSceneRanges.cpp) ----
-    // The recorded ranges of the block list (a burst recording as one
-    // block) become the scene's recording ranges; withDownloadRange also
-    // makes its download ranges anew from the playback ranges, or from the
-    // range settings when the download range is kept apart (a setting off
-    // or outside the recording falls back to the recording's own end).
-    // Nothing for a list without a usable recording.
     void SetSceneRanges(const SBILIST& list, int32_t rate, SceneParam& scene, int32_t withDownloadRange) const;
 
     // ---- synchronisation roles of the V3 cameras (V3SyncRoles, its link in SarnBarLinks.h) ----
     int32_t DecideSyncRoles(int32_t useSetting) { return syncRoles_.Decide(useSetting); }
-    // Counted by the synchronisation request while it repeats the roles.
 
     // ---- a disconnect the main frame could not take yet ----
     // While it is pending the controls stay: the main frame's close leaves
@@ -340,18 +305,13 @@ public:
 
     // ==== registration, icons, settings on all cameras and DIO outputs ====
     // ---- registration (CSarnBarRegistration.cpp) ----
-    // Files the document and its frame under its node in its family's map
-    // and hands it the family's control: 0, or -1 for null or a document of
-    // no family. The per-family forms check the document's kind and class
-    // first and refuse another family's document with -1.
+    // The per-family forms refuse another family's document with -1.
     int32_t RegisterDoc(CDevCtlDoc* doc);
     int32_t RegisterDocKind9(CDevCtlDoc* doc);
     int32_t RegisterDocKind13(CDevCtlDoc* doc);
     int32_t RegisterDocKind15to17(CDevCtlDoc* doc);
     int32_t RegisterDocKind18(CDevCtlDoc* doc);
     int32_t RegisterDocKind8(CDevCtlDoc* doc);
-    // Erases the document's node from its family's map (whoever is filed
-    // there); the entries left, or -1 for null or a document of no family.
     int32_t UnregisterDoc(CDevCtlDoc* doc);
     // Hands the X9 cameras of the map to the X9 control; 1.
     int32_t SetupJCamCameras();
@@ -366,15 +326,10 @@ public:
     void UpdateDocStateIcons(CDevCtlDoc* doc = nullptr);
     // The V3 documents of the same camera as doc (other heads).
     void GetSiblingHeadDocs(const CDevCtlDoc& doc, CameraDocList& list) const;
-    // A live image (a packed DIB, empty for none) for the node's document
-    // of the family, shown only when it is the active document; a failure
-    // on the way is logged.
     void ShowCameraImage(int32_t family, int32_t node, std::span<const uint8_t> image);
 
     // ---- link values (CSarnBarLinkValues.cpp) ----
-    // Each sets the link value on every camera of its family but the one of
-    // skipNode (0: none); a non-zero value only while live is enabled. 1, or
-    // 0 when a camera's read failed (the walk stops there).
+    // Every camera of the family but skipNode's; 0 when a read failed.
     int32_t SetParam1021OnOtherNodes(uint32_t value, int32_t skipNode, int32_t wait);
     int32_t SetV5LinkValue(uint32_t value, int32_t skipNode);
     int32_t SetV6LinkValue(uint32_t value, int32_t skipNode);
@@ -388,8 +343,6 @@ public:
     int32_t ArmV3CommandEnd(int32_t kind);
     void NoteV3CommandEnd(int32_t node, int32_t value);
     int32_t CheckV3CommandEnds(int32_t& allZero, int32_t& remaining);
-    // 0x800D: posts 0x800C (9, 0) once every armed camera answered 0, or
-    // (18, 1) once all answered and one did not.
     void OnV3CommandEnd(int32_t node, int32_t value);
     int32_t AnyV3CameraSyncMaskSet() const;
 
@@ -399,8 +352,6 @@ public:
     int32_t SetParam1026Kind13(int32_t wanted, int16_t node);
     void SetTimeSyncMark(int32_t value);
     int32_t ArmAndRunV3Command164();
-    // Sends the lens text to the connected V3 cameras and waits until every
-    // one replied, at most LENSCTLTIMEOUT; false on time-out.
     bool SendLensCommand(const std::string& text, bool keep);
     bool AnyV3LensReplied() const;
     int32_t SetParam1009ForNode(int32_t node, const std::string& text);
@@ -420,10 +371,8 @@ public:
 
     // ==== commands on all cameras, status changes, family-wide settings,
     // ==== storage units, camera list texts and message lists
-    // (CSarnBarCommands.cpp, CameraAddinDevices, CSarnBarStatus.cpp,
-    // CSarnBarStorage.cpp,
-    // CSarnBarListTexts.cpp, CSarnBarFamilySettings.cpp,
-    // CameraMessageLists)
+    // (CSarnBarCommands.cpp, CSarnBarStatus.cpp, CSarnBarStorage.cpp,
+    // CSarnBarListTexts.cpp, CSarnBarFamilySettings.cpp, CameraMessageLists)
 
     // The commands a family control runs for all its nodes (node 0) or one.
     enum class FamilyCommand { View, Rec, Trigger, Stop, StopPrepare, NodeTrigger };
@@ -442,32 +391,21 @@ public:
     static constexpr int kRecDone = 1;
     static constexpr int kRecFailed = 2;
     static constexpr int kRecStopped = 3;
-    // VIEW, REC, stop and trigger out on every connected camera, family
-    // after family (V3, SDK v5, v6, v7, then each X9 document); a family
-    // that fails does not stop the others.
     bool RunCommand1OnAllCameras();
     int RunCommand2OnAllCameras();
     void RunCommand6OnAllCameras();
     void TriggerOutAllCameras();
-    // The REC step of one family; true for a family without cameras. READY
-    // V3 cameras are first sent to VIEW (the view-first flag).
+    // The REC step of one family; true for a family without cameras.
     bool RunV3Command2();
     bool RunV5Command2();
     bool RunV6Command2();
     bool RunV7Command2();
     int32_t IsV3ViewFirst() const { return V3ViewFirst; }
     void ClearV3ViewFirst() { V3ViewFirst = 0; }
-    // The REC pre-check: wave input and the acquisition add-ins; false
-    // stops the recording.
     bool CheckBeforeCommand2();
     bool CheckBeforeCommand2Fwd() { return CheckBeforeCommand2(); }
-    // Tells the user when the cameras' exposure timings do not go together.
     void WarnSyncMismatchBeforeView();
-    // False (after telling the user) when a connected camera's link is not
-    // confirmed, or without cameras.
     bool CheckCamerasLinkedBeforeView();
-    // The exposure-timing code of the camera's recording settings; -1 for
-    // a camera without one.
     int32_t GetExposureTimingCode(CDevCtlDoc& doc) const;
 
     // ---- the acquisition add-ins beside the cameras (CameraAddinDevices;
@@ -485,25 +423,13 @@ public:
     void SetConnected(bool connected) { Connected = connected ? 1 : 0; }
     int32_t IsConnected() const { return Connected; }
     const std::string& GetCommonStatus() const { return CommonStatus; }
-    // A camera frame's report that doc's status text changed.
     void OnCameraStatusChanged(CDevCtlDoc& doc);
-    // False, with the report in text, when an SDK-v5 camera's trigger mode
-    // keeps one-shot control from recording and downloading; mode 1 for
-    // the VIEW step, 0 for the question whether to change them.
     bool CheckTriggerModes(std::string& text, int mode) const;
-    // After the saves of a sequence run: the cameras' conversion jobs, then
-    // the conversion step; the sequence-run flag.
     int32_t CollectConversionJobs();
 
     // ---- PZ storage units and segment status (CSarnBarStorage.cpp) ----
-    // Selects the storage unit ("RAM", "SB-Kor" or its high-speed variant)
-    // of the PZ documents of the list; others are skipped.
     int32_t SelectPzStorageUnit(const CameraDocList& docs, const std::string& unit);
-    // Bit 2 of the status of doc's segment 1 to 64; any other segment throws
-    // std::out_of_range ("out of range GetSegStatus").
     static int32_t GetSegStatus(CDevCtlDoc& doc, int32_t segment);
-    // Segments 1 to the document's count, at most the 64 it keeps: whether
-    // one has status bit 2.
     static bool HasFlaggedSegment(CDevCtlDoc& doc);
 
     // ---- camera list texts and the recording-method log (CSarnBarListTexts.cpp) ----
@@ -529,8 +455,6 @@ public:
     void NotifyDocsWithoutFlaggedSegments(int32_t flag);
     int32_t IsDocSegmentPending(CDevCtlDoc& doc);
     bool IsAnyV6DocSegmentPending();
-    // The begin and end time of doc's connection-parameter record; 1 when
-    // one matched.
     int32_t FindConnectTimeRange(CDevCtlDoc* doc, double& begin, double& end) const;
 
     // ---- message lists (CameraMessageLists) ----
@@ -546,12 +470,9 @@ public:
     // ==== download results from the frames, the settings forwarded to the
     // ==== SDK families and the warnings after a connection
     // ---- a camera's download result (CSarnBarDownloadResult.cpp) ----
-    // The scene of doc that the running save is at takes the state (2 saved,
-    // 3 failed); a non-empty message joins the camera messages.
     void NoteDownloadResult(CDevCtlDoc& doc, int32_t state, const std::string& message);
 
     // ---- settings forwarded to the SDK families (CSarnBarSettingForwards.cpp) ----
-    // The acceleration trigger of the record on every DAze camera.
     void ApplyGTriggerToDAzeDocs(const CIoParamVer3& io);
     // The check before VIEW of the SDK-v5 and DAze cameras; 0.
     int32_t PreViewCheckV5V7();
@@ -559,24 +480,13 @@ public:
     void ForwardEstTextToSdkDocs(const std::string& text);
     // The output signal of every DAze camera; 1.
     int32_t ForwardTextToDAzeDocs(const std::string& text);
-    // The recording priority ("QUALITY" or "SENSITIVE" by the application's
-    // flag) on the DAze, then the PZ cameras that have one; 1.
     int32_t SetRecPriorityOnSdkDocs();
 
     // ---- the lens start-up of the V3 cameras (CSarnBarLensStart.cpp) ----
-    // The first four connected kt-series cameras (device type "ktu5" or
-    // "wku5") with a lens port in the camera table and a confirmed link
-    // count as having replied to the lens command.
     void MarkKtLensCameras();
-    // "W" to the V3 lenses unless every camera replied already, repeated
-    // LENSCTLRETRYCOUNT times after a failure, under the main frame's
-    // "Please Wait..."; false without a main frame.
     bool StartV3LensAndProgram();
 
     // ---- warnings after a connection (CSarnBarConnectWarnings.cpp) ----
-    // Cameras in auto exposure without time stamps while triggered by the
-    // exposure, and X9 cameras whose white balance was never set up: each
-    // list is shown once, nothing when it is empty.
     void WarnAeWithoutTimeStamp();
     void WarnJCamWhiteBalanceNotSet();
 
@@ -584,8 +494,7 @@ public:
     // ==== groups, the save's start, steps and end, the settings sent to
     // ==== every camera and the recording end
     // ---- memory-segment changes (CameraSegmentSwitch, CSarnBarSegmentChange.cpp) ----
-    // The current / playback / live segment of doc; busyMode 1 behind the
-    // busy dialog ("Under the segment change..."), any other directly.
+    // busyMode 1 behind the busy dialog, any other directly.
     int32_t RunDocCommandWithBusy(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode)
     {
         return segmentSwitch_.SwitchCurrent(segment, doc, busyMode);
@@ -618,30 +527,17 @@ private:
 public:
 
     // ---- download groups and repeated cameras (CSarnBarDownloadGroups.cpp) ----
-    // One group per camera key in list order (a later scene of a camera
-    // already met takes the latest group), one of its own per X9 scene, and
-    // one shared by all kt-series cameras after the others.
     static void NumberSceneCameras(SceneList& scenes);
-    // Unchecks ("Save Cancel") every scene of the download list that repeats
-    // doc's camera or a camera met earlier; 1 when a checked one was hit.
     int32_t UncheckSceneTwins(CDevCtlDoc* doc);
 
     // ---- the continuous save (CSarnBarContSave.cpp) ----
-    // One scene per document (documents answering the capability query are
-    // counted and skipped); the count skipped.
     int32_t CollectSceneParam(const CameraDocList& docs, ContDownloadParam& list, int32_t noRefresh,
                               uint32_t capability);
-    // Orders the download list's scenes and posts the first start steps
-    // within MULTI_DL_CNT and the L-series limits; 0 without a checked scene.
     int32_t ContSaveStart();
     int32_t ContSaveStartFromList(const ContDownloadParam& list);
-    // Closes the save after its last camera (once; nothing while the list
-    // is not saving) and puts the cameras back on their segments.
     void AllDloadEnd(CDevCtlDoc* doc);
     void RememberCameraSegments();
     void RestoreCameraSegments();
-    // The scene doc's camera was saving is done with: unchecked, and
-    // "Saved" unless a failure was noted for it already.
     void ClearSceneCheck(CDevCtlDoc& doc);
     // The cameras the scenes of the bar's lists stand for.
     SceneCameraBook& SceneCameras() { return sceneCameras_; }
@@ -650,39 +546,19 @@ public:
     // The scene's output folder can be written (exists, no reserved characters).
     static bool IsValidFolder(const std::string& folder);
 
-    // Camera command 0 once per camera of the family's node map (connected
-    // ones, in node order); 1 when every command succeeded.
     int32_t RunCommand0Kind9();
     int32_t RunCommand0Kind13();
     int32_t RunCommand0Kind15to17();
-    // Cameras the PC has locked ("PC", "BOTH") are named in one question
-    // (string 289); on Yes every camera of the map gets its new lock text:
-    // "PCULK" for the locked ones, its own text for the others.
     void ReleasePcLockKind9();
     void ReleasePcLockKind13();
 
     // ---- the recording end and the automatic download (CSarnBarRecordingEnd.cpp) ----
-    // 0x800E: the cameras' after-recording updates, the busy cursor cleared,
-    // then the one-shot sequence's all-save step, or the download of the new
-    // recordings prepared (automatic download armed, compatible recording
-    // modes).
     void OnRecordingEnded(uintptr_t wParam, intptr_t lParam);
-    // Fills the download list from the bar's scene list with the cameras'
-    // new recordings; one scene downloads at once (its range cut to the
-    // recorded blocks), several wait for the download dialog. The armed
-    // flag; 0 when nothing was prepared.
     int32_t PrepareMultiSave();
     // ---- the recording end's notices and segment refreshes (CSarnBarRecordingNotices.cpp;
     // the add-ins' camera records in CSarnBarCommands.cpp) ----
-    // The connected cameras' recording records go to the acquisition
-    // add-ins, when they are active and the active document holds wave data.
     void NotifyAddinsOfRecording(const CameraDocList& docs);
-    // Every camera document without segment status reads its recording
-    // again, then runs its after-recording updates with the argument.
     void UpdateDocsAfterRecording(int32_t argument);
-    // The PZ cameras recording DUAL: the playback goes to the partner
-    // segment and back to the live one; a partner that cannot be reached
-    // now (or a camera with segment status) is marked for a later refresh.
     void RefreshDualPartnerSegments();
     // A segment of doc has status bit 4, or the running save holds doc.
     bool HasSegmentStatus(CDevCtlDoc& doc);
@@ -701,8 +577,6 @@ public:
     void OnFcIng(int16_t node, const std::string& text) { V3Events().OnFcIng(node, text); }
     size_t HeldV3EventCount() { return V3Events().HeldCount(); }
     // ---- disconnect (CSarnBarDisconnect.cpp) ----
-    // Each start step asks its family to disconnect: 1 when the family's
-    // end comes later, 0 when it completed at once.
     int32_t StartV3Disconnect();
     int32_t StartV5Disconnect();
     int32_t StartV6Disconnect();
@@ -715,8 +589,6 @@ public:
     void EndV6Disconnect();
     void EndV7Disconnect();
     void EndJCamDisconnect();
-    // Family bits: V6 1, V5 2, V3 4, X9 8, V7 16; the disconnect completes
-    // when all five are in, once, and the mask starts again.
     void CompleteDisconnect(uint8_t bit);
     void ReleaseAddinCallbacks();
     // ---- device lists and spreading one value (CSarnBarDeviceLists.cpp) ----

@@ -95,6 +95,8 @@ bool CSarnBar::IsValidFolder(const std::string& folder)
     return std::filesystem::is_directory(folder, error);
 }
 
+// One scene per document (documents answering the capability query are
+// counted and skipped); the count skipped.
 int32_t CSarnBar::CollectSceneParam(const CameraDocList& docs, ContDownloadParam& list, int32_t noRefresh,
                                     uint32_t capability)
 {
@@ -137,6 +139,8 @@ void CSarnBar::RememberCameraSegments()
     ContSave().RememberCameraSegments(downloads_.SaveList());
 }
 
+// Orders the download list's scenes and posts the first start steps
+// within MULTI_DL_CNT and the L-series limits; 0 without a checked scene.
 int32_t CSarnBar::ContSaveStart()
 {
     if (downloads_.SaveList().StartSaving() == 0)
@@ -267,6 +271,8 @@ int32_t CSarnBar::ContSaveNext(SceneParam& scene)
     return 0;
 }
 
+// The scene doc's camera was saving is done with: unchecked, and
+// "Saved" unless a failure was noted for it already.
 void CSarnBar::ClearSceneCheck(CDevCtlDoc& doc)
 {
     ContSave().ClearSceneCheck(downloads_.SaveList(), doc, downloads_.IsCancelled());
@@ -278,6 +284,8 @@ void CSarnBar::RestoreCameraSegments()
         ContSave().RestoreCameraSegments(downloads_.SaveList());
 }
 
+// Closes the save after its last camera (once; nothing while the list
+// is not saving) and puts the cameras back on their segments.
 void CSarnBar::AllDloadEnd(CDevCtlDoc* doc)
 {
     if (downloads_.SaveList().IsSaving() == 0)

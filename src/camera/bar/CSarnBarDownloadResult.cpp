@@ -9,6 +9,8 @@
 #include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
 
+// The scene of doc that the running save is at takes the state (2 saved,
+// 3 failed); a non-empty message joins the camera messages.
 void CSarnBar::NoteDownloadResult(CDevCtlDoc& doc, int32_t state, const std::string& message)
 {
     if (SceneParam* scene = downloads_.FindDownloadingScene(sceneCameras_.CameraOf(&doc)))

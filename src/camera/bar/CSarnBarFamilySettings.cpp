@@ -167,6 +167,8 @@ bool CSarnBar::IsAnyV6DocSegmentPending()
     return false;
 }
 
+// The begin and end time of doc's connection-parameter record; 1 when
+// one matched.
 int32_t CSarnBar::FindConnectTimeRange(CDevCtlDoc* doc, double& begin, double& end) const
 {
     if (doc == nullptr)

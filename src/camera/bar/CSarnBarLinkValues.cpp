@@ -32,6 +32,9 @@ void LogFailure(const char* where, const std::exception& error)
 
 } // namespace
 
+// Each sets the link value on every camera of its family but the one of
+// skipNode (0: none); a non-zero value only while live is enabled. 1, or
+// 0 when a camera's read failed (the walk stops there).
 int32_t CSarnBar::SetParam1021OnOtherNodes(uint32_t value, int32_t skipNode, int32_t wait)
 {
     if (value != 0 && host_->Settings().sarn.liveEnable == 0)

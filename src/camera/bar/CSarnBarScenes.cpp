@@ -60,6 +60,8 @@ int32_t CSarnBar::UncheckFirstSceneOfDoc(const SceneCamera* doc)
     return downloads_.UncheckFirstSceneOf(doc);
 }
 
+// 0 (after telling the user) when the kept download range cannot serve
+// the recording; 1 otherwise.
 int32_t CSarnBar::CheckDownloadRangeOption(CDevCtlDoc& doc, const SceneParam& scene, bool byTrigger)
 {
     if (host_->Settings().option.tvrsDownloadRange == 0)

@@ -19,6 +19,7 @@ bool HasPriority(const std::string& text) { return !text.empty() && text != "---
 
 } // namespace
 
+// The acceleration trigger of the record on every DAze camera.
 void CSarnBar::ApplyGTriggerToDAzeDocs(const CIoParamVer3& io)
 {
     CameraDocList docs;
@@ -59,6 +60,8 @@ int32_t CSarnBar::ForwardTextToDAzeDocs(const std::string& text)
     return 1;
 }
 
+// The recording priority ("QUALITY" or "SENSITIVE" by the application's
+// flag) on the DAze, then the PZ cameras that have one; 1.
 int32_t CSarnBar::SetRecPriorityOnSdkDocs()
 {
     const std::string mode = host_->RecPriorityFlag() == 0 ? "QUALITY" : "SENSITIVE";

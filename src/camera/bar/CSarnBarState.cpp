@@ -64,6 +64,8 @@ int32_t CSarnBar::StartOneShotControl()
     return 1;
 }
 
+// The countdown: replaces a running one; each tick posts message to the
+// bar's window.
 void CSarnBar::StartCountdown(int32_t count, uint32_t message, uint32_t intervalMs)
 {
     CountdownThread.reset();
@@ -122,6 +124,8 @@ int32_t CSarnBar::RunV3Command166()
     return result;
 }
 
+// Makes the third-generation control ready for a connection; 1 when it
+// reset it.
 int32_t CSarnBar::PrepareV3Control()
 {
     if (V3Control.GetNodeCount() != 0)
@@ -141,6 +145,8 @@ int32_t CSarnBar::PrepareV3Control()
     return 1;
 }
 
+// Waits for the SDK controls' events after a setting to all cameras; the
+// result of the last wait made, 1 without one.
 int32_t CSarnBar::WaitAllControlEvents()
 {
     int32_t result = 1;

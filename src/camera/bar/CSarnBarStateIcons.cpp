@@ -121,6 +121,9 @@ void CSarnBar::GetSiblingHeadDocs(const CDevCtlDoc& doc, CameraDocList& list) co
     }
 }
 
+// A live image (a packed DIB, empty for none) for the node's document
+// of the family, shown only when it is the active document; a failure
+// on the way is logged.
 void CSarnBar::ShowCameraImage(int32_t family, int32_t node, std::span<const uint8_t> image)
 {
     try {

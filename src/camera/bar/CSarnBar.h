@@ -40,7 +40,6 @@
 #include "camera/bar/CameraFamilyWalks.h"
 #include "camera/bar/CameraLiveImages.h"
 #include "camera/bar/CameraCommonValues.h"
-#include "camera/bar/CameraWaveAddins.h"
 #include "camera/bar/CameraAddinDevices.h"
 #include "camera/bar/CameraMessageLists.h"
 #include "camera/bar/BarWorkerThreads.h"
@@ -197,8 +196,6 @@ public:
     void PostMsg8010();
 
     // ---- node maps and relay (CSarnBarRelay.cpp) ----
-    // Files doc and frame under the node of the family (a second entry for
-    // the node replaces the first) and removes them.
     void SetNodeEntry(CameraFamily family, int32_t node, CDevCtlDoc* doc, ui::MessageTarget* frame,
                       CameraFrameEvents* calls = nullptr);
     void RemoveNodeEntry(CameraFamily family, int32_t node);
@@ -225,7 +222,6 @@ public:
     void ClearFamilyTables();
     // 71 for a key the table does not hold.
     int32_t GetSegmentStatus(int32_t key) const;
-    // Switches the live view of every X9 document.
     void SetLiveOnJCamDocs(int32_t on);
     // Set while a document switches its camera's live view.
     void SetLiveSwitching(bool switching);
@@ -256,7 +252,6 @@ public:
     using CameraDocList = ::CameraDocList;
     CameraDocLists& DocLists() { return docLists_; }
     const CameraDocLists& DocLists() const { return docLists_; }
-    // The main frame's list of the camera documents.
     void GetCameraDocList(CameraDocList& list) const { docLists_.GetCameraDocList(list); }
 
     // ---- the questions that need more than the lists (CSarnBarDocs.cpp) ----
@@ -269,7 +264,6 @@ public:
     // The active document's wave data: a camera's only while it is connected.
     WaveDataPtr GetActiveWaveDataSet() const;
     int32_t HasNoActiveItem() const { return GetActiveWaveDataSet() ? 0 : 1; }
-    // Property 171 of the third-generation control.
     void SetV3Property171(bool value);
 
     // ---- the ranges of a scene (CSarnBarSceneRanges.cpp) ----
@@ -277,11 +271,6 @@ public:
 
     // ---- synchronisation roles of the V3 cameras (V3SyncRoles, its link in SarnBarLinks.h) ----
     int32_t DecideSyncRoles(int32_t useSetting) { return syncRoles_.Decide(useSetting); }
-
-    // ---- a disconnect the main frame could not take yet ----
-    // While it is pending the controls stay: the main frame's close leaves
-    // them for the deferred disconnect.
-    bool IsDisconnectPending() { return Connection().IsDisconnectPending(); }
 
     // ---- camera acquisition add-ins and the wave-input checks (CSarnBarWaveChecks.cpp) ----
     using AddinCallbackEntry = ::AddinCallbackEntry;
@@ -294,14 +283,8 @@ public:
     // The wave-input checks (CameraWaveAddins, CSarnBarWaveChecks.cpp).
     int32_t CheckAddevSampling(std::string& message) const;
     int32_t MapSettingToParamId(CDevCtlDoc& doc, int32_t settingKind, std::string& message) const;
-    static int32_t AppendWaveBlockReason(int32_t paramId, std::string& message)
-    {
-        return CameraWaveAddins::AppendWaveBlockReason(paramId, message);
-    }
-    static bool AddinParamsText(const std::set<int32_t>& ids, std::string& message)
-    {
-        return CameraWaveAddins::AddinParamsText(ids, message);
-    }
+    static int32_t AppendWaveBlockReason(int32_t paramId, std::string& message);
+    static bool AddinParamsText(const std::set<int32_t>& ids, std::string& message);
 
     // ==== registration, icons, settings on all cameras and DIO outputs ====
     // ---- registration (CSarnBarRegistration.cpp) ----
@@ -464,14 +447,10 @@ public:
     void ClearStatusTexts() { CameraMessages.clear(); }
     void NoteConversionStatus(const std::string& text, uint32_t /*stringId*/) { messages_.NoteConversionStatus(text); }
     void ShowPendingMessages(uint32_t stringId) { messages_.ShowPendingMessages(stringId); }
-    const std::vector<std::string>& GetCameraMessages() const { return CameraMessages; }
     CameraMessageLists& Messages() { return messages_; }
 
     // ==== download results from the frames, the settings forwarded to the
     // ==== SDK families and the warnings after a connection
-    // ---- a camera's download result (CSarnBarDownloadResult.cpp) ----
-    void NoteDownloadResult(CDevCtlDoc& doc, int32_t state, const std::string& message);
-
     // ---- settings forwarded to the SDK families (CSarnBarSettingForwards.cpp) ----
     void ApplyGTriggerToDAzeDocs(const CIoParamVer3& io);
     // The check before VIEW of the SDK-v5 and DAze cameras; 0.
@@ -495,28 +474,13 @@ public:
     // ==== every camera and the recording end
     // ---- memory-segment changes (CameraSegmentSwitch, CSarnBarSegmentChange.cpp) ----
     // busyMode 1 behind the busy dialog, any other directly.
-    int32_t RunDocCommandWithBusy(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode)
-    {
-        return segmentSwitch_.SwitchCurrent(segment, doc, busyMode);
-    }
-    int32_t ChangeDocSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode)
-    {
-        return segmentSwitch_.SwitchPlay(segment, doc, busyMode);
-    }
-    int32_t ChangeDocLiveSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode)
-    {
-        return segmentSwitch_.SwitchLive(segment, doc, busyMode);
-    }
+    int32_t RunDocCommandWithBusy(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
+    int32_t ChangeDocSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
+    int32_t ChangeDocLiveSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
     // The retried setters the busy dialog's segment modes call back.
-    int32_t RetrySetSegment(uint32_t segment, CDevCtlDoc& doc) { return segmentSwitch_.RetrySetSegment(segment, doc); }
-    int32_t RetrySetPlaySegment(uint32_t segment, CDevCtlDoc& doc)
-    {
-        return segmentSwitch_.RetrySetPlaySegment(segment, doc);
-    }
-    int32_t RetrySetLiveSegment(uint32_t segment, CDevCtlDoc& doc)
-    {
-        return segmentSwitch_.RetrySetLiveSegment(segment, doc);
-    }
+    int32_t RetrySetSegment(uint32_t segment, CDevCtlDoc& doc);
+    int32_t RetrySetPlaySegment(uint32_t segment, CDevCtlDoc& doc);
+    int32_t RetrySetLiveSegment(uint32_t segment, CDevCtlDoc& doc);
     // What the busy dialog calls back for its segment modes.
     CameraRelayPort& RelayPort();
 
@@ -538,7 +502,6 @@ public:
     void AllDloadEnd(CDevCtlDoc* doc);
     void RememberCameraSegments();
     void RestoreCameraSegments();
-    void ClearSceneCheck(CDevCtlDoc& doc);
     // The cameras the scenes of the bar's lists stand for.
     SceneCameraBook& SceneCameras() { return sceneCameras_; }
     // The continuous save's own job (ContinuousSave.h), over the bar.

@@ -271,13 +271,6 @@ int32_t CSarnBar::ContSaveNext(SceneParam& scene)
     return 0;
 }
 
-// The scene doc's camera was saving is done with: unchecked, and
-// "Saved" unless a failure was noted for it already.
-void CSarnBar::ClearSceneCheck(CDevCtlDoc& doc)
-{
-    ContSave().ClearSceneCheck(downloads_.SaveList(), doc, downloads_.IsCancelled());
-}
-
 void CSarnBar::RestoreCameraSegments()
 {
     if (IsSingleDownload() == 0)

@@ -57,6 +57,7 @@ const CameraNodeMap& CSarnBar::NodeMap(CameraFamily family) const
     return const_cast<CSarnBar*>(this)->MapOf(family);
 }
 
+// A second entry for the node replaces the first.
 void CSarnBar::SetNodeEntry(CameraFamily family, int32_t node, CDevCtlDoc* doc, ui::MessageTarget* frame,
                             CameraFrameEvents* calls)
 {

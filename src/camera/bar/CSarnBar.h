@@ -9,23 +9,9 @@
 // arrive on the user-interface thread; only the controls' sinks post from
 // their own threads, and what they hand over travels as owned payloads.
 //
-// Split by concern: CSarnBar.cpp (construction, window, controls and the
-// private messages), CSarnBarState.cpp (state queries, bookkeeping, timers,
-// countdown), CSarnBarRelay.cpp (node maps and the
-// event relay), CSarnBarScenes.cpp (download-list lookups),
-// CSarnBarV3List.cpp (the third-generation camera list file),
-// CSarnBarDocPlaces.cpp (where a document or a scene's camera is
-// registered), CSarnBarDocs.cpp (the questions of all cameras beyond the
-// document lists),
-// CSarnBarWaveChecks.cpp (camera add-ins and wave input).
-//
-// Jobs of their own go to collaborators, each behind a narrow port or the
-// document lists: the multi-camera save's step queue (MultiSaveQueue), the
-// document lists and finders (CameraDocLists), the I/O signal settings
-// (CameraIoSignals), the family appliers (CameraSettingAppliers), the
-// chip-selection cameras (ChipSelectionCameras), the values all cameras
-// share (CameraCommonValues) and the settings sent once per camera
-// (CameraKeySettings). The bar's side of the ports is in SarnBarLinks.h.
+// Each group below names the file that defines it. Jobs of their own go to
+// collaborators behind narrow ports; the bar's side of the ports is in
+// SarnBarLinks.h.
 
 #include "camera/bar/CFanPauseTh.h"
 #include "camera/bar/BarDownloads.h"
@@ -161,7 +147,6 @@ public:
     const FamilyState& Family(CameraFamily family) const { return Families.at(family); }
     int32_t IsOneShotControl() const { return OneShotControl; }
     int32_t IsSequenceStepRunning() const;
-    // 1 when one-shot control is allowed, and then on.
     int32_t StartOneShotControl();
     int32_t IsContSaving() const { return downloads_.IsSaving() ? 1 : 0; }
     int32_t IsSingleDownload() const { return downloads_.IsSingleDownload(); }
@@ -172,7 +157,6 @@ public:
     std::string& GetSaveBaseName() { return downloads_.SaveBaseName(); }
     std::string& GetSaveExtension() { return downloads_.SaveExtension(); }
     void AssignSceneList(const SceneList& scenes) { downloads_.AssignSceneList(scenes); }
-    // The download state: lists, arming, single scene, cancel (BarDownloads).
     BarDownloads& Downloads() { return downloads_; }
     const BarDownloads& Downloads() const { return downloads_; }
     V3SyncRoles& SyncRoles() { return syncRoles_; }
@@ -216,11 +200,9 @@ public:
     void RegisterV5EventTable();
     void RegisterV6EventTable();
     void RegisterV7EventTable();
-    // A node's first connection result of the family (0-4) is kept.
     void SetFamilyTableValue(int32_t family, int32_t node, int32_t value);
     const std::map<int32_t, int32_t>& FamilyTable(int32_t family) const { return FamilyTables.at(family); }
     void ClearFamilyTables();
-    // 71 for a key the table does not hold.
     int32_t GetSegmentStatus(int32_t key) const;
     void SetLiveOnJCamDocs(int32_t on);
     // Set while a document switches its camera's live view.
@@ -235,7 +217,6 @@ public:
     SceneParam* FindJCamScene(int32_t node, int32_t segment);
     SceneCamera* FindBzSceneDoc(int32_t node, int32_t segment);
     SceneCamera* FindPzSceneDoc(int32_t node, int32_t segment);
-    // Clears the check of the document's first scene; 0 when it has none.
     int32_t UncheckFirstSceneOfDoc(const SceneCamera* doc);
     int32_t CheckDownloadRangeOption(CDevCtlDoc& doc, const SceneParam& scene, bool byTrigger);
     // Every scene's times fitted to its camera's recording (SceneTimeFit).
@@ -278,7 +259,6 @@ public:
     std::vector<AddinCallbackEntry>& GetAddinCallbacks() { return AddinCallbacks; }
     int32_t HasCameraAddins() const { return addins_.HasAddins() ? 1 : 0; }
     int32_t HasActiveCameraAddins() const { return addins_.IsActive() ? 1 : 0; }
-    // What the add-ins are told and whether they are armed (CameraAddinDevices).
     CameraAddinDevices& Addins() { return addins_; }
     // The wave-input checks (CameraWaveAddins, CSarnBarWaveChecks.cpp).
     int32_t CheckAddevSampling(std::string& message) const;
@@ -296,18 +276,13 @@ public:
     int32_t RegisterDocKind18(CDevCtlDoc* doc);
     int32_t RegisterDocKind8(CDevCtlDoc* doc);
     int32_t UnregisterDoc(CDevCtlDoc* doc);
-    // Hands the X9 cameras of the map to the X9 control; 1.
     int32_t SetupJCamCameras();
-    // 1 when every connected document has the extended segment list.
     int32_t AreAllDocsAdvanced() const;
-    // MapSettingToParamId; its message is shown when it refuses.
     int32_t ApplySettingToDoc(CDevCtlDoc& doc, int32_t setting);
 
     // ---- state icons and live images (CSarnBarStateIcons.cpp) ----
     int32_t GetDocStateImageIndex(int32_t current, CDevCtlDoc& doc) const;
-    // Every listed document's icon, or only doc's when it is listed.
     void UpdateDocStateIcons(CDevCtlDoc* doc = nullptr);
-    // The V3 documents of the same camera as doc (other heads).
     void GetSiblingHeadDocs(const CDevCtlDoc& doc, CameraDocList& list) const;
     void ShowCameraImage(int32_t family, int32_t node, std::span<const uint8_t> image);
 
@@ -317,9 +292,7 @@ public:
     int32_t SetV5LinkValue(uint32_t value, int32_t skipNode);
     int32_t SetV6LinkValue(uint32_t value, int32_t skipNode);
     int32_t SetV7LinkValue(uint32_t value, int32_t skipNode);
-    // Family 0-2 and 4 or 5 (all); 1, or 0 when a family's setter failed.
     int32_t SetLinkValueByFamily(uint32_t value, int32_t node, int32_t family, int32_t wait);
-    // The busy callback's work: with state 1 switches the V3 link off.
     int32_t SarnBarBusyWork(int32_t state);
 
     // ---- the V3 command ends (CSarnBarCommandEnds.cpp) ----
@@ -352,10 +325,7 @@ public:
     void SetFollowUpCountdown(int32_t seconds) { FollowUpCountdown = seconds; }
     static std::string CameraErrorText(int32_t type, int32_t number);
 
-    // ==== commands on all cameras, status changes, family-wide settings,
-    // ==== storage units, camera list texts and message lists
-    // (CSarnBarCommands.cpp, CSarnBarStatus.cpp, CSarnBarStorage.cpp,
-    // CSarnBarListTexts.cpp, CSarnBarFamilySettings.cpp, CameraMessageLists)
+    // ==== commands on all cameras, status changes, storage units, list texts, family settings ====
 
     // The commands a family control runs for all its nodes (node 0) or one.
     enum class FamilyCommand { View, Rec, Trigger, Stop, StopPrepare, NodeTrigger };
@@ -391,8 +361,7 @@ public:
     bool CheckCamerasLinkedBeforeView();
     int32_t GetExposureTimingCode(CDevCtlDoc& doc) const;
 
-    // ---- the acquisition add-ins beside the cameras (CameraAddinDevices;
-    // the parameter check in CSarnBarWaveChecks.cpp) ----
+    // ---- the acquisition add-ins beside the cameras (CameraAddinDevices, CSarnBarWaveChecks.cpp) ----
     bool CheckAddinParams(CDevCtlDoc& doc, std::set<int32_t>& ids) const;
     bool CheckAddinsConnected() const { return addins_.CheckConnected(); }
     bool WarnAddinsNotConnected() const { return addins_.WarnNotConnected(); }
@@ -427,7 +396,6 @@ public:
 
     // ---- settings pushed to the cameras of a family (CSarnBarFamilySettings.cpp) ----
     void ClearOtherV3SyncRoles(int32_t node);
-    // The time reference of the camera-time copy and its followers.
     void SetTimeReference(CDevCtlDoc* reference, CameraDocList followers);
     int32_t CopyCameraTimeToGroup();
     int32_t SetBz8SyncSignal(int32_t type);
@@ -449,15 +417,11 @@ public:
     void ShowPendingMessages(uint32_t stringId) { messages_.ShowPendingMessages(stringId); }
     CameraMessageLists& Messages() { return messages_; }
 
-    // ==== download results from the frames, the settings forwarded to the
-    // ==== SDK families and the warnings after a connection
+    // ==== settings forwarded to the SDK families and the warnings after a connection ====
     // ---- settings forwarded to the SDK families (CSarnBarSettingForwards.cpp) ----
     void ApplyGTriggerToDAzeDocs(const CIoParamVer3& io);
-    // The check before VIEW of the SDK-v5 and DAze cameras; 0.
     int32_t PreViewCheckV5V7();
-    // The EST mode text kept by every SDK camera (v5, v6, DAze).
     void ForwardEstTextToSdkDocs(const std::string& text);
-    // The output signal of every DAze camera; 1.
     int32_t ForwardTextToDAzeDocs(const std::string& text);
     int32_t SetRecPriorityOnSdkDocs();
 
@@ -469,9 +433,7 @@ public:
     void WarnAeWithoutTimeStamp();
     void WarnJCamWhiteBalanceNotSet();
 
-    // ==== the continuous save of all cameras: segment changes, download
-    // ==== groups, the save's start, steps and end, the settings sent to
-    // ==== every camera and the recording end
+    // ==== the continuous save of all cameras, their segments and the recording end ====
     // ---- memory-segment changes (CameraSegmentSwitch, CSarnBarSegmentChange.cpp) ----
     // busyMode 1 behind the busy dialog, any other directly.
     int32_t RunDocCommandWithBusy(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
@@ -506,7 +468,6 @@ public:
     SceneCameraBook& SceneCameras() { return sceneCameras_; }
     // The continuous save's own job (ContinuousSave.h), over the bar.
     ContinuousSave& ContSave();
-    // The scene's output folder can be written (exists, no reserved characters).
     static bool IsValidFolder(const std::string& folder);
 
     int32_t RunCommand0Kind9();
@@ -518,18 +479,15 @@ public:
     // ---- the recording end and the automatic download (CSarnBarRecordingEnd.cpp) ----
     void OnRecordingEnded(uintptr_t wParam, intptr_t lParam);
     int32_t PrepareMultiSave();
-    // ---- the recording end's notices and segment refreshes (CSarnBarRecordingNotices.cpp;
-    // the add-ins' camera records in CSarnBarCommands.cpp) ----
+    // ---- recording-end notices and segment refreshes (CSarnBarRecordingNotices.cpp, CSarnBarCommands.cpp) ----
     void NotifyAddinsOfRecording(const CameraDocList& docs);
     void UpdateDocsAfterRecording(int32_t argument);
     void RefreshDualPartnerSegments();
-    // A segment of doc has status bit 4, or the running save holds doc.
     bool HasSegmentStatus(CDevCtlDoc& doc);
 
     // ==== camera events of every family, disconnect, device lists, helpers ====
     // ---- SDK v5, v6 and v7 events (SdkCameraEvents) ----
-    // Set by a status-flag-16 event of an open document; cleared by the
-    // end of the recording on all cameras, connect and disconnect.
+    // Set by a status-flag-16 event; cleared by the recording end, connect and disconnect.
     int32_t IsCommandEndPending() const { return CommandEndPending; }
     void SetCommandEndPending(int32_t pending) { CommandEndPending = pending; }
     // The notice target of the speed-adjust notices (CSarnBarLiveRefresh.cpp).
@@ -545,7 +503,6 @@ public:
     int32_t StartV6Disconnect();
     int32_t StartV7Disconnect();
     int32_t StartJCamDisconnect();
-    // Every start step in turn (V6, V5, V3, X9, V7).
     void StartDisconnectSteps();
     void EndV3Disconnect();
     void EndV5Disconnect();

@@ -87,6 +87,7 @@ ContinuousSave& CSarnBar::ContSave()
     return *contSave_;
 }
 
+// The scene's output folder can be written (exists, no reserved characters).
 bool CSarnBar::IsValidFolder(const std::string& folder)
 {
     if (folder.empty() || folder.find_first_of("?*<>\"|") != std::string::npos)

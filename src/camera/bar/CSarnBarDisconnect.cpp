@@ -33,6 +33,7 @@ void DetachFrames(const CameraNodeMap& map)
 
 } // namespace
 
+// Every start step in turn (V6, V5, V3, X9, V7).
 void CSarnBar::StartDisconnectSteps()
 {
     // The cameras get their own recording settings back while they can

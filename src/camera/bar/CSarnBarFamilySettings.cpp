@@ -27,6 +27,7 @@ void CSarnBar::ClearOtherV3SyncRoles(int32_t node)
     }
 }
 
+// The time reference of the camera-time copy and its followers.
 void CSarnBar::SetTimeReference(CDevCtlDoc* reference, CameraDocList followers)
 {
     TimeReference = reference;

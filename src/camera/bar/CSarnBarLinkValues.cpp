@@ -128,6 +128,7 @@ int32_t CSarnBar::SetV7LinkValue(uint32_t value, int32_t skipNode)
     return SetLinkOnDocs<CLCamBaseDoc>(docs, value, skipNode, "SetV7LinkValue");
 }
 
+// Family 0-2 and 4 or 5 (all); 1, or 0 when a family's setter failed.
 int32_t CSarnBar::SetLinkValueByFamily(uint32_t value, int32_t node, int32_t family, int32_t wait)
 {
     // Each family's (value, node); the X9 cameras take the value alone.
@@ -157,6 +158,7 @@ int32_t CSarnBar::SetLinkValueByFamily(uint32_t value, int32_t node, int32_t fam
     return result;
 }
 
+// The busy callback's work: with state 1 switches the V3 link off.
 int32_t CSarnBar::SarnBarBusyWork(int32_t state)
 {
     if (state != 1)

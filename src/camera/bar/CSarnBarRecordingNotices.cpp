@@ -15,6 +15,7 @@ constexpr int kPzKind = 13;
 
 } // namespace
 
+// A segment of doc has status bit 4, or the running save holds doc.
 bool CSarnBar::HasSegmentStatus(CDevCtlDoc& doc)
 {
     if (HasFlaggedSegment(doc))

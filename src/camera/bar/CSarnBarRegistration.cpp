@@ -186,6 +186,7 @@ int32_t CSarnBar::UnregisterDoc(CDevCtlDoc* doc)
     return static_cast<int32_t>(map.size());
 }
 
+// Hands the X9 cameras of the map to the X9 control; 1.
 int32_t CSarnBar::SetupJCamCameras()
 {
     if (JCamNodeMap.empty()) {
@@ -236,11 +237,13 @@ bool CSarnBar::OnRegistrationMessage(uint32_t msg, uintptr_t wParam, intptr_t lP
     }
 }
 
+// 1 when every connected document has the extended segment list.
 int32_t CSarnBar::AreAllDocsAdvanced() const
 {
     return docLists_.AreAllConnectedDocsAdvanced() ? 1 : AdvancedFallbackCheck();
 }
 
+// MapSettingToParamId; its message is shown when it refuses.
 int32_t CSarnBar::ApplySettingToDoc(CDevCtlDoc& doc, int32_t setting)
 {
     std::string message;

@@ -55,6 +55,7 @@ SceneCamera* CSarnBar::FindPzSceneDoc(int32_t node, int32_t segment)
     return scene != nullptr ? scene->m_pDoc : nullptr;
 }
 
+// Clears the check of the document's first scene; 0 when it has none.
 int32_t CSarnBar::UncheckFirstSceneOfDoc(const SceneCamera* doc)
 {
     return downloads_.UncheckFirstSceneOf(doc);

@@ -28,6 +28,7 @@ void CSarnBar::ApplyGTriggerToDAzeDocs(const CIoParamVer3& io)
         doc->SetGTrigger(io.GetGTrigger(), io.GetGTriggerFilter(), io.GetGTriggerLevel());
 }
 
+// The check before VIEW of the SDK-v5 and DAze cameras; 0.
 int32_t CSarnBar::PreViewCheckV5V7()
 {
     // The cameras of these families need nothing before VIEW: the check
@@ -41,6 +42,7 @@ int32_t CSarnBar::PreViewCheckV5V7()
     return 0;
 }
 
+// The EST mode text kept by every SDK camera (v5, v6, DAze).
 void CSarnBar::ForwardEstTextToSdkDocs(const std::string& text)
 {
     CameraDocList docs;
@@ -51,6 +53,7 @@ void CSarnBar::ForwardEstTextToSdkDocs(const std::string& text)
         doc->RememberEstMode(text);
 }
 
+// The output signal of every DAze camera; 1.
 int32_t CSarnBar::ForwardTextToDAzeDocs(const std::string& text)
 {
     CameraDocList docs;

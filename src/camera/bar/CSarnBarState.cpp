@@ -55,6 +55,7 @@ int32_t CSarnBar::IsSequenceStepRunning() const
     return sequence_.IsStepRunning(host_->IsOneShotRunning()) ? 1 : 0;
 }
 
+// 1 when one-shot control is allowed, and then on.
 int32_t CSarnBar::StartOneShotControl()
 {
     if (host_->Settings().zevedUduv.enable == 0)

@@ -94,6 +94,7 @@ int32_t CSarnBar::GetDocStateImageIndex(int32_t current, CDevCtlDoc& doc) const
     return current;
 }
 
+// Every listed document's icon, or only doc's when it is listed.
 void CSarnBar::UpdateDocStateIcons(CDevCtlDoc* doc)
 {
     if (!host_->HasMainFrame())
@@ -106,6 +107,7 @@ void CSarnBar::UpdateDocStateIcons(CDevCtlDoc* doc)
     }
 }
 
+// The V3 documents of the same camera as doc (other heads).
 void CSarnBar::GetSiblingHeadDocs(const CDevCtlDoc& doc, CameraDocList& list) const
 {
     const CVeltranoKtTblCmpst& entry = doc.TableEntry();

@@ -435,7 +435,6 @@ public:
 
     // ==== the continuous save of all cameras, their segments and the recording end ====
     // ---- memory-segment changes (CameraSegmentSwitch, CSarnBarSegmentChange.cpp) ----
-    // busyMode 1 behind the busy dialog, any other directly.
     int32_t RunDocCommandWithBusy(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
     int32_t ChangeDocSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
     int32_t ChangeDocLiveSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);

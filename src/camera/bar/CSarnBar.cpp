@@ -69,6 +69,9 @@ void CSarnBar::BuildSegmentStatusTable()
     }
 }
 
+// Binds the third-generation control (when one is installed) and makes
+// window the receiver of every control's notifications; -1 without a
+// window.
 int CSarnBar::CreateBarWindow(std::shared_ptr<ui::MessageTarget> window)
 {
     if (!window)
@@ -116,6 +119,8 @@ void CSarnBar::DeleteExtraControl()
     JCamManager.reset();
 }
 
+// Creates the X9 family's control, which the bar then owns; the one
+// there stays.
 camsdk::CJCamifManage& CSarnBar::CreateJCamManager()
 {
     if (!JCamManager) {

@@ -9,23 +9,9 @@
 // arrive on the user-interface thread; only the controls' sinks post from
 // their own threads, and what they hand over travels as owned payloads.
 //
-// Split by concern: CSarnBar.cpp (construction, window, controls and the
-// private messages), CSarnBarState.cpp (state queries, bookkeeping, timers,
-// countdown), CSarnBarRelay.cpp (node maps and the
-// event relay), CSarnBarScenes.cpp (download-list lookups),
-// CSarnBarV3List.cpp (the third-generation camera list file),
-// CSarnBarDocPlaces.cpp (where a document or a scene's camera is
-// registered), CSarnBarDocs.cpp (the questions of all cameras beyond the
-// document lists),
-// CSarnBarWaveChecks.cpp (camera add-ins and wave input).
-//
-// Jobs of their own go to collaborators, each behind a narrow port or the
-// document lists: the multi-camera save's step queue (MultiSaveQueue), the
-// document lists and finders (CameraDocLists), the I/O signal settings
-// (CameraIoSignals), the family appliers (CameraSettingAppliers), the
-// chip-selection cameras (ChipSelectionCameras), the values all cameras
-// share (CameraCommonValues) and the settings sent once per camera
-// (CameraKeySettings). The bar's side of the ports is in SarnBarLinks.h.
+// Each group below names the file that defines it. Jobs of their own go to
+// collaborators behind narrow ports; the bar's side of the ports is in
+// SarnBarLinks.h.
 
 #include "camera/bar/CFanPauseTh.h"
 #include "camera/bar/BarDownloads.h"
@@ -40,7 +26,6 @@
 #include "camera/bar/CameraFamilyWalks.h"
 #include "camera/bar/CameraLiveImages.h"
 #include "camera/bar/CameraCommonValues.h"
-#include "camera/bar/CameraWaveAddins.h"
 #include "camera/bar/CameraAddinDevices.h"
 #include "camera/bar/CameraMessageLists.h"
 #include "camera/bar/BarWorkerThreads.h"
@@ -118,8 +103,6 @@ struct DoubleRange {
     bool Union(const DoubleRange& other);
 };
 
-// The application log's line of a connection start: the tick and the
-// local date and time.
 std::string ConnectLogLine(uint32_t tick, std::time_t now);
 
 class CSarnBar : public ui::MessageHandler {
@@ -136,12 +119,8 @@ public:
     CSarnBar& operator=(const CSarnBar&) = delete;
 
     // ---- window and controls (CSarnBar.cpp) ----
-    // Binds the third-generation control (when one is installed) and makes
-    // window the receiver of every control's notifications; -1 without a
-    // window.
     int CreateBarWindow(std::shared_ptr<ui::MessageTarget> window);
     const std::shared_ptr<ui::MessageTarget>& Window() const { return window_; }
-    // Each deletes its control when there is one.
     void DeleteV5Control();
     void DeleteV6Control();
     void DeleteV7Control();
@@ -155,8 +134,6 @@ public:
     camsdk::CSarnV6Ctl* GetV6Control() const { return V6Control.get(); }
     camsdk::CSarnV7Ctl* GetV7Control() const { return V7Control.get(); }
     camsdk::CJCamifManage* GetJCamManager() const { return JCamManager.get(); }
-    // Creates the X9 family's control, which the bar then owns; the one
-    // there stays.
     camsdk::CJCamifManage& CreateJCamManager();
 
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
@@ -170,26 +147,20 @@ public:
     const FamilyState& Family(CameraFamily family) const { return Families.at(family); }
     int32_t IsOneShotControl() const { return OneShotControl; }
     int32_t IsSequenceStepRunning() const;
-    // 1 when one-shot control is allowed, and then on.
     int32_t StartOneShotControl();
     int32_t IsContSaving() const { return downloads_.IsSaving() ? 1 : 0; }
     int32_t IsSingleDownload() const { return downloads_.IsSingleDownload(); }
     CDevCtlDoc* GetSingleDownloadDoc() const { return downloads_.SingleDownloadDoc(); }
     void SetSingleDownloadDoc(CDevCtlDoc* doc) { downloads_.SetSingleDownloadDoc(doc); }
     void SetDownloadDoc(CDevCtlDoc* doc) { downloads_.SetDownloadDoc(doc); }
-    // No further scene starts: the scenes not begun read "Save Cancel" and
-    // leave the save, which then ends with the transfers that run.
     void CancelDownload() { downloads_.Cancel(); }
     std::string& GetSaveBaseName() { return downloads_.SaveBaseName(); }
     std::string& GetSaveExtension() { return downloads_.SaveExtension(); }
     void AssignSceneList(const SceneList& scenes) { downloads_.AssignSceneList(scenes); }
-    // The download state: lists, arming, single scene, cancel (BarDownloads).
     BarDownloads& Downloads() { return downloads_; }
     const BarDownloads& Downloads() const { return downloads_; }
     V3SyncRoles& SyncRoles() { return syncRoles_; }
 
-    // The countdown: replaces a running one; each tick posts message to the
-    // bar's window.
     void StartCountdown(int32_t count, uint32_t message, uint32_t intervalMs = 1000);
     // The running countdown's count left; 0 without one.
     virtual int32_t GetCountdownRemaining() const;
@@ -204,17 +175,11 @@ public:
 
     int32_t SetV3Param1037(int32_t value, int16_t node);
     int32_t RunV3Command166();
-    // Makes the third-generation control ready for a connection; 1 when it
-    // reset it.
     int32_t PrepareV3Control();
-    // Waits for the SDK controls' events after a setting to all cameras; the
-    // result of the last wait made, 1 without one.
     int32_t WaitAllControlEvents();
     void PostMsg8010();
 
     // ---- node maps and relay (CSarnBarRelay.cpp) ----
-    // Files doc and frame under the node of the family (a second entry for
-    // the node replaces the first) and removes them.
     void SetNodeEntry(CameraFamily family, int32_t node, CDevCtlDoc* doc, ui::MessageTarget* frame,
                       CameraFrameEvents* calls = nullptr);
     void RemoveNodeEntry(CameraFamily family, int32_t node);
@@ -235,13 +200,10 @@ public:
     void RegisterV5EventTable();
     void RegisterV6EventTable();
     void RegisterV7EventTable();
-    // A node's first connection result of the family (0-4) is kept.
     void SetFamilyTableValue(int32_t family, int32_t node, int32_t value);
     const std::map<int32_t, int32_t>& FamilyTable(int32_t family) const { return FamilyTables.at(family); }
     void ClearFamilyTables();
-    // 71 for a key the table does not hold.
     int32_t GetSegmentStatus(int32_t key) const;
-    // Switches the live view of every X9 document.
     void SetLiveOnJCamDocs(int32_t on);
     // Set while a document switches its camera's live view.
     void SetLiveSwitching(bool switching);
@@ -255,17 +217,12 @@ public:
     SceneParam* FindJCamScene(int32_t node, int32_t segment);
     SceneCamera* FindBzSceneDoc(int32_t node, int32_t segment);
     SceneCamera* FindPzSceneDoc(int32_t node, int32_t segment);
-    // Clears the check of the document's first scene; 0 when it has none.
     int32_t UncheckFirstSceneOfDoc(const SceneCamera* doc);
-    // 0 (after telling the user) when the kept download range cannot serve
-    // the recording; 1 otherwise.
     int32_t CheckDownloadRangeOption(CDevCtlDoc& doc, const SceneParam& scene, bool byTrigger);
     // Every scene's times fitted to its camera's recording (SceneTimeFit).
     void FitSceneTimesToRecording(ContDownloadParam& list) const;
 
     // ---- the third-generation camera list file (CSarnBarV3List.cpp) ----
-    // Writes one line per kt-series entry to the file the registry names;
-    // true when at least one line was written.
     bool WriteV3CameraList(const CVeltranoKtTbl& table);
     const std::vector<CVeltranoKttblParam>& GetV3ListEntries() const { return V3ListEntries; }
 
@@ -276,47 +233,25 @@ public:
     using CameraDocList = ::CameraDocList;
     CameraDocLists& DocLists() { return docLists_; }
     const CameraDocLists& DocLists() const { return docLists_; }
-    // The main frame's list of the camera documents.
     void GetCameraDocList(CameraDocList& list) const { docLists_.GetCameraDocList(list); }
 
     // ---- the questions that need more than the lists (CSarnBarDocs.cpp) ----
-    // 1 when a scene of doc's segment is being saved, or the doc is a
-    // V3-series camera saving or in its download menu.
     int32_t IsSceneBusy(CDevCtlDoc* doc, int32_t segment) const;
-    // 1 when a scene of doc's segment still waits for its save to the
-    // storage unit (the segment status text shows it saving).
     int32_t IsSceneSbKorPending(CDevCtlDoc* doc, int32_t segment) const;
-    // Closes the recording sequence once every camera has ended it; true
-    // when it did.
     bool ResetStateCodesWhenAllDone() const;
-    // The connected cameras in REC (PAUSE) recording "LINEAR" (any case) get
-    // SDK-v6 list command 11 (3) once the v6 family has a registered camera;
-    // the command's answer, 0 when none was sent.
+    // SDK-v6 list command 11 (REC) or 3 (PAUSE) to the connected LINEAR cameras.
     int32_t RunLinearRecNodes();
     int32_t RunLinearPauseNodes();
     // The active document's wave data: a camera's only while it is connected.
     WaveDataPtr GetActiveWaveDataSet() const;
     int32_t HasNoActiveItem() const { return GetActiveWaveDataSet() ? 0 : 1; }
-    // Property 171 of the third-generation control.
     void SetV3Property171(bool value);
 
     // ---- the ranges of a scene (CSarnBarSceneRanges.cpp) ----
-    // The recorded ranges of the block list (a burst recording as one
-    // block) become the scene's recording ranges; withDownloadRange also
-    // makes its download ranges anew from the playback ranges, or from the
-    // range settings when the download range is kept apart (a setting off
-    // or outside the recording falls back to the recording's own end).
-    // Nothing for a list without a usable recording.
     void SetSceneRanges(const SBILIST& list, int32_t rate, SceneParam& scene, int32_t withDownloadRange) const;
 
     // ---- synchronisation roles of the V3 cameras (V3SyncRoles, its link in SarnBarLinks.h) ----
     int32_t DecideSyncRoles(int32_t useSetting) { return syncRoles_.Decide(useSetting); }
-    // Counted by the synchronisation request while it repeats the roles.
-
-    // ---- a disconnect the main frame could not take yet ----
-    // While it is pending the controls stay: the main frame's close leaves
-    // them for the deferred disconnect.
-    bool IsDisconnectPending() { return Connection().IsDisconnectPending(); }
 
     // ---- camera acquisition add-ins and the wave-input checks (CSarnBarWaveChecks.cpp) ----
     using AddinCallbackEntry = ::AddinCallbackEntry;
@@ -324,72 +259,46 @@ public:
     std::vector<AddinCallbackEntry>& GetAddinCallbacks() { return AddinCallbacks; }
     int32_t HasCameraAddins() const { return addins_.HasAddins() ? 1 : 0; }
     int32_t HasActiveCameraAddins() const { return addins_.IsActive() ? 1 : 0; }
-    // What the add-ins are told and whether they are armed (CameraAddinDevices).
     CameraAddinDevices& Addins() { return addins_; }
     // The wave-input checks (CameraWaveAddins, CSarnBarWaveChecks.cpp).
     int32_t CheckAddevSampling(std::string& message) const;
     int32_t MapSettingToParamId(CDevCtlDoc& doc, int32_t settingKind, std::string& message) const;
-    static int32_t AppendWaveBlockReason(int32_t paramId, std::string& message)
-    {
-        return CameraWaveAddins::AppendWaveBlockReason(paramId, message);
-    }
-    static bool AddinParamsText(const std::set<int32_t>& ids, std::string& message)
-    {
-        return CameraWaveAddins::AddinParamsText(ids, message);
-    }
+    static int32_t AppendWaveBlockReason(int32_t paramId, std::string& message);
+    static bool AddinParamsText(const std::set<int32_t>& ids, std::string& message);
 
     // ==== registration, icons, settings on all cameras and DIO outputs ====
     // ---- registration (CSarnBarRegistration.cpp) ----
-    // Files the document and its frame under its node in its family's map
-    // and hands it the family's control: 0, or -1 for null or a document of
-    // no family. The per-family forms check the document's kind and class
-    // first and refuse another family's document with -1.
+    // The per-family forms refuse another family's document with -1.
     int32_t RegisterDoc(CDevCtlDoc* doc);
     int32_t RegisterDocKind9(CDevCtlDoc* doc);
     int32_t RegisterDocKind13(CDevCtlDoc* doc);
     int32_t RegisterDocKind15to17(CDevCtlDoc* doc);
     int32_t RegisterDocKind18(CDevCtlDoc* doc);
     int32_t RegisterDocKind8(CDevCtlDoc* doc);
-    // Erases the document's node from its family's map (whoever is filed
-    // there); the entries left, or -1 for null or a document of no family.
     int32_t UnregisterDoc(CDevCtlDoc* doc);
-    // Hands the X9 cameras of the map to the X9 control; 1.
     int32_t SetupJCamCameras();
-    // 1 when every connected document has the extended segment list.
     int32_t AreAllDocsAdvanced() const;
-    // MapSettingToParamId; its message is shown when it refuses.
     int32_t ApplySettingToDoc(CDevCtlDoc& doc, int32_t setting);
 
     // ---- state icons and live images (CSarnBarStateIcons.cpp) ----
     int32_t GetDocStateImageIndex(int32_t current, CDevCtlDoc& doc) const;
-    // Every listed document's icon, or only doc's when it is listed.
     void UpdateDocStateIcons(CDevCtlDoc* doc = nullptr);
-    // The V3 documents of the same camera as doc (other heads).
     void GetSiblingHeadDocs(const CDevCtlDoc& doc, CameraDocList& list) const;
-    // A live image (a packed DIB, empty for none) for the node's document
-    // of the family, shown only when it is the active document; a failure
-    // on the way is logged.
     void ShowCameraImage(int32_t family, int32_t node, std::span<const uint8_t> image);
 
     // ---- link values (CSarnBarLinkValues.cpp) ----
-    // Each sets the link value on every camera of its family but the one of
-    // skipNode (0: none); a non-zero value only while live is enabled. 1, or
-    // 0 when a camera's read failed (the walk stops there).
+    // Every camera of the family but skipNode's; 0 when a read failed.
     int32_t SetParam1021OnOtherNodes(uint32_t value, int32_t skipNode, int32_t wait);
     int32_t SetV5LinkValue(uint32_t value, int32_t skipNode);
     int32_t SetV6LinkValue(uint32_t value, int32_t skipNode);
     int32_t SetV7LinkValue(uint32_t value, int32_t skipNode);
-    // Family 0-2 and 4 or 5 (all); 1, or 0 when a family's setter failed.
     int32_t SetLinkValueByFamily(uint32_t value, int32_t node, int32_t family, int32_t wait);
-    // The busy callback's work: with state 1 switches the V3 link off.
     int32_t SarnBarBusyWork(int32_t state);
 
     // ---- the V3 command ends (CSarnBarCommandEnds.cpp) ----
     int32_t ArmV3CommandEnd(int32_t kind);
     void NoteV3CommandEnd(int32_t node, int32_t value);
     int32_t CheckV3CommandEnds(int32_t& allZero, int32_t& remaining);
-    // 0x800D: posts 0x800C (9, 0) once every armed camera answered 0, or
-    // (18, 1) once all answered and one did not.
     void OnV3CommandEnd(int32_t node, int32_t value);
     int32_t AnyV3CameraSyncMaskSet() const;
 
@@ -399,8 +308,6 @@ public:
     int32_t SetParam1026Kind13(int32_t wanted, int16_t node);
     void SetTimeSyncMark(int32_t value);
     int32_t ArmAndRunV3Command164();
-    // Sends the lens text to the connected V3 cameras and waits until every
-    // one replied, at most LENSCTLTIMEOUT; false on time-out.
     bool SendLensCommand(const std::string& text, bool keep);
     bool AnyV3LensReplied() const;
     int32_t SetParam1009ForNode(int32_t node, const std::string& text);
@@ -418,12 +325,7 @@ public:
     void SetFollowUpCountdown(int32_t seconds) { FollowUpCountdown = seconds; }
     static std::string CameraErrorText(int32_t type, int32_t number);
 
-    // ==== commands on all cameras, status changes, family-wide settings,
-    // ==== storage units, camera list texts and message lists
-    // (CSarnBarCommands.cpp, CameraAddinDevices, CSarnBarStatus.cpp,
-    // CSarnBarStorage.cpp,
-    // CSarnBarListTexts.cpp, CSarnBarFamilySettings.cpp,
-    // CameraMessageLists)
+    // ==== commands on all cameras, status changes, storage units, list texts, family settings ====
 
     // The commands a family control runs for all its nodes (node 0) or one.
     enum class FamilyCommand { View, Rec, Trigger, Stop, StopPrepare, NodeTrigger };
@@ -442,36 +344,24 @@ public:
     static constexpr int kRecDone = 1;
     static constexpr int kRecFailed = 2;
     static constexpr int kRecStopped = 3;
-    // VIEW, REC, stop and trigger out on every connected camera, family
-    // after family (V3, SDK v5, v6, v7, then each X9 document); a family
-    // that fails does not stop the others.
     bool RunCommand1OnAllCameras();
     int RunCommand2OnAllCameras();
     void RunCommand6OnAllCameras();
     void TriggerOutAllCameras();
-    // The REC step of one family; true for a family without cameras. READY
-    // V3 cameras are first sent to VIEW (the view-first flag).
+    // The REC step of one family; true for a family without cameras.
     bool RunV3Command2();
     bool RunV5Command2();
     bool RunV6Command2();
     bool RunV7Command2();
     int32_t IsV3ViewFirst() const { return V3ViewFirst; }
     void ClearV3ViewFirst() { V3ViewFirst = 0; }
-    // The REC pre-check: wave input and the acquisition add-ins; false
-    // stops the recording.
     bool CheckBeforeCommand2();
     bool CheckBeforeCommand2Fwd() { return CheckBeforeCommand2(); }
-    // Tells the user when the cameras' exposure timings do not go together.
     void WarnSyncMismatchBeforeView();
-    // False (after telling the user) when a connected camera's link is not
-    // confirmed, or without cameras.
     bool CheckCamerasLinkedBeforeView();
-    // The exposure-timing code of the camera's recording settings; -1 for
-    // a camera without one.
     int32_t GetExposureTimingCode(CDevCtlDoc& doc) const;
 
-    // ---- the acquisition add-ins beside the cameras (CameraAddinDevices;
-    // the parameter check in CSarnBarWaveChecks.cpp) ----
+    // ---- the acquisition add-ins beside the cameras (CameraAddinDevices, CSarnBarWaveChecks.cpp) ----
     bool CheckAddinParams(CDevCtlDoc& doc, std::set<int32_t>& ids) const;
     bool CheckAddinsConnected() const { return addins_.CheckConnected(); }
     bool WarnAddinsNotConnected() const { return addins_.WarnNotConnected(); }
@@ -485,25 +375,13 @@ public:
     void SetConnected(bool connected) { Connected = connected ? 1 : 0; }
     int32_t IsConnected() const { return Connected; }
     const std::string& GetCommonStatus() const { return CommonStatus; }
-    // A camera frame's report that doc's status text changed.
     void OnCameraStatusChanged(CDevCtlDoc& doc);
-    // False, with the report in text, when an SDK-v5 camera's trigger mode
-    // keeps one-shot control from recording and downloading; mode 1 for
-    // the VIEW step, 0 for the question whether to change them.
     bool CheckTriggerModes(std::string& text, int mode) const;
-    // After the saves of a sequence run: the cameras' conversion jobs, then
-    // the conversion step; the sequence-run flag.
     int32_t CollectConversionJobs();
 
     // ---- PZ storage units and segment status (CSarnBarStorage.cpp) ----
-    // Selects the storage unit ("RAM", "SB-Kor" or its high-speed variant)
-    // of the PZ documents of the list; others are skipped.
     int32_t SelectPzStorageUnit(const CameraDocList& docs, const std::string& unit);
-    // Bit 2 of the status of doc's segment 1 to 64; any other segment throws
-    // std::out_of_range ("out of range GetSegStatus").
     static int32_t GetSegStatus(CDevCtlDoc& doc, int32_t segment);
-    // Segments 1 to the document's count, at most the 64 it keeps: whether
-    // one has status bit 2.
     static bool HasFlaggedSegment(CDevCtlDoc& doc);
 
     // ---- camera list texts and the recording-method log (CSarnBarListTexts.cpp) ----
@@ -518,7 +396,6 @@ public:
 
     // ---- settings pushed to the cameras of a family (CSarnBarFamilySettings.cpp) ----
     void ClearOtherV3SyncRoles(int32_t node);
-    // The time reference of the camera-time copy and its followers.
     void SetTimeReference(CDevCtlDoc* reference, CameraDocList followers);
     int32_t CopyCameraTimeToGroup();
     int32_t SetBz8SyncSignal(int32_t type);
@@ -529,8 +406,6 @@ public:
     void NotifyDocsWithoutFlaggedSegments(int32_t flag);
     int32_t IsDocSegmentPending(CDevCtlDoc& doc);
     bool IsAnyV6DocSegmentPending();
-    // The begin and end time of doc's connection-parameter record; 1 when
-    // one matched.
     int32_t FindConnectTimeRange(CDevCtlDoc* doc, double& begin, double& end) const;
 
     // ---- message lists (CameraMessageLists) ----
@@ -540,74 +415,33 @@ public:
     void ClearStatusTexts() { CameraMessages.clear(); }
     void NoteConversionStatus(const std::string& text, uint32_t /*stringId*/) { messages_.NoteConversionStatus(text); }
     void ShowPendingMessages(uint32_t stringId) { messages_.ShowPendingMessages(stringId); }
-    const std::vector<std::string>& GetCameraMessages() const { return CameraMessages; }
     CameraMessageLists& Messages() { return messages_; }
 
-    // ==== download results from the frames, the settings forwarded to the
-    // ==== SDK families and the warnings after a connection
-    // ---- a camera's download result (CSarnBarDownloadResult.cpp) ----
-    // The scene of doc that the running save is at takes the state (2 saved,
-    // 3 failed); a non-empty message joins the camera messages.
-    void NoteDownloadResult(CDevCtlDoc& doc, int32_t state, const std::string& message);
-
+    // ==== settings forwarded to the SDK families and the warnings after a connection ====
     // ---- settings forwarded to the SDK families (CSarnBarSettingForwards.cpp) ----
-    // The acceleration trigger of the record on every DAze camera.
     void ApplyGTriggerToDAzeDocs(const CIoParamVer3& io);
-    // The check before VIEW of the SDK-v5 and DAze cameras; 0.
     int32_t PreViewCheckV5V7();
-    // The EST mode text kept by every SDK camera (v5, v6, DAze).
     void ForwardEstTextToSdkDocs(const std::string& text);
-    // The output signal of every DAze camera; 1.
     int32_t ForwardTextToDAzeDocs(const std::string& text);
-    // The recording priority ("QUALITY" or "SENSITIVE" by the application's
-    // flag) on the DAze, then the PZ cameras that have one; 1.
     int32_t SetRecPriorityOnSdkDocs();
 
     // ---- the lens start-up of the V3 cameras (CSarnBarLensStart.cpp) ----
-    // The first four connected kt-series cameras (device type "ktu5" or
-    // "wku5") with a lens port in the camera table and a confirmed link
-    // count as having replied to the lens command.
     void MarkKtLensCameras();
-    // "W" to the V3 lenses unless every camera replied already, repeated
-    // LENSCTLRETRYCOUNT times after a failure, under the main frame's
-    // "Please Wait..."; false without a main frame.
     bool StartV3LensAndProgram();
 
     // ---- warnings after a connection (CSarnBarConnectWarnings.cpp) ----
-    // Cameras in auto exposure without time stamps while triggered by the
-    // exposure, and X9 cameras whose white balance was never set up: each
-    // list is shown once, nothing when it is empty.
     void WarnAeWithoutTimeStamp();
     void WarnJCamWhiteBalanceNotSet();
 
-    // ==== the continuous save of all cameras: segment changes, download
-    // ==== groups, the save's start, steps and end, the settings sent to
-    // ==== every camera and the recording end
+    // ==== the continuous save of all cameras, their segments and the recording end ====
     // ---- memory-segment changes (CameraSegmentSwitch, CSarnBarSegmentChange.cpp) ----
-    // The current / playback / live segment of doc; busyMode 1 behind the
-    // busy dialog ("Under the segment change..."), any other directly.
-    int32_t RunDocCommandWithBusy(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode)
-    {
-        return segmentSwitch_.SwitchCurrent(segment, doc, busyMode);
-    }
-    int32_t ChangeDocSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode)
-    {
-        return segmentSwitch_.SwitchPlay(segment, doc, busyMode);
-    }
-    int32_t ChangeDocLiveSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode)
-    {
-        return segmentSwitch_.SwitchLive(segment, doc, busyMode);
-    }
+    int32_t RunDocCommandWithBusy(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
+    int32_t ChangeDocSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
+    int32_t ChangeDocLiveSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
     // The retried setters the busy dialog's segment modes call back.
-    int32_t RetrySetSegment(uint32_t segment, CDevCtlDoc& doc) { return segmentSwitch_.RetrySetSegment(segment, doc); }
-    int32_t RetrySetPlaySegment(uint32_t segment, CDevCtlDoc& doc)
-    {
-        return segmentSwitch_.RetrySetPlaySegment(segment, doc);
-    }
-    int32_t RetrySetLiveSegment(uint32_t segment, CDevCtlDoc& doc)
-    {
-        return segmentSwitch_.RetrySetLiveSegment(segment, doc);
-    }
+    int32_t RetrySetSegment(uint32_t segment, CDevCtlDoc& doc);
+    int32_t RetrySetPlaySegment(uint32_t segment, CDevCtlDoc& doc);
+    int32_t RetrySetLiveSegment(uint32_t segment, CDevCtlDoc& doc);
     // What the busy dialog calls back for its segment modes.
     CameraRelayPort& RelayPort();
 
@@ -618,79 +452,41 @@ private:
 public:
 
     // ---- download groups and repeated cameras (CSarnBarDownloadGroups.cpp) ----
-    // One group per camera key in list order (a later scene of a camera
-    // already met takes the latest group), one of its own per X9 scene, and
-    // one shared by all kt-series cameras after the others.
     static void NumberSceneCameras(SceneList& scenes);
-    // Unchecks ("Save Cancel") every scene of the download list that repeats
-    // doc's camera or a camera met earlier; 1 when a checked one was hit.
     int32_t UncheckSceneTwins(CDevCtlDoc* doc);
 
     // ---- the continuous save (CSarnBarContSave.cpp) ----
-    // One scene per document (documents answering the capability query are
-    // counted and skipped); the count skipped.
     int32_t CollectSceneParam(const CameraDocList& docs, ContDownloadParam& list, int32_t noRefresh,
                               uint32_t capability);
-    // Orders the download list's scenes and posts the first start steps
-    // within MULTI_DL_CNT and the L-series limits; 0 without a checked scene.
     int32_t ContSaveStart();
     int32_t ContSaveStartFromList(const ContDownloadParam& list);
-    // Closes the save after its last camera (once; nothing while the list
-    // is not saving) and puts the cameras back on their segments.
     void AllDloadEnd(CDevCtlDoc* doc);
     void RememberCameraSegments();
     void RestoreCameraSegments();
-    // The scene doc's camera was saving is done with: unchecked, and
-    // "Saved" unless a failure was noted for it already.
-    void ClearSceneCheck(CDevCtlDoc& doc);
     // The cameras the scenes of the bar's lists stand for.
     SceneCameraBook& SceneCameras() { return sceneCameras_; }
     // The continuous save's own job (ContinuousSave.h), over the bar.
     ContinuousSave& ContSave();
-    // The scene's output folder can be written (exists, no reserved characters).
     static bool IsValidFolder(const std::string& folder);
 
-    // Camera command 0 once per camera of the family's node map (connected
-    // ones, in node order); 1 when every command succeeded.
     int32_t RunCommand0Kind9();
     int32_t RunCommand0Kind13();
     int32_t RunCommand0Kind15to17();
-    // Cameras the PC has locked ("PC", "BOTH") are named in one question
-    // (string 289); on Yes every camera of the map gets its new lock text:
-    // "PCULK" for the locked ones, its own text for the others.
     void ReleasePcLockKind9();
     void ReleasePcLockKind13();
 
     // ---- the recording end and the automatic download (CSarnBarRecordingEnd.cpp) ----
-    // 0x800E: the cameras' after-recording updates, the busy cursor cleared,
-    // then the one-shot sequence's all-save step, or the download of the new
-    // recordings prepared (automatic download armed, compatible recording
-    // modes).
     void OnRecordingEnded(uintptr_t wParam, intptr_t lParam);
-    // Fills the download list from the bar's scene list with the cameras'
-    // new recordings; one scene downloads at once (its range cut to the
-    // recorded blocks), several wait for the download dialog. The armed
-    // flag; 0 when nothing was prepared.
     int32_t PrepareMultiSave();
-    // ---- the recording end's notices and segment refreshes (CSarnBarRecordingNotices.cpp;
-    // the add-ins' camera records in CSarnBarCommands.cpp) ----
-    // The connected cameras' recording records go to the acquisition
-    // add-ins, when they are active and the active document holds wave data.
+    // ---- recording-end notices and segment refreshes (CSarnBarRecordingNotices.cpp, CSarnBarCommands.cpp) ----
     void NotifyAddinsOfRecording(const CameraDocList& docs);
-    // Every camera document without segment status reads its recording
-    // again, then runs its after-recording updates with the argument.
     void UpdateDocsAfterRecording(int32_t argument);
-    // The PZ cameras recording DUAL: the playback goes to the partner
-    // segment and back to the live one; a partner that cannot be reached
-    // now (or a camera with segment status) is marked for a later refresh.
     void RefreshDualPartnerSegments();
-    // A segment of doc has status bit 4, or the running save holds doc.
     bool HasSegmentStatus(CDevCtlDoc& doc);
 
     // ==== camera events of every family, disconnect, device lists, helpers ====
     // ---- SDK v5, v6 and v7 events (SdkCameraEvents) ----
-    // Set by a status-flag-16 event of an open document; cleared by the
-    // end of the recording on all cameras, connect and disconnect.
+    // Set by a status-flag-16 event; cleared by the recording end, connect and disconnect.
     int32_t IsCommandEndPending() const { return CommandEndPending; }
     void SetCommandEndPending(int32_t pending) { CommandEndPending = pending; }
     // The notice target of the speed-adjust notices (CSarnBarLiveRefresh.cpp).
@@ -701,22 +497,17 @@ public:
     void OnFcIng(int16_t node, const std::string& text) { V3Events().OnFcIng(node, text); }
     size_t HeldV3EventCount() { return V3Events().HeldCount(); }
     // ---- disconnect (CSarnBarDisconnect.cpp) ----
-    // Each start step asks its family to disconnect: 1 when the family's
-    // end comes later, 0 when it completed at once.
     int32_t StartV3Disconnect();
     int32_t StartV5Disconnect();
     int32_t StartV6Disconnect();
     int32_t StartV7Disconnect();
     int32_t StartJCamDisconnect();
-    // Every start step in turn (V6, V5, V3, X9, V7).
     void StartDisconnectSteps();
     void EndV3Disconnect();
     void EndV5Disconnect();
     void EndV6Disconnect();
     void EndV7Disconnect();
     void EndJCamDisconnect();
-    // Family bits: V6 1, V5 2, V3 4, X9 8, V7 16; the disconnect completes
-    // when all five are in, once, and the mask starts again.
     void CompleteDisconnect(uint8_t bit);
     void ReleaseAddinCallbacks();
     // ---- device lists and spreading one value (CSarnBarDeviceLists.cpp) ----

@@ -78,6 +78,8 @@ int32_t CSarnBar::ArmAndRunV3Command164()
     }
 }
 
+// Sends the lens text to the connected V3 cameras and waits until every
+// one replied, at most LENSCTLTIMEOUT; false on time-out.
 bool CSarnBar::SendLensCommand(const std::string& text, bool keep)
 {
     if (!keep) {

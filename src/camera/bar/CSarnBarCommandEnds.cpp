@@ -67,6 +67,8 @@ int32_t CSarnBar::CheckV3CommandEnds(int32_t& allZero, int32_t& remaining)
     return 1;
 }
 
+// 0x800D: posts 0x800C (9, 0) once every armed camera answered 0, or
+// (18, 1) once all answered and one did not.
 void CSarnBar::OnV3CommandEnd(int32_t node, int32_t value)
 {
     NoteV3CommandEnd(node, value);

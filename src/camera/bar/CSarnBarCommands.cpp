@@ -122,6 +122,9 @@ bool RunOn(std::unique_ptr<CSarnBar::CommandTargets>& commands, CSarnBar& bar, C
 }
 } // namespace
 
+// VIEW, REC, stop and trigger out on every connected camera, family
+// after family (V3, SDK v5, v6, v7, then each X9 document); a family
+// that fails does not stop the others.
 bool CSarnBar::RunCommand1OnAllCameras()
 {
     WarnSyncMismatchBeforeView();
@@ -159,6 +162,8 @@ int CSarnBar::RunCommand2OnAllCameras()
     return ok ? kRecDone : kRecFailed;
 }
 
+// The REC step of one family; true for a family without cameras. READY
+// V3 cameras are first sent to VIEW (the view-first flag).
 bool CSarnBar::RunV3Command2()
 {
     if (V3NodeMap.empty())
@@ -235,6 +240,8 @@ void CSarnBar::TriggerOutAllCameras()
     NotifyAddinsTriggerOut();
 }
 
+// The REC pre-check: wave input and the acquisition add-ins; false
+// stops the recording.
 bool CSarnBar::CheckBeforeCommand2()
 {
     if (addins_.IsPrepared())
@@ -270,6 +277,8 @@ bool CSarnBar::CheckBeforeCommand2()
     return true;
 }
 
+// The connected cameras' recording records go to the acquisition
+// add-ins, when they are active and the active document holds wave data.
 void CSarnBar::NotifyAddinsOfRecording(const CameraDocList& docs)
 {
     if (HasActiveCameraAddins() == 0 || HasNoActiveItem() != 0)
@@ -315,6 +324,8 @@ void CSarnBar::WarnSyncMismatchBeforeView()
     ui::MessageBox(text, ui::MB_OK, "VARIR");
 }
 
+// False (after telling the user) when a connected camera's link is not
+// confirmed, or without cameras.
 bool CSarnBar::CheckCamerasLinkedBeforeView()
 {
     CameraDocList docs;
@@ -338,6 +349,8 @@ bool CSarnBar::CheckCamerasLinkedBeforeView()
     return false;
 }
 
+// The exposure-timing code of the camera's recording settings; -1 for
+// a camera without one.
 int32_t CSarnBar::GetExposureTimingCode(CDevCtlDoc& doc) const
 {
     const int32_t rate = static_cast<int32_t>(std::atol(doc.GetRecFrameRateStr().c_str()));

@@ -50,6 +50,8 @@ std::optional<CameraFamily> FamilyOfKind(int kind)
 
 } // namespace
 
+// The application log's line of a connection start: the tick and the
+// local date and time.
 std::string ConnectLogLine(uint32_t tick, std::time_t now)
 {
     std::tm local{};

@@ -17,6 +17,9 @@ constexpr int32_t kX9Kind = 8;
 
 } // namespace
 
+// Cameras in auto exposure without time stamps while triggered by the
+// exposure, and X9 cameras whose white balance was never set up: each
+// list is shown once, nothing when it is empty.
 void CSarnBar::WarnAeWithoutTimeStamp()
 {
     CameraDocList docs;

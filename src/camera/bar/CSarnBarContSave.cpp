@@ -87,6 +87,7 @@ ContinuousSave& CSarnBar::ContSave()
     return *contSave_;
 }
 
+// The scene's output folder can be written (exists, no reserved characters).
 bool CSarnBar::IsValidFolder(const std::string& folder)
 {
     if (folder.empty() || folder.find_first_of("?*<>\"|") != std::string::npos)
@@ -95,6 +96,8 @@ bool CSarnBar::IsValidFolder(const std::string& folder)
     return std::filesystem::is_directory(folder, error);
 }
 
+// One scene per document (documents answering the capability query are
+// counted and skipped); the count skipped.
 int32_t CSarnBar::CollectSceneParam(const CameraDocList& docs, ContDownloadParam& list, int32_t noRefresh,
                                     uint32_t capability)
 {
@@ -137,6 +140,8 @@ void CSarnBar::RememberCameraSegments()
     ContSave().RememberCameraSegments(downloads_.SaveList());
 }
 
+// Orders the download list's scenes and posts the first start steps
+// within MULTI_DL_CNT and the L-series limits; 0 without a checked scene.
 int32_t CSarnBar::ContSaveStart()
 {
     if (downloads_.SaveList().StartSaving() == 0)
@@ -267,17 +272,14 @@ int32_t CSarnBar::ContSaveNext(SceneParam& scene)
     return 0;
 }
 
-void CSarnBar::ClearSceneCheck(CDevCtlDoc& doc)
-{
-    ContSave().ClearSceneCheck(downloads_.SaveList(), doc, downloads_.IsCancelled());
-}
-
 void CSarnBar::RestoreCameraSegments()
 {
     if (IsSingleDownload() == 0)
         ContSave().RestoreCameraSegments(downloads_.SaveList());
 }
 
+// Closes the save after its last camera (once; nothing while the list
+// is not saving) and puts the cameras back on their segments.
 void CSarnBar::AllDloadEnd(CDevCtlDoc* doc)
 {
     if (downloads_.SaveList().IsSaving() == 0)

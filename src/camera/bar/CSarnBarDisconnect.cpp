@@ -33,6 +33,7 @@ void DetachFrames(const CameraNodeMap& map)
 
 } // namespace
 
+// Every start step in turn (V6, V5, V3, X9, V7).
 void CSarnBar::StartDisconnectSteps()
 {
     // The cameras get their own recording settings back while they can
@@ -46,6 +47,8 @@ void CSarnBar::StartDisconnectSteps()
     StartV7Disconnect();
 }
 
+// Each start step asks its family to disconnect: 1 when the family's
+// end comes later, 0 when it completed at once.
 int32_t CSarnBar::StartV3Disconnect()
 {
     bool pending = false;
@@ -146,6 +149,8 @@ void CSarnBar::EndJCamDisconnect()
     CompleteDisconnect(kJCamBit);
 }
 
+// Family bits: V6 1, V5 2, V3 4, X9 8, V7 16; the disconnect completes
+// when all five are in, once, and the mask starts again.
 void CSarnBar::CompleteDisconnect(uint8_t bit)
 {
     ReleaseAddinCallbacks();

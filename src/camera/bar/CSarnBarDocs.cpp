@@ -35,6 +35,8 @@ std::vector<int16_t> LinearNodes(const CameraDocList& list, bool (CDevCtlDoc::*i
 
 } // namespace
 
+// 1 when a scene of doc's segment is being saved, or the doc is a
+// V3-series camera saving or in its download menu.
 int32_t CSarnBar::IsSceneBusy(CDevCtlDoc* doc, int32_t segment) const
 {
     SceneCamera* camera = sceneCameras_.CameraOf(doc);
@@ -50,12 +52,16 @@ int32_t CSarnBar::IsSceneBusy(CDevCtlDoc* doc, int32_t segment) const
     return 0;
 }
 
+// 1 when a scene of doc's segment still waits for its save to the
+// storage unit (the segment status text shows it saving).
 int32_t CSarnBar::IsSceneSbKorPending(CDevCtlDoc* doc, int32_t segment) const
 {
     return doc == nullptr ? 0
                           : ::IsSceneSbKorPending(downloads_.SaveList(), sceneCameras_.CameraOf(doc), *doc, segment);
 }
 
+// Closes the recording sequence once every camera has ended it; true
+// when it did.
 bool CSarnBar::ResetStateCodesWhenAllDone() const
 {
     CameraDocList list;
@@ -63,6 +69,9 @@ bool CSarnBar::ResetStateCodesWhenAllDone() const
     return CloseRecordingSequence(list);
 }
 
+// The connected cameras in REC (PAUSE) recording "LINEAR" (any case) get
+// SDK-v6 list command 11 (3) once the v6 family has a registered camera;
+// the command's answer, 0 when none was sent.
 int32_t CSarnBar::RunLinearRecNodes()
 {
     CameraDocList list;

@@ -6,6 +6,9 @@
 #include "camera/docs/CDevCtlDoc.h"
 #include "camparam/CSameDataCheck.h"
 
+// One group per camera key in list order (a later scene of a camera
+// already met takes the latest group), one of its own per X9 scene, and
+// one shared by all kt-series cameras after the others.
 void CSarnBar::NumberSceneCameras(SceneList& scenes)
 {
     int32_t group = 0;
@@ -28,6 +31,8 @@ void CSarnBar::NumberSceneCameras(SceneList& scenes)
     }
 }
 
+// Unchecks ("Save Cancel") every scene of the download list that repeats
+// doc's camera or a camera met earlier; 1 when a checked one was hit.
 int32_t CSarnBar::UncheckSceneTwins(CDevCtlDoc* doc)
 {
     if (doc == nullptr)

@@ -27,6 +27,7 @@ void CSarnBar::ClearOtherV3SyncRoles(int32_t node)
     }
 }
 
+// The time reference of the camera-time copy and its followers.
 void CSarnBar::SetTimeReference(CDevCtlDoc* reference, CameraDocList followers)
 {
     TimeReference = reference;
@@ -167,6 +168,8 @@ bool CSarnBar::IsAnyV6DocSegmentPending()
     return false;
 }
 
+// The begin and end time of doc's connection-parameter record; 1 when
+// one matched.
 int32_t CSarnBar::FindConnectTimeRange(CDevCtlDoc* doc, double& begin, double& end) const
 {
     if (doc == nullptr)

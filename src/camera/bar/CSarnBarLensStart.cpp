@@ -25,6 +25,9 @@ bool IsKtLensCamera(CDevCtlDoc& doc)
 
 } // namespace
 
+// The first four connected kt-series cameras (device type "ktu5" or
+// "wku5") with a lens port in the camera table and a confirmed link
+// count as having replied to the lens command.
 void CSarnBar::MarkKtLensCameras()
 {
     CameraDocList docs;
@@ -43,6 +46,9 @@ void CSarnBar::MarkKtLensCameras()
     }
 }
 
+// "W" to the V3 lenses unless every camera replied already, repeated
+// LENSCTLRETRYCOUNT times after a failure, under the main frame's
+// "Please Wait..."; false without a main frame.
 bool CSarnBar::StartV3LensAndProgram()
 {
     CameraMainFramePort* mainFrame = MainFrame();

@@ -32,6 +32,9 @@ void LogFailure(const char* where, const std::exception& error)
 
 } // namespace
 
+// Each sets the link value on every camera of its family but the one of
+// skipNode (0: none); a non-zero value only while live is enabled. 1, or
+// 0 when a camera's read failed (the walk stops there).
 int32_t CSarnBar::SetParam1021OnOtherNodes(uint32_t value, int32_t skipNode, int32_t wait)
 {
     if (value != 0 && host_->Settings().sarn.liveEnable == 0)
@@ -125,6 +128,7 @@ int32_t CSarnBar::SetV7LinkValue(uint32_t value, int32_t skipNode)
     return SetLinkOnDocs<CLCamBaseDoc>(docs, value, skipNode, "SetV7LinkValue");
 }
 
+// Family 0-2 and 4 or 5 (all); 1, or 0 when a family's setter failed.
 int32_t CSarnBar::SetLinkValueByFamily(uint32_t value, int32_t node, int32_t family, int32_t wait)
 {
     // Each family's (value, node); the X9 cameras take the value alone.
@@ -154,6 +158,7 @@ int32_t CSarnBar::SetLinkValueByFamily(uint32_t value, int32_t node, int32_t fam
     return result;
 }
 
+// The busy callback's work: with state 1 switches the V3 link off.
 int32_t CSarnBar::SarnBarBusyWork(int32_t state)
 {
     if (state != 1)

@@ -21,6 +21,10 @@ constexpr int kAddinRecordingEnded = 20;
 
 } // namespace
 
+// 0x800E: the cameras' after-recording updates, the busy cursor cleared,
+// then the one-shot sequence's all-save step, or the download of the new
+// recordings prepared (automatic download armed, compatible recording
+// modes).
 void CSarnBar::OnRecordingEnded(uintptr_t /*wParam*/, intptr_t /*lParam*/)
 {
     if (NotifyAddinsStatus(kAddinRecordingEnded)) {
@@ -60,6 +64,10 @@ bool CSarnBar::CanStartAutoSave()
     return false;
 }
 
+// Fills the download list from the bar's scene list with the cameras'
+// new recordings; one scene downloads at once (its range cut to the
+// recorded blocks), several wait for the download dialog. The armed
+// flag; 0 when nothing was prepared.
 int32_t CSarnBar::PrepareMultiSave()
 {
     if (!CanStartAutoSave())

@@ -15,6 +15,7 @@ constexpr int kPzKind = 13;
 
 } // namespace
 
+// A segment of doc has status bit 4, or the running save holds doc.
 bool CSarnBar::HasSegmentStatus(CDevCtlDoc& doc)
 {
     if (HasFlaggedSegment(doc))
@@ -29,6 +30,8 @@ bool CSarnBar::HasSegmentStatus(CDevCtlDoc& doc)
     return false;
 }
 
+// Every camera document without segment status reads its recording
+// again, then runs its after-recording updates with the argument.
 void CSarnBar::UpdateDocsAfterRecording(int32_t argument)
 {
     CameraDocList docs;
@@ -41,6 +44,9 @@ void CSarnBar::UpdateDocsAfterRecording(int32_t argument)
     }
 }
 
+// The PZ cameras recording DUAL: the playback goes to the partner
+// segment and back to the live one; a partner that cannot be reached
+// now (or a camera with segment status) is marked for a later refresh.
 void CSarnBar::RefreshDualPartnerSegments()
 {
     CameraDocList docs;

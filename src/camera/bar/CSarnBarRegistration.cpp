@@ -86,6 +86,10 @@ std::pair<int, int> OwnHubPathFlags(CSarnDoc& doc, int32_t node)
 
 } // namespace
 
+// Files the document and its frame under its node in its family's map
+// and hands it the family's control: 0, or -1 for null or a document of
+// no family. The per-family forms check the document's kind and class
+// first and refuse another family's document with -1.
 int32_t CSarnBar::RegisterDoc(CDevCtlDoc* doc)
 {
     if (doc == nullptr)
@@ -165,6 +169,8 @@ int32_t CSarnBar::RegisterDocKind8(CDevCtlDoc* doc)
     return 0;
 }
 
+// Erases the document's node from its family's map (whoever is filed
+// there); the entries left, or -1 for null or a document of no family.
 int32_t CSarnBar::UnregisterDoc(CDevCtlDoc* doc)
 {
     if (doc == nullptr)
@@ -180,6 +186,7 @@ int32_t CSarnBar::UnregisterDoc(CDevCtlDoc* doc)
     return static_cast<int32_t>(map.size());
 }
 
+// Hands the X9 cameras of the map to the X9 control; 1.
 int32_t CSarnBar::SetupJCamCameras()
 {
     if (JCamNodeMap.empty()) {
@@ -230,11 +237,13 @@ bool CSarnBar::OnRegistrationMessage(uint32_t msg, uintptr_t wParam, intptr_t lP
     }
 }
 
+// 1 when every connected document has the extended segment list.
 int32_t CSarnBar::AreAllDocsAdvanced() const
 {
     return docLists_.AreAllConnectedDocsAdvanced() ? 1 : AdvancedFallbackCheck();
 }
 
+// MapSettingToParamId; its message is shown when it refuses.
 int32_t CSarnBar::ApplySettingToDoc(CDevCtlDoc& doc, int32_t setting)
 {
     std::string message;

@@ -57,6 +57,7 @@ const CameraNodeMap& CSarnBar::NodeMap(CameraFamily family) const
     return const_cast<CSarnBar*>(this)->MapOf(family);
 }
 
+// A second entry for the node replaces the first.
 void CSarnBar::SetNodeEntry(CameraFamily family, int32_t node, CDevCtlDoc* doc, ui::MessageTarget* frame,
                             CameraFrameEvents* calls)
 {
@@ -112,6 +113,7 @@ void CSarnBar::RegisterV7EventTable()
         V7Control->V7Manager().SetEventMessage(row.index, row.message);
 }
 
+// A node's first connection result of the family (0-4) is kept.
 void CSarnBar::SetFamilyTableValue(int32_t family, int32_t node, int32_t value)
 {
     if (family >= 0 && family < static_cast<int32_t>(FamilyTables.size()))
@@ -124,6 +126,7 @@ void CSarnBar::ClearFamilyTables()
         FamilyTables[static_cast<size_t>(family)].clear();
 }
 
+// 71 for a key the table does not hold.
 int32_t CSarnBar::GetSegmentStatus(int32_t key) const
 {
     const auto found = SegmentStatusCodes.find(key);

@@ -21,6 +21,12 @@ void ClearDownloadRanges(SceneParam& scene)
 
 } // namespace
 
+// The recorded ranges of the block list (a burst recording as one
+// block) become the scene's recording ranges; withDownloadRange also
+// makes its download ranges anew from the playback ranges, or from the
+// range settings when the download range is kept apart (a setting off
+// or outside the recording falls back to the recording's own end).
+// Nothing for a list without a usable recording.
 void CSarnBar::SetSceneRanges(const SBILIST& list, int32_t rate, SceneParam& scene, int32_t withDownloadRange) const
 {
     if (!list.IsValid())

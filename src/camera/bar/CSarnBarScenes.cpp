@@ -55,11 +55,14 @@ SceneCamera* CSarnBar::FindPzSceneDoc(int32_t node, int32_t segment)
     return scene != nullptr ? scene->m_pDoc : nullptr;
 }
 
+// Clears the check of the document's first scene; 0 when it has none.
 int32_t CSarnBar::UncheckFirstSceneOfDoc(const SceneCamera* doc)
 {
     return downloads_.UncheckFirstSceneOf(doc);
 }
 
+// 0 (after telling the user) when the kept download range cannot serve
+// the recording; 1 otherwise.
 int32_t CSarnBar::CheckDownloadRangeOption(CDevCtlDoc& doc, const SceneParam& scene, bool byTrigger)
 {
     if (host_->Settings().option.tvrsDownloadRange == 0)

@@ -5,6 +5,37 @@
 
 #include "camera/bar/SarnBarRelayPort.h"
 
+// The current / playback / live segment of doc.
+int32_t CSarnBar::RunDocCommandWithBusy(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode)
+{
+    return segmentSwitch_.SwitchCurrent(segment, doc, busyMode);
+}
+
+int32_t CSarnBar::ChangeDocSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode)
+{
+    return segmentSwitch_.SwitchPlay(segment, doc, busyMode);
+}
+
+int32_t CSarnBar::ChangeDocLiveSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode)
+{
+    return segmentSwitch_.SwitchLive(segment, doc, busyMode);
+}
+
+int32_t CSarnBar::RetrySetSegment(uint32_t segment, CDevCtlDoc& doc)
+{
+    return segmentSwitch_.RetrySetSegment(segment, doc);
+}
+
+int32_t CSarnBar::RetrySetPlaySegment(uint32_t segment, CDevCtlDoc& doc)
+{
+    return segmentSwitch_.RetrySetPlaySegment(segment, doc);
+}
+
+int32_t CSarnBar::RetrySetLiveSegment(uint32_t segment, CDevCtlDoc& doc)
+{
+    return segmentSwitch_.RetrySetLiveSegment(segment, doc);
+}
+
 CameraRelayPort& CSarnBar::RelayPort()
 {
     if (!Relay_)

@@ -19,6 +19,7 @@ bool HasPriority(const std::string& text) { return !text.empty() && text != "---
 
 } // namespace
 
+// The acceleration trigger of the record on every DAze camera.
 void CSarnBar::ApplyGTriggerToDAzeDocs(const CIoParamVer3& io)
 {
     CameraDocList docs;
@@ -27,6 +28,7 @@ void CSarnBar::ApplyGTriggerToDAzeDocs(const CIoParamVer3& io)
         doc->SetGTrigger(io.GetGTrigger(), io.GetGTriggerFilter(), io.GetGTriggerLevel());
 }
 
+// The check before VIEW of the SDK-v5 and DAze cameras; 0.
 int32_t CSarnBar::PreViewCheckV5V7()
 {
     // The cameras of these families need nothing before VIEW: the check
@@ -40,6 +42,7 @@ int32_t CSarnBar::PreViewCheckV5V7()
     return 0;
 }
 
+// The EST mode text kept by every SDK camera (v5, v6, DAze).
 void CSarnBar::ForwardEstTextToSdkDocs(const std::string& text)
 {
     CameraDocList docs;
@@ -50,6 +53,7 @@ void CSarnBar::ForwardEstTextToSdkDocs(const std::string& text)
         doc->RememberEstMode(text);
 }
 
+// The output signal of every DAze camera; 1.
 int32_t CSarnBar::ForwardTextToDAzeDocs(const std::string& text)
 {
     CameraDocList docs;
@@ -59,6 +63,8 @@ int32_t CSarnBar::ForwardTextToDAzeDocs(const std::string& text)
     return 1;
 }
 
+// The recording priority ("QUALITY" or "SENSITIVE" by the application's
+// flag) on the DAze, then the PZ cameras that have one; 1.
 int32_t CSarnBar::SetRecPriorityOnSdkDocs()
 {
     const std::string mode = host_->RecPriorityFlag() == 0 ? "QUALITY" : "SENSITIVE";

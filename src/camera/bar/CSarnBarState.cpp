@@ -55,6 +55,7 @@ int32_t CSarnBar::IsSequenceStepRunning() const
     return sequence_.IsStepRunning(host_->IsOneShotRunning()) ? 1 : 0;
 }
 
+// 1 when one-shot control is allowed, and then on.
 int32_t CSarnBar::StartOneShotControl()
 {
     if (host_->Settings().zevedUduv.enable == 0)
@@ -64,6 +65,8 @@ int32_t CSarnBar::StartOneShotControl()
     return 1;
 }
 
+// The countdown: replaces a running one; each tick posts message to the
+// bar's window.
 void CSarnBar::StartCountdown(int32_t count, uint32_t message, uint32_t intervalMs)
 {
     CountdownThread.reset();
@@ -122,6 +125,8 @@ int32_t CSarnBar::RunV3Command166()
     return result;
 }
 
+// Makes the third-generation control ready for a connection; 1 when it
+// reset it.
 int32_t CSarnBar::PrepareV3Control()
 {
     if (V3Control.GetNodeCount() != 0)
@@ -141,6 +146,8 @@ int32_t CSarnBar::PrepareV3Control()
     return 1;
 }
 
+// Waits for the SDK controls' events after a setting to all cameras; the
+// result of the last wait made, 1 without one.
 int32_t CSarnBar::WaitAllControlEvents()
 {
     int32_t result = 1;

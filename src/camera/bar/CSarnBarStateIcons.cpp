@@ -94,6 +94,7 @@ int32_t CSarnBar::GetDocStateImageIndex(int32_t current, CDevCtlDoc& doc) const
     return current;
 }
 
+// Every listed document's icon, or only doc's when it is listed.
 void CSarnBar::UpdateDocStateIcons(CDevCtlDoc* doc)
 {
     if (!host_->HasMainFrame())
@@ -106,6 +107,7 @@ void CSarnBar::UpdateDocStateIcons(CDevCtlDoc* doc)
     }
 }
 
+// The V3 documents of the same camera as doc (other heads).
 void CSarnBar::GetSiblingHeadDocs(const CDevCtlDoc& doc, CameraDocList& list) const
 {
     const CVeltranoKtTblCmpst& entry = doc.TableEntry();
@@ -121,6 +123,9 @@ void CSarnBar::GetSiblingHeadDocs(const CDevCtlDoc& doc, CameraDocList& list) co
     }
 }
 
+// A live image (a packed DIB, empty for none) for the node's document
+// of the family, shown only when it is the active document; a failure
+// on the way is logged.
 void CSarnBar::ShowCameraImage(int32_t family, int32_t node, std::span<const uint8_t> image)
 {
     try {

@@ -88,6 +88,9 @@ void CSarnBar::OnCameraStatusChanged(CDevCtlDoc& doc)
         mainFrame->BeginBusyCursor();
 }
 
+// False, with the report in text, when an SDK-v5 camera's trigger mode
+// keeps one-shot control from recording and downloading; mode 1 for
+// the VIEW step, 0 for the question whether to change them.
 bool CSarnBar::CheckTriggerModes(std::string& text, int mode) const
 {
     if (IsOneShotControl() == 0)
@@ -116,6 +119,8 @@ bool CSarnBar::CheckTriggerModes(std::string& text, int mode) const
     return false;
 }
 
+// After the saves of a sequence run: the cameras' conversion jobs, then
+// the conversion step; the sequence-run flag.
 int32_t CSarnBar::CollectConversionJobs()
 {
     CameraMainFramePort* mainFrame = MainFrame();

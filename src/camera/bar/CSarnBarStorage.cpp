@@ -21,6 +21,8 @@ int32_t ReleaseDocListZero(CSarnBar::CameraDocList& docs)
 
 } // namespace
 
+// Selects the storage unit ("RAM", "SB-Kor" or its high-speed variant)
+// of the PZ documents of the list; others are skipped.
 int32_t CSarnBar::SelectPzStorageUnit(const CameraDocList& docs, const std::string& unit)
 {
     std::vector<CPZ1Doc*> pzDocs;
@@ -50,12 +52,16 @@ int32_t CSarnBar::SelectPzStorageUnit(const CameraDocList& docs, const std::stri
     return result;
 }
 
+// Bit 2 of the status of doc's segment 1 to 64; any other segment throws
+// std::out_of_range ("out of range GetSegStatus").
 int32_t CSarnBar::GetSegStatus(CDevCtlDoc& doc, int32_t segment)
 {
     // The document's record throws for a segment outside 1 to 64.
     return (doc.GetSegStatusRecord(segment) & 0x04) != 0 ? 1 : 0;
 }
 
+// Segments 1 to the document's count, at most the 64 it keeps: whether
+// one has status bit 2.
 bool CSarnBar::HasFlaggedSegment(CDevCtlDoc& doc)
 {
     const int32_t count = std::min(doc.GetSegmentCount(), 64);

@@ -47,6 +47,8 @@ std::string ListPath()
 
 } // namespace
 
+// Writes one line per kt-series entry to the file the registry names;
+// true when at least one line was written.
 bool CSarnBar::WriteV3CameraList(const CVeltranoKtTbl& table)
 {
     // Entries of an earlier connection never stand for this one, whatever

@@ -39,3 +39,13 @@ bool CSarnBar::CheckAddinParams(CDevCtlDoc& doc, std::set<int32_t>& ids) const
 {
     return CameraWaveAddins(WaveAddinsLink(*this)).CheckAddinParams(doc, ids);
 }
+
+int32_t CSarnBar::AppendWaveBlockReason(int32_t paramId, std::string& message)
+{
+    return CameraWaveAddins::AppendWaveBlockReason(paramId, message);
+}
+
+bool CSarnBar::AddinParamsText(const std::set<int32_t>& ids, std::string& message)
+{
+    return CameraWaveAddins::AddinParamsText(ids, message);
+}

@@ -1,6 +1,10 @@
 #include "camera/bar/SarnBarFramePort.h"
 
 #include "camera/bar/CSarnBar.h"
+#include "camera/docs/CDevCtlDoc.h"
+#include "camera/download/SceneParam.h"
+#include "platform/win/DebugOutput.h"
+#include "platform/win/Format.h"
 
 void SarnBarFramePort::PostMultiDloadMsg(CDevCtlDoc* doc, int kind, uintptr_t wParam, intptr_t lParam)
 {
@@ -26,9 +30,19 @@ bool SarnBarFramePort::IsAllDloadEnd(CDevCtlDoc& doc) const { return bar_.SaveQu
 
 void SarnBarFramePort::UnDloadGroupStart() { bar_.SaveQueue().UnDloadGroupStart(); }
 
+// The end of one camera's download as its frame reports it: the scene of
+// the running save that doc's camera is at takes the state (2 saved, 3
+// failed), and a failure's text joins the messages shown once all
+// downloads ended.
 void SarnBarFramePort::NoteDownloadResult(CDevCtlDoc& doc, int32_t state, const std::string& message)
 {
-    bar_.NoteDownloadResult(doc, state, message);
+    if (SceneParam* scene = bar_.Downloads().FindDownloadingScene(bar_.SceneCameras().CameraOf(&doc)))
+        scene->SetDlState(state);
+    else
+        win::OutputDebugString(win::FormatString("SarnBarFramePort::NoteDownloadResult: no scene of %s for state %d\n",
+                                                 doc.GetNickname().c_str(), state));
+    if (!message.empty())
+        bar_.AddCameraMessage(doc, message);
 }
 
 void SarnBarFramePort::ApplySettingToDoc(CDevCtlDoc& doc, int32_t kind) { bar_.ApplySettingToDoc(doc, kind); }
@@ -92,6 +106,12 @@ std::vector<CDevCtlDoc*> SarnBarFramePort::GetCameraDocList() const
 
 void SarnBarFramePort::OnCameraStatusChanged(CDevCtlDoc& doc) { bar_.OnCameraStatusChanged(doc); }
 
-void SarnBarFramePort::ClearSceneCheck(CDevCtlDoc& doc) { bar_.ClearSceneCheck(doc); }
+// The scene doc's camera was saving is done with: unchecked, and "Saved"
+// unless a failure was noted for it already.
+void SarnBarFramePort::ClearSceneCheck(CDevCtlDoc& doc)
+{
+    BarDownloads& downloads = bar_.Downloads();
+    bar_.ContSave().ClearSceneCheck(downloads.SaveList(), doc, downloads.IsCancelled());
+}
 
 void SarnBarFramePort::AllDloadEnd(CDevCtlDoc& doc) { bar_.AllDloadEnd(&doc); }

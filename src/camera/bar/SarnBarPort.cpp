@@ -14,7 +14,9 @@ bool SarnBarPort::IsContinuousSaving() const
 
 void SarnBarPort::DeleteControls()
 {
-    if (bar_.IsDisconnectPending())
+    // While a disconnect is pending the controls stay: the main frame's
+    // close leaves them for the deferred disconnect.
+    if (bar_.Connection().IsDisconnectPending())
         return;
     bar_.DeleteV5Control();
     bar_.DeleteV6Control();

@@ -337,7 +337,7 @@ TEST_F(CameraEvents, ErrorQueuedDuringAMultiCameraSaveIsLoggedNotShown)
     Raise(0x8429, Word(kNode, 1), 406);
     win::RemoveDebugSink();
     EXPECT_TRUE(frame.log.empty());
-    EXPECT_TRUE(bar->GetCameraMessages().empty());
+    EXPECT_TRUE(bar->Messages().CameraMessages().empty());
     ASSERT_EQ(trace.size(), 1u);
     EXPECT_NE(trace[0].find("ErrorNo:406"), std::string::npos) << trace[0];
     // Outside a save it is an error like any other.

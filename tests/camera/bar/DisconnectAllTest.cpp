@@ -135,12 +135,12 @@ TEST_F(DisconnectAll, AMainFrameThatCannotTakeItDefersItUntilRunPendingDisconnec
 {
     dhost.canDisconnect = false;
     EXPECT_EQ(bar->Disconnect(), 1);
-    EXPECT_TRUE(bar->IsDisconnectPending());
+    EXPECT_TRUE(bar->Connection().IsDisconnectPending());
     EXPECT_TRUE(dhost.events.empty());
 
     // Still refused: the disconnect stays pending.
     bar->RunPendingDisconnect();
-    EXPECT_TRUE(bar->IsDisconnectPending());
+    EXPECT_TRUE(bar->Connection().IsDisconnectPending());
     EXPECT_TRUE(dhost.events.empty());
 
     dhost.canDisconnect = true;
@@ -149,7 +149,7 @@ TEST_F(DisconnectAll, AMainFrameThatCannotTakeItDefersItUntilRunPendingDisconnec
     Events expected = kWholeDisconnect;
     expected.insert(expected.end(), {"close documents", "hide bar"});
     EXPECT_EQ(dhost.events, expected);
-    EXPECT_FALSE(bar->IsDisconnectPending());
+    EXPECT_FALSE(bar->Connection().IsDisconnectPending());
 
     dhost.events.clear();
     bar->RunPendingDisconnect();
@@ -176,11 +176,11 @@ TEST_F(DisconnectAll, TheConnectErrorBoxListsTheStatusLinesOnceAndMayDisconnect)
     camdoctest::TestCameraDoc doc;
     bar->AddCameraMessage(doc, "first");
     bar->AddCameraMessage(doc, "second");
-    const std::vector<std::string> lines = bar->GetCameraMessages();
+    const std::vector<std::string> lines = bar->Messages().CameraMessages();
     bar->ReportConnectError("Failed", 1);
     ASSERT_EQ(boxes.shown.size(), 2U);
     EXPECT_EQ(boxes.shown[1].text, "Failed\n" + lines[0] + "\n" + lines[1] + "\n");
-    EXPECT_TRUE(bar->GetCameraMessages().empty());
+    EXPECT_TRUE(bar->Messages().CameraMessages().empty());
     EXPECT_EQ(dhost.events, kWholeDisconnect);
 }
 

@@ -332,7 +332,7 @@ TEST_F(DownloadSetup, ConversionChoiceAndTheFrameDecideAndACancelPutsEverythingB
             EXPECT_EQ(scene.GetOutputName(), c.type == 5 ? "chosen.tvr" : "chosen") << c.what << ": images fill a folder";
             EXPECT_EQ(setupHost->GetAutoConvChoice(false), c.autoConv) << c.what;
             EXPECT_EQ(bar->GetSingleDownloadDoc(), cam.get()) << c.what;
-            EXPECT_TRUE(bar->GetCameraMessages().empty()) << c.what << ": a download now starts with no lines";
+            EXPECT_TRUE(bar->Messages().CameraMessages().empty()) << c.what << ": a download now starts with no lines";
             EXPECT_DOUBLE_EQ(cam->GetRangeStartTime(), 0.0) << c.what << ": the dialog's range";
         } else {
             EXPECT_EQ(scene.GetOutputName(), "before.tvr") << c.what;
@@ -341,7 +341,7 @@ TEST_F(DownloadSetup, ConversionChoiceAndTheFrameDecideAndACancelPutsEverythingB
             EXPECT_DOUBLE_EQ(cam->GetRangeStartTime(), 0.5) << c.what;
             EXPECT_EQ(cam->GetRangeStartBlock(), 1) << c.what;
             EXPECT_DOUBLE_EQ(cam->GetRangeEndTime(), 1.5) << c.what;
-            EXPECT_FALSE(bar->GetCameraMessages().empty()) << c.what;
+            EXPECT_FALSE(bar->Messages().CameraMessages().empty()) << c.what;
         }
         EXPECT_TRUE(boxes.Asked().empty()) << c.what;
         dialog->asked.clear();

@@ -545,8 +545,8 @@ TEST_F(X9Recording, DownloadResultsReachTheScenesOfTheBarsSave)
         states.push_back(scene.m_iDlState);
     EXPECT_EQ(states, (std::vector<int32_t>{kDlSaved, kDlUnsaved, kDlSaved, kDlUnsaved, kDlFailed}))
         << "each camera's current scene, the one being saved first";
-    ASSERT_EQ(bar->GetCameraMessages().size(), 1u) << "only the failure leaves a message";
-    const std::string message = bar->GetCameraMessages()[0];
+    ASSERT_EQ(bar->Messages().CameraMessages().size(), 1u) << "only the failure leaves a message";
+    const std::string message = bar->Messages().CameraMessages()[0];
     EXPECT_NE(message.find(Out("cam2.tvr")), std::string::npos) << message;
     EXPECT_NE(message.find("disconnected"), std::string::npos) << message;
 
@@ -555,12 +555,12 @@ TEST_F(X9Recording, DownloadResultsReachTheScenesOfTheBarsSave)
     bar->ShowDownloadErrors();
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_NE(answers.Asked()[0].text.find(message), std::string::npos);
-    EXPECT_TRUE(bar->GetCameraMessages().empty());
+    EXPECT_TRUE(bar->Messages().CameraMessages().empty());
 
     // A document the save has no scene of changes nothing and keeps the message.
     list.clear();
     port.NoteDownloadResult(first, kDlFailed, "lost");
-    EXPECT_EQ(bar->GetCameraMessages().size(), 1u);
+    EXPECT_EQ(bar->Messages().CameraMessages().size(), 1u);
     first.SetFrameEvents(&events1);
     second.SetFrameEvents(&events2);
 }

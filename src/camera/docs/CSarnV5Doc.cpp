@@ -1,6 +1,7 @@
 #include "camera/docs/CSarnV5Doc.h"
 
 #include "camera/docs/CameraDocClasses.h"
+#include "camera/docs/SarnV5ChoiceRules.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
 
@@ -34,10 +35,13 @@ CSarnV5Doc::CSarnV5Doc()
           [this] { AfterRecSegmentChange(); },
       }),
       texts_({
-          [this] { return Connected(); },
+          [this] { return IsConnected(); },
           [this](int32_t id) { return GetParamText(id); },
           [this](int32_t id) { SendParamRaw(id, ""); },
           [this](int32_t id, const std::string& text) { return SetParamText(id, text); },
+          [this] { return IsPlayDataUnavailable(); },
+          [this] { return sarnv5choices::IsMonochrome(*GetRecColorType()); },
+          [this](int32_t id) { return GetParamLong(id); },
       }),
       reportReadFailure_([](const std::string& text) { ui::MessageBox(text, ui::MB_OK); }),
       liveInfo_({

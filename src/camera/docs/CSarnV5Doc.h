@@ -257,16 +257,10 @@ public:
     int SetRecFrameSizeStr(const std::string& text) override;
 
     // ---- image settings (CSarnV5DocImage.cpp) ----
-    // Offline each getter answers the base's (loaded file) value.
-    std::string GetRecGain() override;
     int SetRecGain(const std::string& text) override;
-    std::string GetRecGamma() override;
-    int SetRecGamma(const std::string& text) override;
     // "ON" is the camera's "NORMAL"; a knee is always written.
-    std::string GetRecKnee() override;
     int SetRecKnee(const std::string& text) override;
     // "NORMAL" is the camera's "MID".
-    std::string GetRecEnhance() override;
     int SetRecEnhance(const std::string& text) override;
     // "%3ld%%"; "---" on a monochrome camera. A setter takes only an
     // offered text.
@@ -276,26 +270,17 @@ public:
     // temperature without its "K".
     std::string GetRecWhiteBalance() override;
     int SetRecWhiteBalance(const std::string& text) override;
-    std::string GetRecComment() override;
-    int SetRecComment(const std::string& text) override;
-    std::string GetRecScene() override;
     int SetRecScene(const std::string& text) override;
     int SetRecBitDepth(const std::string& text) override;
     // The recorded images' settings; setters need play data.
-    std::string GetPlayGain() override;
     int SetGain(const std::string& text) override;
-    std::string GetPlayGamma() override;
     int SetGamma(const std::string& text) override;
-    std::string GetPlayKnee() override;
     int SetKnee(const std::string& text) override;
-    std::string GetPlayEnhance() override;
     int SetEnhance(const std::string& text) override;
     std::string GetPlayChroma() override;
     int SetChroma(const std::string& text) override;
     std::string GetPlayWhiteBalance() override;
     int SetWhiteBalance(const std::string& text) override;
-    std::string GetPlayComment() override;
-    int SetComment(const std::string& text) override;
     // "OFF", "OPEN" (the frame time of the video system), "CUSTOM",
     // "15pps" or a rate in pps for the live image, then the switch 1097.
     int SetLowLight(const std::string& text) override;
@@ -354,7 +339,6 @@ public:
     uint16_t GetEstModeCode();
 
     // ---- system settings (CSarnV5DocSystem.cpp) ----
-    std::string GetCamParam1087Text() override;
     int SetCamParam1087(const std::string& text) override;
     void GetCamParam1087Values(std::vector<int32_t>& flags) override;
     // Flag i: 0 clears bit i, 1 sets it, others leave it; 1 to 16 flags.
@@ -362,10 +346,6 @@ public:
     int WaitForPlayStatus(const std::string& text, uint32_t intervalMs) override;
 
     // ---- trigger interfaces and digital I/O (CSarnV5DocTriggerIO.cpp) ----
-    // The first trigger interface as the camera holds it (1066), and a
-    // text written when it differs.
-    std::string GetTrigIFText();
-    int SetTrigIFText(const std::string& text);
     std::string GetTrigIFInput() override;
     std::string GetTrigIFPolarity1() override;
     std::string GetTrigIFPolarity2() override;
@@ -411,6 +391,12 @@ public:
     // The family's own form of the setting becomes the remembered one.
     const ImageTriggerParam& ReplaceImageTriggerParam(std::unique_ptr<ImageTriggerParam> setting);
     const ImageTriggerParam* GetRememberedImageTrigger() const { return rememberedImageTrigger_.get(); }
+
+    // ---- texts and setters of one parameter: rows of "camera/docs/SarnV5ParamTexts.def" ----
+#define SARN_V5_TEXT(getter, specifier, rule, parameter, offline) std::string getter() specifier;
+#define SARN_V5_BASE_TEXT(getter, rule, parameter) std::string getter() override;
+#define SARN_V5_SET(setter, specifier, rule, parameter) int setter(const std::string& text) specifier;
+#include "camera/docs/SarnV5ParamTexts.def"
 
     // ---- the family's table rows ("camera/docs/SarnV5FixedChoices.def") ----
     // The fixed choice lists, the plain and freshly asked parameter texts
@@ -665,21 +651,6 @@ public:
     LiveLabel DescribeTextLabel(int32_t x, int32_t y, const std::string& text, int32_t w, int32_t h,
                                 uint32_t colour);
     // ---- recording and playback settings (CSarnV5DocRecPlay.cpp) ----
-    // The camera's texts; offline the base's. Play setters need play data.
-    std::string GetPlayRecMethod() override;
-    // Without blanks around it.
-    std::string GetAeSettingText() override;
-    std::string GetPlayAeSettingText() override;
-    // The depth followed by "bit".
-    std::string GetRecBitDepthText() override;
-    std::string GetPlayBitDepthText() override;
-    // "---" on a monochrome camera, whatever the recorded images were.
-    std::string GetRecParam2061Text() override;
-    std::string GetPlayParam3061Text() override;
-    std::string GetPlayParam3004Text() override;
-    // Empty without play data.
-    std::string GetPlayParam3005Text() override;
-    std::string GetPlayParam3046Text() override;
     int32_t GetRecFrameDataSize() override;
     int32_t GetPlayFrameDataSize() override;
     // -1 offline or for an empty text.
@@ -691,21 +662,13 @@ public:
     int32_t GetRecBlockCountValue() override;
     int SetAeSettingText(const std::string& text) override;
     int SetRecParam2053Text(const std::string& text) override;
-    int SetPlayParam3057Text(const std::string& text) override;
     int SetRecParam2058Text(const std::string& text) override;
-    // These write nothing while the camera holds no value (1).
-    int SetRecParam2060Text(const std::string& text) override;
-    int SetRecAreaText(const std::string& text) override;
-    int SetPlayAreaText(const std::string& text) override;
-    int SetLutSel(const std::string& text) override;
-    int SetPlayLutSel(const std::string& text) override;
     // Nothing to write on a monochrome camera (1).
     int SetRecParam2061Text(const std::string& text) override;
     int SetPlayParam3061Text(const std::string& text) override;
     // Three numbers "min max gamma"; another text is refused.
     int SetCustomLut(const std::string& text) override;
     int SetPlayCustomLut(const std::string& text) override;
-    int SetRecMethodText(const std::string& text) override;
     // Counts below 2 need no write (1).
     int SetRecBlockCountValue(int32_t count) override;
     int SetRecBlockCountText(const std::string& text) override;
@@ -760,8 +723,6 @@ public:
     int SetExposureTiming(const std::string& text) override;
     std::string GetExposureTimingDisplayText() override;
     std::string GetPlayExposureTimingDisplayText() override;
-    // The camera's "ON" reads "AUTO".
-    std::string GetParam1083Text() override;
     std::string GetPolarity1084Text() override;
     int SetPolarity1084(const std::string& text) override;
     // One block, "EVENT" or "NORMAL"; the camera's answer.
@@ -772,7 +733,6 @@ public:
     // "00-11-22-33-44-AA" from the first word of 1048.
     std::string GetMacAddressText() override;
     std::string GetCamParam1061Text() override;
-    int SetParam1003Text(const std::string& text);
     // Asked afresh first with refresh set; empty offline.
     std::string GetParam1093Text() override;
     std::string GetParam1093Text(int32_t refresh);
@@ -788,13 +748,9 @@ public:
     // Keeps the camera's text once it took a new one.
     int SetCamParam1088(const std::string& text) override;
     int SetRecParam2076(const std::string& text) override;
-    // The playback mode; empty offline.
-    std::string GetCamParam1558Text();
-    int SetCamParam1558(const std::string& text) override;
     // Sends "a b" to 1559 and answers what parse makes of the camera's
     // text; 0 when the camera refused the query.
     int SetCamParam1559(const std::function<int(const std::string&)>& parse, int32_t a, int32_t b);
-    std::string GetCamParam1092Text();
     // The camera's text of the id read with an argument (a chip or head
     // number); empty without a control or when the read fails.
     virtual std::string GetParamTextEx(int32_t id, int32_t argument) const;

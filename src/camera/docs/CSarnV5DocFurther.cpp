@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int32_t kExposureTiming = 2056;
-constexpr int32_t kSwitch1083 = 1083;
 constexpr int32_t kPolarity1084 = 1084;
 constexpr int32_t kMacAddress = 1048;
 constexpr int32_t kMarkList = 3032;
@@ -83,12 +82,6 @@ std::string CSarnV5Doc::GetPlayExposureTimingDisplayText()
 
 // ---- video system and signals ----
 
-std::string CSarnV5Doc::GetParam1083Text()
-{
-    const std::string text = texts_.Plain(kSwitch1083, "---");
-    return text == "ON" ? std::string("AUTO") : text;
-}
-
 std::string CSarnV5Doc::GetPolarity1084Text()
 {
     const std::string text = texts_.Plain(kPolarity1084, "---");
@@ -152,11 +145,6 @@ std::string CSarnV5Doc::GetCamParam1061Text()
 }
 
 // ---- plain texts ----
-
-int CSarnV5Doc::SetParam1003Text(const std::string& text)
-{
-    return SetParamText(1003, text);
-}
 
 std::string CSarnV5Doc::GetParam1093Text() { return GetParam1093Text(0); }
 std::string CSarnV5Doc::GetParam1093Text(int32_t refresh) { return texts_.Fresh(1093, refresh != 0, ""); }

@@ -25,11 +25,6 @@ constexpr size_t kMostBitFlags = 16;
 
 } // namespace
 
-std::string CSarnV5Doc::GetCamParam1087Text()
-{
-    return IsConnected() ? GetParamText(kBitField) : std::string("---");
-}
-
 // The given bits, with the camera's own bits 5 to 15 kept.
 int CSarnV5Doc::SetCamParam1087(const std::string& text)
 {
@@ -103,15 +98,6 @@ int CSarnV5Doc::SetRecParam2076(const std::string& text)
     return texts_.GuardedSetIfChanged(2076, word);
 }
 
-std::string CSarnV5Doc::GetCamParam1558Text() { return texts_.Plain(kPlayMode, ""); }
-
-int CSarnV5Doc::SetCamParam1558(const std::string& text)
-{
-    if (!IsConnected())
-        return 0;
-    return text == GetCamParam1558Text() ? 1 : SetParamText(kPlayMode, text);
-}
-
 int CSarnV5Doc::SetCamParam1559(const std::function<int(const std::string&)>& parse, int32_t a, int32_t b)
 {
     if (!IsConnected())
@@ -122,8 +108,6 @@ int CSarnV5Doc::SetCamParam1559(const std::function<int(const std::string&)>& pa
         return 0;
     return parse(GetParamText(kQueried));
 }
-
-std::string CSarnV5Doc::GetCamParam1092Text() { return texts_.Plain(1092, ""); }
 
 // ---- information ----
 

@@ -4,7 +4,22 @@
 #include "camera/docs/SarnV5FamilyTable.h"
 
 // The family's table rows answer through the camera's parameters; the
-// gates, texts and setters reach the camera only through this port.
+// gates, texts and setters reach the camera only through this port. The
+// members that read or write one parameter by a rule are rows too.
+
+#define SARN_V5_TEXT(getter, specifier, rule, parameter, offline)                                      \
+    std::string CSarnV5Doc::getter()                                                                   \
+    {                                                                                                  \
+        return texts_.Text(SarnV5ParamTexts::Read::rule, parameter, [] { return std::string(offline); }); \
+    }
+#define SARN_V5_BASE_TEXT(getter, rule, parameter)                                                     \
+    std::string CSarnV5Doc::getter()                                                                   \
+    {                                                                                                  \
+        return texts_.Text(SarnV5ParamTexts::Read::rule, parameter, [this] { return CDevCtlDoc::getter(); }); \
+    }
+#define SARN_V5_SET(setter, specifier, rule, parameter) \
+    int CSarnV5Doc::setter(const std::string& text) { return texts_.Set(SarnV5ParamTexts::Write::rule, parameter, text); }
+#include "camera/docs/SarnV5ParamTexts.def"
 
 FamilyTablePort CSarnV5Doc::TablePort()
 {

@@ -38,16 +38,6 @@ std::string Field(const std::string& text, bool connected, size_t field)
 
 } // namespace
 
-std::string CSarnV5Doc::GetTrigIFText()
-{
-    return GetParamText(kTrigIFParam);
-}
-
-int CSarnV5Doc::SetTrigIFText(const std::string& text)
-{
-    return texts_.SetIfChanged(kTrigIFParam, text);
-}
-
 std::string CSarnV5Doc::GetTrigIFInput() { return Field(GetTrigIFText(), IsConnected(), 0); }
 std::string CSarnV5Doc::GetTrigIFPolarity1() { return Field(GetTrigIFText(), IsConnected(), 1); }
 std::string CSarnV5Doc::GetTrigIFPolarity2() { return Field(GetTrigIFText(), IsConnected(), 2); }

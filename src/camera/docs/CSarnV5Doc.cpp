@@ -172,6 +172,7 @@ int16_t CSarnV5Doc::GetParamShort(int32_t id) const
     return static_cast<int16_t>(GetParamLong(id));
 }
 
+// Both numbers of a "%ld %ld" parameter; false when the read fails.
 bool CSarnV5Doc::GetParamRange(int32_t id, int32_t& low, int32_t& high) const
 {
     low = 0;
@@ -324,6 +325,7 @@ int CSarnV5Doc::SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame
 
 // ---- family answers ----
 
+// No recording that can be played: not connected, or 3501 is not "0".
 bool CSarnV5Doc::IsPlayDataUnavailable() const
 {
     return !Connected() || GetParamText(kNoPlayDataParam) != "0";

@@ -73,16 +73,20 @@ int CSarnV5Doc::SetRecGain(const std::string& text)
     return SetParamText(kRecGain, TrimText(text));
 }
 
+// "ON" is the camera's "NORMAL"; a knee is always written.
 int CSarnV5Doc::SetRecKnee(const std::string& text)
 {
     return SetParamText(kRecKnee, SarnV5ParamTexts::Replace(TrimText(text), "ON", "NORMAL"));
 }
 
+// "NORMAL" is the camera's "MID".
 int CSarnV5Doc::SetRecEnhance(const std::string& text)
 {
     return texts_.SetIfChanged(kRecEnhance, SarnV5ParamTexts::Replace(TrimText(text), "NORMAL", "MID"));
 }
 
+// "%3ld%%"; "---" on a monochrome camera. A setter takes only an
+// offered text.
 std::string CSarnV5Doc::GetRecChroma()
 {
     if (sarnv5choices::IsMonochrome(*GetRecColorType()))
@@ -101,6 +105,8 @@ int CSarnV5Doc::SetRecChroma(const std::string& text)
     return SetParamShort(kRecChroma, percent);
 }
 
+// "AUTO", "REG", "SET", "3100K", "5000K" or "9000K"; the camera holds a
+// temperature without its "K".
 std::string CSarnV5Doc::GetRecWhiteBalance()
 {
     if (!IsConnected())
@@ -135,6 +141,7 @@ int CSarnV5Doc::SetRecBitDepth(const std::string& text)
 
 // ---- the recorded images ----
 
+// The recorded images' settings; setters need play data.
 int CSarnV5Doc::SetGain(const std::string& text)
 {
     if (IsPlayDataUnavailable())
@@ -210,6 +217,8 @@ int CSarnV5Doc::SetWhiteBalance(const std::string& text)
 
 // ---- low light ----
 
+// "OFF", "OPEN" (the frame time of the video system), "CUSTOM",
+// "15pps" or a rate in pps for the live image, then the switch 1097.
 int CSarnV5Doc::SetLowLight(const std::string& text)
 {
     const std::string word = TrimText(text);

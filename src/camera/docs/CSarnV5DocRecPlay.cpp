@@ -46,6 +46,7 @@ std::string CustomLutText(const std::string& text)
 int32_t CSarnV5Doc::GetRecFrameDataSize() { return IsConnected() ? GetParamLong(2508) : 0; }
 int32_t CSarnV5Doc::GetPlayFrameDataSize() { return IsConnected() ? GetParamLong(3508) : 0; }
 
+// -1 offline or for an empty text.
 int32_t CSarnV5Doc::GetPlayParam3019Value()
 {
     if (!IsConnected())
@@ -70,6 +71,7 @@ int32_t CSarnV5Doc::GetParam2034Value()
     return IsConnected() ? GetParamLong(kRecBlocks) : -1;
 }
 
+// 1 for the single-block recording methods.
 int32_t CSarnV5Doc::GetRecBlockCountValue()
 {
     return IsSingleBlockMethod(GetRecMethod()) ? 1 : GetParam2034Value();
@@ -103,7 +105,7 @@ int CSarnV5Doc::SetRecParam2058Text(const std::string& text)
     return texts_.GuardedSetIfChanged(kRecPhase, text);
 }
 
-// A monochrome camera has no colour matrix: nothing to write.
+// A monochrome camera has no colour matrix: nothing to write (1).
 int CSarnV5Doc::SetRecParam2061Text(const std::string& text)
 {
     if (!IsConnected())
@@ -118,7 +120,7 @@ int CSarnV5Doc::SetPlayParam3061Text(const std::string& text)
     return sarnv5choices::IsMonochrome(*GetRecColorType()) ? 1 : texts_.Set(kUnlessEmpty, kPlayMatrix, text);
 }
 
-// The three numbers of a custom LUT; another text is refused.
+// The three numbers "min max gamma" of a custom LUT; another text is refused.
 int CSarnV5Doc::SetCustomLut(const std::string& text)
 {
     const std::string lut = CustomLutText(text);
@@ -133,7 +135,7 @@ int CSarnV5Doc::SetPlayCustomLut(const std::string& text)
     return texts_.Set(kUnlessEmpty, kPlayCustomLut, lut);
 }
 
-// A single block needs no count.
+// A single block needs no count: below 2 nothing is written (1).
 int CSarnV5Doc::SetRecBlockCountValue(int32_t count)
 {
     return count < 2 ? 1 : SetParamLong(kRecBlocks, count);
@@ -147,7 +149,7 @@ int CSarnV5Doc::SetRecBlockCountText(const std::string& text)
     return count > 1 ? SetRecBlockCountValue(count) : 1;
 }
 
-// 1 only when the camera took both the block count and the method.
+// The count, then the method; 1 only when the camera took both.
 int CSarnV5Doc::SetRecMethod(const std::string& blockCount, const std::string& method)
 {
     const int counted = SetRecBlockCountText(blockCount);

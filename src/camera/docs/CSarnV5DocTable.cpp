@@ -21,6 +21,7 @@
     int CSarnV5Doc::setter(const std::string& text) { return texts_.Set(SarnV5ParamTexts::Write::rule, parameter, text); }
 #include "camera/docs/SarnV5ParamTexts.def"
 
+// What the family's table rows ask of the document.
 FamilyTablePort CSarnV5Doc::TablePort()
 {
     FamilyTablePort port;
@@ -34,6 +35,8 @@ FamilyTablePort CSarnV5Doc::TablePort()
     return port;
 }
 
+// The fixed choice lists, the plain and freshly asked parameter texts
+// and their setters.
 std::optional<int> CSarnV5Doc::TableChoices(CameraDocOp op, std::vector<std::string>& list)
 {
     return AnswerChoices(SarnV5FamilyTable(), op, TablePort(), list);

@@ -66,9 +66,7 @@ public:
     void SetReadFailureReporter(ReadFailureReporter reporter);
 
     // ---- the link value the multi-camera bar spreads ----
-    // What the camera's link value is and sets it; a family without one
-    // answers 0. A non-zero value goes only to a document with an option
-    // value set that is not blocked by a busy camera.
+    // 0 and no option in a family without a link value; a busy camera blocks the spread.
     virtual uint32_t GetLinkValue() { return 0; }
     virtual int SetLinkValue(uint32_t /*value*/) { return 0; }
     virtual bool HasLinkOption() { return false; }
@@ -402,8 +400,7 @@ public:
     int ApplyLivePollingRate() override;
 
     // ---- live image intake (CSarnV5DocLiveIntake.cpp) ----
-    // The live record of the last live image and the name text of a head's,
-    // as the bar fetched them, and the picture composed from them.
+    // The bar's last live record and head name text, and the picture composed from them.
     SarnV5LiveInfo& LiveInfo() { return liveInfo_; }
     const std::string& GetLiveInfoText() const { return liveInfo_.InfoText(); }
     // ---- the centre mark the live view draws ----
@@ -634,12 +631,10 @@ public:
     // ---- the chip display (CSarnV5DocChipDisplay.cpp) ----
     // The chips the document shows, as its selection holds them.
     std::vector<int32_t> GetChipList() const { return chipSel_.Areas; }
-    // Readies the chip display before the thumbnails show it; the family
-    // has nothing to ready (0).
+    // Readies the chip display before the thumbnails show it (nothing here: 0).
     virtual int PrepareChipDisplay() { return 0; }
     virtual void ApplyChipPreset();
-    // The chip display starts again from the position; the family keeps
-    // what it shows.
+    // The chip display starts again from the position; this family keeps what it shows.
     virtual void ResetChipDisplay(int32_t /*x*/, int32_t /*y*/) {}
 
 private:
@@ -708,8 +703,7 @@ public:
     bool SupportsVideoOutput() override { return true; }
     // The newest live position the camera reported.
     void SetCameraLivePos(const BlockFrame& position) { positions_.SetLastLive(position); }
-    // A measurement runs on the camera image; the frame then refuses the
-    // hand and zoom tools.
+    // While a measurement runs on the camera image the frame refuses the hand and zoom tools.
     bool IsMeasuring() const { return measuring_; }
     void SetMeasuring(bool on) { measuring_ = on; }
     using CDevCtlDoc::SetPositionAndCurFrame;
@@ -745,8 +739,7 @@ protected:
     void FamilySetLiveBitmapSize(int32_t width, int32_t height) { liveInfo_.SetImageSize(width, height); }
 
     // ---- the size table's kind, for the BZ and PZ documents ----
-    // An empty manager of the kind the recording mode needs; the plain one
-    // here.
+    // An empty manager of the kind the recording mode needs; the plain one here.
     virtual std::unique_ptr<CIFSZDataManeger> NewSizeManager() { return std::make_unique<CIFSZDataManeger>(); }
 
     // ---- for the DAze documents ----

@@ -15,10 +15,14 @@
 #define SARN_V5_BASE_TEXT(getter, rule, parameter)                                                     \
     std::string CSarnV5Doc::getter()                                                                   \
     {                                                                                                  \
-        return texts_.Text(SarnV5ParamTexts::Read::rule, parameter, [this] { return CDevCtlDoc::getter(); }); \
+        return texts_.Text(SarnV5ParamTexts::Read::rule, parameter,                                    \
+                           [this] { return CDevCtlDoc::getter(); });                                   \
     }
-#define SARN_V5_SET(setter, specifier, rule, parameter) \
-    int CSarnV5Doc::setter(const std::string& text) { return texts_.Set(SarnV5ParamTexts::Write::rule, parameter, text); }
+#define SARN_V5_SET(setter, specifier, rule, parameter)                                                \
+    int CSarnV5Doc::setter(const std::string& text)                                                    \
+    {                                                                                                  \
+        return texts_.Set(SarnV5ParamTexts::Write::rule, parameter, text);                             \
+    }
 #include "camera/docs/SarnV5ParamTexts.def"
 
 // What the family's table rows ask of the document.

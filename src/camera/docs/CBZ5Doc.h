@@ -23,10 +23,12 @@ public:
     // (2121 neither empty nor "---").
     bool HasHalfModeSetting();
 
-    // ---- the 1000-fps readout ----
-    std::string GetRecHalfModeText() { return FamilyText(2121, "---"); }
-    std::string GetPlayHalfModeText() { return FamilyText(3121, "---"); }
-    int SetRecHalfMode(const std::string& text) { return FamilySetIfChanged(2121, text); }
+    // ---- the 1000-fps readout: rows of "camera/docs/SarnV5ParamTexts.def" ----
+#define BZ5_TEXT(getter, parameter, offline) \
+    std::string getter() { return FamilyText(parameter, offline); }
+#define BZ5_SET(setter, parameter) \
+    int setter(const std::string& text) { return FamilySetIfChanged(parameter, text); }
+#include "camera/docs/SarnV5ParamTexts.def"
 
     // ---- frame sizes ----
     // At 1000 fps with the readout: "640x416" for HALF, else "640x210".

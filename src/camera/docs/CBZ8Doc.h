@@ -39,17 +39,10 @@ public:
     // Per recording block: 1 when its even frames hold the first image.
     const std::vector<int32_t>& PairParity() const { return pairParity_; }
 
-    // ---- single parameters as texts ("---" offline) ----
-    std::string GetRecPivText() { return FamilyText(2074, "---"); }
-    std::string GetPlayPivText() { return FamilyText(3074, "---"); }
-    virtual std::string GetRecSyncText() { return FamilyText(2075, "---"); }
-    virtual std::string GetPlaySyncText() { return FamilyText(3075, "---"); }
-    std::string GetRecTrigResetText() { return FamilyText(2076, "---"); }
-    std::string GetPlayTrigResetText() { return FamilyText(3076, "---"); }
-    std::string GetRecVarRateText() { return FamilyText(2078, "---"); }
-    std::string GetPlayVarRateText() { return FamilyText(3078, "---"); }
-    std::string GetRecVarRateModeText() { return FamilyText(2079, "---"); }
-    std::string GetPlayVarRateModeText() { return FamilyText(3079, "---"); }
+    // ---- single parameters as texts: rows of "camera/docs/SarnV5ParamTexts.def" ----
+#define BZ8_TEXT(getter, prefix, parameter, offline) \
+    prefix std::string getter() { return FamilyText(parameter, offline); }
+#include "camera/docs/SarnV5ParamTexts.def"
 
     // ---- numbers shown as words ("---" offline and for other numbers) ----
     std::string GetRecImageSelText();

@@ -1,6 +1,7 @@
 #include "camera/docs/CSarnV5Doc.h"
 
 #include "camera/docs/CameraDocClasses.h"
+#include "camera/docs/SarnV5ChoiceRules.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
 
@@ -34,10 +35,13 @@ CSarnV5Doc::CSarnV5Doc()
           [this] { AfterRecSegmentChange(); },
       }),
       texts_({
-          [this] { return Connected(); },
+          [this] { return IsConnected(); },
           [this](int32_t id) { return GetParamText(id); },
           [this](int32_t id) { SendParamRaw(id, ""); },
           [this](int32_t id, const std::string& text) { return SetParamText(id, text); },
+          [this] { return IsPlayDataUnavailable(); },
+          [this] { return sarnv5choices::IsMonochrome(*GetRecColorType()); },
+          [this](int32_t id) { return GetParamLong(id); },
       }),
       reportReadFailure_([](const std::string& text) { ui::MessageBox(text, ui::MB_OK); }),
       liveInfo_({
@@ -168,6 +172,7 @@ int16_t CSarnV5Doc::GetParamShort(int32_t id) const
     return static_cast<int16_t>(GetParamLong(id));
 }
 
+// Both numbers of a "%ld %ld" parameter; false when the read fails.
 bool CSarnV5Doc::GetParamRange(int32_t id, int32_t& low, int32_t& high) const
 {
     low = 0;
@@ -320,6 +325,7 @@ int CSarnV5Doc::SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame
 
 // ---- family answers ----
 
+// No recording that can be played: not connected, or 3501 is not "0".
 bool CSarnV5Doc::IsPlayDataUnavailable() const
 {
     return !Connected() || GetParamText(kNoPlayDataParam) != "0";

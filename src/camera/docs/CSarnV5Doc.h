@@ -66,9 +66,7 @@ public:
     void SetReadFailureReporter(ReadFailureReporter reporter);
 
     // ---- the link value the multi-camera bar spreads ----
-    // What the camera's link value is and sets it; a family without one
-    // answers 0. A non-zero value goes only to a document with an option
-    // value set that is not blocked by a busy camera.
+    // 0 and no option in a family without a link value; a busy camera blocks the spread.
     virtual uint32_t GetLinkValue() { return 0; }
     virtual int SetLinkValue(uint32_t /*value*/) { return 0; }
     virtual bool HasLinkOption() { return false; }
@@ -91,7 +89,6 @@ public:
     bool GetParamBool(int32_t id) const override;
     int16_t GetParamShort(int32_t id) const override;
     int GetParamRange(int32_t id, std::string& range) const override;
-    // Both numbers of a "%ld %ld" parameter; false when the read fails.
     bool GetParamRange(int32_t id, int32_t& low, int32_t& high) const;
     int SetParamText(int32_t id, const std::string& text) override;
     int SetParamLong(int32_t id, int32_t value) override;
@@ -115,7 +112,6 @@ public:
     int32_t GetPendingCompletion() override;
 
     // ---- family answers ----
-    // No recording that can be played: not connected, or 3501 is not "0".
     bool IsPlayDataUnavailable() const override;
     int ApplyPlayRate(const std::string& rateText) override;
     double GetFrameRateFactor() override { return 1.0; }
@@ -123,12 +119,9 @@ public:
     int GetKind38List(std::vector<std::string>&) override { return 1; }
     std::string GetInfoText() const override { return {}; }
 
-    // After connecting: the video output (1079), the AE setting (2052) and
-    // the image trigger (2063) as the camera holds them.
     int RefreshCachedSettings() override;
     int GetLowLightList(std::vector<std::string>& list) override;
     bool IsStopped() const override;
-    // The camera's play rate (1025); ">>>>>>" stands for the recorded rate.
     int SetCameraPlayRateText(const std::string& text) override;
     std::string GetCameraPlayRateText() override;
     std::string GetCameraPlayRateTextCopy() override { return GetCameraPlayRateText(); }
@@ -157,33 +150,25 @@ public:
 
     // ---- status refresh, READY wait, clock ----
     void UpdateCameraStatus();
-    // Polls through the wait context until READY or the status time-out;
-    // stops the camera with command 6 unless it is in WAIT.
     bool WaitForReady();
     int SetCameraClock(const std::string& text) override;
 
     BlkCtl& BlockControl() { return blkCtl_; }
 
     // ---- recorded and save ranges, current frame (CSarnV5DocBlocks.cpp) ----
-    // The first and last recorded positions (3515); (0, 0) without a recording.
     BlockFrame GetStartFrame() const override;
     BlockFrame GetEndFrame() const override;
-    // The save range (3516), else the download range at the play rate.
     BlockFrame GetSaveStartFrame() override;
     BlockFrame GetSaveEndFrame() override;
     int32_t GetSaveFrameCount() override;
     int64_t GetRecordedDataSize() override;
     bool GetRecordedRange(BlockFrame& first, BlockFrame& last) const;
-    // (first, last) of the record at the position; (0, -1) past the list.
     BlockRange GetRecordedBlockRange(int16_t position) const;
     BlockRange GetSaveBlockRange(int16_t position) const;
     bool RefreshBlockList();
     std::string GetBlockInfoText() const override;
-    // The text of 3001; false, with a trace line, unless it has three fields.
     bool GetCurrentFrameText(std::string& text) const;
     BlockFrame GetCurFrame() const override;
-    // Moves the camera's current frame (3001); the document's follows once
-    // the camera took it.
     int SetCameraCurrentFrame(const BlockFrame& position) override;
     const SarnV5Positions& Positions() const { return positions_; }
     int RefreshRecordedInfo() override;
@@ -195,132 +180,82 @@ public:
     virtual bool IsParamAvailable(int32_t id);
     std::string GetSdkVersionText() const;
     std::string GetFirmwareWordText() override;
-    // Clamp the asked start or end into the recording and pass the range
-    // to the camera; 1 without writing when it is the recorded one already.
     int ClampPlayStart(BlockFrame& position);
     int ClampPlayEnd(BlockFrame& position);
     int SetPlayRangeBetween(const BlockFrame& start, const BlockFrame& end);
-    // Per-block texts: joined into 3521 (3522) on a newer control, else one
-    // 3012 (3047) write each, all attempted. The list is emptied.
     int WritePlayRanges(std::vector<std::string>& texts, int32_t chip);
     int WriteSaveRanges(std::vector<std::string>& texts);
-    // Kinds 9, 1, 2, 10 and 5 from keys 1 to 5 of 1092 ("key:hex-..."); a
-    // kind once stored keeps its value.
     void ReadFormatValues();
-    const std::map<int32_t, int32_t>& FormatValues() const { return formatValues_; }
 
     // ---- recording frame rate and size (CSarnV5DocFrameSize.cpp) ----
-    // Custom size 2054 ("r r wxh w h w h") and its switch 2514.
     bool GetCustomFrameSize(int32_t& rate, int32_t& width, int32_t& height) override;
     bool SetCustomFrameSize(int32_t rate, int32_t width, int32_t height, bool switchOn) override;
     bool IsCustomFrameSize() override;
     bool SetCustomFrameSizeOn(bool on) override;
     int StoreCustomSizeText() override;
     bool HasCustomFrameSize() override { return !customSizeText_.empty(); }
-    // The recording texts: a custom size is marked with '*'.
     std::string GetRecFrameRateStr() override;
     std::string GetRecFrameSizeStr() override;
     std::string GetRecFrameSizeStr2() override;
     std::string GetRecFrameSizeStr3() override;
     int32_t GetRecFrameRateValue() override;
     std::string GetPlayFrameSizeStr() override;
-    // A frame size moves in steps of 4 columns and 16 rows.
     void GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t bitDepth, bool wide) override;
     int RoundFrameSize(int32_t& rate, int32_t& width, int32_t& height) override;
     std::string GetSizeTableIndex();
-    // "%d" of the table index of (rate, size); empty when the table does
-    // not know the pair.
     std::string GetSizeTableIndexText(const std::string& rate, const std::string& size);
     int WriteSizeTableIndex(const std::string& index);
 
     // ---- the size table (CSarnV5DocSizeTable.cpp) ----
     bool FillSizeTableManager(CIFSZDataManeger& manager, bool skipFirst);
     std::unique_ptr<CIFSZDataManeger> CreateSizeManager(bool skipFirst);
-    // Entry 1 is at 25 frames per second.
     bool IsFirstTableRate25() override;
     virtual bool GetCustomRateAndSizeText(std::string& rate, std::string& size);
-    // The index of (rate, size) over the whole table; 0 when it is not there.
     int32_t LookupSizeTableIndex(int32_t rate, const std::string& sizeText);
     bool FindSizeTableEntry(int32_t& rate, std::string& sizeText, int32_t index);
-    // The table's rates for a size and sizes for a rate, custom ('*')
-    // entries last, "CUSTOM" when a custom size is kept; 0 for an empty list.
     int ListRatesForSize(std::vector<std::string>& list, int32_t rate, const std::string& sizeText);
     int ListSizesForRate(std::vector<std::string>& list, int32_t rate, const std::string& sizeText);
-    // The lists of the current rate and size.
     int GetRecFrameRateList(std::vector<std::string>& list) override;
     int GetRecFrameSizeList(std::vector<std::string>& list) override;
     static bool IsOnlySizeCustom(const std::string& rateText, const std::string& sizeText);
     void GetVideoFrameSize(int32_t& width, int32_t& height);
-    // A listed rate or size goes in by its table index, one with '*' as
-    // the custom size.
     int SetRecFrameRateStr(const std::string& text) override;
     int SetRecFrameSizeStr(const std::string& text) override;
 
     // ---- image settings (CSarnV5DocImage.cpp) ----
-    // Offline each getter answers the base's (loaded file) value.
-    std::string GetRecGain() override;
     int SetRecGain(const std::string& text) override;
-    std::string GetRecGamma() override;
-    int SetRecGamma(const std::string& text) override;
-    // "ON" is the camera's "NORMAL"; a knee is always written.
-    std::string GetRecKnee() override;
     int SetRecKnee(const std::string& text) override;
-    // "NORMAL" is the camera's "MID".
-    std::string GetRecEnhance() override;
     int SetRecEnhance(const std::string& text) override;
-    // "%3ld%%"; "---" on a monochrome camera. A setter takes only an
-    // offered text.
     std::string GetRecChroma() override;
     int SetRecChroma(const std::string& text) override;
-    // "AUTO", "REG", "SET", "3100K", "5000K" or "9000K"; the camera holds a
-    // temperature without its "K".
     std::string GetRecWhiteBalance() override;
     int SetRecWhiteBalance(const std::string& text) override;
-    std::string GetRecComment() override;
-    int SetRecComment(const std::string& text) override;
-    std::string GetRecScene() override;
     int SetRecScene(const std::string& text) override;
     int SetRecBitDepth(const std::string& text) override;
-    // The recorded images' settings; setters need play data.
-    std::string GetPlayGain() override;
     int SetGain(const std::string& text) override;
-    std::string GetPlayGamma() override;
     int SetGamma(const std::string& text) override;
-    std::string GetPlayKnee() override;
     int SetKnee(const std::string& text) override;
-    std::string GetPlayEnhance() override;
     int SetEnhance(const std::string& text) override;
     std::string GetPlayChroma() override;
     int SetChroma(const std::string& text) override;
     std::string GetPlayWhiteBalance() override;
     int SetWhiteBalance(const std::string& text) override;
-    std::string GetPlayComment() override;
-    int SetComment(const std::string& text) override;
-    // "OFF", "OPEN" (the frame time of the video system), "CUSTOM",
-    // "15pps" or a rate in pps for the live image, then the switch 1097.
     int SetLowLight(const std::string& text) override;
     int SetLowLightSwitch(const std::string& text) override;
 
     // ---- shutter and trigger position (CSarnV5DocShutter.cpp) ----
-    // The selection (2026), or the custom time when it reads "CUSTOM".
     std::string GetRecShutterSpeed() override;
     std::string GetPlayShutterSpeed() override;
-    // The custom time (2033 "time units kept") in microseconds, with a
-    // tenth for nanosecond units.
     std::string GetRecShutterVal() override;
     std::string GetPlayShutterVal() override;
     int SetRecShutterSpeed(const std::string& text) override;
-    // The time is clamped to the frame's limit once the limits are known.
     int SetRecShutterVal(const std::string& text) override;
     bool HasShutterValue() override;
-    // The camera's words of 1027 from 2509 on (the first word first when
-    // 2510), and the custom time.
     virtual int GetCameraShutterList(std::vector<std::string>& list);
     int GetShutterList(std::vector<std::string>& list) override;
     int RefreshShutterInfo() override;
     int UpdateShutterTableIndex() override;
     std::string GetRecTrigger() override;
-    // "START", "CENTER", "END", "CUSTOM" or a percent of the recording.
     int SetRecTrigger(const std::string& text) override;
     int32_t GetRecFrameCount() override;
     int32_t GetRecTriggerFrame() override;
@@ -330,7 +265,6 @@ public:
 
     // ---- external synchronisation (CSarnV5DocEst.cpp) ----
     int SetRecParam2036(const std::string& text);
-    // Three empty words offline; a "bz3" camera has no first polarity.
     CESTParam GetRecEstSetting();
     std::string GetRecEstMode() override;
     std::string GetRecEstPolarity1() override;
@@ -338,39 +272,27 @@ public:
     std::string GetPlayEstMode() override;
     std::string GetPlayEstPolarity1() override;
     std::string GetPlayEstPolarity2() override;
-    // "ON", "OFF", "EST1" or "EST2" ("EST2" for any EST mode on a "bz3"
-    // camera); the mode is remembered once the camera took it.
     int SetRecEstMode(const std::string& text) override;
     int SetRecEstPolarity1(const std::string& text) override;
     int SetRecEstPolarity2(const std::string& text) override;
     std::string GetRecEstModeText() override;
-    // "EST1" or "EST2"; any other EST word is kept as "EST1".
     void RememberEstMode(const std::string& mode) override;
     void RememberCurrentEstMode() override;
     std::string GetRememberedEstMode() override { return estMode_; }
-    // An EST display word switches back to the remembered mode.
     int SetEstModeFromDisplay(const std::string& text) override;
     std::string GetRecSyncDisplayText() override;
     uint16_t GetEstModeCode();
 
     // ---- system settings (CSarnV5DocSystem.cpp) ----
-    std::string GetCamParam1087Text() override;
     int SetCamParam1087(const std::string& text) override;
     void GetCamParam1087Values(std::vector<int32_t>& flags) override;
-    // Flag i: 0 clears bit i, 1 sets it, others leave it; 1 to 16 flags.
     int SetCamParam1087Bits(const std::vector<int32_t>& flags) override;
     int WaitForPlayStatus(const std::string& text, uint32_t intervalMs) override;
 
     // ---- trigger interfaces and digital I/O (CSarnV5DocTriggerIO.cpp) ----
-    // The first trigger interface as the camera holds it (1066), and a
-    // text written when it differs.
-    std::string GetTrigIFText();
-    int SetTrigIFText(const std::string& text);
     std::string GetTrigIFInput() override;
     std::string GetTrigIFPolarity1() override;
     std::string GetTrigIFPolarity2() override;
-    // A record "input polarity polarity" whose empty words keep the
-    // camera's; an input of "ANY" or "BOTH" keeps it too.
     int SetTrigIF(const std::string& text) override;
     int SetTrigIFInput(const std::string& text) override;
     int SetTrigIFPolarity1(const std::string& text) override;
@@ -381,10 +303,8 @@ public:
     int SetTrigIF2Text(const std::string& text) override;
     int SetTrigIF2(const std::string& text) override;
     int SetTrigIF2Input(const std::string& text) override;
-    // The display words of the edges and of the current are taken too.
     int SetTrigIF2Polarity1(const std::string& text) override;
     int SetTrigIF2Polarity2(const std::string& text) override;
-    // The digital I/O signals (1091); three empty words offline.
     CDIOParam GetDioSetting();
     std::string GetDioPolarity1() override;
     std::string GetDioPolarity2() override;
@@ -397,114 +317,90 @@ public:
     // ---- image trigger (CSarnV5DocImageTrigger.cpp) ----
     std::string GetImageTriggerText() override;
     std::string GetPlayImageTriggerText() override;
-    // Connected, with a remembered setting that has a level.
     bool IsImageTriggerAvailable() override;
     std::string GetImageTriggerSwitch() override;
-    // "OFF" while off, else the level; "---" without a level.
     std::string GetImageTriggerDisplayText() override;
     std::string GetPlayImageTriggerLevel() override;
-    // "OFF" switches off and keeps the level; another text is the level.
     int SetImageTriggerLevel(const std::string& text) override;
     int SetImageTrigger(const std::string& text) override;
     int CheckRememberedImageTrigger(std::vector<std::string>& list) override;
     virtual const ImageTriggerParam& RememberImageTrigger(const std::string& text);
-    // The family's own form of the setting becomes the remembered one.
     const ImageTriggerParam& ReplaceImageTriggerParam(std::unique_ptr<ImageTriggerParam> setting);
     const ImageTriggerParam* GetRememberedImageTrigger() const { return rememberedImageTrigger_.get(); }
 
+    // ---- texts and setters of one parameter: rows of "camera/docs/SarnV5ParamTexts.def" ----
+#define SARN_V5_TEXT(getter, specifier, rule, parameter, offline) std::string getter() specifier;
+#define SARN_V5_BASE_TEXT(getter, rule, parameter) std::string getter() override;
+#define SARN_V5_SET(setter, specifier, rule, parameter) int setter(const std::string& text) specifier;
+#include "camera/docs/SarnV5ParamTexts.def"
+
     // ---- the family's table rows ("camera/docs/SarnV5FixedChoices.def") ----
-    // The fixed choice lists, the plain and freshly asked parameter texts
-    // and their setters.
     std::optional<int> TableChoices(CameraDocOp op, std::vector<std::string>& list) override;
     std::optional<std::string> TableText(CameraDocOp op, bool refresh) override;
     std::optional<int> TableSetText(CameraDocOp op, const std::string& text) override;
 
     // ---- camera information and status texts (CSarnV5DocInfo.cpp) ----
-    // "---" when the camera does not answer the request.
     std::string GetCamParam1539Text();
-    // Decimal units from the camera's MiB (1033): "999 MB", "17.1 GB", the
-    // tenth cut.
     std::string GetMemorySizeText() override;
     std::string GetMemoryPartitionText() override;
-    // The table row's head number when above 0, else "---".
     std::string GetHeadNumberText() override;
     std::string GetZeroNumberText() override;
-    // "ON" while the lock (1543) names this side or "BOTH".
     std::string GetPcLockText() override;
     std::string GetRUzaLockText() override;
     std::string GetCamParam1553Text() override;
     std::string GetCamParam1667Text() override;
     std::string QueryParam3070(int32_t a, int32_t b, int32_t c);
-    // "ON" and "OFF" as the camera's lock words.
     int SetPcLockText(const std::string& text) override;
     int SetRUzaLockText(const std::string& text) override;
-    // "SETTING" goes to the camera as "PRESERVE".
     int SetCamParam1553Text(const std::string& text) override;
     int SetCamParam1549Text(const std::string& text) override;
     int TriggerCamParam1090() override;
     int SetCamParam1098Text(const std::string& text) override;
-    // Only a camera with heads takes it.
     int SetCamParam1103Text(const std::string& text) override;
     int32_t GetMemorySizeValue() override;
     int32_t GetCamParam1021Value() override;
     int32_t GetCamParam1108Value() override;
     bool IsCamParam1026On() override;
-    // Through the bar, when the switch differs.
     int SetCamParam1026(int32_t on) override;
     std::string GetRecIdText() override;
-    // Offline the camera-table entry's type and CID.
     std::string GetDevTypeCopy() override;
     std::string GetCidText() override;
-    // "0" and "270" while the camera reports a rotation.
     int GetRotationOptions(std::vector<std::string>& list) override;
     int SetRotationText(const std::string& text) override;
-    // One row per valid head of the camera information (1100), keyed by the
-    // camera's type and CID; none without heads.
     CVeltranoKtTbl BuildHeadTableRows();
 
     // ---- recording file, camera save start, mode tests (CSarnV5DocRecFile.cpp) ----
     std::string GetDevType() override;
-    // Nickname, CID, device type and IP address all equal the table entry's.
     bool IsRecParamFileForCamera(const CRecParam& record) override;
     int LoadRecFileToCamera(const std::string& path);
     bool SaveCameraToRecFile(const std::string& path);
-    // The camera saves the play segment's recording into the save folder
-    // and name; 1 once it confirmed the start (7000).
     int FCSaveStart() override;
     int ApplyDisplayRecord(const CFcParams& record) override;
     bool HasAeSetting() override;
     bool IsBurstRecording() override;
     bool IsBurstOrLinearMode();
     int ApplyRecordModeText() override;
-    // Every recorded frame (all) or those of the save ranges; 0 without
-    // play data.
     int32_t GetTransferFrameCount(int32_t all) override;
     int64_t EstimateTransferBytes(int32_t all) override;
 
     // ---- save preparation, busy test, menu (CSarnV5DocSavePrep.cpp) ----
-    // The camera's own live transfer (1901) and its switch (1900).
     bool IsStandardLiveOn() override;
     virtual int SetLiveSwitch(bool on);
     virtual int StopLiveForSave();
     virtual bool IsSameCameraBusy();
-    // The camera menu's positions to grey, in the order the menu greys them.
     virtual void GetDisabledMenuPositions(std::vector<int32_t>& positions);
     void CheckIrigEventWarning();
 
     // ---- live rate and polling (CSarnV5DocLiveRate.cpp) ----
     int32_t GetLiveRate() override;
-    // "250pps" writes 250; a text without "pps" or without a number is
-    // refused.
     int SetLiveRateText(const std::string& text) override;
     int32_t GetLivePollingRate() override;
     int SetLivePollingRate(int32_t rate) override;
-    // The application's LIVEPOLINGRATE_BZ, and writing it to the camera.
     int32_t GetAppLivePollingRate() override;
     int ApplyLivePollingRate() override;
 
     // ---- live image intake (CSarnV5DocLiveIntake.cpp) ----
-    // The live record of the last live image and the name text of a head's,
-    // as the bar fetched them, and the picture composed from them.
+    // The bar's last live record and head name text, and the picture composed from them.
     SarnV5LiveInfo& LiveInfo() { return liveInfo_; }
     const std::string& GetLiveInfoText() const { return liveInfo_.InfoText(); }
     // ---- the centre mark the live view draws ----
@@ -513,27 +409,17 @@ public:
     void SetLiveBitmap(const Bitmap& image);
     BlockFrame GetDisplayFrame();
     bool IsLiveScaleFitted();
-    // The camera's area setting (2062) on a W x H live image, the corner
-    // rounded or cut; 0, out unchanged, when the record or setting does not
-    // allow it.
     int MapAreaToLive(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out);
     int MapAreaToLiveTruncated(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out);
-    // While the view is active and no position move runs: the shown live
-    // position becomes the document's and the toolbar's.
     int ApplyLivePosition(const BlockFrame& position) override;
     void SetViewActive(bool active) { viewActive_ = active; }
     const SpiEventInfo& LiveMarkers() const { return liveMarkers_; }
 
     // ---- recorded positions, play speeds, marks (CSarnV5DocPlayback.cpp) ----
-    // From the published block list: (0, 0) and (0, -1) without a valid
-    // one; a burst list's first (last) block that holds frames.
     BlockFrame GetFirstFrame() const override;
     BlockFrame GetLastFrame() const override;
-    // The play-speed table of the video system: 4 for "PAL", else 3.
     int GetPlayRateTableType() const override;
     bool IsFrameMarked(const BlockFrame& position);
-    // The control asks the camera for its live images again (READY, and only
-    // while the full-resolution transfer is not wanted).
     void RaiseNodeFlag() override;
     void ResumeStandardLive() override;
     void ReshowCurrentPosition() override;
@@ -551,22 +437,16 @@ public:
     // The selection holds more than one chip.
     bool IsMultiChip() const { return chipSel_.Areas.size() > 1; }
     CChpSelParam& ChipSelection() { return chipSel_; }
-    // The heads of the camera information (1100) by their first port:
-    // "G1R4" ones, "N1W1" ones, and every one but "NONE"; none without heads.
     std::vector<int32_t> GetG1R4HeadList();
     std::vector<int32_t> GetN1W1HeadList();
     std::vector<int32_t> GetHeadList();
     std::vector<int32_t> GetPoInfoHeadList();
     CChpSelParam GetChipSelection();
-    // Writes the selection of kind and chips unless the camera holds it or
-    // holds none (1 then).
     int ApplyChipSelection(int32_t kind, const std::vector<int32_t>& chips);
     int SetChipSelection(const CChpSelParam& setting);
     virtual void RefreshChipSelection();
     virtual int SelectChipByTitle();
     int ExecuteChipCommand() override;
-    // The head status (1564) and camera information (1100) of a camera with
-    // heads; an empty text keeps what was there.
     void RefreshPoInfo();
     void RefreshCamInfo();
     const CPoInfoParam& PoInfo() const { return poInfo_; }
@@ -585,47 +465,33 @@ public:
 
     // ---- full-resolution live and position moves (CSarnV5DocFullRes.cpp,
     int32_t ProbeFullResLive(int32_t& width, int32_t& height);
-    // After a connection: the probe, the standard hooks, the frame buffer
-    // and, when the application asks for it, the transfer started.
     void SetupFullResOnConnect() override;
     void SetFullResLive(bool on) override;
     void ApplyFullResSetting() override;
     void SelectLiveMode(bool fullRes);
-    // Live switch requests start or stop the transfer (set), or are only
-    // recorded (clear).
     void SetFullResSwitchMode(bool switching);
     int FullResLiveSwitch(bool on);
     int RecordFullResRequest(bool on);
     int OnFullResToggle(bool on);
     int32_t GetFullResRequest() override { return liveRequested_; }
     bool IsFullResRequestOff() const { return liveRequested_ == 0; }
-    // Live images while VIEW, recorded ones while READY; -2 otherwise or
-    // on a camera without the transfer. The SDK's answer (0 taken).
     int SendFullResSource() override;
     int32_t SelectFullResSource(int32_t value);
     int32_t StopFullResTransfer();
     void GetLiveRequestParams(int32_t& block, int32_t& frame, int32_t& count, int32_t& index, int32_t lastBlock,
                               int32_t lastFrame) const;
-    // The newest full-resolution frame, read from the camera; null when the
-    // camera has none or hands over records that do not read.
     std::unique_ptr<Bitmap> FetchFullResFrame();
     size_t FullResBufferSize() const { return fullResBuf_.size(); }
 
     int SwitchLive(bool on);
     int SetLiveAndWait(bool on, bool wait, int32_t count);
-    // Shows a recorded position through the live images and waits for its
-    // image.
     int SetLivePosition(const BlockFrame& position);
     int RestartLiveIfOn() override;
     int ShowLastLivePosition();
-    // Waits for live frames in the wait context's time.
     bool WaitLiveFrames(uint32_t ms);
     bool WaitOneLiveFrame(uint32_t ms);
     bool WaitLiveFramesCounted(uint32_t ms, int32_t n);
     bool IsWaitDone() const { return waitDone_; }
-    // Moves the camera to a recorded position and shows it. A move asked
-    // while another waits answers false and is asked again by the first
-    // once it ends.
     win::BOOL SetCurFrame(const BlockFrame& position) override;
     int UpdateCurFrame(const BlockFrame& position) override;
     virtual int MoveToPosition(const BlockFrame& position, bool keepLive);
@@ -637,15 +503,9 @@ public:
 
     // ---- frame rate, video output, chip list, labels ----
     double MeasureFrameRate(int32_t segment, const BlockFrame& start, const BlockFrame& end);
-    // The video output (1079): taken as the document's setting and written
-    // unless the camera shows it already.
     int SetVideoOutputText(const std::string& text);
     const CVideoSettingParam& VideoSetting() const { return videoSetting_; }
     std::vector<int32_t> GetEmptyChipList();
-    // What the camera popup menu changes before it shows: "Segment
-    // Display" (32947) unchecked; while the camera may take an AE setting,
-    // the AE popup's item of the setting checked (OFF, LOW, NORMAL, HIGH);
-    // "&USB Save..." (33053) removed in the KT-GUI compatibility mode.
     struct CameraMenuUpdate {
         bool uncheckSegmentDisplay = true;
         int32_t aePopup = -1; // none to check
@@ -659,96 +519,54 @@ public:
     // The last text of 1088, as its setter and change handler keep it.
     void KeepParam1088Text(const std::string& text) { param1088Text_ = text; }
     std::string GetStoredParam1088Text() const { return param1088Text_; }
-    // The labels drawn over the live image at (x, y) of a w x h image: the
-    // zoom (the text of 1088) and a text of the caller's.
     LiveLabel DescribeZoomLabel(int32_t x, int32_t y, int32_t w, int32_t h);
     LiveLabel DescribeTextLabel(int32_t x, int32_t y, const std::string& text, int32_t w, int32_t h,
                                 uint32_t colour);
     // ---- recording and playback settings (CSarnV5DocRecPlay.cpp) ----
-    // The camera's texts; offline the base's. Play setters need play data.
-    std::string GetPlayRecMethod() override;
-    // Without blanks around it.
-    std::string GetAeSettingText() override;
-    std::string GetPlayAeSettingText() override;
-    // The depth followed by "bit".
-    std::string GetRecBitDepthText() override;
-    std::string GetPlayBitDepthText() override;
-    // "---" on a monochrome camera, whatever the recorded images were.
-    std::string GetRecParam2061Text() override;
-    std::string GetPlayParam3061Text() override;
-    std::string GetPlayParam3004Text() override;
-    // Empty without play data.
-    std::string GetPlayParam3005Text() override;
-    std::string GetPlayParam3046Text() override;
     int32_t GetRecFrameDataSize() override;
     int32_t GetPlayFrameDataSize() override;
-    // -1 offline or for an empty text.
     int32_t GetPlayParam3019Value() override;
     CCustomLutParam GetCustomLut() override;
     CCustomLutParam GetPlayCustomLut() override;
     int32_t GetParam2034Value() override;
-    // 1 for the single-block recording methods.
     int32_t GetRecBlockCountValue() override;
     int SetAeSettingText(const std::string& text) override;
     int SetRecParam2053Text(const std::string& text) override;
-    int SetPlayParam3057Text(const std::string& text) override;
     int SetRecParam2058Text(const std::string& text) override;
-    // These write nothing while the camera holds no value (1).
-    int SetRecParam2060Text(const std::string& text) override;
-    int SetRecAreaText(const std::string& text) override;
-    int SetPlayAreaText(const std::string& text) override;
-    int SetLutSel(const std::string& text) override;
-    int SetPlayLutSel(const std::string& text) override;
-    // Nothing to write on a monochrome camera (1).
     int SetRecParam2061Text(const std::string& text) override;
     int SetPlayParam3061Text(const std::string& text) override;
-    // Three numbers "min max gamma"; another text is refused.
     int SetCustomLut(const std::string& text) override;
     int SetPlayCustomLut(const std::string& text) override;
-    int SetRecMethodText(const std::string& text) override;
-    // Counts below 2 need no write (1).
     int SetRecBlockCountValue(int32_t count) override;
     int SetRecBlockCountText(const std::string& text) override;
-    // The count, then the method; 1 when the camera took both.
     int SetRecMethod(const std::string& blockCount, const std::string& method) override;
 
     // ---- option setters (CSarnV5DocOptions.cpp) ----
-    // A record text "mode polarity polarity" or "input polarity polarity";
-    // a text of another shape is refused.
     int SetEstParamText(const std::string& text) override;
     bool IsEstOn() override;
     int SetTrigIFFromText(const std::string& text) override;
-    // The trigger interfaces as records; three empty words offline.
     CTrigIFParam GetTrigIFParam();
     CTrigIFParam GetTrigIF2Param();
     int SetCamParam1091(const std::string& text) override;
-    // The camera's trigger mode (1071) by its word or display text.
     int SetFrameTimeMode(const std::string& text) override;
     int SetTriggerMode(const std::string& text) override;
     std::string GetTriggerModeText() override;
-    // One of two words, exactly; nothing is written over an empty value.
     int SetCamParam1804(const std::string& text) override;
     int SetFrameRelativeTime(const std::string& text) override;
     int SetEstView(const std::string& text) override;
-    // The camera's number (1805); -1 offline or for none above 0.
     int32_t GetCamParam1805() override;
     int SetCamParam1805(const std::string& text) override;
-    // The two numbers of 1089 (read with the word texts), and each of them
-    // alone.
     int SetParam1089Pair(int32_t first, int32_t second);
     int SetCamParam1089First(const std::string& text) override;
     int SetCamParam1089Second(const std::string& text) override;
 
     // ---- synchronisation source and time source (CSarnV5DocSyncSource.cpp) ----
-    // A record of three words, "---" or empty ones keeping the camera's.
     int SetRecEstSetting(const std::string& text) override;
     std::string GetPlaySyncDisplayText() override;
     bool IsExtSync() override;
-    // "INT" or "EXT"; by flag "1" external.
     int SetSyncSource(const std::string& text) override;
     int SetSyncSourceByFlag(const std::string& flag) override;
     int SetIrigMode(const std::string& text) override;
-    // Source and IRIG together by their display texts; IRIG is written first.
     std::string GetSyncSourceText() override;
     int SetSyncSourceText(const std::string& text) override;
     std::string GetTimeSourceText() override;
@@ -756,61 +574,37 @@ public:
     int SetTimeSourceFromDisplay(const std::string& text) override;
 
     // ---- further settings, texts, parameter-file record (CSarnV5DocFurther.cpp) ----
-    // "LEGACY1", "LEGACY2", "STANDARD" or their display texts.
     int SetExposureTiming(const std::string& text) override;
     std::string GetExposureTimingDisplayText() override;
     std::string GetPlayExposureTimingDisplayText() override;
-    // The camera's "ON" reads "AUTO".
-    std::string GetParam1083Text() override;
     std::string GetPolarity1084Text() override;
     int SetPolarity1084(const std::string& text) override;
-    // One block, "EVENT" or "NORMAL"; the camera's answer.
     int SetEventFrame(int32_t on) override;
-    // Block boundaries of a burst or linear recording, else 3032.
     std::string GetMarkListText() override;
     std::string GetAddressText() override;
-    // "00-11-22-33-44-AA" from the first word of 1048.
     std::string GetMacAddressText() override;
     std::string GetCamParam1061Text() override;
-    int SetParam1003Text(const std::string& text);
-    // Asked afresh first with refresh set; empty offline.
     std::string GetParam1093Text() override;
     std::string GetParam1093Text(int32_t refresh);
-    // 2018 while the camera records or holds nothing to play, else 3018.
     std::string GetParam2018Or3018Text() override;
-    // One-shot commands.
     int ExecuteParam1537() override;
     int ExecuteParam1562() override;
     int ResetRecordingParameters() override;
     void GetParamFileRecord(CSarnParam& record) override;
 
     // ---- system settings and document information (CSarnV5DocSystem.cpp) ----
-    // Keeps the camera's text once it took a new one.
     int SetCamParam1088(const std::string& text) override;
     int SetRecParam2076(const std::string& text) override;
-    // The playback mode; empty offline.
-    std::string GetCamParam1558Text();
-    int SetCamParam1558(const std::string& text) override;
-    // Sends "a b" to 1559 and answers what parse makes of the camera's
-    // text; 0 when the camera refused the query.
     int SetCamParam1559(const std::function<int(const std::string&)>& parse, int32_t a, int32_t b);
-    std::string GetCamParam1092Text();
-    // The camera's text of the id read with an argument (a chip or head
-    // number); empty without a control or when the read fails.
     virtual std::string GetParamTextEx(int32_t id, int32_t argument) const;
     std::string GetRecBlockCount() override;
     std::string GetPlayNumBlocksText() override;
     std::string GetRecSegmentText() override;
-    // The date and time of the frame so many frames after the recording's
-    // start; empty when the camera gives no date to count from.
     std::string GetFrameDateTimeText(int32_t frames) override;
-    // The camera-table entry's name, which is the document's title.
     std::string GetTableEntryName() const;
     int32_t GetIntMapValue(int32_t key) const;
-    // The camera's colour type (2037), then the recorded images' (3037).
     void RefreshColorTypes();
     void RefreshPlayColorType();
-    // Takes the entry: title, model name, table line, state icon 7.
     void SetCompositeEntry(const CVeltranoKtTblCmpst& entry) override;
     const std::string& GetModelName() const { return modelName_; }
     const std::string& GetEntryTextLine() const { return entryTextLine_; }
@@ -818,20 +612,15 @@ public:
     // ---- frame-size lists and the rate-size pair (CSarnV5DocSizeLists.cpp) ----
     virtual bool GetFrameSizeList(int kind, std::vector<std::string>& list, int32_t rate, const std::string& size,
                                   bool flag);
-    // Half the leading number in dual recording ("2000*" "1000*"), else the text.
     std::string HalveRateText(const std::string& text);
     bool SetRecFrameRateSize(const std::string& rate, const std::string& size);
 
     // ---- play position and ranges (CSarnV5DocPlayRange.cpp) ----
-    // Writes the position unless the camera holds it (3001); the document
-    // follows once the camera took it.
     bool MoveToPosition(const BlockFrame& position);
     bool ApplySaveRange(const BlockFrame& start, const BlockFrame& end);
     bool FindParam4003Record(const std::string& a, const std::string& b);
 
     // ---- the play range the playback toolbar shows (CSarnV5DocToolbarRange.cpp) ----
-    // The first and last used entries of the chip ranges (1573); false,
-    // the positions untouched, without one.
     bool GetParamPlayRange(BlockFrame& start, BlockFrame& end) override;
     bool GetBlockPlayRange(BlockFrame& start, BlockFrame& end) override;
 
@@ -842,12 +631,10 @@ public:
     // ---- the chip display (CSarnV5DocChipDisplay.cpp) ----
     // The chips the document shows, as its selection holds them.
     std::vector<int32_t> GetChipList() const { return chipSel_.Areas; }
-    // Readies the chip display before the thumbnails show it; the family
-    // has nothing to ready (0).
+    // Readies the chip display before the thumbnails show it (nothing here: 0).
     virtual int PrepareChipDisplay() { return 0; }
     virtual void ApplyChipPreset();
-    // The chip display starts again from the position; the family keeps
-    // what it shows.
+    // The chip display starts again from the position; this family keeps what it shows.
     virtual void ResetChipDisplay(int32_t /*x*/, int32_t /*y*/) {}
 
 private:
@@ -865,42 +652,31 @@ public:
     int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
     int GetKneeList(std::vector<std::string>& list) override;
     int GetPlayChromaList(std::vector<std::string>& list) override;
-    // The recording side's chroma choices, which the chroma setter checks.
     int GetRecChromaList(std::vector<std::string>& list);
     int GetTriggerList(std::vector<std::string>& list) override;
     void GetLowLightRateList(std::vector<std::string>& list) override;
     int GetKind25List(std::vector<std::string>& list) override;
     int GetKind29List(std::vector<std::string>& list) override;
-    // The partitions the camera lists (1563), else those its memory (1033)
-    // allows down to 256 MB each.
     int GetKind30List(std::vector<std::string>& list) override;
     int GetFactorList(std::vector<std::string>& list) override;
     int GetKind59List(std::vector<std::string>& list) override;
     int GetKind108List(std::vector<std::string>& list) override;
     int GetKind109List(std::vector<std::string>& list) override;
-    // While the camera takes an AE setting: "OFF" and the levels; the six
-    // areas, then "CUSTOM" while the camera holds a custom area (3062).
     int GetAeModeList(std::vector<std::string>& list) override;
     int GetAeAreaList(std::vector<std::string>& list) override;
-    // Lists no kind reaches: the EST modes ("EST1" not on a "bz3" camera),
-    // the words of the trigger interface (1105) and the trigger blocks.
     virtual int AppendEstModes(std::vector<std::string>& list);
     int GetEstModeList(std::vector<std::string>& list);
     int GetTriggerModeList(std::vector<std::string>& list);
     int GetTrigger2PolarityList(std::vector<std::string>& list);
     int GetBlockNumberList(std::vector<std::string>& list);
-    // The camera's type code begins "bz5 " or "bz5f".
     bool IsBz5Type();
 
     // ---- word texts (CSarnV5DocWordTexts.cpp) ----
-    // 1032: the first and the second of exactly two words, else the text.
     std::string GetDeviceIdentityText();
     std::string GetCamParamText446();
-    // 1089 and 1051: a word of two or more, else empty.
     std::string GetCamParam1089() override;
     std::string GetCamParam1089Text() override;
     std::string GetCamParam1051Text() override;
-    // 1538 and 1539: a word of exactly two, else -2, empty or "0".
     int32_t GetCamParam1538() override;
     std::string GetCamParam1538Text2();
     std::string GetCamParam1539Text1();
@@ -913,16 +689,11 @@ public:
     int Save2(const SaveScene& scene, bool showMessage);
     // ---- the continuous save of all cameras ----
     int SaveDownloadScene(const SaveScene& scene) override { return Save2(scene, true); }
-    // The range step in the busy dialog, then the space check and the save
-    // start; the save dialog's end code, or 0.
     int SaveFrameRange(const std::string& path, const BlockFrame& start, const BlockFrame& end);
     bool SetSaveRangeForScene(const SaveScene& scene, bool showMessage);
     bool SetSaveRangeByBlockFrame(const BlockFrame& start, const BlockFrame& end);
     bool SetSaveRangeSameFrames(const BlockFrame& start, const BlockFrame& end);
     virtual bool RunSaveRangeBusy(const std::string& text, const BlockFrame& start, const BlockFrame& end);
-    // The busy dialog's range step: live output off, then one frame range
-    // in every block (OPTION/TVRS_DOWNLOAD_RANGE) or the range from start
-    // to end; live output on again when the range fails. 1 for a range set.
     int RunSaveRangeStep(const BlockFrame& start, const BlockFrame& end);
     SBILIST GetCurrentBlockList();
 
@@ -932,19 +703,15 @@ public:
     bool SupportsVideoOutput() override { return true; }
     // The newest live position the camera reported.
     void SetCameraLivePos(const BlockFrame& position) { positions_.SetLastLive(position); }
-    // A measurement runs on the camera image; the frame then refuses the
-    // hand and zoom tools.
+    // While a measurement runs on the camera image the frame refuses the hand and zoom tools.
     bool IsMeasuring() const { return measuring_; }
     void SetMeasuring(bool on) { measuring_ = on; }
-    // The wave graph of the segment follows the position, then the
-    // document moves to it.
     using CDevCtlDoc::SetPositionAndCurFrame;
     void SetPositionAndCurFrame(const BlockFrame& position, int32_t segment);
     win::BOOL GetImageSize(int32_t& width, int32_t& height) const override;
 
     // ---- what the bar's clocks and chip-selection walks ask (CSarnV5DocBarWalks.cpp) ----
     bool IsCameraClockSet() override { return clockSet_; }
-    // BZ5 heads of kinds 2 to 4 and L5 heads of kinds 2 and 3.
     bool HasChipSelection() override;
     int SetRecRateAndSizePair(const std::string& rate, const std::string& size) override;
 
@@ -953,8 +720,6 @@ public:
     int InvokeModeHook5() { return liveModes_.IsLive(); }
 
     // ---- the composite picture of several chips (CSarnV5DocMultiChip.cpp) ----
-    // The picture of the camera's chips the bar composes for the camera of
-    // the document's device type and head; null without one.
     std::shared_ptr<const Bitmap> GetMultiChipBitmap() const;
 
 private:
@@ -974,8 +739,7 @@ protected:
     void FamilySetLiveBitmapSize(int32_t width, int32_t height) { liveInfo_.SetImageSize(width, height); }
 
     // ---- the size table's kind, for the BZ and PZ documents ----
-    // An empty manager of the kind the recording mode needs; the plain one
-    // here.
+    // An empty manager of the kind the recording mode needs; the plain one here.
     virtual std::unique_ptr<CIFSZDataManeger> NewSizeManager() { return std::make_unique<CIFSZDataManeger>(); }
 
     // ---- for the DAze documents ----
@@ -987,7 +751,6 @@ private:
 
     bool Connected() const;
     SarnV5ParamTexts texts_;
-    // The loaded recording file's value of key offline, else "---".
     bool IsBz3Type() const;
     void ReportReadFailure(const std::string& text) const;
 
@@ -1003,7 +766,6 @@ private:
     CChpSelParam chipSel_;
     CPoInfoParam poInfo_;
     CCamInfoParam camInfo_;
-    // The live record placed the way the document shows its images.
     class SarnV5LiveFrame LiveFrame(const camsdk::CLiveData& live);
     bool reticleOn_ = false;
     SarnV5LiveInfo liveInfo_;
@@ -1033,7 +795,6 @@ private:
     std::string entryTextLine_;
 
     // ==== rate-size pair, option lists, word texts, live fetch, save start ====
-    // What the family's table rows ask of the document.
     struct FamilyTablePort TablePort();
     int BuildPartitionList(std::vector<std::string>& list, bool factors);
     // The block ranges' way to the camera (CSarnV5DocBlocks.cpp).
@@ -1054,6 +815,5 @@ private:
 
 public:
     // ==== one head's live image of a multi-head camera, the download scene ====
-    // The bar's scene for the node and current segment of a BZ camera.
     std::optional<DownloadScene> FindSceneParam() override;
 };

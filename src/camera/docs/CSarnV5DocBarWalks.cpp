@@ -1,5 +1,6 @@
 #include "camera/docs/CSarnV5Doc.h"
 
+// BZ5 heads of kinds 2 to 4 and L5 heads of kinds 2 and 3.
 bool CSarnV5Doc::HasChipSelection()
 {
     const int32_t kind = TableEntry().Kind;

@@ -37,6 +37,7 @@ int CSarnV5Doc::RangeLink::WriteText(int32_t chip, int32_t id, const std::string
     return chip == -1 ? doc_.SetParamText(id, text) : doc_.SetParamAt(chip, id, text);
 }
 
+// The first and last recorded positions (3515); (0, 0) without a recording.
 BlockFrame CSarnV5Doc::GetStartFrame() const
 {
     const BlockRangeList list = ranges_.Read(kRecordedRangesParam);
@@ -61,6 +62,7 @@ BlockFrame CSarnV5Doc::GetEndFrame() const
     return ranges_.InListMode({record.block, record.end});
 }
 
+// The save range (3516), else the download range at the play rate.
 BlockFrame CSarnV5Doc::GetSaveStartFrame()
 {
     const BlockRangeList list = ranges_.Read(kSaveRangesParam);
@@ -112,6 +114,7 @@ bool CSarnV5Doc::GetRecordedRange(BlockFrame& first, BlockFrame& last) const
     return ranges_.RecordedRange(first, last);
 }
 
+// (first, last) of the record at the position; (0, -1) past the list.
 BlockRange CSarnV5Doc::GetRecordedBlockRange(int16_t position) const
 {
     const BlockRange record = ranges_.RecordAt(kRecordedRangesParam, position);
@@ -183,6 +186,7 @@ bool CSarnV5Doc::UpdatePlayInfoRecords()
     return eventTimeList.Parse(GetParamText(kEventTimesParam), trigTextFormat);
 }
 
+// The text of 3001; false, with a trace line, unless it has three fields.
 bool CSarnV5Doc::GetCurrentFrameText(std::string& text) const
 {
     text = GetParamText(kCurrentFrameParam);
@@ -208,6 +212,8 @@ BlockFrame CSarnV5Doc::GetCurFrame() const
     return ranges_.InListMode({static_cast<int16_t>(block), static_cast<int32_t>(frame)});
 }
 
+// Moves the camera's current frame (3001); the document's follows once
+// the camera took it.
 int CSarnV5Doc::SetCameraCurrentFrame(const BlockFrame& position)
 {
     if (!IsConnected() || IsPlayDataUnavailable())

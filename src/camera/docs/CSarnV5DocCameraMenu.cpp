@@ -12,6 +12,10 @@ constexpr int32_t kAeSetting = 2052;
 
 } // namespace
 
+// What the camera popup menu changes before it shows: "Segment
+// Display" (32947) unchecked; while the camera may take an AE setting,
+// the AE popup's item of the setting checked (OFF, LOW, NORMAL, HIGH);
+// "&USB Save..." (33053) removed in the KT-GUI compatibility mode.
 CSarnV5Doc::CameraMenuUpdate CSarnV5Doc::UpdateSegmentMenu()
 {
     CameraMenuUpdate update;

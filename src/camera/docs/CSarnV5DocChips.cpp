@@ -30,6 +30,8 @@ std::vector<int32_t> InfoHeadsWhere(CSarnV5Doc& doc, const std::function<bool(co
 
 } // namespace
 
+// The heads of the camera information (1100) by their first port:
+// "G1R4" ones, "N1W1" ones, and every one but "NONE"; none without heads.
 std::vector<int32_t> CSarnV5Doc::GetG1R4HeadList()
 {
     return InfoHeadsWhere(*this, [](const std::string& type) { return type == "G1R4"; });
@@ -66,6 +68,8 @@ CChpSelParam CSarnV5Doc::GetChipSelection()
     return sarnv5chips::RecordedChips(setting, camInfo_.GetParamList());
 }
 
+// Writes the selection of kind and chips unless the camera holds it or
+// holds none (1 then).
 int CSarnV5Doc::ApplyChipSelection(int32_t kind, const std::vector<int32_t>& chips)
 {
     const std::string text = sarnv5chips::SelectionOf(kind, chips).ToString();
@@ -111,6 +115,8 @@ int CSarnV5Doc::ExecuteChipCommand()
     return Connected() && CameraHasHeads() ? SetParamText(kChipCommand, "") : 0;
 }
 
+// The head status (1564) and camera information (1100) of a camera with
+// heads; an empty text keeps what was there.
 void CSarnV5Doc::RefreshPoInfo()
 {
     const std::string text = GetHeadStatusText(0);

@@ -3,6 +3,8 @@
 // What the document keeps of the camera once it has connected, and the
 // answers that follow from the connection itself.
 
+// After connecting: the video output (1079), the AE setting (2052) and
+// the image trigger (2063) as the camera holds them.
 int CSarnV5Doc::RefreshCachedSettings()
 {
     if (Connected())

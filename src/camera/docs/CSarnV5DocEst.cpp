@@ -56,6 +56,7 @@ int CSarnV5Doc::SetRecParam2036(const std::string& text)
     return IsConnected() ? texts_.SetIfChanged(kRecEst, text) : 0;
 }
 
+// Three empty words offline; a "bz3" camera has no first polarity.
 CESTParam CSarnV5Doc::GetRecEstSetting()
 {
     if (!IsConnected())
@@ -73,6 +74,8 @@ std::string CSarnV5Doc::GetPlayEstMode() { return IsConnected() ? EstField(GetPa
 std::string CSarnV5Doc::GetPlayEstPolarity1() { return IsConnected() ? EstField(GetParamText(kPlayEst), 1) : "---"; }
 std::string CSarnV5Doc::GetPlayEstPolarity2() { return IsConnected() ? EstField(GetParamText(kPlayEst), 2) : "---"; }
 
+// "ON", "OFF", "EST1" or "EST2" ("EST2" for any EST mode on a "bz3"
+// camera); the mode is remembered once the camera took it.
 int CSarnV5Doc::SetRecEstMode(const std::string& text)
 {
     std::string mode = TrimText(text);
@@ -123,6 +126,7 @@ std::string CSarnV5Doc::GetRecEstModeText()
     return "---";
 }
 
+// "EST1" or "EST2"; any other EST word is kept as "EST1".
 void CSarnV5Doc::RememberEstMode(const std::string& mode)
 {
     // "OFF" and "---" never replace a remembered mode.
@@ -136,6 +140,7 @@ void CSarnV5Doc::RememberCurrentEstMode()
     RememberEstMode(GetRecEstMode());
 }
 
+// An EST display word switches back to the remembered mode.
 int CSarnV5Doc::SetEstModeFromDisplay(const std::string& text)
 {
     std::string mode;
@@ -150,6 +155,7 @@ int CSarnV5Doc::SetEstModeFromDisplay(const std::string& text)
     return SetRecEstMode(mode);
 }
 
+// A record of three words, "---" or empty ones keeping the camera's.
 int CSarnV5Doc::SetRecEstSetting(const std::string& text)
 {
     const auto fields = RecordFields(text);

@@ -41,6 +41,7 @@ bool ContainsTrimmed(const std::vector<std::string>& list, const std::string& te
 
 } // namespace
 
+// Custom size 2054 ("r r wxh w h w h") and its switch 2514.
 bool CSarnV5Doc::GetCustomFrameSize(int32_t& rate, int32_t& width, int32_t& height)
 {
     if (!IsConnected())
@@ -86,6 +87,7 @@ int CSarnV5Doc::StoreCustomSizeText()
     return 1;
 }
 
+// The recording texts: a custom size is marked with '*'.
 std::string CSarnV5Doc::GetRecFrameRateStr()
 {
     if (!IsConnected())
@@ -139,6 +141,7 @@ int32_t CSarnV5Doc::GetRecFrameRateValue()
     return static_cast<int32_t>(std::strtol(GetRecFrameRateStr().c_str(), nullptr, 10));
 }
 
+// A frame size moves in steps of 4 columns and 16 rows.
 void CSarnV5Doc::GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t, bool)
 {
     widthStep = 4;
@@ -171,6 +174,7 @@ int CSarnV5Doc::WriteSizeTableIndex(const std::string& index)
     return IsConnected() ? SetParamText(kSizeIndexParam, index) : 0;
 }
 
+// The lists of the current rate and size.
 int CSarnV5Doc::GetRecFrameRateList(std::vector<std::string>& list)
 {
     return ListRatesForSize(list, GetRecFrameRateValue(), GetRecFrameSizeStr());
@@ -230,6 +234,8 @@ int SetRecRateOrSize(CSarnV5Doc& doc, const std::string& text, bool rate)
 
 } // namespace
 
+// A listed rate or size goes in by its table index, one with '*' as
+// the custom size.
 int CSarnV5Doc::SetRecFrameRateStr(const std::string& text)
 {
     return SetRecRateOrSize(*this, text, true);

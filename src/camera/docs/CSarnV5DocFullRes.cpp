@@ -37,6 +37,8 @@ int32_t CSarnV5Doc::ProbeFullResLive(int32_t& width, int32_t& height)
     return control_->CallMethod89(node);
 }
 
+// After a connection: the probe, the standard hooks, the frame buffer
+// and, when the application asks for it, the transfer started.
 void CSarnV5Doc::SetupFullResOnConnect()
 {
     int32_t width = 0;
@@ -71,6 +73,8 @@ void CSarnV5Doc::SelectLiveMode(bool fullRes)
     liveModes_.Select(fullResCapability_ != 0 && fullRes);
 }
 
+// Live switch requests start or stop the transfer (set), or are only
+// recorded (clear).
 void CSarnV5Doc::SetFullResSwitchMode(bool switching)
 {
     liveModes_.SetFullResSwitching(switching);
@@ -128,6 +132,8 @@ int32_t CSarnV5Doc::StopFullResTransfer()
     return control_ ? control_->CallMethod89(static_cast<int16_t>(node_)) : -2;
 }
 
+// Live images while VIEW, recorded ones while READY; -2 otherwise or
+// on a camera without the transfer. The SDK's answer (0 taken).
 int CSarnV5Doc::SendFullResSource()
 {
     if (fullResCapability_ == 0)
@@ -154,6 +160,8 @@ void CSarnV5Doc::GetLiveRequestParams(int32_t& block, int32_t& frame, int32_t& c
     frame = lastFrame;
 }
 
+// The newest full-resolution frame, read from the camera; null when the
+// camera has none or hands over records that do not read.
 std::unique_ptr<Bitmap> CSarnV5Doc::FetchFullResFrame()
 {
     if (!control_ || fullResBuf_.empty())

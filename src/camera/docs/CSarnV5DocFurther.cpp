@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int32_t kExposureTiming = 2056;
-constexpr int32_t kSwitch1083 = 1083;
 constexpr int32_t kPolarity1084 = 1084;
 constexpr int32_t kMacAddress = 1048;
 constexpr int32_t kMarkList = 3032;
@@ -56,6 +55,7 @@ std::string GroupedPairs(const std::string& word)
 
 // ---- exposure timing ----
 
+// "LEGACY1", "LEGACY2", "STANDARD" or their display texts.
 int CSarnV5Doc::SetExposureTiming(const std::string& text)
 {
     if (!IsConnected())
@@ -83,12 +83,6 @@ std::string CSarnV5Doc::GetPlayExposureTimingDisplayText()
 
 // ---- video system and signals ----
 
-std::string CSarnV5Doc::GetParam1083Text()
-{
-    const std::string text = texts_.Plain(kSwitch1083, "---");
-    return text == "ON" ? std::string("AUTO") : text;
-}
-
 std::string CSarnV5Doc::GetPolarity1084Text()
 {
     const std::string text = texts_.Plain(kPolarity1084, "---");
@@ -113,12 +107,14 @@ int CSarnV5Doc::SetPolarity1084(const std::string& text)
 
 // ---- event frame and lists ----
 
-// The camera's answer, not 1 whatever happened.
+// One block, "EVENT" or "NORMAL"; the camera's answer, not 1 whatever
+// happened.
 int CSarnV5Doc::SetEventFrame(int32_t on)
 {
     return SetRecMethod("1", on != 0 ? "EVENT" : "NORMAL");
 }
 
+// Block boundaries of a burst or linear recording, else 3032.
 std::string CSarnV5Doc::GetMarkListText()
 {
     if (GetRecordingModeCode() == 4 || GetRecordingModeCode() == 5)
@@ -135,6 +131,7 @@ std::string CSarnV5Doc::GetAddressText()
     return IsConnected() ? GetIpAddress() : std::string("---");
 }
 
+// "00-11-22-33-44-AA" from the first word of 1048.
 std::string CSarnV5Doc::GetMacAddressText()
 {
     if (!IsConnected())
@@ -153,16 +150,12 @@ std::string CSarnV5Doc::GetCamParam1061Text()
 
 // ---- plain texts ----
 
-int CSarnV5Doc::SetParam1003Text(const std::string& text)
-{
-    return SetParamText(1003, text);
-}
-
+// Asked afresh first with refresh set; empty offline.
 std::string CSarnV5Doc::GetParam1093Text() { return GetParam1093Text(0); }
 std::string CSarnV5Doc::GetParam1093Text(int32_t refresh) { return texts_.Fresh(1093, refresh != 0, ""); }
 
-// The recording's setting while the camera records or holds nothing to
-// play, else the recorded images'.
+// The recording's setting (2018) while the camera records or holds nothing
+// to play, else the recorded images' (3018).
 std::string CSarnV5Doc::GetParam2018Or3018Text()
 {
     if (IsView() || IsArm() || IsRec() || IsPause() || IsPlayDataUnavailable())

@@ -18,7 +18,6 @@ constexpr int32_t kRecEnhance = 2022;
 constexpr int32_t kRecGamma = 2023;
 constexpr int32_t kRecChroma = 2024;
 constexpr int32_t kRecKnee = 2025;
-constexpr int32_t kRecComment = 2014;
 constexpr int32_t kRecScene = 2004;
 constexpr int32_t kRecBitDepth = 2055;
 constexpr int32_t kPlayOffset = 1000; // 30xx is the play side of 20xx
@@ -27,11 +26,6 @@ constexpr int32_t kHeadLiveRate = 2067;
 constexpr int32_t kLowLightSwitch = 1097;
 // The completion the camera reports once the low light has switched.
 constexpr int32_t kLowLightEvent = 13;
-
-std::string Replace(const std::string& text, const char* from, const char* to)
-{
-    return text == from ? std::string(to) : text;
-}
 
 bool IsWhiteBalanceWord(const std::string& text)
 {
@@ -72,11 +66,6 @@ int32_t ChromaNumber(const std::string& text)
 
 // ---- recording ----
 
-std::string CSarnV5Doc::GetRecGain()
-{
-    return IsConnected() ? GetParamText(kRecGain) : CDevCtlDoc::GetRecGain();
-}
-
 int CSarnV5Doc::SetRecGain(const std::string& text)
 {
     if (text == GetRecGain())
@@ -84,36 +73,20 @@ int CSarnV5Doc::SetRecGain(const std::string& text)
     return SetParamText(kRecGain, TrimText(text));
 }
 
-std::string CSarnV5Doc::GetRecGamma()
-{
-    return IsConnected() ? GetParamText(kRecGamma) : CDevCtlDoc::GetRecGamma();
-}
-
-int CSarnV5Doc::SetRecGamma(const std::string& text)
-{
-    return texts_.SetIfChanged(kRecGamma, TrimText(text));
-}
-
-std::string CSarnV5Doc::GetRecKnee()
-{
-    return IsConnected() ? Replace(GetParamText(kRecKnee), "NORMAL", "ON") : CDevCtlDoc::GetRecKnee();
-}
-
+// "ON" is the camera's "NORMAL"; a knee is always written.
 int CSarnV5Doc::SetRecKnee(const std::string& text)
 {
-    return SetParamText(kRecKnee, Replace(TrimText(text), "ON", "NORMAL"));
+    return SetParamText(kRecKnee, SarnV5ParamTexts::Replace(TrimText(text), "ON", "NORMAL"));
 }
 
-std::string CSarnV5Doc::GetRecEnhance()
-{
-    return IsConnected() ? Replace(GetParamText(kRecEnhance), "MID", "NORMAL") : CDevCtlDoc::GetRecEnhance();
-}
-
+// "NORMAL" is the camera's "MID".
 int CSarnV5Doc::SetRecEnhance(const std::string& text)
 {
-    return texts_.SetIfChanged(kRecEnhance, Replace(TrimText(text), "NORMAL", "MID"));
+    return texts_.SetIfChanged(kRecEnhance, SarnV5ParamTexts::Replace(TrimText(text), "NORMAL", "MID"));
 }
 
+// "%3ld%%"; "---" on a monochrome camera. A setter takes only an
+// offered text.
 std::string CSarnV5Doc::GetRecChroma()
 {
     if (sarnv5choices::IsMonochrome(*GetRecColorType()))
@@ -132,6 +105,8 @@ int CSarnV5Doc::SetRecChroma(const std::string& text)
     return SetParamShort(kRecChroma, percent);
 }
 
+// "AUTO", "REG", "SET", "3100K", "5000K" or "9000K"; the camera holds a
+// temperature without its "K".
 std::string CSarnV5Doc::GetRecWhiteBalance()
 {
     if (!IsConnected())
@@ -147,23 +122,6 @@ int CSarnV5Doc::SetRecWhiteBalance(const std::string& text)
     if (word == GetRecWhiteBalance())
         return 1;
     return SetParamText(kRecWhiteBalance, CameraWhiteBalance(word));
-}
-
-std::string CSarnV5Doc::GetRecComment()
-{
-    return IsConnected() ? GetParamText(kRecComment) : CDevCtlDoc::GetRecComment();
-}
-
-int CSarnV5Doc::SetRecComment(const std::string& text)
-{
-    return texts_.SetIfChanged(kRecComment, TrimText(text));
-}
-
-std::string CSarnV5Doc::GetRecScene()
-{
-    if (!IsConnected())
-        return CDevCtlDoc::GetRecScene();
-    return win::FormatString("%ld", static_cast<long>(GetParamLong(kRecScene)));
 }
 
 int CSarnV5Doc::SetRecScene(const std::string& text)
@@ -183,11 +141,7 @@ int CSarnV5Doc::SetRecBitDepth(const std::string& text)
 
 // ---- the recorded images ----
 
-std::string CSarnV5Doc::GetPlayGain()
-{
-    return IsConnected() ? GetParamText(kRecGain + kPlayOffset) : CDevCtlDoc::GetPlayGain();
-}
-
+// The recorded images' settings; setters need play data.
 int CSarnV5Doc::SetGain(const std::string& text)
 {
     if (IsPlayDataUnavailable())
@@ -195,11 +149,6 @@ int CSarnV5Doc::SetGain(const std::string& text)
     if (text == GetPlayGain())
         return 1;
     return SetParamText(kRecGain + kPlayOffset, TrimText(text));
-}
-
-std::string CSarnV5Doc::GetPlayGamma()
-{
-    return IsConnected() ? GetParamText(kRecGamma + kPlayOffset) : CDevCtlDoc::GetPlayGamma();
 }
 
 int CSarnV5Doc::SetGamma(const std::string& text)
@@ -212,30 +161,18 @@ int CSarnV5Doc::SetGamma(const std::string& text)
     return SetParamText(kRecGamma + kPlayOffset, word);
 }
 
-std::string CSarnV5Doc::GetPlayKnee()
-{
-    return IsConnected() ? Replace(GetParamText(kRecKnee + kPlayOffset), "NORMAL", "ON") : CDevCtlDoc::GetPlayKnee();
-}
-
 int CSarnV5Doc::SetKnee(const std::string& text)
 {
     if (IsPlayDataUnavailable())
         return 0;
-    return SetParamText(kRecKnee + kPlayOffset, Replace(TrimText(text), "ON", "NORMAL"));
-}
-
-std::string CSarnV5Doc::GetPlayEnhance()
-{
-    if (!IsConnected())
-        return CDevCtlDoc::GetPlayEnhance();
-    return Replace(GetParamText(kRecEnhance + kPlayOffset), "MID", "NORMAL");
+    return SetParamText(kRecKnee + kPlayOffset, SarnV5ParamTexts::Replace(TrimText(text), "ON", "NORMAL"));
 }
 
 int CSarnV5Doc::SetEnhance(const std::string& text)
 {
     if (IsPlayDataUnavailable())
         return 0;
-    const std::string word = Replace(TrimText(text), "NORMAL", "MID");
+    const std::string word = SarnV5ParamTexts::Replace(TrimText(text), "NORMAL", "MID");
     if (word == GetPlayEnhance())
         return 1;
     return SetParamText(kRecEnhance + kPlayOffset, word);
@@ -278,20 +215,10 @@ int CSarnV5Doc::SetWhiteBalance(const std::string& text)
     return SetParamText(kRecWhiteBalance + kPlayOffset, CameraWhiteBalance(word));
 }
 
-std::string CSarnV5Doc::GetPlayComment()
-{
-    return IsConnected() ? GetParamText(kRecComment + kPlayOffset) : CDevCtlDoc::GetPlayComment();
-}
-
-int CSarnV5Doc::SetComment(const std::string& text)
-{
-    if (IsPlayDataUnavailable())
-        return 0;
-    return texts_.SetIfChanged(kRecComment + kPlayOffset, TrimText(text));
-}
-
 // ---- low light ----
 
+// "OFF", "OPEN" (the frame time of the video system), "CUSTOM",
+// "15pps" or a rate in pps for the live image, then the switch 1097.
 int CSarnV5Doc::SetLowLight(const std::string& text)
 {
     const std::string word = TrimText(text);

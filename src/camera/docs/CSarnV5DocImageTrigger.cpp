@@ -22,6 +22,7 @@ std::string CSarnV5Doc::GetPlayImageTriggerText()
     return IsConnected() ? TrimText(GetParamText(kPlayImageTriggerParam)) : std::string("---");
 }
 
+// Connected, with a remembered setting that has a level.
 bool CSarnV5Doc::IsImageTriggerAvailable()
 {
     return IsConnected() && rememberedImageTrigger_ && !rememberedImageTrigger_->Level.empty();
@@ -33,6 +34,7 @@ std::string CSarnV5Doc::GetImageTriggerSwitch()
     return setting.Level.empty() ? std::string("---") : setting.Switch;
 }
 
+// "OFF" while off, else the level; "---" without a level.
 std::string CSarnV5Doc::GetImageTriggerDisplayText()
 {
     const ImageTriggerParam setting(GetImageTriggerText());
@@ -47,6 +49,7 @@ std::string CSarnV5Doc::GetPlayImageTriggerLevel()
     return setting.Level.empty() ? std::string("---") : setting.Level;
 }
 
+// "OFF" switches off and keeps the level; another text is the level.
 int CSarnV5Doc::SetImageTriggerLevel(const std::string& text)
 {
     ImageTriggerParam setting(GetImageTriggerText());
@@ -94,6 +97,7 @@ const ImageTriggerParam& CSarnV5Doc::RememberImageTrigger(const std::string& tex
     return ReplaceImageTriggerParam(std::make_unique<ImageTriggerParam>(text));
 }
 
+// The family's own form of the setting becomes the remembered one.
 const ImageTriggerParam& CSarnV5Doc::ReplaceImageTriggerParam(std::unique_ptr<ImageTriggerParam> setting)
 {
     rememberedImageTrigger_ = std::move(setting);

@@ -32,6 +32,7 @@ bool LockedBy(const std::string& lock, const char* side)
 
 // ---- texts ----
 
+// "---" when the camera does not answer the request.
 std::string CSarnV5Doc::GetCamParam1539Text()
 {
     if (!Connected())
@@ -42,6 +43,8 @@ std::string CSarnV5Doc::GetCamParam1539Text()
 
 // ---- derived texts ----
 
+// Decimal units from the camera's MiB (1033): "999 MB", "17.1 GB", the
+// tenth cut.
 std::string CSarnV5Doc::GetMemorySizeText()
 {
     if (!Connected())
@@ -64,6 +67,7 @@ std::string CSarnV5Doc::GetMemoryPartitionText()
     return SegmentSizeTextExact(GetParamLong(kMemorySize), GetSegmentCount());
 }
 
+// The table row's head number when above 0, else "---".
 std::string CSarnV5Doc::GetHeadNumberText()
 {
     return tableEntry_.PortNo > 0 ? win::FormatString("%d", static_cast<int>(tableEntry_.PortNo)) : "---";
@@ -74,6 +78,7 @@ std::string CSarnV5Doc::GetZeroNumberText()
     return Connected() ? "0" : "---";
 }
 
+// "ON" while the lock (1543) names this side or "BOTH".
 std::string CSarnV5Doc::GetPcLockText()
 {
     if (!Connected())
@@ -115,6 +120,7 @@ std::string CSarnV5Doc::QueryParam3070(int32_t a, int32_t b, int32_t c)
 
 // ---- setters ----
 
+// "ON" and "OFF" as the camera's lock words.
 int CSarnV5Doc::SetPcLockText(const std::string& text)
 {
     if (!Connected() || (text != "ON" && text != "OFF"))
@@ -129,6 +135,7 @@ int CSarnV5Doc::SetRUzaLockText(const std::string& text)
     return SetRemoteControlSource(text == "ON" ? "JPLK" : "JPULK");
 }
 
+// "SETTING" goes to the camera as "PRESERVE".
 int CSarnV5Doc::SetCamParam1553Text(const std::string& text)
 {
     if (!Connected())
@@ -165,6 +172,7 @@ int CSarnV5Doc::SetCamParam1098Text(const std::string& text)
     return texts_.SetIfChanged(1098, text);
 }
 
+// Only a camera with heads takes it.
 int CSarnV5Doc::SetCamParam1103Text(const std::string& text)
 {
     return Connected() && CameraHasHeads() ? SetParamText(1103, text) : 0;
@@ -181,6 +189,7 @@ bool CSarnV5Doc::IsCamParam1026On()
     return GetParamText(kSystem1026) == "ON";
 }
 
+// Through the bar, when the switch differs.
 int CSarnV5Doc::SetCamParam1026(int32_t on)
 {
     if ((on != 0) == IsCamParam1026On())
@@ -193,6 +202,7 @@ std::string CSarnV5Doc::GetRecIdText()
     return Connected() ? GetParamText(1016) : CDevCtlDoc::GetRecIdText();
 }
 
+// Offline the camera-table entry's type and CID.
 std::string CSarnV5Doc::GetDevTypeCopy()
 {
     return Connected() ? GetParamText(1017) : tableEntry_.DevType;
@@ -205,6 +215,7 @@ std::string CSarnV5Doc::GetCidText()
 
 // ---- rotation ----
 
+// "0" and "270" while the camera reports a rotation.
 int CSarnV5Doc::GetRotationOptions(std::vector<std::string>& list)
 {
     list.clear();
@@ -230,6 +241,8 @@ int CSarnV5Doc::SetRotationText(const std::string& text)
 
 // ---- rows of the heads ----
 
+// One row per valid head of the camera information (1100), keyed by the
+// camera's type and CID; none without heads.
 CVeltranoKtTbl CSarnV5Doc::BuildHeadTableRows()
 {
     CVeltranoKtTbl rows;

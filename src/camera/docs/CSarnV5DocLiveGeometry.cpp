@@ -4,6 +4,7 @@
 
 // Where the recording frame lies on the live image.
 
+// The live record placed the way the document shows its images.
 SarnV5LiveFrame CSarnV5Doc::LiveFrame(const camsdk::CLiveData& live)
 {
     return SarnV5LiveFrame(live, {GetRotationAngle(), flipLeftRight != 0, flipTopBottom != 0});

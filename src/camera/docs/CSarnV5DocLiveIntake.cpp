@@ -49,6 +49,8 @@ void CSarnV5Doc::SetLiveBitmap(const Bitmap& image)
         ApplyLivePosition(positions_.ShownLive());
 }
 
+// While the view is active and no position move runs: the shown live
+// position becomes the document's and the toolbar's.
 int CSarnV5Doc::ApplyLivePosition(const BlockFrame& position)
 {
     if (!viewActive_ || positionGuard_)
@@ -84,6 +86,9 @@ bool CSarnV5Doc::IsLiveScaleFitted()
     return LiveFrame(liveInfo_.Record()).IsScaleFitted(W, H);
 }
 
+// The camera's area setting (2062) on a W x H live image, the corner
+// rounded or cut; 0, out unchanged, when the record or setting does not
+// allow it.
 int CSarnV5Doc::MapAreaToLive(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out)
 {
     return Connected() ? LiveFrame(live).MapArea(GetParamText(kRecArea), false, W, H, out) : 0;

@@ -24,6 +24,8 @@ int32_t CSarnV5Doc::GetLiveRate()
     return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
 }
 
+// "250pps" writes 250; a text without "pps" or without a number is
+// refused.
 int CSarnV5Doc::SetLiveRateText(const std::string& text)
 {
     std::string rate = text;
@@ -52,6 +54,7 @@ int CSarnV5Doc::SetLivePollingRate(int32_t rate)
     return SetParamLong(kLivePolling, rate);
 }
 
+// The application's LIVEPOLINGRATE_BZ, and writing it to the camera.
 int32_t CSarnV5Doc::GetAppLivePollingRate()
 {
     return Host().AppLivePollingRate();

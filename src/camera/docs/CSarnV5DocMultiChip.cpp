@@ -5,6 +5,8 @@
 // The composite picture of a camera's chips belongs to the multi-camera bar,
 // which keeps one per camera (device type and head).
 
+// The picture of the camera's chips the bar composes for the camera of
+// the document's device type and head; null without one.
 std::shared_ptr<const Bitmap> CSarnV5Doc::GetMultiChipBitmap() const
 {
     auto& self = const_cast<CSarnV5Doc&>(*this);

@@ -78,6 +78,7 @@ int EncodingList(const SarnV5ParamTexts& texts, int32_t encodingId, int32_t lutI
 
 // ---- conditions ----
 
+// The camera's type code begins "bz5 " or "bz5f".
 bool CSarnV5Doc::IsBz5Type()
 {
     const std::string type = Connected() ? GetParamText(kDevTypeParam) : tableEntry_.DevType;
@@ -135,6 +136,7 @@ int CSarnV5Doc::GetPlayChromaList(std::vector<std::string>& list)
     return sarnv5choices::ChromaChoices(*GetColorTypeTextRef(), list);
 }
 
+// The recording side's chroma choices, which the chroma setter checks.
 int CSarnV5Doc::GetRecChromaList(std::vector<std::string>& list)
 {
     return sarnv5choices::ChromaChoices(*GetRecColorType(), list);
@@ -193,6 +195,8 @@ int CSarnV5Doc::BuildPartitionList(std::vector<std::string>& list, bool factors)
     return 1;
 }
 
+// The partitions the camera lists (1563), else those its memory (1033)
+// allows down to 256 MB each.
 int CSarnV5Doc::GetKind30List(std::vector<std::string>& list)
 {
     if (Connected()) {
@@ -245,6 +249,8 @@ int CSarnV5Doc::GetKind109List(std::vector<std::string>& list)
     return EncodingList(texts_, kRecEncodingParam, kRecLutParam, list);
 }
 
+// While the camera takes an AE setting: "OFF" and the levels; the six
+// areas, then "CUSTOM" while the camera holds a custom area (3062).
 int CSarnV5Doc::GetAeModeList(std::vector<std::string>& list)
 {
     return HasAeSetting() && CAESettingParam::FillAeModeList(list) ? 1 : 0;
@@ -262,6 +268,8 @@ int CSarnV5Doc::GetAeAreaList(std::vector<std::string>& list)
 
 // ---- lists no kind reaches ----
 
+// Lists no kind reaches: the EST modes ("EST1" not on a "bz3" camera),
+// the words of the trigger interface (1105) and the trigger blocks.
 int CSarnV5Doc::AppendEstModes(std::vector<std::string>& list)
 {
     if (tableEntry_.DevType.find("bz3") == std::string::npos)

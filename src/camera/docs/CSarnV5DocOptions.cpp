@@ -42,6 +42,8 @@ std::string Fields(const std::string& first, const std::string& second, const st
 
 } // namespace
 
+// A record text "mode polarity polarity" or "input polarity polarity";
+// a text of another shape is refused.
 int CSarnV5Doc::SetEstParamText(const std::string& text)
 {
     const CESTParam record(TrimText(text));
@@ -62,6 +64,7 @@ int CSarnV5Doc::SetTrigIFFromText(const std::string& text)
     return fields.empty() ? 0 : SetTrigIF(fields);
 }
 
+// The trigger interfaces as records; three empty words offline.
 CTrigIFParam CSarnV5Doc::GetTrigIFParam()
 {
     const std::string text = IsConnected() ? GetTrigIFText() : std::string();
@@ -85,6 +88,7 @@ int CSarnV5Doc::SetCamParam1091(const std::string& text)
     return formatted.empty() ? 0 : SetParamText(kDio, formatted);
 }
 
+// The camera's trigger mode (1071) by its word or display text.
 int CSarnV5Doc::SetFrameTimeMode(const std::string& text)
 {
     if (!IsConnected())
@@ -102,10 +106,12 @@ std::string CSarnV5Doc::GetTriggerModeText()
     return TriggerModeDisplayText(GetCamParam1071Text(0));
 }
 
+// One of two words, exactly; nothing is written over an empty value.
 int CSarnV5Doc::SetCamParam1804(const std::string& text) { return SetChoice(*this, 1804, text, "STOP", "ALWAYS"); }
 int CSarnV5Doc::SetFrameRelativeTime(const std::string& text) { return SetChoice(*this, 1102, text, "FRAME", "TRIG"); }
 int CSarnV5Doc::SetEstView(const std::string& text) { return SetChoice(*this, 2068, text, "INT", "EST"); }
 
+// The camera's number (1805); -1 offline or for none above 0.
 int32_t CSarnV5Doc::GetCamParam1805()
 {
     if (!IsConnected())
@@ -124,6 +130,8 @@ int CSarnV5Doc::SetCamParam1805(const std::string& text)
     return SetParamText(kCameraNumber, win::FormatString("%d", static_cast<int>(n)));
 }
 
+// The two numbers of 1089 (read with the word texts), and each of them
+// alone.
 int CSarnV5Doc::SetParam1089Pair(int32_t first, int32_t second)
 {
     return texts_.GuardedSetIfChanged(kPair, win::FormatString("%d %d", static_cast<int>(first), static_cast<int>(second)));

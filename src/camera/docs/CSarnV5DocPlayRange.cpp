@@ -16,6 +16,8 @@ constexpr int32_t kSizeTableParam = 4003;
 
 } // namespace
 
+// Writes the position unless the camera holds it (3001); the document
+// follows once the camera took it.
 bool CSarnV5Doc::MoveToPosition(const BlockFrame& position)
 {
     if (!IsConnected())

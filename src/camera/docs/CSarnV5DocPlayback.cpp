@@ -41,10 +41,13 @@ BlockFrame LastRecordedPosition(const SBILIST& list)
 
 } // namespace
 
+// From the published block list: (0, 0) and (0, -1) without a valid
+// one; a burst list's first (last) block that holds frames.
 BlockFrame CSarnV5Doc::GetFirstFrame() const { return FirstRecordedPosition(*PlaybackSnapshot()->blocks); }
 
 BlockFrame CSarnV5Doc::GetLastFrame() const { return LastRecordedPosition(*PlaybackSnapshot()->blocks); }
 
+// The play-speed table of the video system: 4 for "PAL", else 3.
 int CSarnV5Doc::GetPlayRateTableType() const
 {
     return Connected() && GetParamText(kVideoSystemParam) == "PAL" ? 4 : 3;
@@ -58,6 +61,8 @@ bool CSarnV5Doc::IsFrameMarked(const BlockFrame& position)
     return sarnv5marks::MarkedUnder(frameMarks, blockList, playRate_.rate, status, position);
 }
 
+// The control asks the camera for its live images again (READY, and only
+// while the full-resolution transfer is not wanted).
 void CSarnV5Doc::RaiseNodeFlag()
 {
     if (Connected())

@@ -91,6 +91,8 @@ int CSarnV5Doc::SetLiveAndWait(bool on, bool wait, int32_t count)
     return control_->WaitEventCount(node, kLiveFrameEvent, 0, count);
 }
 
+// Shows a recorded position through the live images and waits for its
+// image.
 int CSarnV5Doc::SetLivePosition(const BlockFrame& position)
 {
     if (!Host().LiveSwitchOn() || !control_)
@@ -129,6 +131,7 @@ int CSarnV5Doc::ShowLastLivePosition()
     return SetCurFrame(positions_.LastLive());
 }
 
+// Waits for live frames in the wait context's time.
 bool CSarnV5Doc::WaitLiveFrames(uint32_t ms)
 {
     if (!control_)
@@ -172,6 +175,9 @@ void CSarnV5Doc::UpdateDisplayedPosition(const BlockFrame& position)
     CBNLightDoc::SetCurFrame(position);
 }
 
+// Moves the camera to a recorded position and shows it. A move asked
+// while another waits answers false and is asked again by the first
+// once it ends.
 win::BOOL CSarnV5Doc::SetCurFrame(const BlockFrame& position)
 {
     reqPos_ = position;

@@ -59,6 +59,8 @@ std::string CSarnV5Doc::GetFirmwareWordText()
     return first;
 }
 
+// Clamp the asked start or end into the recording and pass the range
+// to the camera; 1 without writing when it is the recorded one already.
 int CSarnV5Doc::ClampPlayStart(BlockFrame& position)
 {
     if (IsPlayDataUnavailable())
@@ -122,6 +124,8 @@ int CSarnV5Doc::SetPlayRangeBetween(const BlockFrame& start, const BlockFrame& e
     return result;
 }
 
+// Per-block texts: joined into 3521 (3522) on a newer control, else one
+// 3012 (3047) write each, all attempted. The list is emptied.
 int CSarnV5Doc::WritePlayRanges(std::vector<std::string>& texts, int32_t chip)
 {
     return ranges_.WritePlayRanges(texts, chip);
@@ -132,6 +136,8 @@ int CSarnV5Doc::WriteSaveRanges(std::vector<std::string>& texts)
     return ranges_.WriteSaveRanges(texts);
 }
 
+// Kinds 9, 1, 2, 10 and 5 from keys 1 to 5 of 1092 ("key:hex-..."); a
+// kind once stored keeps its value.
 void CSarnV5Doc::ReadFormatValues()
 {
     const std::string text = IsConnected() ? GetParamText(kFormatValuesParam) : std::string();
@@ -166,6 +172,7 @@ std::string CSarnV5Doc::GetCameraPlayRateText()
     return GetParamText(kPlayRateParam);
 }
 
+// The camera's play rate (1025); ">>>>>>" stands for the recorded rate.
 int CSarnV5Doc::SetCameraPlayRateText(const std::string& asked)
 {
     const std::string text = asked == kRecordedRateLabel ? GetPlayFrameRateStr() : asked;

@@ -51,6 +51,7 @@ std::string CSarnV5Doc::GetDevType()
     return tableEntry_.DevType.empty() ? "---" : tableEntry_.DevType;
 }
 
+// Nickname, CID, device type and IP address all equal the table entry's.
 bool CSarnV5Doc::IsRecParamFileForCamera(const CRecParam& record)
 {
     using R = CRecParam;
@@ -144,6 +145,8 @@ bool CSarnV5Doc::SaveCameraToRecFile(const std::string& path)
     return record.Write(path);
 }
 
+// The camera saves the play segment's recording into the save folder
+// and name; 1 once it confirmed the start (7000).
 int CSarnV5Doc::FCSaveStart()
 {
     win::OutputDebugString(win::FormatString("CSarnV5Doc::FCSaveStart()--->>Camera[%s]CID[%s]Time[%d]\n",
@@ -195,6 +198,8 @@ int CSarnV5Doc::ApplyRecordModeText()
     return 1;
 }
 
+// Every recorded frame (all) or those of the save ranges; 0 without
+// play data.
 int32_t CSarnV5Doc::GetTransferFrameCount(int32_t all)
 {
     if (!Connected() || IsPlayDataUnavailable())

@@ -25,6 +25,7 @@ void LetTimePass(const camsdk::WaitContext& wait, uint32_t ms)
 
 } // namespace
 
+// The camera's own live transfer (1901) and its switch (1900).
 bool CSarnV5Doc::IsStandardLiveOn()
 {
     return Connected() && GetParamBool(kLiveState);
@@ -82,6 +83,7 @@ bool CSarnV5Doc::IsSameCameraBusy()
     return false;
 }
 
+// The camera menu's positions to grey, in the order the menu greys them.
 void CSarnV5Doc::GetDisabledMenuPositions(std::vector<int32_t>& positions)
 {
     positions.clear();

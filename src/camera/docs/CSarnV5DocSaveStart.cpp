@@ -24,6 +24,9 @@ constexpr const char* kSourceName = "SarnV5Doc";
 
 } // namespace
 
+// The busy dialog's range step: live output off, then one frame range
+// in every block (OPTION/TVRS_DOWNLOAD_RANGE) or the range from start
+// to end; live output on again when the range fails. 1 for a range set.
 int CSarnV5Doc::RunSaveRangeStep(const BlockFrame& start, const BlockFrame& end)
 {
     if (StopLiveForSave() == 0)
@@ -125,6 +128,8 @@ bool CSarnV5Doc::SetSaveRangeSameFrames(const BlockFrame& start, const BlockFram
     return sent;
 }
 
+// The range step in the busy dialog, then the space check and the save
+// start; the save dialog's end code, or 0.
 int CSarnV5Doc::SaveFrameRange(const std::string& path, const BlockFrame& start, const BlockFrame& end)
 {
     const std::string rangeText =

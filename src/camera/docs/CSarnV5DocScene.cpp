@@ -5,6 +5,7 @@
 
 #include "camera/docs/CameraDocHost.h"
 
+// The bar's scene for the node and current segment of a BZ camera.
 std::optional<DownloadScene> CSarnV5Doc::FindSceneParam()
 {
     return Host().FindFamilyScene(CameraDocHost::SceneFamily::Bz, GetNodeNumber(), GetCurrentSegment());

@@ -118,6 +118,8 @@ void CSarnV5Doc::UpdateCameraStatus()
     SetStatusText(status);
 }
 
+// Polls through the wait context until READY or the status time-out;
+// stops the camera with command 6 unless it is in WAIT.
 bool CSarnV5Doc::WaitForReady()
 {
     const camsdk::WaitContext& wait = GetWaitContext();

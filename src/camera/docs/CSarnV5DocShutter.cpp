@@ -95,6 +95,8 @@ double TriggerPercent(const std::string& position, int32_t frame, int32_t length
 
 } // namespace
 
+// The custom time (2033 "time units kept") in microseconds, with a
+// tenth for nanosecond units.
 std::string CSarnV5Doc::GetRecShutterVal()
 {
     return MicrosecondText(ReadShutterValue(GetParamText(kRecShutterValue)));
@@ -107,6 +109,7 @@ std::string CSarnV5Doc::GetPlayShutterVal()
     return MicrosecondText(ReadShutterValue(GetParamText(kPlayShutterValue)));
 }
 
+// The selection (2026), or the custom time when it reads "CUSTOM".
 std::string CSarnV5Doc::GetRecShutterSpeed()
 {
     if (!IsConnected())
@@ -130,6 +133,8 @@ bool CSarnV5Doc::HasShutterValue()
     return value.valid && value.time >= 0 && !TrimText(text).empty();
 }
 
+// The camera's words of 1027 from 2509 on (the first word first when
+// 2510), and the custom time.
 int CSarnV5Doc::GetCameraShutterList(std::vector<std::string>& list)
 {
     if (!IsConnected())
@@ -187,6 +192,7 @@ int CSarnV5Doc::RefreshShutterInfo()
     return 1;
 }
 
+// The time is clamped to the frame's limit once the limits are known.
 int CSarnV5Doc::SetRecShutterVal(const std::string& text)
 {
     const ShutterValue current = ReadShutterValue(GetParamText(kRecShutterValue));
@@ -261,6 +267,7 @@ int CSarnV5Doc::SetRecTriggerFrame(const std::string& frame)
     return IsConnected() ? SetParamLong(kRecTriggerFrame, static_cast<int32_t>(win::ParseLeadingInt(frame))) : 0;
 }
 
+// "START", "CENTER", "END", "CUSTOM" or a percent of the recording.
 int CSarnV5Doc::SetRecTrigger(const std::string& text)
 {
     const std::string word = TrimText(text);

@@ -39,6 +39,7 @@ bool SizeBefore(const std::string& a, const std::string& b)
 
 } // namespace
 
+// Half the leading number in dual recording ("2000*" "1000*"), else the text.
 std::string CSarnV5Doc::HalveRateText(const std::string& text)
 {
     if (!IsDualRecMode() || text == "CUSTOM")

@@ -66,6 +66,7 @@ std::unique_ptr<CIFSZDataManeger> CSarnV5Doc::CreateSizeManager(bool skipFirst)
     return manager;
 }
 
+// Entry 1 is at 25 frames per second.
 bool CSarnV5Doc::IsFirstTableRate25()
 {
     const std::vector<std::string> entries = TableEntries(GetSizeTableText());
@@ -92,6 +93,7 @@ bool CSarnV5Doc::GetCustomRateAndSizeText(std::string& rate, std::string& size)
     return true;
 }
 
+// The index of (rate, size) over the whole table; 0 when it is not there.
 int32_t CSarnV5Doc::LookupSizeTableIndex(int32_t rate, const std::string& sizeText)
 {
     const std::unique_ptr<CIFSZDataManeger> table = CreateSizeManager(false);
@@ -116,6 +118,8 @@ bool CSarnV5Doc::FindSizeTableEntry(int32_t& rate, std::string& sizeText, int32_
     return false;
 }
 
+// "%d" of the table index of (rate, size); empty when the table does
+// not know the pair.
 std::string CSarnV5Doc::GetSizeTableIndexText(const std::string& rate, const std::string& size)
 {
     const std::unique_ptr<CIFSZDataManeger> table = CreateSizeManager(true);
@@ -132,6 +136,8 @@ std::string CSarnV5Doc::GetSizeTableIndex()
     return IsConnected() ? GetParamText(kSizeIndexParam) : std::string();
 }
 
+// The table's rates for a size and sizes for a rate, custom ('*')
+// entries last, "CUSTOM" when a custom size is kept; 0 for an empty list.
 int CSarnV5Doc::ListRatesForSize(std::vector<std::string>& list, int32_t /*rate*/, const std::string& sizeText)
 {
     list.clear();

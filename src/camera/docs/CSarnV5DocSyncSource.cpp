@@ -25,6 +25,7 @@ bool CSarnV5Doc::IsExtSync()
     return GetSyncSource() == "EXT";
 }
 
+// "INT" or "EXT"; by flag "1" external.
 int CSarnV5Doc::SetSyncSource(const std::string& text)
 {
     if (text != "INT" && text != "EXT")
@@ -44,6 +45,7 @@ int CSarnV5Doc::SetIrigMode(const std::string& text)
     return texts_.GuardedSetIfChanged(kIrig, text);
 }
 
+// Source and IRIG together by their display texts; IRIG is written first.
 std::string CSarnV5Doc::GetSyncSourceText()
 {
     if (!IsConnected())

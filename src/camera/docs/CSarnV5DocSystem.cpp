@@ -25,11 +25,6 @@ constexpr size_t kMostBitFlags = 16;
 
 } // namespace
 
-std::string CSarnV5Doc::GetCamParam1087Text()
-{
-    return IsConnected() ? GetParamText(kBitField) : std::string("---");
-}
-
 // The given bits, with the camera's own bits 5 to 15 kept.
 int CSarnV5Doc::SetCamParam1087(const std::string& text)
 {
@@ -53,6 +48,7 @@ void CSarnV5Doc::GetCamParam1087Values(std::vector<int32_t>& flags)
         flags.push_back((bits >> bit) & 1);
 }
 
+// Flag i: 0 clears bit i, 1 sets it, others leave it; 1 to 16 flags.
 int CSarnV5Doc::SetCamParam1087Bits(const std::vector<int32_t>& flags)
 {
     if (flags.empty() || flags.size() > kMostBitFlags || !IsConnected())
@@ -83,6 +79,7 @@ int CSarnV5Doc::WaitForPlayStatus(const std::string& text, uint32_t intervalMs)
     }
 }
 
+// Keeps the camera's text once it took a new one.
 int CSarnV5Doc::SetCamParam1088(const std::string& text)
 {
     if (!IsConnected())
@@ -103,15 +100,8 @@ int CSarnV5Doc::SetRecParam2076(const std::string& text)
     return texts_.GuardedSetIfChanged(2076, word);
 }
 
-std::string CSarnV5Doc::GetCamParam1558Text() { return texts_.Plain(kPlayMode, ""); }
-
-int CSarnV5Doc::SetCamParam1558(const std::string& text)
-{
-    if (!IsConnected())
-        return 0;
-    return text == GetCamParam1558Text() ? 1 : SetParamText(kPlayMode, text);
-}
-
+// Sends "a b" to 1559 and answers what parse makes of the camera's
+// text; 0 when the camera refused the query.
 int CSarnV5Doc::SetCamParam1559(const std::function<int(const std::string&)>& parse, int32_t a, int32_t b)
 {
     if (!IsConnected())
@@ -122,8 +112,6 @@ int CSarnV5Doc::SetCamParam1559(const std::function<int(const std::string&)>& pa
         return 0;
     return parse(GetParamText(kQueried));
 }
-
-std::string CSarnV5Doc::GetCamParam1092Text() { return texts_.Plain(1092, ""); }
 
 // ---- information ----
 
@@ -142,7 +130,9 @@ std::string CSarnV5Doc::GetRecSegmentText()
     return IsConnected() ? win::FormatString("%ld", static_cast<long>(GetRecSegment())) : std::string("---");
 }
 
-// The masked text of a camera without recorded images has no date to count from.
+// The date and time of the frame so many frames after the recording's
+// start; empty when the camera gives no date to count from (the masked
+// text of a camera without recorded images).
 std::string CSarnV5Doc::GetFrameDateTimeText(int32_t frames)
 {
     std::string text = GetTimeText();
@@ -157,6 +147,7 @@ std::string CSarnV5Doc::GetFrameDateTimeText(int32_t frames)
     }
 }
 
+// The camera-table entry's name, which is the document's title.
 std::string CSarnV5Doc::GetTableEntryName() const { return tableEntry_.Nickname; }
 
 // The value the format values (ReadFormatValues) keep under a key; -1
@@ -167,6 +158,7 @@ int32_t CSarnV5Doc::GetIntMapValue(int32_t key) const
     return value != formatValues_.end() ? value->second : -1;
 }
 
+// The camera's colour type (2037), then the recorded images' (3037).
 void CSarnV5Doc::RefreshColorTypes()
 {
     *GetRecColorType() = GetParamText(2037);
@@ -178,6 +170,7 @@ void CSarnV5Doc::RefreshPlayColorType()
     *GetColorTypeTextRef() = GetParamText(3037);
 }
 
+// Takes the entry: title, model name, table line, state icon 7.
 void CSarnV5Doc::SetCompositeEntry(const CVeltranoKtTblCmpst& entry)
 {
     tableEntry_ = entry;
@@ -187,6 +180,8 @@ void CSarnV5Doc::SetCompositeEntry(const CVeltranoKtTblCmpst& entry)
     stateIconIndex_ = 7;
 }
 
+// The camera's text of the id read with an argument (a chip or head
+// number); empty without a control or when the read fails.
 std::string CSarnV5Doc::GetParamTextEx(int32_t id, int32_t argument) const
 {
     if (!control_)

@@ -3,6 +3,8 @@
 // The play range the playback toolbar shows: the camera's chip ranges for
 // a selection over several chips, else the block list's selected range.
 
+// The first and last used entries of the chip ranges (1573); false,
+// the positions untouched, without one.
 bool CSarnV5Doc::GetParamPlayRange(BlockFrame& start, BlockFrame& end)
 {
     // The recorded range reads the chip ranges when the camera keeps them.

@@ -38,20 +38,12 @@ std::string Field(const std::string& text, bool connected, size_t field)
 
 } // namespace
 
-std::string CSarnV5Doc::GetTrigIFText()
-{
-    return GetParamText(kTrigIFParam);
-}
-
-int CSarnV5Doc::SetTrigIFText(const std::string& text)
-{
-    return texts_.SetIfChanged(kTrigIFParam, text);
-}
-
 std::string CSarnV5Doc::GetTrigIFInput() { return Field(GetTrigIFText(), IsConnected(), 0); }
 std::string CSarnV5Doc::GetTrigIFPolarity1() { return Field(GetTrigIFText(), IsConnected(), 1); }
 std::string CSarnV5Doc::GetTrigIFPolarity2() { return Field(GetTrigIFText(), IsConnected(), 2); }
 
+// A record "input polarity polarity" whose empty words keep the
+// camera's; an input of "ANY" or "BOTH" keeps it too.
 int CSarnV5Doc::SetTrigIF(const std::string& text)
 {
     const auto words = RecordFields(text);
@@ -147,6 +139,7 @@ int CSarnV5Doc::SetTrigIF2Input(const std::string& text)
     return texts_.WriteThreeWords(kTrigIF2Param, record.ToString());
 }
 
+// The display words of the edges and of the current are taken too.
 int CSarnV5Doc::SetTrigIF2Polarity1(const std::string& text)
 {
     const std::string word = EdgeCode(TrimText(text));
@@ -167,6 +160,7 @@ int CSarnV5Doc::SetTrigIF2Polarity2(const std::string& text)
     return texts_.WriteThreeWords(kTrigIF2Param, record.ToString());
 }
 
+// The digital I/O signals (1091); three empty words offline.
 CDIOParam CSarnV5Doc::GetDioSetting()
 {
     return IsConnected() ? CDIOParam(TrimText(GetParamText(kDioParam))) : CDIOParam();

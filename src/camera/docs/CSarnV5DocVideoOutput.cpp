@@ -11,6 +11,8 @@ constexpr int32_t kFontSemibold = 600;
 
 } // namespace
 
+// The video output (1079): taken as the document's setting and written
+// unless the camera shows it already.
 int CSarnV5Doc::SetVideoOutputText(const std::string& text)
 {
     if (text == GetAreaText(0))
@@ -25,6 +27,8 @@ std::vector<int32_t> CSarnV5Doc::GetEmptyChipList()
     return {};
 }
 
+// The labels drawn over the live image at (x, y) of a w x h image: the
+// zoom (the text of 1088) and a text of the caller's.
 LiveLabel CSarnV5Doc::DescribeZoomLabel(int32_t x, int32_t y, int32_t w, int32_t h)
 {
     LiveLabel label;

@@ -3,6 +3,8 @@
 // What the main window and the camera view ask of the document beyond its
 // settings: the positions a view moves to and the picture size it lays out.
 
+// The wave graph of the segment follows the position, then the
+// document moves to it.
 void CSarnV5Doc::SetPositionAndCurFrame(const BlockFrame& position, int32_t segment)
 {
     SetPositionEx(position, segment);

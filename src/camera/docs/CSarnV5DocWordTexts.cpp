@@ -39,6 +39,7 @@ std::string OfTwoOrMore(const std::vector<std::string>& words, size_t i)
 
 } // namespace
 
+// 1032: the first and the second of exactly two words, else the text.
 std::string CSarnV5Doc::GetDeviceIdentityText()
 {
     if (!Connected())
@@ -55,6 +56,7 @@ std::string CSarnV5Doc::GetCamParamText446()
     return OfTwo(text, 1, text);
 }
 
+// 1089 and 1051: a word of two or more, else empty.
 std::string CSarnV5Doc::GetCamParam1089()
 {
     return Connected() ? OfTwoOrMore(Tokens(GetParamText(kParam1089)), 0) : "---";
@@ -74,6 +76,7 @@ std::string CSarnV5Doc::GetCamParam1051Text()
     return OfTwoOrMore(words, 1);
 }
 
+// 1538 and 1539: a word of exactly two, else -2, empty or "0".
 int32_t CSarnV5Doc::GetCamParam1538()
 {
     if (!Connected())

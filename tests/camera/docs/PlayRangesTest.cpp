@@ -154,10 +154,14 @@ TEST(FormatValues, FiveKindsFromTheKeysFirstValueKept)
     SimulatedV5Camera sim;
     sim.camera->SetText(1092, "3:1f-x-5:a-3:2");
     sim.doc.ReadFormatValues();
-    EXPECT_EQ(sim.doc.FormatValues(), (std::map<int32_t, int32_t>{{9, -1}, {1, -1}, {2, 31}, {10, -1}, {5, 10}}));
+    const std::map<int32_t, int32_t> first{{9, -1}, {1, -1}, {2, 31}, {10, -1}, {5, 10}};
+    for (const auto& [kind, value] : first)
+        EXPECT_EQ(sim.doc.GetIntMapValue(kind), value) << "kind " << kind;
     sim.camera->SetText(1092, "1:1-2:2-3:3-4:4-5:5");
     sim.doc.ReadFormatValues();
-    EXPECT_EQ(sim.doc.FormatValues().at(2), 31) << "a kind once stored keeps its value";
+    // Kinds stored without a value (-1) keep that too.
+    for (const auto& [kind, value] : first)
+        EXPECT_EQ(sim.doc.GetIntMapValue(kind), value) << "a kind once stored keeps its value: kind " << kind;
 }
 
 } // namespace

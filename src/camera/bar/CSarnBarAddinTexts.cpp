@@ -17,6 +17,9 @@ int32_t CSarnBar::CallNotifyTarget(int32_t value)
     return 1;
 }
 
+// The application's camera add-ins (kind 107) become the bar's; with one
+// the add-in flag is set and the first text becomes the application's
+// add-in text. The count the collector answered.
 int32_t CSarnBar::CollectCameraAddins()
 {
     const int32_t count = host_->CollectAddinsOfKind(kCameraAddinKind, CameraAddins);

@@ -68,6 +68,8 @@ void CSarnBar::OnAutoSeqNext(uintptr_t step)
     sequence_.Next(step, link);
 }
 
+// The one-shot sequence's conversion of one downloaded recording, by
+// the application (CSarnBarAutoSequence.cpp); false when skipped.
 bool CSarnBar::ConvertOneShotRecording(const OneShotConversion& job)
 {
     return host_->ConvertOneShotRecording(job);

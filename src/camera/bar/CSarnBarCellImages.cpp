@@ -6,6 +6,8 @@
 #include "camera/bar/CameraCellUpdates.h"
 #include "docview/PlaceholderImage.h"
 
+// Every selected chip of the cell of (model, head) shows the
+// placeholder picture, one picture shared by all of them.
 void CSarnBar::UpdateCameraCellImage(const std::string& model, const std::string& head)
 {
     if (!cellUpdates_)

@@ -181,6 +181,8 @@ void CSarnBar::ReportConnectError(uint32_t stringId, int32_t mode)
         StartDisconnectSteps();
 }
 
+// Starts connecting every listed camera document; the families report
+// their nodes through their node-event messages.
 void CSarnBar::Connect(int32_t noSearch)
 {
     DebugTraceFormat(0, "%d CSarnBar::Connect---------->>>Start\n", static_cast<int>(wait_.now()));

@@ -59,6 +59,8 @@ SyncStepRetryPort CSarnBar::SyncRetryPort()
     };
 }
 
+// The completion: master/slave roles, camera clocks (0x800B) and
+// synchronisation (0x800C wParam 18 kt, 9 BZ), then connected.
 int32_t CSarnBar::OnAllFamiliesReady()
 {
     for (const FamilyState& state : Families) {

@@ -5,6 +5,8 @@
 
 #include "camera/docs/CDazeDoc.h"
 
+// Over the connected DAze cameras: 254 when one cannot adjust its rate,
+// else 255 (those without the capability listed) or 1; 0 without any.
 uint8_t CSarnBar::CheckDAzeRateAdjustReady(CameraDocList& withoutCapability) const
 {
     CameraDocList docs;

@@ -150,6 +150,8 @@ camsdk::CStoreCamCtl* CSarnBar::SdkControl(CameraFamily family) const
     }
 }
 
+// The relay: the payload is held from here to the end of the handler.
+// False for a message that is not a camera event.
 bool CSarnBar::Relay(uint32_t msg, uintptr_t wParam, intptr_t lParam, std::unique_ptr<ui::MessagePayload> payload)
 {
     // Node in the high word, a per-event value in the low word.

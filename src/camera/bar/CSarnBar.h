@@ -782,7 +782,6 @@ public:
     void SetVideoSelectKind9(int32_t value, int32_t currentNode, int32_t showMessage);
     void SetVideoSelectKind13(int32_t value, int32_t currentNode, int32_t ask, int32_t showMessage);
     // Control > Syncing: while set the BZ, PZ and L clocks are left alone.
-    void SetSkipSync(bool skip) { Connection().SetSkipSync(skip); }
 
     // ==== choice lists, one setting on all cameras, save space, add-in devices, dispatchers, segment scan
     // ---- choice lists and setting targets (CSarnBarChoiceLists.cpp) ----
@@ -857,7 +856,6 @@ public:
     void ClearCameraBars();
     void WarnAutoViewWithAutoDownload();
     void EnableCameraBarItem();
-    int32_t GetCameraBarItemFlag() const { return CameraBarItemFlag; }
 
     // ---- download bookkeeping (CSarnBarDownloadBooks.cpp) ----
     static int32_t IsWorkerBusy();
@@ -869,8 +867,13 @@ public:
     void GetDownloadRange(CDevCtlDoc& doc, const SceneParam& scene, BlockFrame& start, BlockFrame& end) const;
 
     // ---- the scenes' preparation and the save dialog (CSarnBarSaveDialog.cpp) ----
-    // Null: every dialog answers Cancel.
-    void SetSceneSaveDialog(std::shared_ptr<SceneSaveDialogPort> dialog) { SaveDialog = std::move(dialog); }
+    // What the program or a test plugs into the bar; each may stay empty.
+    struct WiringPorts {
+        std::shared_ptr<SceneSaveDialogPort> sceneSaveDialog; // none: every dialog answers Cancel
+        std::shared_ptr<CameraCellUpdates> cellUpdates;       // none: the cells' image updates do nothing
+        std::function<void(int32_t)> notifyTarget;            // the program sets none
+    };
+    WiringPorts& Wiring() { return wiring_; }
     int32_t ShowDldlg();
     int ShowSceneSaveDialog(SceneParam& scene, int32_t autoMode, int32_t& filter, int64_t& frameCount,
                             int32_t* autoConv = nullptr);
@@ -886,9 +889,8 @@ public:
                           const std::string& label, int32_t flag);
 
 private:
-    int32_t CameraBarItemFlag = 0;
     CBNLightDoc* PendingTestDoc = nullptr;
-    std::shared_ptr<SceneSaveDialogPort> SaveDialog;
+    WiringPorts wiring_;
     CameraBarCells cells_;
 
 public:
@@ -901,18 +903,11 @@ public:
     bool ConfirmCustomFrameSizes(CameraDocList& docs, const std::string& sizeText);
 
     // ---- the camera cells' images (CSarnBarCellImages.cpp) ----
-    // The cells the image updates reach; none: the updates do nothing.
-    void SetCameraCellUpdates(std::shared_ptr<CameraCellUpdates> cells) { cellUpdates_ = std::move(cells); }
     void UpdateCameraCellImage(const std::string& model, const std::string& head);
 
     // ---- the frame-counter questions (CSarnBarFrameCounter.cpp) ----
     void AskFrameCounterForEstRecording();
     void AskFrameCounterForDualRecording();
-
-private:
-    std::shared_ptr<CameraCellUpdates> cellUpdates_;
-
-public:
 
 private:
     // The state of the operations above.
@@ -938,7 +933,6 @@ protected:
     virtual int32_t ContSaveNext(SceneParam& scene);
 
 private:
-    void CarryOutStep(CMultiDloadMsg& record);
     // Where doc is registered; no entry when it is not.
     struct DocPlace {
         CameraFamily family = kFamilyV3;
@@ -1022,24 +1016,15 @@ private:
 public:
     // ==== the SDK-v5 live refresh, the notice target and the camera add-ins' texts (CSarnBarLiveRefresh.cpp)
     int32_t RefreshV5LiveImage(CSarnV5Doc& doc) { return liveImages_.RefreshV5LiveImage(doc); }
-    // The program sets none, so CallNotifyTarget answers 0 there.
-    void SetNotifyTarget(std::function<void(int32_t)> target) { NotifyTarget = std::move(target); }
     int32_t CollectCameraAddins();
     // The first text only when the text is not empty; the second always.
     void SetAddinText1(const std::string& text) { addins_.SetText1(text); }
     void SetAddinText2(const std::string& text) { addins_.SetText2(text); }
     // The second opinion on the documents' segment lists: none, 0.
     int32_t AdvancedFallbackCheck() const { return 0; }
-
-private:
-    std::function<void(int32_t)> NotifyTarget;
-
-public:
     // ==== connecting all cameras, its completion, the bar's timers and the one-shot sequence
     // The connection's own job (CameraConnection.h), over the bar.
     CameraConnection& Connection();
-    // What the connection asks of the controls and the checks.
-    CameraConnectSteps& ConnectSteps() { return Connection().Steps(); }
     void Connect(int32_t noSearch);
     // Each family's start: 1 when its control took the list.
     int32_t ConnectV6Cameras(int32_t noSearch);
@@ -1070,7 +1055,6 @@ public:
     void OnTimer(uint32_t id);
     // Timer 114's work; the timer stays paused until the active frame has shown its image.
     void PollLiveImages(const CBNLightDoc* active) { livePoll_.PollLiveImages(active); }
-    LiveImagePoll& LivePoll() { return livePoll_; }
 
     // ---- the walks of the connection over one family (CameraFamilyWalks) ----
     const CameraFamilyWalks& FamilyWalks() const { return walks_; }
@@ -1089,7 +1073,6 @@ public:
 private:
     // A connection, completion, timer or sequence message; false for others.
     bool OnConnectMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam);
-    void AfterRelayedMessage(uint32_t msg, uintptr_t wParam) { Connection().AfterRelayedMessage(msg, wParam); }
     // The setup shared by the SDK families; false while their INIT lasts.
     bool RunSdkFamilySetup(CameraFamily family, int32_t count);
     // A wait on the clock that keeps messages flowing.

@@ -11,9 +11,9 @@ constexpr int32_t kCameraAddinKind = 107;
 
 int32_t CSarnBar::CallNotifyTarget(int32_t value)
 {
-    if (!NotifyTarget)
+    if (!wiring_.notifyTarget)
         return 0;
-    NotifyTarget(value);
+    wiring_.notifyTarget(value);
     return 1;
 }
 

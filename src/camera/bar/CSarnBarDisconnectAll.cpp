@@ -107,7 +107,7 @@ int32_t CSarnBar::Disconnect()
 // and the dialog closes. 0.
 int32_t CSarnBar::CancelConnect()
 {
-    if (!Connection().IsConnectingDialogShown() || !ConnectSteps().ConnectingDialogCancelled(*this))
+    if (!Connection().IsConnectingDialogShown() || !Connection().Steps().ConnectingDialogCancelled(*this))
         return 0;
     Disconnect();
     Connection().CloseConnectingDialog();

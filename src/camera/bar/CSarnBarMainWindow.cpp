@@ -83,6 +83,5 @@ void CSarnBar::WarnAutoViewWithAutoDownload()
 
 void CSarnBar::EnableCameraBarItem()
 {
-    CameraBarItemFlag = 0;
     host_->EnableControl(CameraBar::CamCtrl, kCamCtrlCountdownText);
 }

@@ -132,7 +132,8 @@ int CSarnBar::ShowSceneSaveDialog(SceneParam& scene, int32_t autoMode, int32_t& 
     }
     request.scene = copy;
 
-    const SceneSaveDialogAnswer answer = SaveDialog ? SaveDialog->Run(request) : SceneSaveDialogAnswer{};
+    const std::shared_ptr<SceneSaveDialogPort>& dialog = wiring_.sceneSaveDialog;
+    const SceneSaveDialogAnswer answer = dialog ? dialog->Run(request) : SceneSaveDialogAnswer{};
     if (answer.result != 1) {
         doc->MarkSegments(32, {doc->GetPlaySegment()});
         return answer.result;

@@ -734,8 +734,6 @@ public:
     BarWorkerThreads& Workers() { return workers_; }
     // ---- wave data of the acquisition add-ins (CSarnBarAddinWave.cpp) ----
     void CollectAddinWaveData(const CameraDocList& docs);
-    // ---- per-family document walks (CSarnBarDocHelpers.cpp) ----
-    uint8_t CheckDAzeRateAdjustReady(CameraDocList& withoutCapability) const;
     // ---- the custom recording preset (CSarnBarCustomRecording.cpp) ----
     int32_t SetCustomRecording(int32_t on);
     void RestoreAfterSequence();
@@ -781,7 +779,6 @@ public:
     void SetVideoSelectKind18(int32_t value, int32_t currentNode, int32_t showMessage);
     void SetVideoSelectKind9(int32_t value, int32_t currentNode, int32_t showMessage);
     void SetVideoSelectKind13(int32_t value, int32_t currentNode, int32_t ask, int32_t showMessage);
-    // Control > Syncing: while set the BZ, PZ and L clocks are left alone.
 
     // ==== choice lists, one setting on all cameras, save space, add-in devices, dispatchers, segment scan
     // ---- choice lists and setting targets (CSarnBarChoiceLists.cpp) ----
@@ -816,15 +813,11 @@ private:
     V3SyncRoles syncRoles_;
 
 public:
-
     // ==== the SDK cameras' signal settings and the chip-selection cameras (CSarnBarChipCells.cpp)
     CameraIoSignals& IoSignals() { return ioSignals_; }
-    const CameraIoSignals& IoSignals() const { return ioSignals_; }
     // ---- chip-selection cameras, the values all cameras share, the settings sent once per camera ----
     ChipSelectionCameras& ChipCameras() { return chipCameras_; }
-    const ChipSelectionCameras& ChipCameras() const { return chipCameras_; }
     CameraCommonValues& CommonValues() { return commonValues_; }
-    const CameraCommonValues& CommonValues() const { return commonValues_; }
     CameraKeySettings& KeySettings() { return keySettings_; }
 
     void RefreshCameraCells();
@@ -947,15 +940,10 @@ private:
     // ---- registration and the countdown (see the block above) ----
     int32_t FollowUpCountdown = 540;
     bool OnRegistrationMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam);
-
-private:
-    static CDevCtlDoc* DocOf(const CameraNodeMap& map, int32_t node);
-    static ui::MessageTarget* FrameOf(const CameraNodeMap& map, int32_t node);
     CameraNodeMap& MapOf(CameraFamily family);
     void BuildSegmentStatusTable();
     void BindV3Control();
     bool Relay(uint32_t msg, uintptr_t wParam, intptr_t lParam, std::unique_ptr<ui::MessagePayload> payload);
-    void OnSdkEvent(const SdkEvent& event, uint16_t node, uint16_t detail, intptr_t lParam);
     void OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::MessagePayload* payload);
     camsdk::CStoreCamCtl* SdkControl(CameraFamily family) const;
 
@@ -1023,7 +1011,6 @@ public:
     // The second opinion on the documents' segment lists: none, 0.
     int32_t AdvancedFallbackCheck() const { return 0; }
     // ==== connecting all cameras, its completion, the bar's timers and the one-shot sequence
-    // The connection's own job (CameraConnection.h), over the bar.
     CameraConnection& Connection();
     void Connect(int32_t noSearch);
     // Each family's start: 1 when its control took the list.
@@ -1066,7 +1053,6 @@ public:
     // 0x800F: one step of the automatic sequence.
     void OnAutoSeqNext(uintptr_t step);
     void EndAutoSequence();
-    // The sequence's own state and steps (OneShotSequence).
     OneShotSequence& Sequence() { return sequence_; }
     const OneShotSequence& Sequence() const { return sequence_; }
 
@@ -1077,7 +1063,6 @@ private:
     bool RunSdkFamilySetup(CameraFamily family, int32_t count);
     // A wait on the clock that keeps messages flowing.
     void DelayMs(uint32_t ms);
-    // The rounds of a failed clock or sync step (SyncStepRetry).
     SyncStepRetryPort SyncRetryPort();
     SyncStepRetry syncRetry_{SyncRetryPort()};
     class ConnectionLink;

@@ -855,7 +855,6 @@ public:
     static void SetWorkerBusy(uint32_t threadId);
     SceneParam* FindSceneOfDoc(const CDevCtlDoc* doc);
     int32_t GetSavingIdx(const CDevCtlDoc* doc) const;
-    void SetPendingTestDoc(CBNLightDoc* doc) { PendingTestDoc = doc; }
     CBNLightDoc* TakePendingTestDoc();
     void GetDownloadRange(CDevCtlDoc& doc, const SceneParam& scene, BlockFrame& start, BlockFrame& end) const;
 
@@ -865,6 +864,7 @@ public:
         std::shared_ptr<SceneSaveDialogPort> sceneSaveDialog; // none: every dialog answers Cancel
         std::shared_ptr<CameraCellUpdates> cellUpdates;       // none: the cells' image updates do nothing
         std::function<void(int32_t)> notifyTarget;            // the program sets none
+        CBNLightDoc* pendingTestDoc = nullptr;                // handed back when all downloads end; none set
     };
     WiringPorts& Wiring() { return wiring_; }
     int32_t ShowDldlg();
@@ -882,7 +882,6 @@ public:
                           const std::string& label, int32_t flag);
 
 private:
-    CBNLightDoc* PendingTestDoc = nullptr;
     WiringPorts wiring_;
     CameraBarCells cells_;
 

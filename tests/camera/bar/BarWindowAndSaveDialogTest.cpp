@@ -250,11 +250,11 @@ TEST_F(BarWindow, PendingTestDocumentIsTakenOnceAndOnlyWhileItIsATest)
 {
     CX9Doc test;
     host->testDoc = &test;
-    bar->SetPendingTestDoc(&test);
+    bar->Wiring().pendingTestDoc = &test;
     EXPECT_EQ(bar->TakePendingTestDoc(), &test);
     EXPECT_EQ(bar->TakePendingTestDoc(), nullptr) << "cleared by the first take";
 
-    bar->SetPendingTestDoc(&test);
+    bar->Wiring().pendingTestDoc = &test;
     host->testDoc = nullptr; // the test was closed meanwhile
     EXPECT_EQ(bar->TakePendingTestDoc(), nullptr);
     host->testDoc = &test;

@@ -172,13 +172,13 @@ bool CMainFrame::OnCreate()
     bars_[kMultiCameraBar] = multiCamera;
     // A scene's download asks where and how it is saved in the save-file dialog.
     // Its "Save A/D All..." asks in the add-in file dialog, as Open Other does.
-    sarnBar_->SetSceneSaveDialog(std::make_shared<SceneSaveDialogRunner>(
+    sarnBar_->Wiring().sceneSaveDialog = std::make_shared<SceneSaveDialogRunner>(
         this, *sarnBar_, [this]() -> const AppSettings& { return theApp_.Settings(); },
         [this](bool open, const std::string& path, const std::string& folder, std::string& result) {
             static const WaveAddinTables kNoAddins;
             const WaveAddinHost* addins = theApp_.WaveAddins();
             return PromptOpenOtherFile(this, addins ? addins->Tables() : kNoAddins, open, path, folder, result);
-        }));
+        });
     QDockWidget* cameraControl = AddDockBar(kCameraControlBar, IDS_BAR_FOUR_IMAGE_LAYOUT, topBottom);
     QDockWidget* cameraInfo =
         AddDockBar(kCameraInfoBar, IDS_BAR_CAMERA_INFORMATION, Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);

@@ -178,6 +178,6 @@ bool CSarnBar::OnPayloadMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam,
     // The relay takes what the message owns at once, so it is freed once
     // on every path.
     const bool handled = Relay(msg, wParam, lParam, std::move(payload));
-    AfterRelayedMessage(msg, wParam);
+    Connection().AfterRelayedMessage(msg, wParam);
     return handled;
 }

@@ -511,9 +511,6 @@ public:
     void CompleteDisconnect(uint8_t bit);
     void ReleaseAddinCallbacks();
     // ---- device lists and spreading one value (CSarnBarDeviceLists.cpp) ----
-    // The registered SDK v5 / v7 cameras numbered 1..n in map order, each
-    // marked found when the search (skipped with noSearch) has it; 1 when
-    // the control took the list.
     int32_t BuildV5DeviceList(int32_t noSearch);
     int32_t BuildV7DeviceList(std::map<CDevCtlDoc*, camsdk::CSarnV7Device>& devices, int32_t noSearch);
     void SpreadV3Setting(uint32_t value, int32_t skipNode);
@@ -524,58 +521,31 @@ public:
     static void MergeCommonValue(int32_t& accumulator, const std::string& text);
     static int32_t AreAllInList(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
     static int32_t IsAnyInList(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
-    // The outside program's and the control preparation's threads; the
-    // bar's going joins them.
+    // The outside program's and the control preparation's threads, joined when the bar goes.
     BarWorkerThreads& Workers() { return workers_; }
     // ---- wave data of the acquisition add-ins (CSarnBarAddinWave.cpp) ----
-    // After a recording of the documents, with the add-ins armed: every
-    // device's block in one wave data set for each connected document.
     void CollectAddinWaveData(const CameraDocList& docs);
-    // ---- per-family document walks (CSarnBarDocHelpers.cpp) ----
-    // Over the connected DAze cameras: 254 when one cannot adjust its rate,
-    // else 255 (those without the capability listed) or 1; 0 without any.
-    uint8_t CheckDAzeRateAdjustReady(CameraDocList& withoutCapability) const;
     // ---- the custom recording preset (CSarnBarCustomRecording.cpp) ----
     int32_t SetCustomRecording(int32_t on);
-    // The end of an automatic sequence; a disconnect puts the cameras' own
-    // settings back as well.
     void RestoreAfterSequence();
     // ---- wave outputs of a multi-camera save and the scenes' names (CSarnBarWaveOutputs.cpp) ----
-    // The active document's wave data range written to path (mode 1: the
-    // range only), its comment too; 0 without active wave data.
     int32_t SaveActiveWaveRange(const std::string& path, int32_t mode, double start, double end);
     int32_t SaveActiveWaveForAddins(const std::string& path);
-    // Every checked scene's segment set writes its pending output.
     void FlushPendingWaveOutputs(int32_t range);
-    // 1 without camera add-ins; a single scene's write; for several scenes
-    // 1 when a pending output was registered (and written).
     int32_t PrepareWaveOutputs();
-    // The range of the list's checked scenes written into its base path; 1
-    // when the add-ins are not armed or nothing is active.
     int32_t SaveAddinWaveRange(const ContDownloadParam& list);
-    // The scene list's output names and bases as the save will make them.
     void UpdateSceneOutputNames();
     // ---- settings walked over one family's documents (CSarnBarFamilyWalks.cpp) ----
-    // The time unit of the connected PZ cameras (7 with 100 ns display);
-    // a camera that refuses tells it in its message log. 1.
     int32_t ReportDisp100nsFailures();
     void SetTrig1PolarityOnGroup4(const std::string& text);
     void SetParam6202TextOnGroup4(const std::string& text);
-    // Trigger input and polarity of the set on every PZ7 camera: both,
-    // or the half that is set.
     void ApplyIoParamToPzDocs(const CIoParamVer3& set);
     int32_t SetFanPauseTimeOnPzDocs();
     void ApplyTextToV6Docs(const std::string& text);
     // ---- small helpers (CSarnBarFamilyWalks.cpp) ----
-    // The application's attention time limits into each SDK v5 camera's
-    // control.
     void ApplyAttentionTimeouts(const CameraDocList& docs) const;
-    // The first document whose 2079 reads ON or OFF, else the last; null
-    // for none.
     static CDevCtlDoc* FindFirstDocWithParam2079(const CameraDocList& docs);
-    // The stop command on all cameras, bit 4 of the report flags after it. 1.
     int32_t RunCommand6AndReport();
-    // The automatic sequence's output files, deleted at its end.
     void DeleteSequenceFiles() { sequence_.DeleteSequenceFiles(); }
     // Not empty and not "---".
     static int32_t IsSetText(const std::string& text) { return !text.empty() && text != "---" ? 1 : 0; }
@@ -594,66 +564,33 @@ private:
 
 public:
     // ==== camera clocks and the video selection (CSarnBarVideoSelect.cpp)
-    // The local time into every connected camera that keeps its own time
-    // (CameraClocks; ktOnly: the kt-series cameras alone).
+    // The local time into every connected camera that keeps its own (ktOnly: the kt series alone).
     int32_t SetCameraClocks(int32_t ktOnly) { return clocks_.Set(ktOnly, Connection().IsSkipSync()); }
     CameraClocks& Clocks() { return clocks_; }
-    // The video output by link unit (CSarnBarVideoSelect.cpp): exactly one
-    // node of every link unit but currentNode's gets value; showMessage 1
-    // first shows "Under a video selection change..."; with ask the SDK-v6
-    // cameras whose monitor output is off may be switched on.
     void SetVideoSelectKind18(int32_t value, int32_t currentNode, int32_t showMessage);
     void SetVideoSelectKind9(int32_t value, int32_t currentNode, int32_t showMessage);
     void SetVideoSelectKind13(int32_t value, int32_t currentNode, int32_t ask, int32_t showMessage);
-    // Control > Syncing: while set the BZ, PZ and L clocks are left alone.
-    void SetSkipSync(bool skip) { Connection().SetSkipSync(skip); }
 
-    // ==== choice lists and setting targets, one setting applied to all
-    // ==== cameras, the save-space check, the acquisition devices, the
-    // ==== family dispatchers and the segment scan
+    // ==== choice lists, one setting on all cameras, save space, add-in devices, dispatchers, segment scan
     // ---- choice lists and setting targets (CSarnBarChoiceLists.cpp) ----
-    // The choices of every connected camera for the option-list type,
-    // without repeats, in the type's order; false when out stays empty.
     bool GetCommonChoiceList(uint32_t type, std::vector<std::string>& out);
-    // Keeps one document per chip-selection camera (both documents of a
-    // BZ5 at 1000 pps in its two-chip sizes); useKind4 picks the head's
-    // model kind where a head joins kind-4 and kind-2 models.
     void FilterSettingTargets(CameraDocList& docs, bool useKind4, const std::string& sizeText) const;
     // ---- one setting on all cameras (CSarnBarApplySetting.cpp) ----
-    // The documents a setting of kind made on doc goes to; 0.
     int32_t GetSettingTargetDocs(uint32_t kind, CDevCtlDoc& doc, CameraDocList& out, const std::string& value) const;
-    // Every connected target gets the setting without waiting (the
-    // switch follow-up for kinds 24 and 25), then one wait for all
-    // completions. 1 when applied; 0 without documents or doc.
     int32_t ApplySettingToAllCameras(uint32_t kind, const std::string& value, CDevCtlDoc* doc);
     // ---- the family dispatchers (CSarnBarFamilyRanges.cpp) ----
-    // Family kinds: 0 V3, 1 SDK v5, 2 SDK v6, 4 SDK v7, 5 all. The value
-    // goes to the other cameras of the kind's families (node excluded), 0
-    // to the cameras of the others; any other kind does nothing.
     void SetFamilyRanges(uint32_t value, int32_t node, int32_t kind);
-    // The same for the video selection (kinds 0, 1, 2, 5); showMessage 1
-    // first shows "Under a video selection change..." whatever the kind.
     void SetTriggerRanges(uint32_t value, int32_t node, int32_t kind, uint32_t ask, int32_t showMessage);
     // ---- the save-space check (CSarnBarSaveSpace.cpp) ----
-    // Whether the folder's volume has bytesNeeded free; 0 with the reason
-    // in message when not, or when the free space cannot be read.
     int32_t CheckDiskFreeSpace(const std::string& folder, uint64_t bytesNeeded, std::string& message) const;
-    // The save folder exists and has room for doc's recording within the
-    // file system's limits; otherwise the user is told why the automatic
-    // recording and download stops, and false.
     bool CheckSaveSpaceForDoc(CDevCtlDoc* doc);
     // ---- the acquisition devices (CSarnBarAcqDevices.cpp) ----
-    // Opens the devices of the add-ins ("Wacq.ini" names those in use;
-    // enabledOnly opens only them) and appends them to entries; the number
-    // of entries afterwards.
     int64_t CollectCameraAddins(std::vector<AddinCallbackEntry>& entries,
                                 const std::vector<std::shared_ptr<addin::AIWAcq>>& tables, int32_t enabledOnly);
     int64_t CollectAllCameraAddins(std::vector<AddinCallbackEntry>& entries,
                                    const std::vector<std::shared_ptr<addin::AIWAcq>>& tables);
     int64_t CollectEnabledCameraAddins(std::vector<AddinCallbackEntry>& entries,
                                        const std::vector<std::shared_ptr<addin::AIWAcq>>& tables);
-    // The one-shot sequence's conversion of one downloaded recording, by
-    // the application (CSarnBarAutoSequence.cpp); false when skipped.
     bool ConvertOneShotRecording(const OneShotConversion& job);
     // ---- the segment scan (CameraSegmentScan, its link in SarnBarLinks.h) ----
     uint32_t RunSegmentScan(CDevCtlDoc* doc) { return segmentScan_.Scan(doc); }
@@ -667,117 +604,61 @@ private:
     V3SyncRoles syncRoles_;
 
 public:
-
-    // ==== the input/output signal settings of all SDK cameras (CameraIoSignals)
-    // ==== and the chip-selection cameras' cells, views and port assignments
-    // ==== (CSarnBarChipCells.cpp)
+    // ==== the SDK cameras' signal settings and the chip-selection cameras (CSarnBarChipCells.cpp)
     CameraIoSignals& IoSignals() { return ioSignals_; }
-    const CameraIoSignals& IoSignals() const { return ioSignals_; }
-    // ---- the chip-selection cameras (ChipSelectionCameras), the values all
-    // cameras share (CameraCommonValues) and the settings sent once per
-    // camera (CameraKeySettings) ----
+    // ---- chip-selection cameras, the values all cameras share, the settings sent once per camera ----
     ChipSelectionCameras& ChipCameras() { return chipCameras_; }
-    const ChipSelectionCameras& ChipCameras() const { return chipCameras_; }
     CameraCommonValues& CommonValues() { return commonValues_; }
-    const CameraCommonValues& CommonValues() const { return commonValues_; }
     CameraKeySettings& KeySettings() { return keySettings_; }
 
-    // The SDK-v5 chip-selection cameras' cells: information texts and chip
-    // selection read again, the cell made once per camera.
     void RefreshCameraCells();
-    // Multi-chip documents of the SDK-v5 and SDK-v7 families put their
-    // bitmap into their camera's cell (chip images refreshed once per
-    // camera) and redraw their views.
     void RefreshCameraImages();
-    // Every connected SDK-v5 chip-selection document of the camera redraws
-    // its views (type and head compared trimmed).
     void UpdateViewsOfCamera(const std::string& type, const std::string& head);
-    // Ports registered empty ("NONE") that hold a head get camera command 8
-    // when the camera is READY and its 1538 value is at most 0; 1.
     int32_t CheckPoPortAssignments();
 
     // ---- the disconnect of all cameras (CSarnBarDisconnectAll.cpp) ----
-    // "Disconnect..." shows and the main window stays disabled until every
-    // family has reported its end (at once for a family without cameras);
-    // waiting camera commands are woken first. 1, also when deferred
-    // because the main frame cannot take it now; 0 without a main frame.
     int32_t Disconnect();
     int32_t DisconnectCameras() { return Disconnect(); }
-    // An error box captioned with the message, which is also its first
-    // line, the collected status lines below; the lines are emptied and,
-    // with disconnect, the cameras disconnected.
     void ReportConnectError(const std::string& message, int32_t disconnect);
-    // The deferred disconnect, closing the camera documents when that was
-    // asked for.
     void RunPendingDisconnect();
-    // Every connected V3 camera on the frame-time mode (1086: 0 trigger, 1
-    // exposure; -1 asks nothing). A camera that takes its time from the
-    // hub needs the exposure time. 1 when all took it; 0 with the refusing
-    // cameras named in message, every camera tried.
     int32_t CheckFrameTimeSetting(int32_t useConnectParamSet, int32_t forceSet, int16_t requested,
                                   std::string& message);
-    // A connection the user cancelled in the connecting dialog: with the
-    // dialog up and its cancelled flag set, the cameras are disconnected
-    // and the dialog closes. 0.
     int32_t CancelConnect();
-    // The camera table of the cameras of this connection, loaded when the
-    // connection starts; the cells' chip tables take its names.
+    // Loaded when the connection starts; the cells' chip tables take its names.
     const CVeltranoKtTbl& GetConnectionTable() const { return ConnectionTable; }
 
 private:
     CVeltranoKtTbl ConnectionTable;
 
 public:
-    // ==== the main window's widgets, download bookkeeping, the save dialog
-    // ==== of a scene and the camera cells
+    // ==== the main window, download bookkeeping, the scene save dialog and the camera cells
     // ---- the main window's widgets (CSarnBarMainWindow.cpp) ----
-    // 0 without a main frame; with focus it takes the keyboard focus and
-    // enables Close in its system menu.
     int32_t RefreshMainFrame(bool focus);
-    // The active child frame refreshes all its panels when its document
-    // uses memory segments.
     void RefreshActiveCameraFrame();
     CBNLightDoc* GetActiveDocument();
-    // The frame showing doc: the active one updates the main frame's bars,
-    // another is activated.
     void RefreshDocFrame(CBNLightDoc& doc);
-    // Empties the camera and parameter bars' camera controls after a
-    // disconnect; controls a bar lacks are skipped.
     void ClearCameraBars();
-    // String 187 when auto view is on at an SDK camera while automatic
-    // download is set.
     void WarnAutoViewWithAutoDownload();
     void EnableCameraBarItem();
-    int32_t GetCameraBarItemFlag() const { return CameraBarItemFlag; }
 
     // ---- download bookkeeping (CSarnBarDownloadBooks.cpp) ----
-    // 1 while the registration's start-up worker runs: it stores its
-    // thread id when it starts and 0 when it ends (any thread).
     static int32_t IsWorkerBusy();
     static void SetWorkerBusy(uint32_t threadId);
-    // doc's scene of its current segment in the running save's list / the
-    // index of its scene being saved; null and -1 when none.
     SceneParam* FindSceneOfDoc(const CDevCtlDoc* doc);
     int32_t GetSavingIdx(const CDevCtlDoc* doc) const;
-    // The pending document when it is still one of the application's test
-    // documents, else null; the pending pointer is cleared either way.
-    void SetPendingTestDoc(CBNLightDoc* doc) { PendingTestDoc = doc; }
     CBNLightDoc* TakePendingTestDoc();
-    // The positions a download of the scene takes: the range settings when
-    // the download range is kept apart and they hold a value, else the
-    // document's download range.
     void GetDownloadRange(CDevCtlDoc& doc, const SceneParam& scene, BlockFrame& start, BlockFrame& end) const;
 
     // ---- the scenes' preparation and the save dialog (CSarnBarSaveDialog.cpp) ----
-    // Null: every dialog answers Cancel.
-    void SetSceneSaveDialog(std::shared_ptr<SceneSaveDialogPort> dialog) { SaveDialog = std::move(dialog); }
-    // Fixes every scene's download range (kept apart from the playback
-    // range), output type and names; 0.
+    // What the program or a test plugs into the bar; each may stay empty.
+    struct WiringPorts {
+        std::shared_ptr<SceneSaveDialogPort> sceneSaveDialog; // none: every dialog answers Cancel
+        std::shared_ptr<CameraCellUpdates> cellUpdates;       // none: the cells' image updates do nothing
+        std::function<void(int32_t)> notifyTarget;            // the program sets none
+        CBNLightDoc* pendingTestDoc = nullptr;                // handed back when all downloads end; none set
+    };
+    WiringPorts& Wiring() { return wiring_; }
     int32_t ShowDldlg();
-    // Asks where and how the scene is saved; on OK the scene and its
-    // document take the choice, on Cancel the document marks its memory
-    // segment (32). The dialog's result. autoConv, when given, is the
-    // "Auto Format Conversion" box as it opens and, on OK, as it was left.
     int ShowSceneSaveDialog(SceneParam& scene, int32_t autoMode, int32_t& filter, int64_t& frameCount,
                             int32_t* autoConv = nullptr);
 
@@ -792,47 +673,24 @@ public:
                           const std::string& label, int32_t flag);
 
 private:
-    int32_t CameraBarItemFlag = 0;
-    CBNLightDoc* PendingTestDoc = nullptr;
-    std::shared_ptr<SceneSaveDialogPort> SaveDialog;
+    WiringPorts wiring_;
     CameraBarCells cells_;
 
 public:
     // ==== the convert type, custom-size confirmations and camera cells
     // ---- the live images' convert type (CSarnBarConvertType.cpp) ----
-    // Every SDK-v5-family camera gets the convert type; with the
-    // full-resolution live setting its transfer is stopped and started
-    // again. 1, or 0 when a stop or start failed; every camera is visited.
     int32_t SetConvertTypeOnV5Docs(int32_t type);
 
-    // ---- custom rates and sizes against the cameras' size limits
-    //      (CSarnBarCustomSizes.cpp) ----
-    // A custom rate ("500*") or size ("640x480*") that a window camera with
-    // a size limit cannot keep at its current (or the requested) size: the
-    // cameras and the sizes they would take are listed and the user asked.
-    // True to go on: no star, no camera in the way, or OK. The list is
-    // emptied in every case.
+    // ---- custom rates and sizes against the cameras' size limits (CSarnBarCustomSizes.cpp) ----
     bool ConfirmCustomRateSizes(CameraDocList& docs, const std::string& rateText);
     bool ConfirmCustomFrameSizes(CameraDocList& docs, const std::string& sizeText);
 
     // ---- the camera cells' images (CSarnBarCellImages.cpp) ----
-    // The cells the image updates reach; none: the updates do nothing.
-    void SetCameraCellUpdates(std::shared_ptr<CameraCellUpdates> cells) { cellUpdates_ = std::move(cells); }
-    // Every selected chip of the cell of (model, head) shows the
-    // placeholder picture, one picture shared by all of them.
     void UpdateCameraCellImage(const std::string& model, const std::string& head);
 
     // ---- the frame-counter questions (CSarnBarFrameCounter.cpp) ----
-    // When the application asks them: the cameras holding EST (or DUAL)
-    // recordings are named, and Yes switches the main frame's counter to
-    // frames. Nothing without such a camera.
     void AskFrameCounterForEstRecording();
     void AskFrameCounterForDualRecording();
-
-private:
-    std::shared_ptr<CameraCellUpdates> cellUpdates_;
-
-public:
 
 private:
     // The state of the operations above.
@@ -848,24 +706,17 @@ private:
     class MessageListsLink;
     CameraMessageLists messages_;
     // ---- the continuous save's state (see the block above) ----
-    // The continuous save's collaborator and the bar as its port; made on
-    // first use.
+    // The continuous save and the bar as its port, made on first use.
     class ContSaveBarPort;
     std::shared_ptr<ContSaveBarPort> contSavePort_;
     std::shared_ptr<ContinuousSave> contSave_;
     std::unique_ptr<CameraRelayPort> Relay_;
 
 protected:
-    // Starts the save of a scene chosen by a start step: the camera is
-    // switched to the scene's segment and its save begins into the scene's
-    // folder; 0 when none started (the camera's frame is then told that its
-    // save ended, and the scene reads "Failed"). CSarnBarContSave.cpp.
     virtual int32_t ContSaveNext(SceneParam& scene);
 
 private:
-    void CarryOutStep(CMultiDloadMsg& record);
-    // Where doc is registered: its family, node and entry; no entry when it
-    // is not.
+    // Where doc is registered; no entry when it is not.
     struct DocPlace {
         CameraFamily family = kFamilyV3;
         int32_t node = -1;
@@ -878,20 +729,11 @@ private:
     class WaveAddinsLink;
     // ---- registration and the countdown (see the block above) ----
     int32_t FollowUpCountdown = 540;
-    // A bar message handled by the block above (camera texts, V3 command
-    // ends, countdown ticks); false for any other.
     bool OnRegistrationMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam);
-
-private:
-    static CDevCtlDoc* DocOf(const CameraNodeMap& map, int32_t node);
-    static ui::MessageTarget* FrameOf(const CameraNodeMap& map, int32_t node);
     CameraNodeMap& MapOf(CameraFamily family);
     void BuildSegmentStatusTable();
     void BindV3Control();
-    // The relay: the payload is held from here to the end of the handler.
-    // False for a message that is not a camera event.
     bool Relay(uint32_t msg, uintptr_t wParam, intptr_t lParam, std::unique_ptr<ui::MessagePayload> payload);
-    void OnSdkEvent(const SdkEvent& event, uint16_t node, uint16_t detail, intptr_t lParam);
     void OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::MessagePayload* payload);
     camsdk::CStoreCamCtl* SdkControl(CameraFamily family) const;
 
@@ -899,8 +741,7 @@ private:
     WaitContext wait_;
     std::shared_ptr<ui::MessageTarget> window_;
 
-    // Controls: the third generation's is hosted in the window, the others
-    // are owned and deleted by the main frame's close.
+    // The third generation's control is hosted in the window; the main frame's close deletes the others.
     camsdk::CSarnCtl V3Control;
     std::shared_ptr<com::IUnknown> v3Object_;
     std::shared_ptr<camsdk::V3ControlSink> v3Sink_;
@@ -951,35 +792,16 @@ private:
     CameraLiveImages liveImages_;
 
 public:
-    // ==== the SDK-v5 live refresh (CameraLiveImages), the notice target, the
-    // ==== camera add-ins' texts and the hooks their callers reach (CSarnBarLiveRefresh.cpp)
+    // ==== the SDK-v5 live refresh, the notice target and the camera add-ins' texts (CSarnBarLiveRefresh.cpp)
     int32_t RefreshV5LiveImage(CSarnV5Doc& doc) { return liveImages_.RefreshV5LiveImage(doc); }
-    // The target CallNotifyTarget tells; the program sets none, so it
-    // answers 0 there.
-    void SetNotifyTarget(std::function<void(int32_t)> target) { NotifyTarget = std::move(target); }
-    // The application's camera add-ins (kind 107) become the bar's; with one
-    // the add-in flag is set and the first text becomes the application's
-    // add-in text. The count the collector answered.
     int32_t CollectCameraAddins();
     // The first text only when the text is not empty; the second always.
     void SetAddinText1(const std::string& text) { addins_.SetText1(text); }
     void SetAddinText2(const std::string& text) { addins_.SetText2(text); }
     // The second opinion on the documents' segment lists: none, 0.
     int32_t AdvancedFallbackCheck() const { return 0; }
-
-private:
-    std::function<void(int32_t)> NotifyTarget;
-
-public:
-    // ==== connecting all cameras, its completion, the bar's timers and the
-    // ==== one-shot sequence (CSarnBarConnect.cpp, CSarnBarConnectChain.cpp,
-    // ==== CSarnBarTimers.cpp, CSarnBarAutoSequence.cpp) ====
-    // The connection's own job (CameraConnection.h), over the bar.
+    // ==== connecting all cameras, its completion, the bar's timers and the one-shot sequence
     CameraConnection& Connection();
-    // What the connection asks of the controls and the checks.
-    CameraConnectSteps& ConnectSteps() { return Connection().Steps(); }
-    // Starts connecting every listed camera document; the families report
-    // their nodes through their node-event messages.
     void Connect(int32_t noSearch);
     // Each family's start: 1 when its control took the list.
     int32_t ConnectV6Cameras(int32_t noSearch);
@@ -995,8 +817,6 @@ public:
     // 0x8415: the connecting dialog's Cancel.
     void OnConnectCancelled();
 
-    // The completion: master/slave roles, camera clocks (0x800B) and
-    // synchronisation (0x800C wParam 18 kt, 9 BZ), then connected.
     int32_t OnAllFamiliesReady();
     int32_t SetupMasterSlave(int32_t useParamSet);
     // Control > Syncing on a connected bar; 1.
@@ -1010,10 +830,8 @@ public:
     // WM_TIMER of the bar's window.
     static constexpr uint32_t kMsgTimer = 0x0113;
     void OnTimer(uint32_t id);
-    // Timer 114's work: the SDK cameras' live images, the active one's
-    // frame told (the timer stays paused until it has shown it).
+    // Timer 114's work; the timer stays paused until the active frame has shown its image.
     void PollLiveImages(const CBNLightDoc* active) { livePoll_.PollLiveImages(active); }
-    LiveImagePoll& LivePoll() { return livePoll_; }
 
     // ---- the walks of the connection over one family (CameraFamilyWalks) ----
     const CameraFamilyWalks& FamilyWalks() const { return walks_; }
@@ -1025,19 +843,16 @@ public:
     // 0x800F: one step of the automatic sequence.
     void OnAutoSeqNext(uintptr_t step);
     void EndAutoSequence();
-    // The sequence's own state and steps (OneShotSequence).
     OneShotSequence& Sequence() { return sequence_; }
     const OneShotSequence& Sequence() const { return sequence_; }
 
 private:
     // A connection, completion, timer or sequence message; false for others.
     bool OnConnectMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam);
-    void AfterRelayedMessage(uint32_t msg, uintptr_t wParam) { Connection().AfterRelayedMessage(msg, wParam); }
     // The setup shared by the SDK families; false while their INIT lasts.
     bool RunSdkFamilySetup(CameraFamily family, int32_t count);
     // A wait on the clock that keeps messages flowing.
     void DelayMs(uint32_t ms);
-    // The rounds of a failed clock or sync step (SyncStepRetry).
     SyncStepRetryPort SyncRetryPort();
     SyncStepRetry syncRetry_{SyncRetryPort()};
     class ConnectionLink;
@@ -1051,45 +866,18 @@ private:
     OneShotSequence sequence_;
 
 public:
-    // ==== the download set-up and the download start
-    // ==== (CSarnBarDownloadSetup.cpp, CSarnBarDownloadStart.cpp)
-    // The first scene of list is confirmed in the save-file dialog (mode 0:
-    // a download that starts now; 1: the automatic download's settings),
-    // and a download converted afterwards is sized and its conversion
-    // chosen in the scene's camera frame. 1 when confirmed and every check
-    // passed; 0 when cancelled. A cancel after the dialog's OK puts the
-    // document's range, the list and the remembered "Auto Format
-    // Conversion" choice back as they were before the dialog.
+    // ==== the download set-up and start (CSarnBarDownloadSetup.cpp, CSarnBarDownloadStart.cpp)
     int32_t PrepareDownload(ContDownloadParam& list, int32_t mode);
-    // The range chosen for the first scene of list goes to its document
-    // (times from the scene, blocks from start and end) and the
-    // application's range texts; mode 1 the automatic download's range
-    // only, else the save range shown on the playback toolbar. Always 1.
     int32_t ApplyDownloadRange(const BlockFrame& start, const BlockFrame& end, ContDownloadParam& list,
                                int32_t mode);
-    // No download is saving; else every scene of the bar's scene list logs
-    // on its camera that the automatic download cannot start, and false.
     bool CanStartAutoSave();
-    // Yes/No before a download overwrites the wave file saved beside
-    // outputPath / the file the download list names; 1 to go on. Asked only
-    // with active camera add-ins and a current item, the second also only
-    // while the add-ins are armed.
     int32_t ConfirmWaveFileOverwrite(const std::string& outputPath) const;
     int32_t ConfirmOutputOverwrite() const;
-    // File > Download... and the one-shot sequence's all-save step: the
-    // scenes of the chosen cameras become the download list, are named and
-    // start saving. 1 when started or the download dialog was shown, 0 when
-    // there was nothing to download or the set-up was cancelled (the list
-    // before the call is then put back); otherwise the save start's answer.
     int32_t StartAutoDownload();
 
     // ==== the heads' live images in the camera cells (CameraLiveImages) ====
     bool ShowLiveImagesInCells(CSarnV5Doc& doc) { return liveImages_.ShowLiveImagesInCells(doc); }
-    // ==== the settings applied to all cameras (CameraSettingAppliers) and the
-    // ==== stored input/sync settings (CSarnBarStoredSettings.cpp)
+    // ==== the settings applied to all cameras and the stored input/sync settings (CSarnBarStoredSettings.cpp)
     CameraSettingAppliers& Appliers() { return appliers_; }
-    // The application's stored input, output and sync settings to the
-    // cameras once they are set up (with the connect-parameter set on);
-    // the message box stays open for its owner. 1.
     int32_t ApplyStoredIoSettings();
 };

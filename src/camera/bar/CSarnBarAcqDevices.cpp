@@ -9,6 +9,9 @@
 
 #include <filesystem>
 
+// Opens the devices of the add-ins ("Wacq.ini" names those in use;
+// enabledOnly opens only them) and appends them to entries; the number
+// of entries afterwards.
 int64_t CSarnBar::CollectCameraAddins(std::vector<AddinCallbackEntry>& entries,
                                       const std::vector<std::shared_ptr<addin::AIWAcq>>& tables, int32_t enabledOnly)
 {

@@ -11,12 +11,15 @@ constexpr int32_t kCameraAddinKind = 107;
 
 int32_t CSarnBar::CallNotifyTarget(int32_t value)
 {
-    if (!NotifyTarget)
+    if (!wiring_.notifyTarget)
         return 0;
-    NotifyTarget(value);
+    wiring_.notifyTarget(value);
     return 1;
 }
 
+// The application's camera add-ins (kind 107) become the bar's; with one
+// the add-in flag is set and the first text becomes the application's
+// add-in text. The count the collector answered.
 int32_t CSarnBar::CollectCameraAddins()
 {
     const int32_t count = host_->CollectAddinsOfKind(kCameraAddinKind, CameraAddins);

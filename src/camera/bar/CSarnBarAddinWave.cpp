@@ -36,6 +36,8 @@ void SetAddinBlockTime(uint8_t* block, const AbsTime& time)
 
 } // namespace
 
+// After a recording of the documents, with the add-ins armed: every
+// device's block in one wave data set for each connected document.
 void CSarnBar::CollectAddinWaveData(const CameraDocList& docs)
 {
     if (HasActiveCameraAddins() == 0 || !addins_.IsArmed() || docs.empty())

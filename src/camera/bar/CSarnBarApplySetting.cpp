@@ -28,6 +28,7 @@ private:
 
 } // namespace
 
+// The documents a setting of kind made on doc goes to; 0.
 int32_t CSarnBar::GetSettingTargetDocs(uint32_t kind, CDevCtlDoc& doc, CameraDocList& out,
                                        const std::string& value) const
 {
@@ -52,6 +53,9 @@ int32_t CSarnBar::GetSettingTargetDocs(uint32_t kind, CDevCtlDoc& doc, CameraDoc
     return 0;
 }
 
+// Every connected target gets the setting without waiting (the
+// switch follow-up for kinds 24 and 25), then one wait for all
+// completions. 1 when applied; 0 without documents or doc.
 int32_t CSarnBar::ApplySettingToAllCameras(uint32_t kind, const std::string& value, CDevCtlDoc* doc)
 {
     CameraDocList docs;

@@ -46,7 +46,7 @@ public:
     void ApplyConversionSettings() override { bar_.ApplyZeveduduvSaveSettings(); }
     bool StartAllDownload() override
     {
-        if (bar_.ConnectSteps().StartAllDownload(bar_))
+        if (bar_.Connection().Steps().StartAllDownload(bar_))
             return true;
         ui::MessageBox(win::LoadStringText(camera::IDS_SEQUENCE_DOWNLOAD_FAILED), ui::MB_OK | ui::MB_ICONERROR);
         return false;
@@ -54,7 +54,7 @@ public:
     bool CollectConversionJobs() override { return bar_.CollectConversionJobs() != 0; }
     void Convert(const CZevedUduvParam& job) override
     {
-        bar_.ConnectSteps().ConvertJob(bar_, MakeOneShotConversion(job));
+        bar_.Connection().Steps().ConvertJob(bar_, MakeOneShotConversion(job));
     }
     void EndSequence() override { bar_.EndAutoSequence(); }
 
@@ -68,6 +68,8 @@ void CSarnBar::OnAutoSeqNext(uintptr_t step)
     sequence_.Next(step, link);
 }
 
+// The one-shot sequence's conversion of one downloaded recording, by
+// the application (CSarnBarAutoSequence.cpp); false when skipped.
 bool CSarnBar::ConvertOneShotRecording(const OneShotConversion& job)
 {
     return host_->ConvertOneShotRecording(job);

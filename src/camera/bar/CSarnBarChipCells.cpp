@@ -25,6 +25,8 @@ int16_t CameraNumberOf(CDevCtlDoc& doc)
 
 } // namespace
 
+// The SDK-v5 chip-selection cameras' cells: information texts and chip
+// selection read again, the cell made once per camera.
 void CSarnBar::RefreshCameraCells()
 {
     CameraDocList docs;
@@ -50,6 +52,9 @@ void CSarnBar::RefreshCameraCells()
     }
 }
 
+// Multi-chip documents of the SDK-v5 and SDK-v7 families put their
+// bitmap into their camera's cell (chip images refreshed once per
+// camera) and redraw their views.
 void CSarnBar::RefreshCameraImages()
 {
     CameraDocList docs;
@@ -72,6 +77,8 @@ void CSarnBar::RefreshCameraImages()
     }
 }
 
+// Every connected SDK-v5 chip-selection document of the camera redraws
+// its views (type and head compared trimmed).
 void CSarnBar::UpdateViewsOfCamera(const std::string& type, const std::string& head)
 {
     CameraDocList docs;
@@ -84,6 +91,8 @@ void CSarnBar::UpdateViewsOfCamera(const std::string& type, const std::string& h
             doc->Views().UpdateAllViews();
 }
 
+// Ports registered empty ("NONE") that hold a head get camera command 8
+// when the camera is READY and its 1538 value is at most 0; 1.
 int32_t CSarnBar::CheckPoPortAssignments()
 {
     CameraMainFramePort* mainFrame = MainFrame();

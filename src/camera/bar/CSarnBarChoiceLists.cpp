@@ -58,6 +58,8 @@ void OrderByType(uint32_t type, std::vector<std::string>& list)
 
 } // namespace
 
+// The choices of every connected camera for the option-list type,
+// without repeats, in the type's order; false when out stays empty.
 bool CSarnBar::GetCommonChoiceList(uint32_t type, std::vector<std::string>& out)
 {
     out.clear();
@@ -93,6 +95,9 @@ bool CSarnBar::GetCommonChoiceList(uint32_t type, std::vector<std::string>& out)
     return !out.empty();
 }
 
+// Keeps one document per chip-selection camera (both documents of a
+// BZ5 at 1000 pps in its two-chip sizes); useKind4 picks the head's
+// model kind where a head joins kind-4 and kind-2 models.
 void CSarnBar::FilterSettingTargets(CameraDocList& docs, bool useKind4, const std::string& sizeText) const
 {
     CSameDataCheckStr cameras;

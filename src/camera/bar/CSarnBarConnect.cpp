@@ -110,9 +110,12 @@ public:
     explicit ConnectionLink(CSarnBar& bar) : bar_(bar) {}
     FamilyState& Family(CameraFamily family) override { return bar_.Family(family); }
     const CameraNodeMap& NodeMap(CameraFamily family) const override { return bar_.NodeMap(family); }
-    bool HasControl(CameraFamily family) override { return bar_.ConnectSteps().HasControl(bar_, family); }
-    int32_t ConnectedNodes(CameraFamily family) override { return bar_.ConnectSteps().ConnectedNodes(bar_, family); }
-    int32_t GivenNodes(CameraFamily family) override { return bar_.ConnectSteps().GivenNodes(bar_, family); }
+    bool HasControl(CameraFamily family) override { return bar_.Connection().Steps().HasControl(bar_, family); }
+    int32_t ConnectedNodes(CameraFamily family) override
+    {
+        return bar_.Connection().Steps().ConnectedNodes(bar_, family);
+    }
+    int32_t GivenNodes(CameraFamily family) override { return bar_.Connection().Steps().GivenNodes(bar_, family); }
     void NoteNodeConnected(CameraFamily family, int32_t node, int32_t result) override
     {
         bar_.SetFamilyTableValue(family, node, result);
@@ -136,8 +139,11 @@ public:
         }
     }
     void AllFamiliesReady() override { bar_.OnAllFamiliesReady(); }
-    void ShowConnectingDialog(const std::string& text) override { bar_.ConnectSteps().ShowConnectingDialog(bar_, text); }
-    void CloseConnectingDialog() override { bar_.ConnectSteps().CloseConnectingDialog(bar_); }
+    void ShowConnectingDialog(const std::string& text) override
+    {
+        bar_.Connection().Steps().ShowConnectingDialog(bar_, text);
+    }
+    void CloseConnectingDialog() override { bar_.Connection().Steps().CloseConnectingDialog(bar_); }
     bool IsConnected() const override { return bar_.Connected != 0; }
     void CameraGone(CameraFamily family, int32_t node) override
     {
@@ -183,6 +189,8 @@ void CSarnBar::ReportConnectError(uint32_t stringId, int32_t mode)
         StartDisconnectSteps();
 }
 
+// Starts connecting every listed camera document; the families report
+// their nodes through their node-event messages.
 void CSarnBar::Connect(int32_t noSearch)
 {
     DebugTraceFormat(0, "%d CSarnBar::Connect---------->>>Start\n", static_cast<int>(wait_.now()));
@@ -261,11 +269,11 @@ void CSarnBar::Connect(int32_t noSearch)
         }
         // Nothing in the program makes the X9 family's control: its cameras
         // would never report, and the connection could not end.
-        if (family == kFamilyJCam && !ConnectSteps().HasControl(*this, family)) {
+        if (family == kFamilyJCam && !Connection().Steps().HasControl(*this, family)) {
             ReportConnectError(IDS_X9_CONTROL_MISSING, 1);
             return;
         }
-        ConnectSteps().StartFamily(*this, family, noSearch);
+        Connection().Steps().StartFamily(*this, family, noSearch);
     }
 }
 
@@ -331,7 +339,7 @@ bool CSarnBar::OnConnectMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 
 bool CSarnBar::RunSdkFamilySetup(CameraFamily family, int32_t count)
 {
-    CameraConnectSteps& steps = ConnectSteps();
+    CameraConnectSteps& steps = Connection().Steps();
     const AppSettings& settings = host_->Settings();
     Families[static_cast<size_t>(family)].ToDisconnect = steps.ConnectedNodes(*this, family);
     if (!steps.FamilyInitialised(*this, family)) {
@@ -408,7 +416,7 @@ void CSarnBar::OnV7Connected(int32_t count)
 
 void CSarnBar::OnV3Connected(int32_t count)
 {
-    CameraConnectSteps& steps = ConnectSteps();
+    CameraConnectSteps& steps = Connection().Steps();
     const AppSettings& settings = host_->Settings();
     CameraMainFramePort* mainFrame = MainFrame();
     auto hideBox = [mainFrame] {
@@ -454,7 +462,7 @@ void CSarnBar::OnV3Connected(int32_t count)
 
 void CSarnBar::OnJCamConnected()
 {
-    Families[kFamilyJCam].ToDisconnect = ConnectSteps().ConnectedNodes(*this, kFamilyJCam);
+    Families[kFamilyJCam].ToDisconnect = Connection().Steps().ConnectedNodes(*this, kFamilyJCam);
     Connection().CloseConnectingDialog();
     Connection().OnFamilyReady(kFamilyJCam);
 }

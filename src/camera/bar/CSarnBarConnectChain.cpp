@@ -59,6 +59,8 @@ SyncStepRetryPort CSarnBar::SyncRetryPort()
     };
 }
 
+// The completion: master/slave roles, camera clocks (0x800B) and
+// synchronisation (0x800C wParam 18 kt, 9 BZ), then connected.
 int32_t CSarnBar::OnAllFamiliesReady()
 {
     for (const FamilyState& state : Families) {
@@ -75,7 +77,7 @@ int32_t CSarnBar::OnAllFamiliesReady()
 int32_t CSarnBar::SetupMasterSlave(int32_t useParamSet)
 {
     MasterGone = 0;
-    CameraConnectSteps& steps = ConnectSteps();
+    CameraConnectSteps& steps = Connection().Steps();
     steps.EnableMainWindow(*this, false);
     if (steps.ConnectedNodes(*this, kFamilyV3) != 0) {
         syncRetry_.Reset();
@@ -112,7 +114,7 @@ void CSarnBar::OnSetTimeStamp()
     host_->ShowMessageDlg(SyncStepText(camera::IDS_SETTING_TIME_STAMP, syncRetry_.Count(), sarn.sinkRetry));
     DelayMs(static_cast<uint32_t>(std::max(sarn.viewDelay, 0)));
     DelayMs(static_cast<uint32_t>(std::max(sarn.syncDelay, 0)));
-    if (ConnectSteps().SetCameraClocks(*this)) {
+    if (Connection().Steps().SetCameraClocks(*this)) {
         PostToBar(kMsgSyncStep, kKtSyncStep, 0);
         return;
     }
@@ -121,7 +123,7 @@ void CSarnBar::OnSetTimeStamp()
 
 void CSarnBar::OnSetSync(uintptr_t wParam, intptr_t lParam)
 {
-    CameraConnectSteps& steps = ConnectSteps();
+    CameraConnectSteps& steps = Connection().Steps();
     const std::string text =
         SyncStepText(wParam == kKtSyncStep ? camera::IDS_SETTING_KT_SYNC : camera::IDS_SETTING_BZ_SYNC,
                      syncRetry_.Count(), host_->Settings().sarn.sinkRetry);
@@ -161,14 +163,14 @@ void CSarnBar::FinishConnect(int32_t disconnect)
     if (Connected != 0) {
         // A synchronisation asked for by Control > Syncing.
         if (SyncMode != 0)
-            ConnectSteps().EnableMainWindow(*this, true);
+            Connection().Steps().EnableMainWindow(*this, true);
         if (CameraMainFramePort* mainFrame = MainFrame())
             mainFrame->CloseMessage();
         return;
     }
     Connection().Stop();
     if (disconnect != 0) {
-        ConnectSteps().EnableMainWindow(*this, true);
+        Connection().Steps().EnableMainWindow(*this, true);
         StartDisconnectSteps();
     } else {
         OnConnectComplete();
@@ -177,7 +179,7 @@ void CSarnBar::FinishConnect(int32_t disconnect)
 
 void CSarnBar::OnConnectComplete()
 {
-    CameraConnectSteps& steps = ConnectSteps();
+    CameraConnectSteps& steps = Connection().Steps();
     const AppSettings& settings = host_->Settings();
     CameraMainFramePort* mainFrame = MainFrame();
     const ConnectScenes scenes(*host_, docLists_, chipCameras_,

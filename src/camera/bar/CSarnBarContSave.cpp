@@ -206,6 +206,10 @@ int32_t CSarnBar::ContSaveStartFromList(const ContDownloadParam& list)
     return ContSaveStart();
 }
 
+// Starts the save of a scene chosen by a start step: the camera is
+// switched to the scene's segment and its save begins into the scene's
+// folder; 0 when none started (the camera's frame is then told that its
+// save ended, and the scene reads "Failed"). CSarnBarContSave.cpp.
 int32_t CSarnBar::ContSaveNext(SceneParam& scene)
 {
     CDevCtlDoc* doc = sceneCameras_.DocOf(scene.m_pDoc);

@@ -5,6 +5,9 @@
 
 #include "camera/docs/CSarnV5Doc.h"
 
+// Every SDK-v5-family camera gets the convert type; with the
+// full-resolution live setting its transfer is stopped and started
+// again. 1, or 0 when a stop or start failed; every camera is visited.
 int32_t CSarnBar::SetConvertTypeOnV5Docs(int32_t type)
 {
     const bool restart = host_->Settings().sarn.fullResolutionLive != 0;

@@ -12,6 +12,8 @@ int32_t CSarnBar::SetCustomRecording(int32_t on)
     return 0;
 }
 
+// The end of an automatic sequence; a disconnect puts the cameras' own
+// settings back as well.
 void CSarnBar::RestoreAfterSequence()
 {
     OneShotControl = 0;

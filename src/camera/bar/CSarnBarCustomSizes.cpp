@@ -76,6 +76,11 @@ template <typename SizeOf> std::string ShrunkCameraLines(const CSarnBar::CameraD
 
 } // namespace
 
+// A custom rate ("500*") or size ("640x480*") that a window camera with
+// a size limit cannot keep at its current (or the requested) size: the
+// cameras and the sizes they would take are listed and the user asked.
+// True to go on: no star, no camera in the way, or OK. The list is
+// emptied in every case.
 bool CSarnBar::ConfirmCustomRateSizes(CameraDocList& docs, const std::string& rateText)
 {
     CameraDocList listed;

@@ -32,6 +32,9 @@ std::string DeviceKey(const camsdk::SarnUnitRecord& record)
 
 } // namespace
 
+// The registered SDK v5 / v7 cameras numbered 1..n in map order, each
+// marked found when the search (skipped with noSearch) has it; 1 when
+// the control took the list.
 int32_t CSarnBar::BuildV5DeviceList(int32_t noSearch)
 {
     Connected = 0;

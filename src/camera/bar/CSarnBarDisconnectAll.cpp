@@ -39,6 +39,10 @@ void RunDisconnectStep(const char* what, const std::function<void()>& step)
 
 } // namespace
 
+// "Disconnect..." shows and the main window stays disabled until every
+// family has reported its end (at once for a family without cameras);
+// waiting camera commands are woken first. 1, also when deferred
+// because the main frame cannot take it now; 0 without a main frame.
 int32_t CSarnBar::Disconnect()
 {
     if (!host_->CanDisconnectNow()) {
@@ -98,15 +102,21 @@ int32_t CSarnBar::Disconnect()
     return 1;
 }
 
+// A connection the user cancelled in the connecting dialog: with the
+// dialog up and its cancelled flag set, the cameras are disconnected
+// and the dialog closes. 0.
 int32_t CSarnBar::CancelConnect()
 {
-    if (!Connection().IsConnectingDialogShown() || !ConnectSteps().ConnectingDialogCancelled(*this))
+    if (!Connection().IsConnectingDialogShown() || !Connection().Steps().ConnectingDialogCancelled(*this))
         return 0;
     Disconnect();
     Connection().CloseConnectingDialog();
     return 0;
 }
 
+// An error box captioned with the message, which is also its first
+// line, the collected status lines below; the lines are emptied and,
+// with disconnect, the cameras disconnected.
 void CSarnBar::ReportConnectError(const std::string& message, int32_t disconnect)
 {
     std::string text = message + "\n";
@@ -118,6 +128,8 @@ void CSarnBar::ReportConnectError(const std::string& message, int32_t disconnect
         DisconnectCameras();
 }
 
+// The deferred disconnect, closing the camera documents when that was
+// asked for.
 void CSarnBar::RunPendingDisconnect()
 {
     bool close = false;
@@ -130,6 +142,10 @@ void CSarnBar::RunPendingDisconnect()
     }
 }
 
+// Every connected V3 camera on the frame-time mode (1086: 0 trigger, 1
+// exposure; -1 asks nothing). A camera that takes its time from the
+// hub needs the exposure time. 1 when all took it; 0 with the refusing
+// cameras named in message, every camera tried.
 int32_t CSarnBar::CheckFrameTimeSetting(int32_t useConnectParamSet, int32_t forceSet, int16_t requested,
                                         std::string& message)
 {

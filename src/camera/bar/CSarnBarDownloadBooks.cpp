@@ -15,8 +15,12 @@ std::atomic<uint32_t> g_workerBusy{0};
 
 void CSarnBar::SetWorkerBusy(uint32_t threadId) { g_workerBusy.store(threadId); }
 
+// 1 while the registration's start-up worker runs: it stores its
+// thread id when it starts and 0 when it ends (any thread).
 int32_t CSarnBar::IsWorkerBusy() { return g_workerBusy.load() != 0 ? 1 : 0; }
 
+// doc's scene of its current segment in the running save's list / the
+// index of its scene being saved; null and -1 when none.
 SceneParam* CSarnBar::FindSceneOfDoc(const CDevCtlDoc* doc)
 {
     SceneCamera* camera = sceneCameras_.CameraOf(doc);
@@ -29,13 +33,18 @@ int32_t CSarnBar::GetSavingIdx(const CDevCtlDoc* doc) const
     return camera != nullptr ? downloads_.SaveList().GetSavingIdx(camera) : -1;
 }
 
+// The pending document when it is still one of the application's test
+// documents, else null; the pending pointer is cleared either way.
 CBNLightDoc* CSarnBar::TakePendingTestDoc()
 {
-    CBNLightDoc* pending = PendingTestDoc;
-    PendingTestDoc = nullptr;
+    CBNLightDoc* pending = wiring_.pendingTestDoc;
+    wiring_.pendingTestDoc = nullptr;
     return host_->IsTestDocument(pending) ? pending : nullptr;
 }
 
+// The positions a download of the scene takes: the range settings when
+// the download range is kept apart and they hold a value, else the
+// document's download range.
 void CSarnBar::GetDownloadRange(CDevCtlDoc& doc, const SceneParam& scene, BlockFrame& start, BlockFrame& end) const
 {
     const AppSettings& settings = host_->Settings();

@@ -14,6 +14,10 @@ constexpr int kV3DocType = 18;
 
 } // namespace
 
+// The range chosen for the first scene of list goes to its document
+// (times from the scene, blocks from start and end) and the
+// application's range texts; mode 1 the automatic download's range
+// only, else the save range shown on the playback toolbar. Always 1.
 int32_t CSarnBar::ApplyDownloadRange(const BlockFrame& start, const BlockFrame& end, ContDownloadParam& list,
                                      int32_t mode)
 {

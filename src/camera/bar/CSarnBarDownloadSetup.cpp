@@ -84,6 +84,13 @@ bool AskYesNo(const std::string& text)
 
 } // namespace
 
+// The first scene of list is confirmed in the save-file dialog (mode 0:
+// a download that starts now; 1: the automatic download's settings),
+// and a download converted afterwards is sized and its conversion
+// chosen in the scene's camera frame. 1 when confirmed and every check
+// passed; 0 when cancelled. A cancel after the dialog's OK puts the
+// document's range, the list and the remembered "Auto Format
+// Conversion" choice back as they were before the dialog.
 int32_t CSarnBar::PrepareDownload(ContDownloadParam& list, int32_t mode)
 {
     SceneParam* first = list.GetScene(0);
@@ -170,6 +177,10 @@ int32_t CSarnBar::PrepareDownload(ContDownloadParam& list, int32_t mode)
     return result;
 }
 
+// Yes/No before a download overwrites the wave file saved beside
+// outputPath / the file the download list names; 1 to go on. Asked only
+// with active camera add-ins and a current item, the second also only
+// while the add-ins are armed.
 int32_t CSarnBar::ConfirmWaveFileOverwrite(const std::string& outputPath) const
 {
     if (HasActiveCameraAddins() == 0 || HasNoActiveItem() != 0)

@@ -21,6 +21,11 @@ constexpr uint32_t kNoAutoDownload = 32;
 
 } // namespace
 
+// File > Download... and the one-shot sequence's all-save step: the
+// scenes of the chosen cameras become the download list, are named and
+// start saving. 1 when started or the download dialog was shown, 0 when
+// there was nothing to download or the set-up was cancelled (the list
+// before the call is then put back); otherwise the save start's answer.
 int32_t CSarnBar::StartAutoDownload()
 {
     host_->SetMessageDlgEnablesParent(false);

@@ -32,6 +32,9 @@ bool TakesOf(int32_t kind, FamilyTakes& takes)
 
 } // namespace
 
+// Family kinds: 0 V3, 1 SDK v5, 2 SDK v6, 4 SDK v7, 5 all. The value
+// goes to the other cameras of the kind's families (node excluded), 0
+// to the cameras of the others; any other kind does nothing.
 void CSarnBar::SetFamilyRanges(uint32_t value, int32_t node, int32_t kind)
 {
     FamilyTakes takes;
@@ -43,6 +46,8 @@ void CSarnBar::SetFamilyRanges(uint32_t value, int32_t node, int32_t kind)
     appliers_.SetFamilyRangeKind15to17(takes.v7 ? static_cast<int32_t>(value) : 0, takes.v7 ? node : 0);
 }
 
+// The same for the video selection (kinds 0, 1, 2, 5); showMessage 1
+// first shows "Under a video selection change..." whatever the kind.
 void CSarnBar::SetTriggerRanges(uint32_t value, int32_t node, int32_t kind, uint32_t ask, int32_t showMessage)
 {
     if (showMessage == 1)

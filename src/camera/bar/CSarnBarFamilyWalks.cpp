@@ -22,6 +22,8 @@ constexpr uint8_t kReportStopDone = 0x10;
 
 } // namespace
 
+// The time unit of the connected PZ cameras (7 with 100 ns display);
+// a camera that refuses tells it in its message log. 1.
 int32_t CSarnBar::ReportDisp100nsFailures()
 {
     const int32_t unit = host_->Settings().option.dispTime100nsec != 0 ? 7 : 6;
@@ -56,6 +58,8 @@ void CSarnBar::SetParam6202TextOnGroup4(const std::string& text)
         doc->SetX9Param6202Text(text);
 }
 
+// Trigger input and polarity of the set on every PZ7 camera: both,
+// or the half that is set.
 void CSarnBar::ApplyIoParamToPzDocs(const CIoParamVer3& set)
 {
     // "---" (the cameras differ, or nothing known) is no text to write.
@@ -96,6 +100,8 @@ void CSarnBar::ApplyTextToV6Docs(const std::string& text)
         doc->SetParam2114FromLabel(text);
 }
 
+// The application's attention time limits into each SDK v5 camera's
+// control.
 void CSarnBar::ApplyAttentionTimeouts(const CameraDocList& docs) const
 {
     const AppSettings& settings = host_->Settings();
@@ -114,6 +120,8 @@ void CSarnBar::ApplyAttentionTimeouts(const CameraDocList& docs) const
     }
 }
 
+// The first document whose 2079 reads ON or OFF, else the last; null
+// for none.
 CDevCtlDoc* CSarnBar::FindFirstDocWithParam2079(const CameraDocList& docs)
 {
     for (CDevCtlDoc* doc : docs) {
@@ -123,6 +131,7 @@ CDevCtlDoc* CSarnBar::FindFirstDocWithParam2079(const CameraDocList& docs)
     return docs.empty() ? nullptr : docs.back();
 }
 
+// The stop command on all cameras, bit 4 of the report flags after it. 1.
 int32_t CSarnBar::RunCommand6AndReport()
 {
     sequence_.SetReportFlags(0);

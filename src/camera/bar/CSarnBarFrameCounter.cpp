@@ -47,6 +47,9 @@ void AskFrameCounter(CSarnBar& bar, SarnBarHost& host, uint32_t question,
 
 } // namespace
 
+// When the application asks them: the cameras holding EST (or DUAL)
+// recordings are named, and Yes switches the main frame's counter to
+// frames. Nothing without such a camera.
 void CSarnBar::AskFrameCounterForEstRecording()
 {
     AskFrameCounter(*this, *host_, camera::IDS_EST_FRAME_COUNTER_QUESTION, HoldsEstRecording);

@@ -14,6 +14,8 @@ using namespace camerabar;
 
 } // namespace
 
+// 0 without a main frame; with focus it takes the keyboard focus and
+// enables Close in its system menu.
 int32_t CSarnBar::RefreshMainFrame(bool focus)
 {
     if (!host_->HasMainFrame())
@@ -25,6 +27,8 @@ int32_t CSarnBar::RefreshMainFrame(bool focus)
     return 1;
 }
 
+// The active child frame refreshes all its panels when its document
+// uses memory segments.
 void CSarnBar::RefreshActiveCameraFrame()
 {
     CBNLightDoc* active = host_->ActiveFrameDocument();
@@ -34,6 +38,8 @@ void CSarnBar::RefreshActiveCameraFrame()
 
 CBNLightDoc* CSarnBar::GetActiveDocument() { return host_->ActiveFrameDocument(); }
 
+// The frame showing doc: the active one updates the main frame's bars,
+// another is activated.
 void CSarnBar::RefreshDocFrame(CBNLightDoc& doc)
 {
     // The active document's frame refreshes the bars; another frame is
@@ -44,6 +50,8 @@ void CSarnBar::RefreshDocFrame(CBNLightDoc& doc)
         host_->ActivateDocFrame(doc);
 }
 
+// Empties the camera and parameter bars' camera controls after a
+// disconnect; controls a bar lacks are skipped.
 void CSarnBar::ClearCameraBars()
 {
     // A control a bar does not have is skipped by the host.
@@ -65,6 +73,8 @@ void CSarnBar::ClearCameraBars()
         host_->SetControlText(CameraBar::ToolBarKt, id, {});
 }
 
+// String 187 when auto view is on at an SDK camera while automatic
+// download is set.
 void CSarnBar::WarnAutoViewWithAutoDownload()
 {
     if (host_->AnyCameraParam1083On() && host_->Settings().sarn.autoDload != 0)
@@ -73,6 +83,5 @@ void CSarnBar::WarnAutoViewWithAutoDownload()
 
 void CSarnBar::EnableCameraBarItem()
 {
-    CameraBarItemFlag = 0;
     host_->EnableControl(CameraBar::CamCtrl, kCamCtrlCountdownText);
 }

@@ -52,6 +52,8 @@ void CSarnBar::OnRecordingEnded(uintptr_t /*wParam*/, intptr_t /*lParam*/)
     }
 }
 
+// No download is saving; else every scene of the bar's scene list logs
+// on its camera that the automatic download cannot start, and false.
 bool CSarnBar::CanStartAutoSave()
 {
     if (downloads_.SaveList().IsSaving() == 0)

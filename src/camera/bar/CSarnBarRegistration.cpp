@@ -213,6 +213,8 @@ int32_t CSarnBar::SetupJCamCameras()
     return 1;
 }
 
+// A bar message handled by the block above (camera texts, V3 command
+// ends, countdown ticks); false for any other.
 bool CSarnBar::OnRegistrationMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
     switch (msg) {

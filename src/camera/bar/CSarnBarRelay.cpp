@@ -25,19 +25,26 @@ constexpr int32_t kFrameNoticeParam = 1005;
 // Where the X9 live record keeps its frame number.
 constexpr size_t kLiveFrameOffset = 56;
 
+// Whether or not a document stands for the node, a command waiting on the
+// control learns of its completion.
+void PassSdkEvent(camsdk::CStoreCamCtl* control, const SdkEvent& event, uint16_t node, uint16_t detail,
+                  intptr_t lParam)
+{
+    if (control == nullptr)
+        return;
+    const auto n = static_cast<int16_t>(node);
+    switch (event.index) {
+    case kParamCompletion: control->OnCommandEnd(n, detail, static_cast<int32_t>(lParam)); break;
+    case kCommandCompletion:
+        control->OnCommandEnd(n, kCommandCompletionCode,
+                              control->IsConnected(n) ? static_cast<int32_t>(lParam) : kUnreachable);
+        break;
+    case kAttentionEnd: control->SignalEventKey(n, static_cast<int32_t>(lParam)); break;
+    default: break;
+    }
+}
+
 } // namespace
-
-CDevCtlDoc* CSarnBar::DocOf(const CameraNodeMap& map, int32_t node)
-{
-    const auto found = map.find(node);
-    return found == map.end() ? nullptr : found->second.Document;
-}
-
-ui::MessageTarget* CSarnBar::FrameOf(const CameraNodeMap& map, int32_t node)
-{
-    const auto found = map.find(node);
-    return found == map.end() ? nullptr : found->second.FrameWindow;
-}
 
 CameraNodeMap& CSarnBar::MapOf(CameraFamily family)
 {
@@ -153,6 +160,8 @@ camsdk::CStoreCamCtl* CSarnBar::SdkControl(CameraFamily family) const
     }
 }
 
+// The relay: the payload is held from here to the end of the handler.
+// False for a message that is not a camera event.
 bool CSarnBar::Relay(uint32_t msg, uintptr_t wParam, intptr_t lParam, std::unique_ptr<ui::MessagePayload> payload)
 {
     // Node in the high word, a per-event value in the low word.
@@ -160,7 +169,7 @@ bool CSarnBar::Relay(uint32_t msg, uintptr_t wParam, intptr_t lParam, std::uniqu
     const auto detail = static_cast<uint16_t>(wParam & 0xFFFF);
     try {
         if (const std::optional<SdkEvent> event = FindSdkEvent(msg)) {
-            OnSdkEvent(*event, node, detail, lParam);
+            PassSdkEvent(SdkControl(event->family), *event, node, detail, lParam);
             SdkEvents().OnEvent(event->family, event->index, node, detail, lParam, payload.get());
             return true;
         }
@@ -186,25 +195,6 @@ bool CSarnBar::Relay(uint32_t msg, uintptr_t wParam, intptr_t lParam, std::uniqu
         return true;
     }
     return false;
-}
-
-void CSarnBar::OnSdkEvent(const SdkEvent& event, uint16_t node, uint16_t detail, intptr_t lParam)
-{
-    // Whether or not a document stands for the node, a command waiting on
-    // the control learns of its completion.
-    camsdk::CStoreCamCtl* control = SdkControl(event.family);
-    if (control == nullptr)
-        return;
-    const auto n = static_cast<int16_t>(node);
-    switch (event.index) {
-    case kParamCompletion: control->OnCommandEnd(n, detail, static_cast<int32_t>(lParam)); break;
-    case kCommandCompletion:
-        control->OnCommandEnd(n, kCommandCompletionCode,
-                              control->IsConnected(n) ? static_cast<int32_t>(lParam) : kUnreachable);
-        break;
-    case kAttentionEnd: control->SignalEventKey(n, static_cast<int32_t>(lParam)); break;
-    default: break;
-    }
 }
 
 void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::MessagePayload* payload)

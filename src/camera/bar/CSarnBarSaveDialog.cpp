@@ -37,6 +37,8 @@ std::string CameraTitle(CDevCtlDoc& doc)
 
 } // namespace
 
+// Fixes every scene's download range (kept apart from the playback
+// range), output type and names; 0.
 int32_t CSarnBar::ShowDldlg()
 {
     const AppSettings& settings = host_->Settings();
@@ -80,6 +82,10 @@ int32_t CSarnBar::ShowDldlg()
     return 0;
 }
 
+// Asks where and how the scene is saved; on OK the scene and its
+// document take the choice, on Cancel the document marks its memory
+// segment (32). The dialog's result. autoConv, when given, is the
+// "Auto Format Conversion" box as it opens and, on OK, as it was left.
 int CSarnBar::ShowSceneSaveDialog(SceneParam& scene, int32_t autoMode, int32_t& filter, int64_t& frameCount,
                                   int32_t* autoConv)
 {
@@ -126,7 +132,8 @@ int CSarnBar::ShowSceneSaveDialog(SceneParam& scene, int32_t autoMode, int32_t& 
     }
     request.scene = copy;
 
-    const SceneSaveDialogAnswer answer = SaveDialog ? SaveDialog->Run(request) : SceneSaveDialogAnswer{};
+    const std::shared_ptr<SceneSaveDialogPort>& dialog = wiring_.sceneSaveDialog;
+    const SceneSaveDialogAnswer answer = dialog ? dialog->Run(request) : SceneSaveDialogAnswer{};
     if (answer.result != 1) {
         doc->MarkSegments(32, {doc->GetPlaySegment()});
         return answer.result;

@@ -22,6 +22,8 @@ constexpr int32_t kRecordedDataType = 5;
 
 } // namespace
 
+// Whether the folder's volume has bytesNeeded free; 0 with the reason
+// in message when not, or when the free space cannot be read.
 int32_t CSarnBar::CheckDiskFreeSpace(const std::string& folder, uint64_t bytesNeeded, std::string& message) const
 {
     const std::optional<uint64_t> available = host_->VolumeProbe().freeBytes(folder);
@@ -37,6 +39,9 @@ int32_t CSarnBar::CheckDiskFreeSpace(const std::string& folder, uint64_t bytesNe
     return 0;
 }
 
+// The save folder exists and has room for doc's recording within the
+// file system's limits; otherwise the user is told why the automatic
+// recording and download stops, and false.
 bool CSarnBar::CheckSaveSpaceForDoc(CDevCtlDoc* doc)
 {
     std::string message;

@@ -30,6 +30,9 @@ void ApplySyncSignal(CIoParamVer3& record, int32_t signal)
 
 } // namespace
 
+// The application's stored input, output and sync settings to the
+// cameras once they are set up (with the connect-parameter set on);
+// the message box stays open for its owner. 1.
 int32_t CSarnBar::ApplyStoredIoSettings()
 {
     host_->ShowMessageDlg(win::LoadStringText(camera::IDS_IO_SIGNAL_SETTING));

@@ -60,6 +60,10 @@ void SelectSdkVideo(Control* control, int32_t value, int32_t currentNode,
 
 } // namespace
 
+// The video output by link unit (CSarnBarVideoSelect.cpp): exactly one
+// node of every link unit but currentNode's gets value; showMessage 1
+// first shows "Under a video selection change..."; with ask the SDK-v6
+// cameras whose monitor output is off may be switched on.
 void CSarnBar::SetVideoSelectKind18(int32_t value, int32_t currentNode, int32_t showMessage)
 {
     if (showMessage == 1)

@@ -25,6 +25,8 @@ WaveDataSet* SetOf(const WaveDataPtr& data)
 
 } // namespace
 
+// The active document's wave data range written to path (mode 1: the
+// range only), its comment too; 0 without active wave data.
 int32_t CSarnBar::SaveActiveWaveRange(const std::string& path, int32_t mode, double start, double end)
 {
     const WaveDataPtr active = GetActiveWaveDataSet();
@@ -44,6 +46,7 @@ int32_t CSarnBar::SaveActiveWaveForAddins(const std::string& path)
     return HasActiveCameraAddins() != 0 ? SaveActiveWaveRange(path, 0, 0, 0) : 0;
 }
 
+// Every checked scene's segment set writes its pending output.
 void CSarnBar::FlushPendingWaveOutputs(int32_t range)
 {
     for (int i = 0; i < downloads_.SaveList().GetSceneCount(); ++i) {
@@ -56,6 +59,8 @@ void CSarnBar::FlushPendingWaveOutputs(int32_t range)
     }
 }
 
+// 1 without camera add-ins; a single scene's write; for several scenes
+// 1 when a pending output was registered (and written).
 int32_t CSarnBar::PrepareWaveOutputs()
 {
     if (HasActiveCameraAddins() == 0)
@@ -110,6 +115,8 @@ int32_t CSarnBar::PrepareWaveOutputs()
     return 1;
 }
 
+// The range of the list's checked scenes written into its base path; 1
+// when the add-ins are not armed or nothing is active.
 int32_t CSarnBar::SaveAddinWaveRange(const ContDownloadParam& list)
 {
     if (HasActiveCameraAddins() == 0 || !addins_.IsArmed() || HasNoActiveItem() != 0)
@@ -133,6 +140,7 @@ int32_t CSarnBar::SaveAddinWaveRange(const ContDownloadParam& list)
     return SaveActiveWaveRange(list.m_strBase, 1, start, end);
 }
 
+// The scene list's output names and bases as the save will make them.
 void CSarnBar::UpdateSceneOutputNames()
 {
     ContDownloadParam names(std::string(), 1);

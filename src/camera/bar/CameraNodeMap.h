@@ -25,5 +25,17 @@ struct CameraNodeEntry {
 };
 using CameraNodeMap = std::map<int32_t, CameraNodeEntry>;
 
+// The document / frame window filed for node; null when none is.
+inline CDevCtlDoc* DocOf(const CameraNodeMap& map, int32_t node)
+{
+    const auto found = map.find(node);
+    return found == map.end() ? nullptr : found->second.Document;
+}
+inline ui::MessageTarget* FrameOf(const CameraNodeMap& map, int32_t node)
+{
+    const auto found = map.find(node);
+    return found == map.end() ? nullptr : found->second.FrameWindow;
+}
+
 // Non-owning; the documents belong to the document framework.
 using CameraDocList = std::vector<CDevCtlDoc*>;

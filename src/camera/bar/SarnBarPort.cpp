@@ -26,5 +26,5 @@ void SarnBarPort::DeleteControls()
 
 void SarnBarPort::RequestSyncing()
 {
-    bar_.SetSkipSync(true);
+    bar_.Connection().SetSkipSync(true);
 }

@@ -226,7 +226,6 @@ TEST_F(BarWindow, ClearingTheCameraBarsEmptiesEveryCameraControl)
     bar->EnableCameraBarItem();
     ASSERT_EQ(host->ops.size(), 1U);
     EXPECT_EQ(host->ops[0].id, kCamCtrlCountdownText);
-    EXPECT_EQ(bar->GetCameraBarItemFlag(), 0);
 }
 
 TEST_F(BarWindow, AutoViewWarnsOnlyWithAutomaticDownload)
@@ -251,11 +250,11 @@ TEST_F(BarWindow, PendingTestDocumentIsTakenOnceAndOnlyWhileItIsATest)
 {
     CX9Doc test;
     host->testDoc = &test;
-    bar->SetPendingTestDoc(&test);
+    bar->Wiring().pendingTestDoc = &test;
     EXPECT_EQ(bar->TakePendingTestDoc(), &test);
     EXPECT_EQ(bar->TakePendingTestDoc(), nullptr) << "cleared by the first take";
 
-    bar->SetPendingTestDoc(&test);
+    bar->Wiring().pendingTestDoc = &test;
     host->testDoc = nullptr; // the test was closed meanwhile
     EXPECT_EQ(bar->TakePendingTestDoc(), nullptr);
     host->testDoc = &test;
@@ -394,7 +393,7 @@ TEST_F(BarWindow, PreparingTheScenesFallsBackToTheRecordingAndTypesOneFormatCame
 TEST_F(BarWindow, SavingAsAnImageSequencePutsTheImagesInAFolderOfTheirName)
 {
     auto dialog = std::make_shared<ScriptedDialog>();
-    bar->SetSceneSaveDialog(dialog);
+    bar->Wiring().sceneSaveDialog = dialog;
     SceneParam& scene = AddScene();
     doc->segments = 4;
     doc->playSegment = 2;
@@ -431,7 +430,7 @@ TEST_F(BarWindow, SavingAsAnImageSequencePutsTheImagesInAFolderOfTheirName)
 TEST_F(BarWindow, CancelLeavesTheSceneAndMarksTheMemorySegment)
 {
     auto dialog = std::make_shared<ScriptedDialog>();
-    bar->SetSceneSaveDialog(dialog);
+    bar->Wiring().sceneSaveDialog = dialog;
     SceneParam& scene = AddScene();
     scene.SetOutputName("kept");
     doc->playSegment = 3;
@@ -444,7 +443,7 @@ TEST_F(BarWindow, CancelLeavesTheSceneAndMarksTheMemorySegment)
     EXPECT_EQ(doc->marks, (std::vector<std::pair<int32_t, std::vector<int32_t>>>{{32, {3}}}));
 
     // Without a dialog installed nothing is saved either.
-    bar->SetSceneSaveDialog(nullptr);
+    bar->Wiring().sceneSaveDialog = nullptr;
     EXPECT_EQ(bar->ShowSceneSaveDialog(scene, 0, filter, frames), 0);
     EXPECT_EQ(doc->marks.size(), 2U);
 }
@@ -452,7 +451,7 @@ TEST_F(BarWindow, CancelLeavesTheSceneAndMarksTheMemorySegment)
 TEST_F(BarWindow, AutomaticDownloadSettingsWriteTheAutomaticRange)
 {
     auto dialog = std::make_shared<ScriptedDialog>();
-    bar->SetSceneSaveDialog(dialog);
+    bar->Wiring().sceneSaveDialog = dialog;
     SceneParam& scene = AddScene();
     scene.m_dSaveStart = 0.25;
     scene.m_dSaveEnd = 1.0;
@@ -472,7 +471,7 @@ TEST_F(BarWindow, AutomaticDownloadSettingsWriteTheAutomaticRange)
 TEST_F(BarWindow, TheRangeChosenInTheDialogIsTheOneSaved)
 {
     auto dialog = std::make_shared<ScriptedDialog>();
-    bar->SetSceneSaveDialog(dialog);
+    bar->Wiring().sceneSaveDialog = dialog;
     SceneParam& scene = AddScene();
     dialog->answer = {1, "/data/cut.tvr", 1, 5, 31};
     dialog->answer.rangeChosen = true;

@@ -41,7 +41,7 @@ public:
 
 class CellImages : public ::testing::Test, public bartest::BarFixture {
 protected:
-    CellImages() { bar->SetCameraCellUpdates(cells); }
+    CellImages() { bar->Wiring().cellUpdates = cells; }
     std::shared_ptr<Cells> cells = std::make_shared<Cells>();
 };
 
@@ -71,7 +71,7 @@ TEST_F(CellImages, NoCellOrNoSelectedChipChangesNothing)
     bar->UpdateCameraCellImage("bz5,H1", "");
     EXPECT_TRUE(cells->updates.empty());
     // Without cells at all the bar has nothing to update.
-    bar->SetCameraCellUpdates(nullptr);
+    bar->Wiring().cellUpdates = nullptr;
     bar->UpdateCameraCellImage("bz5", "H1");
 }
 

@@ -142,7 +142,7 @@ protected:
     {
         InstallCameraDocSource(source);
         bar->SetCameraCellFactory(cells);
-        bar->SetCameraCellUpdates(pictures);
+        bar->Wiring().cellUpdates = pictures;
     }
     ~ChipCells() override { InstallCameraDocSource(nullptr); }
     template <typename Doc> Doc& Add(std::shared_ptr<Doc> doc)

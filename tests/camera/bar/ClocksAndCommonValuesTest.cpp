@@ -223,10 +223,10 @@ TEST_F(BarWalks, ClocksGoOncePerCameraPastUnconnectedDocumentsAndThroughRefusals
 TEST_F(BarWalks, TheBarsSyncingFlagReachesTheClockWalk)
 {
     ScriptDoc& doc = Add(9, "bz8", "H1");
-    bar->SetSkipSync(true);
+    bar->Connection().SetSkipSync(true);
     EXPECT_EQ(bar->SetCameraClocks(0), 1);
     EXPECT_TRUE(doc.clocks.empty());
-    bar->SetSkipSync(false);
+    bar->Connection().SetSkipSync(false);
     EXPECT_EQ(bar->SetCameraClocks(0), 1);
     ASSERT_EQ(doc.clocks.size(), 1u);
     EXPECT_EQ(doc.clocks[0].size(), 12u);

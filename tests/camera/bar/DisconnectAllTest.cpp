@@ -79,7 +79,7 @@ const Events kWholeDisconnect = {"show Disconnect...", "disable", "hide bar", "s
 
 TEST_F(DisconnectAll, WithoutCamerasTheWindowIsDisabledAndGivenBackWithinTheCall)
 {
-    bar->SetSkipSync(true);
+    bar->Connection().SetSkipSync(true);
     const int before = bar->Connection().GetDisconnectCompletions();
     EXPECT_EQ(bar->Disconnect(), 1);
     EXPECT_EQ(dhost.events, kWholeDisconnect);
@@ -159,7 +159,7 @@ TEST_F(DisconnectAll, AMainFrameThatCannotTakeItDefersItUntilRunPendingDisconnec
 TEST_F(DisconnectAll, NoMainFrameMeansNoDisconnect)
 {
     dhost.hasFrame = false;
-    bar->SetSkipSync(true);
+    bar->Connection().SetSkipSync(true);
     EXPECT_EQ(bar->Disconnect(), 0);
     EXPECT_TRUE(dhost.events.empty());
     EXPECT_TRUE(bar->Connection().IsSkipSync());

@@ -151,7 +151,7 @@ protected:
         host = setupHost;
         bar = std::make_unique<CSarnBar>(host, Context());
         bar->CreateBarWindow(window);
-        bar->SetSceneSaveDialog(dialog);
+        bar->Wiring().sceneSaveDialog = dialog;
     }
     std::shared_ptr<SetupCamera> Camera(int32_t node, const std::string& name)
     {
@@ -436,7 +436,7 @@ TEST_F(DownloadSetup, AutoDownloadArmsOnlyWhenItsSettingsAreConfirmed)
         SCOPED_TRACE(c.what);
         bar = std::make_unique<CSarnBar>(host, Context());
         bar->CreateBarWindow(window);
-        bar->SetSceneSaveDialog(dialog);
+        bar->Wiring().sceneSaveDialog = dialog;
         dialog->asked.clear();
         auto cam = Camera(1, "A");
         ContDownloadParam scenes;

@@ -124,7 +124,7 @@ TEST_F(FramePort, SegmentNoticesArePostedToTheBarsWindow)
 TEST_F(FramePort, ACellGetsItsPlaceholderOnlyWithTheImage)
 {
     auto cells = std::make_shared<Cells>();
-    bar->SetCameraCellUpdates(cells);
+    bar->Wiring().cellUpdates = cells;
     auto bz = AddCamera(kFamilyV5, 1, "bz");
     bz->devType = "bz5";
     bz->head = "H3";

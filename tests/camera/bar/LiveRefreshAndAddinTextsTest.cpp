@@ -91,7 +91,7 @@ TEST_F(LiveRefresh, TheNoticeTargetIsToldOnlyOnceOneIsSet)
 {
     EXPECT_EQ(bar.CallNotifyTarget(4), 0);
     std::vector<int32_t> told;
-    bar.SetNotifyTarget([&](int32_t value) { told.push_back(value); });
+    bar.Wiring().notifyTarget = [&](int32_t value) { told.push_back(value); };
     EXPECT_EQ(bar.CallNotifyTarget(4), 1);
     EXPECT_EQ(told, std::vector<int32_t>{4});
 }

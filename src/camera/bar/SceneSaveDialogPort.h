@@ -27,8 +27,8 @@ struct SceneSaveDialogRequest {
     std::string defaultExtension = "tvr";
     int32_t filter = 0;
     // The range shown: positions and their times.
-    BlockFrame start;
-    BlockFrame end;
+    BlockFrame start{};
+    BlockFrame end{};
     double startTime = 0;
     double endTime = 0;
     // ---- the "Auto Format Conversion" state the dialog opens with ----
@@ -47,8 +47,8 @@ struct SceneSaveDialogAnswer {
     // the dialog opened with.
     int32_t autoConv = 0;
     bool rangeChosen = false;
-    BlockFrame start;
-    BlockFrame end;
+    BlockFrame start{};
+    BlockFrame end{};
     double startTime = 0;
     double endTime = 0;
 };

@@ -241,8 +241,9 @@ TEST_F(BarWindow, AutoViewWarnsOnlyWithAutomaticDownload)
         host->settings.sarn.autoDload = c.autoDownload;
         bar->WarnAutoViewWithAutoDownload();
         ASSERT_EQ(answers.Asked().size(), c.boxes) << c.autoView << c.autoDownload;
-        if (c.boxes != 0)
+        if (c.boxes != 0) {
             EXPECT_EQ(answers.Asked()[0].text.rfind("When the auto view function is turning on", 0), 0U);
+        }
     }
 }
 

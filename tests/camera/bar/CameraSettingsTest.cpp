@@ -91,7 +91,8 @@ TEST_F(CameraSettings, TheCommonTriggerMode)
         std::vector<std::shared_ptr<SegmentCamera>> docs;
         int id = 0;
         auto add = [&](CameraFamily family, int node) {
-            docs.push_back(AddCamera(family, node, "c" + std::to_string(++id), "bz8", "K" + std::to_string(id)));
+            const std::string n = std::to_string(++id);
+            docs.push_back(AddCamera(family, node, "c" + n, "bz8", "K" + n));
             return docs.back();
         };
         for (size_t i = 0; i < c.v5.size(); ++i)

@@ -264,8 +264,9 @@ TEST_F(ChipCells, CommandEightGoesOnlyToAnEmptyRegisteredPortAHeadSitsOn)
         EXPECT_EQ(bar->CheckPoPortAssignments(), 1) << c.name;
         EXPECT_EQ(doc.command8, c.commands) << c.name;
         EXPECT_EQ(twin.command8, 0) << c.name << ": once per camera";
-        if (c.commands > 0)
+        if (c.commands > 0) {
             EXPECT_EQ(doc.busyAtCommand, 1) << c.name << ": under the busy cursor";
+        }
         EXPECT_EQ(host->MainFrame()->BusyCount(), 0) << c.name << ": the busy cursor ends";
     }
 }

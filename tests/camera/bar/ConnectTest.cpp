@@ -239,8 +239,9 @@ TEST_F(Connect, FailingClocksRetryUpToTheLimitThenAsk)
         // Each retry names its round; after the user's Retry the count starts again.
         const auto& texts = fixture.host->messageDlgTexts;
         EXPECT_NE(std::find(texts.begin(), texts.end(), "Under a set Time stamp... Retry 2/2..."), texts.end());
-        if (row.answer == ui::IDRETRY)
+        if (row.answer == ui::IDRETRY) {
             EXPECT_EQ(std::count(texts.begin(), texts.end(), "Under a set Time stamp..."), 2);
+        }
     }
 }
 

@@ -452,8 +452,9 @@ TEST_F(DownloadSetup, AutoDownloadArmsOnlyWhenItsSettingsAreConfirmed)
         EXPECT_EQ(SetUpAutoDownload(*bar, folder.path().string(), c.settingsStep), c.armed);
         EXPECT_EQ(bar->Downloads().IsAutoArmed(), c.armed);
         EXPECT_EQ(dialog->asked.size(), c.answer < 0 ? 0u : 1u);
-        if (!dialog->asked.empty())
+        if (!dialog->asked.empty()) {
             EXPECT_EQ(dialog->asked[0].autoMode, 1);
+        }
         EXPECT_NE(bar->GetSaveBaseName(), "Run") << "a free name in the folder";
         ASSERT_EQ(bar->Downloads().Scenes().size(), 1u);
         EXPECT_EQ(bar->Downloads().Scenes()[0].GetOutputName(), c.sceneName);

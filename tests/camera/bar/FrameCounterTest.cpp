@@ -109,8 +109,9 @@ TEST_F(FrameCounter, EstRecordingsUnlessTheCameraKeepsTheTimeWithItsEstOn)
         ui::MessageBoxAnswers answers{ui::IDNO};
         askingBar.AskFrameCounterForEstRecording();
         ASSERT_EQ(answers.Asked().size(), c.named ? 1u : 0u);
-        if (c.named)
+        if (c.named) {
             EXPECT_NE(answers.Asked()[0].text.find("EST recording was opened"), std::string::npos);
+        }
     }
 }
 

@@ -61,8 +61,9 @@ TEST(FrameHeaders, ReadOnlyWhenEveryDigitIsHexAndTheyFit)
         FrameHeaderBytes header;
         header.fill(0xAA);
         EXPECT_EQ(ParseFrameHeader(c.text, header), c.reads) << c.name;
-        if (!c.reads)
+        if (!c.reads) {
             EXPECT_EQ(header, FrameHeaderBytes{}) << c.name << ": nothing half read";
+        }
     }
     FrameHeaderBytes header;
     ASSERT_TRUE(ParseFrameHeader(At(12, 345, 6), header));

@@ -74,8 +74,9 @@ TEST_P(LiveZoomSteps, KeptAndShownRatio)
     const StepCase& c = GetParam();
     const auto step = PlanLiveZoom(c.num, c.den, c.divisor, c.current);
     ASSERT_EQ(step.has_value(), c.planned);
-    if (step)
+    if (step) {
         EXPECT_EQ(*step, c.step);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

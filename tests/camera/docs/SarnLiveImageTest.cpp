@@ -291,7 +291,8 @@ TEST_F(SarnLiveDocTest, LiveOutputWaitsForTheFirstImage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        control->SetFaults({.refusedParams = c.refused ? std::set<int32_t>{1080} : std::set<int32_t>{}});
+        control->SetFaults({.refusedParams = c.refused ? std::set<int32_t>{1080} : std::set<int32_t>{},
+                            .silentCodes = {}});
         Camera({{1021, c.live}, {1080, c.output}});
         doc.SetCameraState(c.state);
         doc.BarSettings().freeCameraSelect = c.freeSelect;
@@ -386,7 +387,7 @@ TEST_F(SarnDocTest, WriteLiveSettingSendsOnlyAChange)
     EXPECT_TRUE(NewWrites().empty());
     EXPECT_EQ(doc.WriteLiveSetting("0 0 640 512 1 0"), 1);
     EXPECT_EQ(NewWrites(), (W{{1065, "0 0 640 512 1 0"}}));
-    control->SetFaults({.refusedParams = {1065}});
+    control->SetFaults({.refusedParams = {1065}, .silentCodes = {}});
     EXPECT_EQ(doc.WriteLiveSetting("0 0 320 256 1 0"), 0) << "a refused write is no success";
 }
 

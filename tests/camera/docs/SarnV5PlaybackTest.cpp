@@ -119,8 +119,9 @@ TEST(FrameMarks, ByTheCameraStatus)
         sim.camera->SetText(1502, c.status);
         sim.doc.UpdateCameraStatus();
         // Playing, a mark counts once the positions pass it: start before it.
-        if (std::string(c.status) == "PLAY" || std::string(c.status) == "LOOP")
+        if (std::string(c.status) == "PLAY" || std::string(c.status) == "LOOP") {
             EXPECT_FALSE(sim.doc.IsFrameMarked({0, 2}));
+        }
         EXPECT_EQ(sim.doc.IsFrameMarked(c.position), c.marked);
     }
 }

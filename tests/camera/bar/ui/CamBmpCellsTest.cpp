@@ -75,8 +75,9 @@ TEST(CamBmpCells, TheTablesCompositeEntriesShapeTheGrid)
         EXPECT_EQ(control.Cells().size(), c.cells) << c.name;
         const auto chip5 = control.ChipCells().find(5);
         if (c.mainCell < 0) {
-            if (chip5 != control.ChipCells().end())
+            if (chip5 != control.ChipCells().end()) {
                 EXPECT_NE(chip5->second, control.Cells().front()) << c.name;
+            }
         } else {
             ASSERT_NE(chip5, control.ChipCells().end()) << c.name;
             EXPECT_EQ(chip5->second, control.Cells()[static_cast<size_t>(c.mainCell)]) << c.name;

@@ -255,7 +255,7 @@ TEST_F(SarnFrame, AFailedLiveStartIsShownAndTheConnectionGoesOn)
 {
     OpenCamera();
     sarn->Saving().stateText = "";
-    control->SetFaults({.refusedParams = {1021}});
+    control->SetFaults({.refusedParams = {1021}, .silentCodes = {}});
     ui::MessageBoxAnswers answers;
     Frame()->RefreshCameraIdentity();
     ASSERT_EQ(answers.Asked().size(), 1u);
@@ -755,8 +755,9 @@ TEST_F(SarnFrame, ArmingAnswersTheBarAndTheLiveGoesOnAgain)
         ui::MessageBoxAnswers boxes;
         EXPECT_EQ(cameraFrame->ConfirmRecordStart(), c.answer);
         ASSERT_EQ(boxes.Asked().size(), c.failureShown ? 1u : 0u);
-        if (c.failureShown)
+        if (c.failureShown) {
             EXPECT_EQ(boxes.Asked()[0].text, "Failed Rec Command");
+        }
         EXPECT_EQ(control->Param(1, 1021), "1") << "live on whatever the result";
     }
     arming->recordBlocked = true;
@@ -858,8 +859,9 @@ TEST_F(SarnFrame, EventMarkDisplaySendsThePositionOnlyWithARecording)
         EXPECT_NE(CBNLightDoc::AppSettings().GetShowFrameMark(), shown);
         const W writes = NewWrites();
         ASSERT_EQ(!writes.empty(), c.sent);
-        if (c.sent)
+        if (c.sent) {
             EXPECT_EQ(writes.back(), (std::pair<int32_t, std::string>{3004, "42"}));
+        }
     }
     CBNLightDoc::AppSettings().SetShowFrameMark(before);
 }
@@ -991,7 +993,7 @@ TEST_F(SarnFrame, ConnectionSetsTheLivePollingIntervalAndShowsARefusal)
         EXPECT_EQ(control->Param(1, 1069), "133") << "the application's interval for these cameras";
     }
     control->SetParam(1, 1069, "50");
-    control->SetFaults({.refusedParams = {1069}});
+    control->SetFaults({.refusedParams = {1069}, .silentCodes = {}});
     ui::MessageBoxAnswers answers;
     Frame()->RefreshCameraIdentity();
     ASSERT_EQ(answers.Asked().size(), 1u);

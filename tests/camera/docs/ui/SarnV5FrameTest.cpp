@@ -231,10 +231,11 @@ TEST_F(SarnV5Frame, ReportedPositionsFollowTheBlockMode)
         Doc()->SetMultiBlock(c.multiBlock);
         log.clear();
         Post(c.msg, 3, 42);
-        if (c.taken)
+        if (c.taken) {
             EXPECT_EQ(Join(log), c.taken);
-        else
+        } else {
             EXPECT_FALSE(Join(log).find("position") != std::string::npos) << Join(log);
+        }
     }
 }
 
@@ -371,8 +372,9 @@ TEST_F(SarnV5Frame, OneShotControlNeedsAnExistingSaveFolder)
         EXPECT_TRUE(V5()->OnCommand(33071));
         EXPECT_EQ(Has("one shot"), c.started) << Join(log);
         ASSERT_EQ(boxes.Asked().size(), c.started ? 0u : 1u);
-        if (!c.started)
+        if (!c.started) {
             EXPECT_NE(boxes.Asked()[0].text.find("\n" + c.folder + "\n"), std::string::npos) << boxes.Asked()[0].text;
+        }
     }
 }
 
@@ -676,8 +678,9 @@ TEST_F(SarnV5RecFiles, CameraParameterFilesSaveAndLoadThroughTheDialog)
         AnswerNextFileDialog(path);
         V5()->OnCommand(32882);
         EXPECT_EQ(!sim.camera->Writes().empty(), c.written) << Join(sim.camera->Writes());
-        if (!c.written)
+        if (!c.written) {
             EXPECT_TRUE(refusals.Asked().empty()) << refusals.Asked()[0].text;
+        }
         EXPECT_EQ(mainFrame->BusyCount(), 0);
     }
 

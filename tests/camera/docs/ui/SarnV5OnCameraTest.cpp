@@ -341,8 +341,9 @@ TEST_F(SarnV5OnCamera, SegmentChoiceAsksFirstAndReportsARefusal)
         EXPECT_EQ(sim.camera->Writes(), c.writes);
         ASSERT_EQ(boxes.Asked().size(), c.boxes);
         EXPECT_EQ(boxes.Asked()[0].text.rfind("Segment size change: 4x -> 2x", 0), 0u) << boxes.Asked()[0].text;
-        if (c.boxes > 1)
+        if (c.boxes > 1) {
             EXPECT_EQ(boxes.Asked()[1].text, "Segment Count Setting Failed.");
+        }
         EXPECT_EQ(mainFrame->BusyCount(), 0);
         main->MdiArea()->closeAllSubWindows();
         QCoreApplication::processEvents();

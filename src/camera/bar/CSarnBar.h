@@ -34,6 +34,7 @@
 #include "camera/bar/CameraKeySettings.h"
 #include "camera/bar/ChipSelectionCameras.h"
 #include "camera/bar/LiveImagePoll.h"
+#include "camera/bar/LiveTimerPace.h"
 #include "camera/bar/CameraSettingAppliers.h"
 #include "camera/bar/CameraSegmentScan.h"
 #include "camera/bar/CameraSegmentSwitch.h"
@@ -87,21 +88,6 @@ class SceneSaveDialogPort;
 namespace camsdk {
 class V3ControlSink;
 }
-
-// A pair that is either (0, -1), "the whole recording", or ordered.
-struct IntRange {
-    int32_t low = 0;
-    int32_t high = -1;
-    bool IsValid() const { return (low == 0 && high == -1) || high >= low; }
-    // Widens this range by other; false only when both are invalid.
-    bool Union(const IntRange& other);
-};
-struct DoubleRange {
-    double low = 0.0;
-    double high = -1.0;
-    bool IsValid() const;
-    bool Union(const DoubleRange& other);
-};
 
 std::string ConnectLogLine(uint32_t tick, std::time_t now);
 
@@ -168,10 +154,10 @@ public:
     // Timer 114 paces the live refresh of the SDK cameras.
     static constexpr uint32_t kLiveTimer = 114;
     void StartLiveTimer();
-    void PauseTimer114();
-    void ResumeTimer114();
-    void StopTimer114();
-    uint32_t GetLiveTimerPausedAt() const { return LiveTimerPausedAt; }
+    void PauseTimer114() { liveTimer_.Pause(); }
+    void ResumeTimer114() { liveTimer_.Resume(); }
+    void StopTimer114() { liveTimer_.Stop(); }
+    const LiveTimerPace& LiveTimer() const { return liveTimer_; }
 
     int32_t SetV3Param1037(int32_t value, int16_t node);
     int32_t RunV3Command166();
@@ -260,7 +246,6 @@ public:
     int32_t HasCameraAddins() const { return addins_.HasAddins() ? 1 : 0; }
     int32_t HasActiveCameraAddins() const { return addins_.IsActive() ? 1 : 0; }
     CameraAddinDevices& Addins() { return addins_; }
-    // The wave-input checks (CameraWaveAddins, CSarnBarWaveChecks.cpp).
     int32_t CheckAddevSampling(std::string& message) const;
     int32_t MapSettingToParamId(CDevCtlDoc& doc, int32_t settingKind, std::string& message) const;
     static int32_t AppendWaveBlockReason(int32_t paramId, std::string& message);
@@ -339,7 +324,6 @@ public:
     // Replaces the controls as the commands' receiver (tests).
     void SetCommandTargets(std::unique_ptr<CommandTargets> targets);
 
-    // Result codes of RunCommand2OnAllCameras.
     static constexpr int kRecNoMainFrame = 0;
     static constexpr int kRecDone = 1;
     static constexpr int kRecFailed = 2;
@@ -450,7 +434,6 @@ private:
     CameraSegmentSwitch segmentSwitch_;
 
 public:
-
     // ---- download groups and repeated cameras (CSarnBarDownloadGroups.cpp) ----
     static void NumberSceneCameras(SceneList& scenes);
     int32_t UncheckSceneTwins(CDevCtlDoc* doc);
@@ -486,16 +469,14 @@ public:
 
     // ==== camera events of every family, disconnect, device lists, helpers ====
     // ---- SDK v5, v6 and v7 events (SdkCameraEvents) ----
-    // Set by a status-flag-16 event; cleared by the recording end, connect and disconnect.
-    int32_t IsCommandEndPending() const { return CommandEndPending; }
-    void SetCommandEndPending(int32_t pending) { CommandEndPending = pending; }
+    SdkCameraEvents& SdkEvents();
     // The notice target of the speed-adjust notices (CSarnBarLiveRefresh.cpp).
     int32_t CallNotifyTarget(int32_t value);
     // ---- the third-generation control's events (V3CameraEvents) ----
     void OnLiveRedraw(int16_t node) { V3Events().OnLiveRedraw(node); }
     void OnFcStart(int16_t node, const std::string& text) { V3Events().OnFcStart(node, text); }
     void OnFcIng(int16_t node, const std::string& text) { V3Events().OnFcIng(node, text); }
-    size_t HeldV3EventCount() { return V3Events().HeldCount(); }
+    V3CameraEvents& V3Events();
     // ---- disconnect (CSarnBarDisconnect.cpp) ----
     int32_t StartV3Disconnect();
     int32_t StartV5Disconnect();
@@ -549,17 +530,13 @@ public:
     void DeleteSequenceFiles() { sequence_.DeleteSequenceFiles(); }
     // Not empty and not "---".
     static int32_t IsSetText(const std::string& text) { return !text.empty() && text != "---" ? 1 : 0; }
-    // ---- the state of the block above ----
 private:
     // The cameras' events (SdkCameraEvents, V3CameraEvents), made on first use.
     class EventsLink;
     std::unique_ptr<SdkCameraEvents> sdkEvents_;
     std::unique_ptr<V3CameraEvents> v3Events_;
-    SdkCameraEvents& SdkEvents();
-    V3CameraEvents& V3Events();
     void PostToBar(uint32_t msg, uintptr_t wParam, intptr_t lParam);
     CameraFrameEvents* FrameCallsOf(CameraFamily family, int32_t node) const;
-    int32_t CommandEndPending = 0;
     BarWorkerThreads workers_;
 
 public:
@@ -624,13 +601,7 @@ public:
     int32_t CheckFrameTimeSetting(int32_t useConnectParamSet, int32_t forceSet, int16_t requested,
                                   std::string& message);
     int32_t CancelConnect();
-    // Loaded when the connection starts; the cells' chip tables take its names.
-    const CVeltranoKtTbl& GetConnectionTable() const { return ConnectionTable; }
 
-private:
-    CVeltranoKtTbl ConnectionTable;
-
-public:
     // ==== the main window, download bookkeeping, the scene save dialog and the camera cells
     // ---- the main window's widgets (CSarnBarMainWindow.cpp) ----
     int32_t RefreshMainFrame(bool focus);
@@ -693,7 +664,6 @@ public:
     void AskFrameCounterForDualRecording();
 
 private:
-    // The state of the operations above.
     CameraMainFramePort* MainFrame() const { return host_->MainFrame(); }
     std::unique_ptr<CommandTargets> Commands;
     int32_t V3ViewFirst = 0;
@@ -705,7 +675,6 @@ private:
     std::vector<std::string> CameraMessages;
     class MessageListsLink;
     CameraMessageLists messages_;
-    // ---- the continuous save's state (see the block above) ----
     // The continuous save and the bar as its port, made on first use.
     class ContSaveBarPort;
     std::shared_ptr<ContSaveBarPort> contSavePort_;
@@ -716,7 +685,6 @@ protected:
     virtual int32_t ContSaveNext(SceneParam& scene);
 
 private:
-    // Where doc is registered; no entry when it is not.
     struct DocPlace {
         CameraFamily family = kFamilyV3;
         int32_t node = -1;
@@ -727,7 +695,6 @@ private:
     std::vector<AddinCallbackEntry> AddinCallbacks;
     CameraAddinDevices addins_{CameraAddins, AddinCallbacks};
     class WaveAddinsLink;
-    // ---- registration and the countdown (see the block above) ----
     int32_t FollowUpCountdown = 540;
     bool OnRegistrationMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam);
     CameraNodeMap& MapOf(CameraFamily family);
@@ -756,8 +723,8 @@ private:
     std::unique_ptr<CFanPauseTh> CountdownThread;
     int32_t LongCommandRunning = 0;
     BarDownloads downloads_;
-    uint32_t LiveTimerInterval = 0;
-    uint32_t LiveTimerPausedAt = 0;
+    LiveTimerPace liveTimer_{{[this](uint32_t ms) { host_->SetTimer(kLiveTimer, ms); },
+                              [this] { host_->KillTimer(kLiveTimer); }, [this] { return wait_.now(); }}};
     bool LiveSwitching = false;
 
     CameraNodeMap V3NodeMap;

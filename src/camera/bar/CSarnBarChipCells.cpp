@@ -47,7 +47,7 @@ void CSarnBar::RefreshCameraCells()
         if (!cameras.Add(head, type))
             continue;
         CVeltranoKtTbl table = v5 != nullptr ? v5->BuildHeadTableRows() : CVeltranoKtTbl();
-        CopyNamesFrom(table, ConnectionTable);
+        CopyNamesFrom(table, Connection().Table());
         AddCameraCell(type, head, version, v5 != nullptr ? v5->ChipSelection() : CChpSelParam(), table);
     }
 }

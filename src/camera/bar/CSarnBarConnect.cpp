@@ -198,11 +198,7 @@ void CSarnBar::Connect(int32_t noSearch)
     ClearStatusTexts();
     ClearFamilyTables();
     ConnectKind = settings.option.connectKtType;
-    // The table of the cameras of this connection: without a table file
-    // it is empty.
-    ConnectionTable = CVeltranoKtTbl();
-    if (const std::string table = host_->CameraTablePath(); !table.empty())
-        ConnectionTable.Load(table);
+    Connection().LoadTable(host_->CameraTablePath());
     for (FamilyState& family : Families)
         family.Ready = false;
     sequence_.ForgetCustomRecording();

@@ -175,7 +175,7 @@ void CSarnBar::CompleteDisconnect(uint8_t bit)
     mainFrame->UpdateLockTitle(false);
     downloads_.ResetCancel();
     downloads_.ClearRunning();
-    CommandEndPending = 0;
+    SdkEvents().ClearCommandEndPending();
     ClearFamilyTables();
     host_->RefreshMainFrame();
     const bool noCameras = Families[kFamilyV3].Nodes <= 0 && Families[kFamilyV5].Nodes <= 0 &&

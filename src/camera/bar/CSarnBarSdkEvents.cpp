@@ -54,7 +54,6 @@ public:
     bool IsCommandEndWatchDone() override { return bar_.IsCommandEndWatchDone() != 0; }
     void UpdateDioOutputs() override { bar_.UpdateDioOutputs(); }
     bool IsDocSegmentPending(CDevCtlDoc& doc) override { return bar_.IsDocSegmentPending(doc) != 0; }
-    void SetCommandEndPending() override { bar_.CommandEndPending = 1; }
     void OnControlTakenByOtherTerminal(int32_t node) override { bar_.docLists_.OnControlTakenByOtherTerminal(node); }
     bool TakeExpectedEvent(int16_t value) override { return bar_.V3Control.SetExpectedEvent(value); }
     bool IsLongCommandRunning() const override { return bar_.LongCommandRunning != 0; }

@@ -2,43 +2,7 @@
 
 #include "platform/com/ComException.h"
 
-#include <algorithm>
-#include <cmath>
-
 using namespace camerabar;
-
-namespace {
-
-// Widens range to take in other; an invalid range takes other whole. False
-// when neither is valid.
-template <class Range>
-bool UnionInto(Range& range, const Range& other)
-{
-    if (!range.IsValid()) {
-        if (!other.IsValid())
-            return false;
-        range = other;
-        return true;
-    }
-    if (other.IsValid()) {
-        range.low = std::min(range.low, other.low);
-        range.high = std::max(range.high, other.high);
-    }
-    return true;
-}
-
-} // namespace
-
-bool IntRange::Union(const IntRange& other) { return UnionInto(*this, other); }
-
-bool DoubleRange::IsValid() const
-{
-    if (std::isnan(low) || std::isnan(high))
-        return false;
-    return (low == 0.0 && high == -1.0) || high >= low;
-}
-
-bool DoubleRange::Union(const DoubleRange& other) { return UnionInto(*this, other); }
 
 int32_t CSarnBar::IsAnyCameraConnected() const
 {
@@ -83,32 +47,7 @@ void CSarnBar::StartLiveTimer()
 {
     if (Families[kFamilyV5].Nodes == 0 && Families[kFamilyV6].Nodes == 0 && Families[kFamilyV7].Nodes == 0)
         return;
-    LiveTimerInterval = static_cast<uint32_t>(host_->Settings().program.appLivePolingTimer);
-    LiveTimerPausedAt = 0;
-    host_->SetTimer(kLiveTimer, LiveTimerInterval);
-}
-
-void CSarnBar::PauseTimer114()
-{
-    LiveTimerPausedAt = wait_.now();
-    host_->KillTimer(kLiveTimer);
-}
-
-void CSarnBar::ResumeTimer114()
-{
-    if (LiveTimerPausedAt == 0)
-        return;
-    // The refresh's own time comes off the next wait, so ticks stay a fixed
-    // interval apart.
-    const uint32_t elapsed = wait_.now() - LiveTimerPausedAt;
-    host_->SetTimer(kLiveTimer, elapsed > LiveTimerInterval ? 1 : LiveTimerInterval - elapsed);
-    LiveTimerPausedAt = 0;
-}
-
-void CSarnBar::StopTimer114()
-{
-    LiveTimerPausedAt = 0;
-    host_->KillTimer(kLiveTimer);
+    liveTimer_.Start(static_cast<uint32_t>(host_->Settings().program.appLivePolingTimer));
 }
 
 int32_t CSarnBar::SetV3Param1037(int32_t value, int16_t node)

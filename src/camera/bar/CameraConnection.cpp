@@ -59,6 +59,13 @@ CameraConnectSteps& CameraConnection::Steps()
     return *steps_;
 }
 
+void CameraConnection::LoadTable(const std::string& path)
+{
+    table_ = CVeltranoKtTbl();
+    if (!path.empty())
+        table_.Load(path);
+}
+
 void CameraConnection::SetDeviceSearches(V5DeviceSearch v5, V7DeviceSearch v7)
 {
     v5Search_ = std::move(v5);

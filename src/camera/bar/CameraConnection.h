@@ -14,6 +14,7 @@
 #include "camera/bar/SarnBarTables.h"
 #include "camera/sdk/CSarnV7Device.h"
 #include "camera/sdk/SarnDevices.h"
+#include "camparam/VeltranoKtTbl.h"
 
 #include <cstdint>
 #include <functional>
@@ -89,6 +90,10 @@ public:
     // disconnect clears it.
     void SetSkipSync(bool skip) { skipSync_ = skip; }
     bool IsSkipSync() const { return skipSync_; }
+    // The camera table of this connection, loaded as it starts (empty without
+    // a table file); the cells' chip tables take its names.
+    void LoadTable(const std::string& path);
+    const CVeltranoKtTbl& Table() const { return table_; }
     // The X9 family's connection: -1 while its cameras are being connected,
     // else the result; done once nothing more is coming.
     void SetJCamConnectResult(int32_t result) { jcamResult_ = result; }
@@ -160,6 +165,7 @@ private:
     bool noV5Cameras_ = false;
     bool noV7Cameras_ = false;
     bool skipSync_ = false;
+    CVeltranoKtTbl table_;
     int32_t jcamResult_ = -1;
     bool jcamDone_ = false;
     bool running_ = false;

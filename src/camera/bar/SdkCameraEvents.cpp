@@ -266,7 +266,7 @@ void SdkCameraEvents::OnStatusFlag16(CameraFamily family, uint16_t node)
             doc->CallModeHook(0);
         if (doc->IsOpened() != 0) {
             doc->SetCommandEndWatch(CCommandEndStatus::Armed());
-            port_->SetCommandEndPending();
+            commandEndPending_ = 1;
         }
     }
     if (family == kFamilyV5)

@@ -31,7 +31,6 @@ public:
     virtual bool IsContSaving() const = 0;
     virtual void UpdateDioOutputs() = 0;
     virtual bool IsDocSegmentPending(CDevCtlDoc& doc) = 0;
-    virtual void SetCommandEndPending() = 0;
     virtual void OnControlTakenByOtherTerminal(int32_t node) = 0;
 };
 
@@ -44,6 +43,10 @@ public:
     void OnEvent(camerabar::CameraFamily family, int32_t index, uint16_t node, uint16_t detail, intptr_t lParam,
                  ui::MessagePayload* payload);
 
+    // Set by a status-flag-16 event of an open document; the disconnect clears it.
+    int32_t IsCommandEndPending() const { return commandEndPending_; }
+    void ClearCommandEndPending() { commandEndPending_ = 0; }
+
 private:
     void OnParamCompletion(camerabar::CameraFamily family, uint16_t node, uint16_t id, int32_t result);
     void OnRecordingEnded(camerabar::CameraFamily family, uint16_t node);
@@ -55,4 +58,5 @@ private:
     std::unique_ptr<SdkCameraEventsPort> port_;
     // Nothing sets the speed-adjust notice, so those events end at once.
     int32_t speedAdjustNotice_ = 0;
+    int32_t commandEndPending_ = 0;
 };

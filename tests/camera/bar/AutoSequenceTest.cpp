@@ -234,7 +234,7 @@ TEST_F(BarTimers, TheLivePollPausesAndResumesWhenNoFrameIsTold)
     DeliverAll();
     // Paused, then armed again: no active camera frame was told.
     EXPECT_EQ(host->timers, (std::vector<std::pair<uint32_t, uint32_t>>{{114, 0}, {114, 50}}));
-    EXPECT_EQ(bar->GetLiveTimerPausedAt(), 0u);
+    EXPECT_EQ(bar->LiveTimer().PausedAt(), 0u);
 }
 
 } // namespace

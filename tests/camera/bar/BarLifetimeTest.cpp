@@ -243,7 +243,7 @@ TEST_F(BarLifetime, ResumedLiveTimerKeepsTheTicksAnIntervalApart)
         clock += c.elapsed;
         bar->ResumeTimer114();
         EXPECT_EQ(host->timers, (std::vector<std::pair<uint32_t, uint32_t>>{{114, 0}, {114, c.next}})) << c.elapsed;
-        EXPECT_EQ(bar->GetLiveTimerPausedAt(), 0u);
+        EXPECT_EQ(bar->LiveTimer().PausedAt(), 0u);
     }
 }
 

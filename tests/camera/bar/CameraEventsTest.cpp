@@ -6,6 +6,8 @@
 
 #include "AllCamerasFixture.h"
 #include "camera/bar/ChoiceOrders.h"
+#include "camera/bar/SdkCameraEvents.h"
+#include "camera/bar/V3CameraEvents.h"
 #include "camera/docs/CX9Doc.h"
 #include "camera/docs/CameraFrameEvents.h"
 #include "camera/docs/X9FrameEvents.h"
@@ -305,13 +307,13 @@ TEST_F(CameraEvents, RecordingEndStoresTheSegmentStateAndEndsTheWatchOnce)
 TEST_F(CameraEvents, StatusFlag16ArmsTheWatchOfAnOpenDocument)
 {
     for (CameraFamily family : kSdk) {
-        bar->SetCommandEndPending(0);
+        bar->SdkEvents().ClearCommandEndPending();
         std::shared_ptr<EventDoc> doc = Register(family);
         Raise(MessageOf(family, 22), Word(kNode), 0);
-        EXPECT_EQ(bar->IsCommandEndPending(), 0) << family;
+        EXPECT_EQ(bar->SdkEvents().IsCommandEndPending(), 0) << family;
         doc->open = true;
         Raise(MessageOf(family, 22), Word(kNode), 0);
-        EXPECT_EQ(bar->IsCommandEndPending(), 1) << family;
+        EXPECT_EQ(bar->SdkEvents().IsCommandEndPending(), 1) << family;
         EXPECT_EQ(doc->GetCommandEndWatch().active, 1) << family;
     }
 }
@@ -515,13 +517,13 @@ TEST_F(V3Events, EventsHeldByTheLongCommandArriveWhenItEnds)
             raised = true;
         }
         sim->Drain();
-        heldDuringTheWait = bar->HeldV3EventCount();
+        heldDuringTheWait = bar->V3Events().HeldCount();
         seenDuringTheWait = frame.log.size();
     };
     bar->RunV3Command166();
     EXPECT_EQ(heldDuringTheWait, 3u);
     EXPECT_EQ(seenDuringTheWait, 0u);
-    EXPECT_EQ(bar->HeldV3EventCount(), 0u);
+    EXPECT_EQ(bar->V3Events().HeldCount(), 0u);
     EXPECT_EQ(frame.log, (Lines{"post 8003 7 4", "post 8004 7 1005"}));
     EXPECT_EQ(doc->GetSegmentState(), 0) << "no play data";
     const auto posted = Posted();

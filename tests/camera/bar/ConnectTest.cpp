@@ -172,13 +172,13 @@ TEST_F(Connect, TheConnectionLoadsTheCameraTableItsCellsTakeNamesFrom)
     host->cameraTablePath = dir.write("VELTRANO.tbl", "Left,10.0.0.1,bz5f,0012\r\nRight,10.0.0.2,bz5f,0013\r\n").string();
     Camera(kFamilyV5, "bz1");
     bar->Connect(1);
-    ASSERT_EQ(bar->GetConnectionTable().size(), 2U);
-    EXPECT_EQ(bar->GetConnectionTable()[1].Nickname, "Right");
+    ASSERT_EQ(bar->Connection().Table().size(), 2U);
+    EXPECT_EQ(bar->Connection().Table()[1].Nickname, "Right");
 
     // A connection without a table file has an empty one.
     host->cameraTablePath.clear();
     bar->Connect(1);
-    EXPECT_TRUE(bar->GetConnectionTable().empty());
+    EXPECT_TRUE(bar->Connection().Table().empty());
 }
 
 TEST_F(Connect, AV3CameraThatRefusesReadyEndsTheConnection)

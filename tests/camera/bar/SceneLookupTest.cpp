@@ -2,6 +2,7 @@
 // unions the scene setters rely on.
 
 #include "BarFixture.h"
+#include "camera/bar/ValueRanges.h"
 #include "camera/docs/CX9Doc.h"
 #include "camera/download/FakeSceneCamera.h"
 #include "platform/app/MessageBoxAnswers.h"

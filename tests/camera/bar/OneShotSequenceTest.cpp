@@ -104,8 +104,9 @@ TEST(OneShotSequence, EachStepAsksTheCamerasAndPostsWhatFollows)
         EXPECT_EQ(port.log, c.log);
         EXPECT_EQ(sequence.Step(), c.stepAfter);
         EXPECT_EQ(port.busy, 0) << "every busy cursor is ended";
-        if (c.stepAfter == 9 && !port.log.empty() && port.log.back() == "end")
+        if (c.stepAfter == 9 && !port.log.empty() && port.log.back() == "end") {
             EXPECT_FALSE(sequence.IsStopRequested()) << "the end serves the request";
+        }
     }
 }
 

@@ -65,8 +65,9 @@ TEST(SyncStepRetry, AFailedStepGoesAgainWithinTheLimitThenTheAnswerDecides)
         ASSERT_EQ(boxes.Asked().size(), asked ? 1u : 0u);
         EXPECT_EQ(calls.closed, asked ? 1 : 0) << "the modeless message goes before the question";
         EXPECT_EQ(calls.delays.size(), asked ? 1u : 0u);
-        if (asked)
+        if (asked) {
             EXPECT_EQ(boxes.Asked()[0].type & 0xF, ui::MB_ABORTRETRYIGNORE & 0xF);
+        }
     }
 }
 

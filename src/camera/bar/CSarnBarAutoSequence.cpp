@@ -39,7 +39,14 @@ public:
     void Delay(uint32_t ms) override { bar_.DelayMs(ms); }
     bool AllCamerasIn(const std::string& status) override { return bar_.docLists_.AreAllCamerasInStatus(status, -1); }
     void View() override { bar_.RunCommand1OnAllCameras(); }
-    void Arm() override { bar_.RunCommand2OnAllCameras(); }
+    void Arm() override
+    {
+        // V3 cameras a REC request took to VIEW first are in VIEW now: the
+        // sequence's own REC request must reach them, which the flag would
+        // turn into another VIEW walk.
+        bar_.V3ViewFirst = 0;
+        bar_.RunCommand2OnAllCameras();
+    }
     void Stop() override { bar_.RunCommand6OnAllCameras(); }
     void TriggerOut() override { bar_.TriggerOutAllCameras(); }
     void SetCustomRecording(bool on) override { bar_.SetCustomRecording(on ? 1 : 0); }

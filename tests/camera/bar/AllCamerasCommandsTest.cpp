@@ -129,6 +129,22 @@ TEST_F(AllCamerasCommands, ReadyV3CamerasAreFirstTakenToView)
     EXPECT_EQ(log, (CallLog{"V3 rec 0"}));
 }
 
+// A REC request on READY V3 cameras takes them to VIEW first; once they
+// report VIEW the sequence's VIEW-to-ARM step runs REC again, and that one
+// must reach them: the step clears the flag before it.
+TEST_F(AllCamerasCommands, TheSequencesArmStepRecordsTheV3CamerasTakenToViewFirst)
+{
+    auto v3 = Add(kFamilyV3, 1, "ready");
+    EXPECT_TRUE(bar->RunV3Command2());
+    ASSERT_EQ(bar->IsV3ViewFirst(), 1);
+    v3->SetStatus("VIEW");
+    log.clear();
+    bar->Sequence().SetRunning(true);
+    bar->OnAutoSeqNext(2);
+    EXPECT_EQ(log, (CallLog{"V3 rec 0"}));
+    EXPECT_EQ(bar->IsV3ViewFirst(), 0);
+}
+
 TEST_F(AllCamerasCommands, AnUnlinkedCameraStopsView)
 {
     auto a = Add(kFamilyV5, 1, "cam-a");

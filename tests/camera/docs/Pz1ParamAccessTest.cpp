@@ -102,8 +102,9 @@ TEST(Pz1ParamAccess, AWordPairIsExactlyTwoWords)
         std::string first = "kept";
         std::string second = "kept";
         EXPECT_EQ(Pz1ParamAccess::SplitPair(row.text, first, second), row.split);
-        if (!row.split)
+        if (!row.split) {
             EXPECT_EQ(first + second, "keptkept");
+        }
     }
 }
 

@@ -38,8 +38,9 @@ TEST(SarnV3DarkRing, TypeIsAskedOncePerConnectionAndRowsComeFromTheSettings)
         };
         const auto rows = ring.Rows(type, ini);
         ASSERT_EQ(rows.has_value(), c.ring);
-        if (c.ring)
+        if (c.ring) {
             EXPECT_EQ(*rows, (std::array<int32_t, 3>{5, 4, 2}));
+        }
         ring.Rows(type, ini);
         EXPECT_EQ(asked, 1) << "the type of a connection is asked once";
         ring.Forget();

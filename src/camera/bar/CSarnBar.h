@@ -251,7 +251,6 @@ public:
     static int32_t AppendWaveBlockReason(int32_t paramId, std::string& message);
     static bool AddinParamsText(const std::set<int32_t>& ids, std::string& message);
 
-    // ==== registration, icons, settings on all cameras and DIO outputs ====
     // ---- registration (CSarnBarRegistration.cpp) ----
     // The per-family forms refuse another family's document with -1.
     int32_t RegisterDoc(CDevCtlDoc* doc);
@@ -401,7 +400,6 @@ public:
     void ShowPendingMessages(uint32_t stringId) { messages_.ShowPendingMessages(stringId); }
     CameraMessageLists& Messages() { return messages_; }
 
-    // ==== settings forwarded to the SDK families and the warnings after a connection ====
     // ---- settings forwarded to the SDK families (CSarnBarSettingForwards.cpp) ----
     void ApplyGTriggerToDAzeDocs(const CIoParamVer3& io);
     int32_t PreViewCheckV5V7();
@@ -417,7 +415,6 @@ public:
     void WarnAeWithoutTimeStamp();
     void WarnJCamWhiteBalanceNotSet();
 
-    // ==== the continuous save of all cameras, their segments and the recording end ====
     // ---- memory-segment changes (CameraSegmentSwitch, CSarnBarSegmentChange.cpp) ----
     int32_t RunDocCommandWithBusy(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
     int32_t ChangeDocSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
@@ -467,7 +464,6 @@ public:
     void RefreshDualPartnerSegments();
     bool HasSegmentStatus(CDevCtlDoc& doc);
 
-    // ==== camera events of every family, disconnect, device lists, helpers ====
     // ---- SDK v5, v6 and v7 events (SdkCameraEvents) ----
     SdkCameraEvents& SdkEvents();
     // The notice target of the speed-adjust notices (CSarnBarLiveRefresh.cpp).
@@ -548,7 +544,6 @@ public:
     void SetVideoSelectKind9(int32_t value, int32_t currentNode, int32_t showMessage);
     void SetVideoSelectKind13(int32_t value, int32_t currentNode, int32_t ask, int32_t showMessage);
 
-    // ==== choice lists, one setting on all cameras, save space, add-in devices, dispatchers, segment scan
     // ---- choice lists and setting targets (CSarnBarChoiceLists.cpp) ----
     bool GetCommonChoiceList(uint32_t type, std::vector<std::string>& out);
     void FilterSettingTargets(CameraDocList& docs, bool useKind4, const std::string& sizeText) const;
@@ -602,7 +597,6 @@ public:
                                   std::string& message);
     int32_t CancelConnect();
 
-    // ==== the main window, download bookkeeping, the scene save dialog and the camera cells
     // ---- the main window's widgets (CSarnBarMainWindow.cpp) ----
     int32_t RefreshMainFrame(bool focus);
     void RefreshActiveCameraFrame();
@@ -648,7 +642,6 @@ private:
     CameraBarCells cells_;
 
 public:
-    // ==== the convert type, custom-size confirmations and camera cells
     // ---- the live images' convert type (CSarnBarConvertType.cpp) ----
     int32_t SetConvertTypeOnV5Docs(int32_t type);
 

@@ -283,8 +283,9 @@ TEST_P(ConversionStopTest, OutputInformationAndSourcesFollowHowTheRunEnded)
     });
     EXPECT_EQ(outcome.result, c.result);
     EXPECT_EQ(outcome.framesPlanned, 88);
-    if (c.written >= 0)
+    if (c.written >= 0) {
         EXPECT_EQ(outcome.framesWritten, c.written);
+    }
     int64_t files = 0;
     for (const auto& name : Files()) {
         if (name == "src" || name == "take_bmp.txt")

@@ -394,8 +394,9 @@ TEST_F(SizeChecks, EachLimitFailsAtItsValueAndPassesOneByteBelow)
         EXPECT_EQ(CheckFileSystemLimits(files, volumes.Probe(), message, failed), c.fileSystemPasses)
             << c.bytes << " on kind " << static_cast<int>(c.kind);
         EXPECT_EQ(failed.empty(), c.fileSystemPasses) << c.bytes;
-        if (c.kind == VolumeKind::NotFound)
+        if (c.kind == VolumeKind::NotFound) {
             EXPECT_NE(message.find("The path was not found."), std::string::npos) << message;
+        }
         message.clear();
         failed.clear();
         EXPECT_EQ(CheckAviFileLimit(files, message, failed), c.aviPasses) << c.bytes;

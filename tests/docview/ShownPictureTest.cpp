@@ -73,8 +73,9 @@ TEST(ShownPicture, APictureMadeAgainInAReusedBitmapHoldsOnlyItsOwnFrame)
         const std::shared_ptr<const Bitmap> image = shown.Image();
         ASSERT_TRUE(image);
         EXPECT_EQ(*image, frame) << n;
-        if (reused != nullptr)
+        if (reused != nullptr) {
             EXPECT_EQ(image->bits(), reused) << n << ": not made in the bitmap given back";
+        }
         reused = image->bits();
         EXPECT_EQ(pool->InUse(), 1u) << n;
     } // each picture lets go of its bitmap before the next is made

@@ -130,8 +130,9 @@ TEST_P(TurnAndMirrorTest, StripsHoldTheRowsOfTheWholePicture)
                 << top + y;
         // The rows around the strip's own are left alone.
         EXPECT_EQ(strip.row(0)[0], 0);
-        if (kAt + rows < kRows)
+        if (kAt + rows < kRows) {
             EXPECT_EQ(strip.row(kAt + rows)[3 * w - 1], 0);
+        }
     }
     // A strip too short for its rows, of another width or depth, or rows
     // outside the picture are refused.

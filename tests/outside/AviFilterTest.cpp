@@ -419,8 +419,9 @@ TEST_P(AviFilterPaintTest, PaintFramesAreTheRowsInTheViewsFormat)
     for (const int32_t n : {c.order.back(), c.order.front()}) {
         const std::shared_ptr<const Bitmap> frame = paint.Handed(n);
         ASSERT_NE(frame, nullptr);
-        if (frame->bitCount() == 24) // a frame read ahead before may still come in the views' format
+        if (frame->bitCount() == 24) { // a frame read ahead before may still come in the views' format
             EXPECT_EQ(*frame, rows.Rows(n)) << n;
+        }
     }
     EXPECT_EQ(paint.Handed(c.order.front())->bitCount(), 24);
     EXPECT_EQ(paint.Rows(c.order.front()), rows.Rows(c.order.front())) << "24-bit readers get 24-bit frames";
@@ -518,8 +519,9 @@ TEST_P(AviFilterScaleTest, HandedFramesAreReducedAndTheOtherReadsWhole)
                     sum += diff;
                     worst = std::max(worst, diff);
                 }
-                if (c.paint)
+                if (c.paint) {
                     ASSERT_EQ(got[3], 255) << n;
+                }
             }
         // The scaled transform smooths colour at sharp edges otherwise than
         // the average does.

@@ -91,8 +91,9 @@ TEST_P(ConvParamKeysRoundTrip, WrittenFromOneRecordingTakenByAnother)
     EXPECT_EQ(KeyOf(text, "CH_COUNT"), c.chCount);
     EXPECT_EQ(KeyOf(text, "BPC"), "8");
     EXPECT_EQ(KeyOf(text, "BINNING"), std::to_string(c.binning));
-    if (std::string(c.imageType) == "BW")
+    if (std::string(c.imageType) == "BW") {
         EXPECT_EQ(KeyOf(text, "CHROMA"), "0");
+    }
     EXPECT_EQ(KeyOf(text, "BEGIN_FRAME").has_value(), c.saveRange != 0);
     EXPECT_EQ(KeyOf(text, "END_FRAME").has_value(), c.saveRange != 0);
 

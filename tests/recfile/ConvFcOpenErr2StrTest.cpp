@@ -62,8 +62,9 @@ TEST_F(ErrorMessages, EveryCodeHasItsStringAndEnglishText)
 {
     for (const CodeCase& c : kCodes) {
         EXPECT_EQ(messages_.StringIdOf(c.code), c.id) << "code " << c.code;
-        if (c.id != 0)
+        if (c.id != 0) {
             EXPECT_EQ(win::LoadStringText(c.id), c.text) << "code " << c.code;
+        }
     }
 }
 

@@ -204,8 +204,9 @@ TEST_P(DocumentClose, AReadDocumentClosesWhenItsReaderLetsGoAndNothingIsFreedBef
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(sample::WriteAvi(folder + "/a.avi", movie));
     // The measurement works on a layout of one pane.
-    if (c.owner != Owner::Tracker)
+    if (c.owner != Owner::Tracker) {
         ASSERT_TRUE(sample::WriteAvi(folder + "/b.avi", movie));
+    }
 
     const bool inLayout = c.owner == Owner::LayoutPane || c.owner == Owner::Tracker;
     CBNLightDoc* doc = nullptr;
@@ -301,8 +302,9 @@ TEST_P(DocumentClose, AReadDocumentClosesWhenItsReaderLetsGoAndNothingIsFreedBef
     }
     if (c.owner != Owner::Tracker) {
         EXPECT_EQ(IsOpen(program, doc), read) << "a document read by a worker stays open, any other closes";
-        if (c.request == Request::Exit)
+        if (c.request == Request::Exit) {
             EXPECT_EQ(program.MainFrame().isVisible(), read) << "the exit waits for the worker";
+        }
     }
     if (!read) {
         EXPECT_TRUE(watched.expired()) << "a closed document nobody reads is gone";

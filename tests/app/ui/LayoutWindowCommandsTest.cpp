@@ -135,8 +135,9 @@ TEST_P(LayoutT0Test, EachPaneCountsFromItsPositionAndTheLayoutGoesToT0)
     Settle();
     for (int pane = 0; pane < c.panes; ++pane)
         EXPECT_EQ(open.Pane(pane)->GetFirstFrame().frame, c.firstFrames[static_cast<size_t>(pane)]) << pane;
-    if (c.playMode == 0)
+    if (c.playMode == 0) {
         EXPECT_EQ(open.Layout().GetCurFrame().frame, 0);
+    }
     // Reset puts the numbers back.
     if (c.command != kCmdLayoutT0Reset) {
         ASSERT_TRUE(open.program.Command(kCmdLayoutT0Reset));

@@ -36,8 +36,9 @@ TEST_P(SaveRangeTest, RequestIsCutToTheRecording)
     EXPECT_EQ(scene.m_bFromStart, c.fromStart);
     EXPECT_EQ(scene.m_bToEnd, c.toEnd);
     EXPECT_TRUE(scene.m_bRangeSet);
-    if (c.start != kSceneFromStart)
+    if (c.start != kSceneFromStart) {
         EXPECT_EQ(scene.m_iSaveStartFrame, static_cast<int32_t>(c.start * 1000 + 0.5));
+    }
 }
 
 constexpr double M0 = kSceneFromStart;

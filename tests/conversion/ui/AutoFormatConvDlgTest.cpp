@@ -158,8 +158,9 @@ TEST_F(AutoFormatConv, ItsCheckerCountsThePlannedBytesAndRefusesWhatNoLongerFits
         ui::MessageBoxAnswers boxes{ui::IDNO};
         EXPECT_EQ(dialog->StartConversion(), c.fits);
         ASSERT_EQ(boxes.Asked().size(), c.fits ? 0u : 1u);
-        if (!c.fits)
+        if (!c.fits) {
             EXPECT_EQ(boxes.Asked()[0].type & 0xF, ui::MB_YESNO);
+        }
     }
 }
 

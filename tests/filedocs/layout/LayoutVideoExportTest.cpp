@@ -202,8 +202,9 @@ TEST_P(ComposeExportImageTest, TheGraphGoesBelowThePictureOnItsBackground)
     const std::shared_ptr<const Bitmap> graph = c.graphWidth ? fake.Source()(0.0) : nullptr;
     const Bitmap composed = ComposeExportImage(layout.doc, *picture, record, graph.get());
     ASSERT_EQ(composed.width(), c.width);
-    if (c.height >= 0)
+    if (c.height >= 0) {
         ASSERT_EQ(composed.height(), c.height);
+    }
     const int32_t height = composed.height();
     if (c.graphWidth) {
         // The graph fills the last rows from the left.

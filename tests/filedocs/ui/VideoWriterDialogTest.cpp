@@ -201,8 +201,9 @@ TEST_F(VideoWriterDialogTest, NoExportedFrameShowsTheSelectionHandlesOfAnOverlay
             EXPECT_EQ(RunLayoutVideoExport(layout.doc, record, nullptr), LayoutVideoExport::Result::Written);
         }
         std::string frames;
-        if (avitest::HaveFfmpeg())
+        if (avitest::HaveFfmpeg()) {
             EXPECT_TRUE(avitest::FfmpegFrames(path, frames));
+        }
         return frames;
     };
     const std::string plain = exportFrames("plain.avi", false, false);

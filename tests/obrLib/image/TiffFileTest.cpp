@@ -517,8 +517,9 @@ TEST(TiffFile, LargeAndRepeatingDirectoriesReadInOnePass)
         EXPECT_EQ(tiff.GetImageWidth(), 4u) << c.name;
         EXPECT_EQ(tiff.GetImageLength(), 2u) << c.name;
         EXPECT_EQ(bytesOf(tiff.Pixels()), samples(4 * 2 * 3)) << c.name;
-        if (tiff.Find(40000) != nullptr)
+        if (tiff.Find(40000) != nullptr) {
             EXPECT_EQ(tiff.GetValue(40000), 1u) << c.name;
+        }
         if (!c.resaves)
             continue;
         // Written again, each tag appears once.

@@ -57,11 +57,13 @@ TEST(PrintModule, TheDialogsAnswerDecidesWhetherThePageIsDrawnAndWhatTheCallerHe
         });
         EXPECT_EQ(outcome, c.outcome) << c.name;
         EXPECT_EQ(paints, c.paints) << c.name;
-        if (c.paints > 0) // the page the user chose, at the printer's resolution
+        if (c.paints > 0) { // the page the user chose, at the printer's resolution
             EXPECT_GT(page.width(), 1000) << c.name;
+        }
         EXPECT_EQ(std::filesystem::exists(pdf), c.file) << c.name;
-        if (c.file)
+        if (c.file) {
             EXPECT_EQ(testing_support::TempDir::read(pdf).rfind("%PDF", 0), 0u) << c.name;
+        }
     }
 }
 

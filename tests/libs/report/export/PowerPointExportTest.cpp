@@ -168,10 +168,12 @@ TEST(PagesmithPowerPointExport, EachPictureOfAFourImagePageStaysInItsOwnCell)
         // the lower ones below the upper ones.
         const pugi::xml_node off = pic.select_node("p:spPr/a:xfrm/a:off").node();
         const pugi::xml_node first = pictures[i - static_cast<size_t>(cell)].node().select_node("p:spPr/a:xfrm/a:off").node();
-        if (cell % 2 == 1)
+        if (cell % 2 == 1) {
             EXPECT_GT(off.attribute("x").as_llong(), first.attribute("x").as_llong()) << i;
-        if (cell >= 2)
+        }
+        if (cell >= 2) {
             EXPECT_GT(off.attribute("y").as_llong(), first.attribute("y").as_llong()) << i;
+        }
     }
 }
 

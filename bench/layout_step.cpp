@@ -3,8 +3,8 @@
 // decodes its frame on a worker of its own) and draws the layout picture
 // (in bands of rows on the same workers; only what changed since the pooled
 // picture drawn into last held it). The layout is a shown one: a
-// painting receiver stands for its view, so each step also makes the
-// layout's picture in the views' format. The panes' own documents are shown
+// painting receiver stands for its view, so each step draws the layout's
+// picture in the views' format (alone). The panes' own documents are shown
 // by no view, as in the program while the layout shows them.
 // The anchor in the same run: the same four frames decoded one after
 // another on one thread, with nothing drawn. The layout should step at
@@ -177,8 +177,8 @@ void BM_FourPaneLayoutDraw(benchmark::State& state)
 }
 BENCHMARK(BM_FourPaneLayoutDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One pane's image stretched into its place in the picture and its copy in
-// the views' format, as a step draws it (1024 x 1024 into 424 x 424; nearest
+// One pane's image stretched into its place in the picture in the views'
+// format, as a step draws it while a view paints (1024 x 1024 into 424 x 424; nearest
 // pixel, bilinear), on this thread alone, from one source (range(1) 1: it
 // stays in the cache) or from 16 in turn (each as cold as a frame decoded a
 // step ahead on another core), of range(2) pixels a side (the frames' size,
@@ -193,12 +193,11 @@ void BM_StretchOnePane(benchmark::State& state)
             for (int32_t x = 0; x < 3 * side; ++x)
                 source.row(y)[x] = static_cast<uint8_t>(x * 7 + y * 13);
     }
-    Bitmap picture(1400, 900, 24);
     Bitmap paint(1400, 900, 32);
     const StretchPlan plan({0, 0, 423, 423}, {0, 0, side - 1, side - 1}, side, side, state.range(0) != 0);
     size_t n = 0;
     for (auto _ : state) {
-        plan.Draw(sources[n], picture, {100, 30}, {0, 0, 1400, 900}, 0, 900, &paint);
+        plan.Draw(sources[n], paint, {100, 30}, {0, 0, 1400, 900}, 0, 900);
         n = (n + 1) % sources.size();
         benchmark::ClobberMemory();
     }

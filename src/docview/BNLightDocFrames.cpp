@@ -84,6 +84,13 @@ std::shared_ptr<ShownPicture> CBNLightDoc::MakePicture(std::shared_ptr<const Bit
             next->imageInPaint = true;
             return next;
         }
+    // A kind that drew its picture in the views' format alone (a paint
+    // given with no bitmap) has it kept so.
+    if (!source && !made.of && made.paint && made.paint->bitCount() == 32) {
+        next->paint = std::move(made.paint);
+        next->imageInPaint = true;
+        return next;
+    }
     next->image = source ? RenderDisplay(source) : nullptr;
     const std::shared_ptr<const Bitmap>& image = next->image;
     if (image && made.paint && made.of == image && made.paint->bitCount() == 32 &&

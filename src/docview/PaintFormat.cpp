@@ -89,6 +89,32 @@ bool ConvertFromPaintRows(const Bitmap& paint, Bitmap& out, int32_t top, int32_t
     return true;
 }
 
+bool CopyArea(const Bitmap& from, Bitmap& to, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    const int32_t fromBits = from.bitCount();
+    const int32_t toBits = to.bitCount();
+    if (from.isNull() || (fromBits != 24 && fromBits != 32) || (toBits != 24 && toBits != 32) ||
+        from.width() != to.width() || from.height() != to.height() || left < 0 || top < 0 ||
+        right > from.width() || bottom > from.height() || left > right || top > bottom)
+        return false;
+    if (fromBits == 24 && toBits == 32)
+        return ConvertToPaintArea(from, to, left, top, right, bottom);
+    const int32_t width = right - left;
+    if (width == 0)
+        return true;
+    const auto bytes = static_cast<size_t>(fromBits / 8);
+    const auto toBytes = static_cast<size_t>(toBits / 8);
+    for (int32_t y = top; y < bottom; ++y) {
+        const uint8_t* row = from.row(y) + bytes * static_cast<size_t>(left);
+        uint8_t* out = to.row(y) + toBytes * static_cast<size_t>(left);
+        if (fromBits == toBits)
+            std::memcpy(out, row, bytes * static_cast<size_t>(width));
+        else
+            PaintRowTo24(row, out, width);
+    }
+    return true;
+}
+
 std::shared_ptr<const Bitmap> PaintFormatOf(const std::shared_ptr<const Bitmap>& image, FramePool& pool)
 {
     if (!image || image->isNull() || (image->bitCount() != 24 && image->bitCount() != 8))

@@ -27,6 +27,11 @@ bool ConvertStripToPaint(const Bitmap& strip, Bitmap& out, int32_t outTop);
 // not fit. A 24-bit picture made into the paint format comes back unchanged.
 bool ConvertFromPaintRows(const Bitmap& paint, Bitmap& out, int32_t top, int32_t bottom);
 
+// Columns left .. right - 1 of rows top .. bottom - 1 of `from` into the same
+// place of `to`, a bitmap of its size, each 24-bit or in the paint format:
+// copied, or converted from the one to the other; false when they do not fit.
+bool CopyArea(const Bitmap& from, Bitmap& to, int32_t left, int32_t top, int32_t right, int32_t bottom);
+
 // A picture in the paint format back in 24 bits, in a bitmap of `pool` (of
 // its own without one), converted in bands on the shared workers; null when
 // `paint` is not in that format or no bitmap can be had.

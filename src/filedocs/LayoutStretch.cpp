@@ -51,7 +51,7 @@ __attribute__((target("avx2"))) inline __m256i Across(const uint8_t* row, const 
 // eight bytes of their row from their first pixel's offset. Each store writes
 // 28 bytes, the last four past the eight pixels: the caller leaves two columns
 // after the last group for the rest of the row. With `paint` the eight pixels
-// go there in the views' format too (B, G, R, 0 before the last pack).
+// go there instead, in the views' format (B, G, R, 0 before the last pack).
 __attribute__((target("avx2"))) int32_t SmoothRowAvx2(const uint8_t* row0, const uint8_t* row1, int32_t wy,
                                                       const int32_t* first, const uint32_t* pairs, int32_t x,
                                                       int32_t end, uint8_t* out, uint32_t* paint)
@@ -80,8 +80,10 @@ __attribute__((target("avx2"))) int32_t SmoothRowAvx2(const uint8_t* row0, const
         // Back to bytes in pixel order (0..3 | 4..7), then three bytes a pixel.
         const __m256i pixels = _mm256_packus_epi16(_mm256_packus_epi32(result[0], result[1]),
                                                    _mm256_packus_epi32(result[2], result[3]));
-        if (paint)
+        if (paint) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(paint + x), _mm256_or_si256(pixels, opaque));
+            continue;
+        }
         const __m256i packed = _mm256_shuffle_epi8(pixels, pack);
         uint8_t* o = out + 3 * static_cast<ptrdiff_t>(x);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm256_castsi256_si128(packed));
@@ -146,7 +148,7 @@ void StretchPlan::Columns(int32_t left, const win::RECT& clip, int32_t pictureWi
 const uint8_t* StretchPlan::StraightRow(const Bitmap& source, const Bitmap& picture, win::POINT origin,
                                         const win::RECT& clip, int32_t y, int32_t& from, int32_t& to) const
 {
-    if (!straight_ || IsEmpty() || source.bitCount() != 24 || picture.bitCount() != 24 ||
+    if (!straight_ || IsEmpty() || source.bitCount() != 24 || (picture.bitCount() != 24 && picture.bitCount() != 32) ||
         source.width() != sourceWidth_ || y < std::max(clip.top, 0) || y >= std::min(clip.bottom, picture.height()))
         return nullptr;
     const int32_t left = origin.x + dest_.left;
@@ -161,11 +163,11 @@ const uint8_t* StretchPlan::StraightRow(const Bitmap& source, const Bitmap& pict
 }
 
 void StretchPlan::Draw(const Bitmap& source, Bitmap& picture, win::POINT origin, const win::RECT& clip,
-                       int32_t top, int32_t bottom, Bitmap* paint) const
+                       int32_t top, int32_t bottom) const
 {
-    if (IsEmpty() || source.bitCount() != 24 || picture.bitCount() != 24 || source.width() != sourceWidth_)
-        return;
-    if (paint && (paint->bitCount() != 32 || paint->width() != picture.width() || paint->height() != picture.height()))
+    const bool paint = picture.bitCount() == 32;
+    if (IsEmpty() || source.bitCount() != 24 || (picture.bitCount() != 24 && !paint) ||
+        source.width() != sourceWidth_)
         return;
     const int32_t left = origin.x + dest_.left;
     const int32_t upper = origin.y + dest_.top;
@@ -190,26 +192,33 @@ void StretchPlan::Draw(const Bitmap& source, Bitmap& picture, win::POINT origin,
         const Tap& tap = rows_[static_cast<size_t>(y)];
         const uint8_t* row0 = source.row(tap.first);
         const uint8_t* row1 = source.row(tap.second);
-        uint8_t* out = picture.row(upper + y) + 3 * static_cast<ptrdiff_t>(left);
-        uint32_t* out32 = paint ? reinterpret_cast<uint32_t*>(paint->row(upper + y)) + left : nullptr;
+        // One of the two, by the picture's format.
+        uint8_t* out = paint ? nullptr : picture.row(upper + y) + 3 * static_cast<ptrdiff_t>(left);
+        uint32_t* out32 = paint ? reinterpret_cast<uint32_t*>(picture.row(upper + y)) + left : nullptr;
         int32_t x = x0;
+        const int32_t fast = std::min(x1 - 1, fetchable4);
+        if (!smooth_ && out32) {
+            // A pixel a four-byte fetch; the byte after it made opaque.
+            for (; x < fast; ++x) {
+                uint32_t pixel = 0;
+                std::memcpy(&pixel, row0 + firstBytes_[static_cast<size_t>(x)], 4);
+                out32[x] = pixel | kOpaque;
+            }
+            for (; x < x1; ++x)
+                out32[x] = PaintPixel(row0 + firstBytes_[static_cast<size_t>(x)]);
+            continue;
+        }
         if (!smooth_) {
             // A pixel a four-byte fetch and store: the fourth byte stored is
             // the next column's, which overwrites it. The last column, and
             // columns too near the end of the source row, take three.
-            for (const int32_t fast = std::min(x1 - 1, fetchable4); x < fast; ++x) {
+            for (; x < fast; ++x) {
                 uint32_t pixel = 0;
                 std::memcpy(&pixel, row0 + firstBytes_[static_cast<size_t>(x)], 4);
                 std::memcpy(out + 3 * static_cast<ptrdiff_t>(x), &pixel, 4);
-                if (out32)
-                    out32[x] = pixel | kOpaque;
             }
-            for (; x < x1; ++x) {
-                const uint8_t* pixel = row0 + firstBytes_[static_cast<size_t>(x)];
-                std::memcpy(out + 3 * static_cast<ptrdiff_t>(x), pixel, 3);
-                if (out32)
-                    out32[x] = PaintPixel(pixel);
-            }
+            for (; x < x1; ++x)
+                std::memcpy(out + 3 * static_cast<ptrdiff_t>(x), row0 + firstBytes_[static_cast<size_t>(x)], 3);
             continue;
         }
 #if defined(__x86_64__)
@@ -219,7 +228,8 @@ void StretchPlan::Draw(const Bitmap& source, Bitmap& picture, win::POINT origin,
 #endif
         for (; x < x1; ++x) {
             const auto sx = static_cast<size_t>(x);
-            uint8_t* pixel = out + 3 * static_cast<ptrdiff_t>(x);
+            uint8_t blended[3];
+            uint8_t* pixel = out32 ? blended : out + 3 * static_cast<ptrdiff_t>(x);
             BlendPixel(row0, row1, firstBytes_[sx], secondBytes_[sx], weights_[sx], tap.weight, pixel);
             if (out32)
                 out32[x] = PaintPixel(pixel);

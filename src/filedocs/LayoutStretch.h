@@ -1,7 +1,7 @@
 #pragma once
 
-// Stretching the visible part of a 24-bit picture into a rectangle of another
-// 24-bit picture, by nearest pixel or bilinear with weights in 1/256 of a
+// Stretching the visible part of a 24-bit picture into a rectangle of a
+// picture of 24 bits or of the views' 32-bit format, by nearest pixel or bilinear with weights in 1/256 of a
 // pixel, one band of destination rows at a time: the layout draws its panes
 // in bands on several threads. Every band gives the same pixels as the whole.
 
@@ -24,11 +24,10 @@ public:
 
     // Draws the rows of the destination that land on picture rows top .. bottom - 1,
     // inside `clip` (exclusive right and bottom), with the destination's origin at
-    // `origin`. `source` must have the size the plan was made for and 24 bits.
-    // With `paint` (32 bits, the picture's size) the same pixels go there too,
-    // in the views' format (B, G, R, 255).
+    // `origin`. `source` must have the size the plan was made for and 24 bits;
+    // a 32-bit picture takes the same pixels in the views' format (B, G, R, 255).
     void Draw(const Bitmap& source, Bitmap& picture, win::POINT origin, const win::RECT& clip, int32_t top,
-              int32_t bottom, Bitmap* paint = nullptr) const;
+              int32_t bottom) const;
 
     bool IsEmpty() const { return weights_.empty() || rows_.empty(); }
     // Every row a run of its source row: nearest pixel, one source pixel a

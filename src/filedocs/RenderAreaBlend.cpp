@@ -1,5 +1,7 @@
 #include "filedocs/RenderAreaBlend.h"
 
+#include "formats/PaintRows.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -379,9 +381,14 @@ bool RenderAreaRows::Row(int32_t y, int32_t width, int32_t& from, int32_t& to, c
     return true;
 }
 
-std::pair<int32_t, int32_t> BlendAreasIntoRow(uint8_t* row, int32_t y, int32_t width,
-                                             std::span<const RenderAreaRows> areas, AreaRowScratch& scratch,
-                                             const RowBase& base)
+namespace {
+
+// BlendAreasIntoRow into a 24-bit row, or into a row of the views' format
+// (`paint`, `row` null), whose columns are mixed in 24 bits in the scratch
+// and put back.
+std::pair<int32_t, int32_t> BlendAreasIntoRowOf(uint8_t* row, uint32_t* paint, int32_t y, int32_t width,
+                                               std::span<const RenderAreaRows> areas, AreaRowScratch& scratch,
+                                               const RowBase& base)
 {
     if (scratch.gathered.size() < areas.size())
         scratch.gathered.resize(areas.size());
@@ -411,11 +418,10 @@ std::pair<int32_t, int32_t> BlendAreasIntoRow(uint8_t* row, int32_t y, int32_t w
     for (size_t c = 0; c + 1 < scratch.cuts.size(); ++c) {
         const int32_t from = scratch.cuts[c];
         const int32_t to = scratch.cuts[c + 1];
-        uint8_t* out = row + 3 * static_cast<ptrdiff_t>(from);
         const size_t bytes = 3 * static_cast<size_t>(to - from);
-        const uint8_t* in = based && base.from <= from && to <= base.to
-                                ? base.pixels + 3 * static_cast<ptrdiff_t>(from - base.from)
-                                : out;
+        const uint8_t* basedIn = based && base.from <= from && to <= base.to
+                                      ? base.pixels + 3 * static_cast<ptrdiff_t>(from - base.from)
+                                      : nullptr;
         scratch.sources.clear();
         scratch.alphas.clear();
         for (const AreaRowScratch::Span& span : scratch.spans) {
@@ -424,24 +430,62 @@ std::pair<int32_t, int32_t> BlendAreasIntoRow(uint8_t* row, int32_t y, int32_t w
             scratch.sources.push_back(span.pixels + 3 * static_cast<ptrdiff_t>(from - span.from));
             scratch.alphas.push_back(span.alpha);
         }
-        if (!scratch.sources.empty())
-            MixChain(out, in, bytes, scratch.sources, scratch.alphas);
-        else if (in != out)
-            std::memcpy(out, in, bytes);
+        if (scratch.sources.empty() && !basedIn)
+            continue;
+        if (!paint) {
+            uint8_t* out = row + 3 * static_cast<ptrdiff_t>(from);
+            if (scratch.sources.empty())
+                std::memcpy(out, basedIn, bytes);
+            else
+                MixChain(out, basedIn ? basedIn : out, bytes, scratch.sources, scratch.alphas);
+            continue;
+        }
+        uint32_t* out = paint + from;
+        if (scratch.sources.empty()) {
+            PaintRowFrom24(basedIn, out, to - from);
+            continue;
+        }
+        scratch.staged.resize(bytes);
+        uint8_t* staged = scratch.staged.data();
+        if (!basedIn)
+            PaintRowTo24(reinterpret_cast<const uint8_t*>(out), staged, to - from);
+        MixChain(staged, basedIn ? basedIn : staged, bytes, scratch.sources, scratch.alphas);
+        PaintRowFrom24(staged, out, to - from);
     }
     return {scratch.cuts.front(), scratch.cuts.back()};
+}
+
+} // namespace
+
+std::pair<int32_t, int32_t> BlendAreasIntoRow(uint8_t* row, int32_t y, int32_t width,
+                                             std::span<const RenderAreaRows> areas, AreaRowScratch& scratch,
+                                             const RowBase& base)
+{
+    return BlendAreasIntoRowOf(row, nullptr, y, width, areas, scratch, base);
+}
+
+std::pair<int32_t, int32_t> BlendAreasIntoRow(uint32_t* row, int32_t y, int32_t width,
+                                             std::span<const RenderAreaRows> areas, AreaRowScratch& scratch,
+                                             const RowBase& base)
+{
+    return BlendAreasIntoRowOf(nullptr, row, y, width, areas, scratch, base);
 }
 
 bool BlendAreaInto(Bitmap& picture, const GdiRect& clip, const win::POINT& origin, int32_t width, int32_t height,
                    const Bitmap& source, const GdiRect& sourceRect, int alpha)
 {
-    if (picture.bitCount() != 24 || source.bitCount() != 24 || picture.isNull() || source.isNull())
+    const bool paint = picture.bitCount() == 32;
+    if ((picture.bitCount() != 24 && !paint) || source.bitCount() != 24 || picture.isNull() || source.isNull())
         return false;
     const RenderAreaRows area(clip, origin, width, height, source, sourceRect, alpha);
     if (area.IsEmpty())
         return true;
     AreaRowScratch scratch;
-    for (int32_t y = 0; y < picture.height(); ++y)
-        BlendAreasIntoRow(picture.row(y), y, picture.width(), {&area, 1}, scratch);
+    for (int32_t y = 0; y < picture.height(); ++y) {
+        if (paint)
+            BlendAreasIntoRow(reinterpret_cast<uint32_t*>(picture.row(y)), y, picture.width(), {&area, 1}, scratch);
+        else
+            BlendAreasIntoRow(picture.row(y), y, picture.width(), {&area, 1}, scratch);
+    }
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The image overlay's render area blended straight into a 24-bit picture:
-// the source picture's area, nearest pixel, stretched (and mirrored by a
-// negative extent) onto an unturned destination at a constant opacity. The
+// The image overlay's render area blended straight into a picture, 24-bit or
+// in the views' 32-bit format: the source picture's area, nearest pixel,
+// stretched (and mirrored by a negative extent) onto an unturned destination
+// at a constant opacity. The
 // pane painter draws every render area this way when it can, as the general
 // drawing through QPainter costs many times the pane's own image; it blends
 // its areas into each row of its cell as soon as the row's image is drawn,
@@ -68,6 +69,8 @@ struct AreaRowScratch {
     std::vector<Span> spans;
     std::vector<const uint8_t*> sources;
     std::vector<uint8_t> alphas;
+    // Columns of a row in the views' format, mixed in 24 bits.
+    std::vector<uint8_t> staged;
 };
 
 // Columns from .. to - 1 of a row whose pixels are not in the row yet: they
@@ -87,8 +90,12 @@ struct RowBase {
 std::pair<int32_t, int32_t> BlendAreasIntoRow(uint8_t* row, int32_t y, int32_t width,
                                              std::span<const RenderAreaRows> areas, AreaRowScratch& scratch,
                                              const RowBase& base = {});
+// The same pixels into a row of the views' 32-bit format (B, G, R, 255).
+std::pair<int32_t, int32_t> BlendAreasIntoRow(uint32_t* row, int32_t y, int32_t width,
+                                             std::span<const RenderAreaRows> areas, AreaRowScratch& scratch,
+                                             const RowBase& base = {});
 
-// One area over the whole picture. False, with nothing drawn, when the
-// pictures are not 24-bit.
+// One area over the whole picture, 24-bit or in the views' format. False,
+// with nothing drawn, when the source is not 24-bit or the picture neither.
 bool BlendAreaInto(Bitmap& picture, const GdiRect& clip, const win::POINT& origin, int32_t width, int32_t height,
                    const Bitmap& source, const GdiRect& sourceRect, int alpha);

@@ -231,17 +231,19 @@ private:
     // stale, and how many times it was made.
     Bitmap background_;
     uint64_t backgroundGeneration_ = 0;
-    // The picture last drawn, and whether it lies on the background as now
-    // (a drawing of some panes keeps the others as they were).
+    // The picture last drawn (24-bit, or in the views' format while a view
+    // paints), and whether it lies on the background as now (a drawing of
+    // some panes keeps the others as they were).
     std::shared_ptr<const Bitmap> composed_;
     bool composedOnBackground_ = false;
     std::array<std::unique_ptr<OverlayList>, kMaxPanes> overlays_;
     ImageOverlaySettings imageOverlay_;
     bool measurementDlg_ = false;
-    // The published pictures and their views' format, reused once no view
-    // holds them; what each pooled one holds (a pool frees a bitmap only
-    // when told, and its entry goes then, so the address names it), and
-    // what the picture last drawn holds.
+    // The published pictures, 24-bit while no view paints and in the views'
+    // format while one does, reused once no view holds them; what each
+    // pooled one holds (a pool frees a bitmap only when told, and its entry
+    // goes then, so the address names it), and what the picture last drawn
+    // holds.
     FramePool published_{3};
     FramePool paints_{3};
     std::map<const Bitmap*, LayoutPictureContent> pictureContents_;

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <deque>
 #include <latch>
 #include <map>
@@ -27,14 +26,12 @@ constexpr win::RECT kDefaultViewRect{0, 0, 640, 480};
 
 // The threads that draw a picture: the pane workers and the caller.
 constexpr size_t kDrawThreads = 4;
-// Rows of a cell copied, then put in the views' format, in one go.
-constexpr int32_t kRowsAtATime = 16;
 
 bool IsEmptyRect(const win::RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
-// Everything of `base` outside the cells into the picture, put in the views'
-// format as it goes when `paint` is given.
-void CopyOutsideCells(const Bitmap& base, Bitmap& picture, const std::vector<win::RECT>& cells, Bitmap* paint)
+// Everything of `base` outside the cells into the picture (each 24-bit or in
+// the views' format).
+void CopyOutsideCells(const Bitmap& base, Bitmap& picture, const std::vector<win::RECT>& cells)
 {
     const int32_t width = picture.width();
     std::vector<std::pair<int32_t, int32_t>> covered;
@@ -45,35 +42,13 @@ void CopyOutsideCells(const Bitmap& base, Bitmap& picture, const std::vector<win
                 covered.emplace_back(cell.left, cell.right);
         }
         std::sort(covered.begin(), covered.end());
-        const uint8_t* from = base.row(y);
-        uint8_t* to = picture.row(y);
         int32_t x = 0;
         covered.emplace_back(width, width);
         for (const auto& [left, right] : covered) {
-            if (left > x) {
-                std::memcpy(to + 3 * static_cast<size_t>(x), from + 3 * static_cast<size_t>(x),
-                            3 * static_cast<size_t>(left - x));
-                if (paint)
-                    ConvertToPaintArea(picture, *paint, x, y, left, y + 1);
-            }
+            if (left > x)
+                CopyArea(base, picture, x, y, left, y + 1);
             x = std::max(x, right);
         }
-    }
-}
-
-// Rows top .. bottom - 1 of a cell from `base`, a few at a time, converted
-// while they are in the cache.
-void CopyCellRows(const Bitmap& base, Bitmap& picture, const win::RECT& cell, int32_t top, int32_t bottom,
-                  Bitmap* paint)
-{
-    for (int32_t first = top; first < bottom; first += kRowsAtATime) {
-        const int32_t end = std::min(bottom, first + kRowsAtATime);
-        for (int32_t y = first; y < end; ++y)
-            std::memcpy(picture.row(y) + 3 * static_cast<ptrdiff_t>(cell.left),
-                        base.row(y) + 3 * static_cast<ptrdiff_t>(cell.left),
-                        3 * static_cast<size_t>(std::max(0, cell.right - cell.left)));
-        if (paint)
-            ConvertToPaintArea(picture, *paint, cell.left, first, cell.right, end);
     }
 }
 
@@ -177,7 +152,11 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
                               const PaneLoads& loads)
 {
     std::shared_ptr<Bitmap> picture;
-    std::shared_ptr<Bitmap> paint;
+    // While a view paints the layout, the picture is drawn in the views'
+    // format alone and published so (ShownPicture::imageInPaint): a reader
+    // of 24 bits gets it made again. Decided once, as the pool it comes from
+    // knows what its pictures hold in their own format only.
+    const bool painting = HasPaintingReceiver();
     std::atomic<bool> resized{false};
     {
         auto lock = LockPicture();
@@ -189,31 +168,27 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
             std::lock_guard state(stateLock_);
             placeholders = placeholder_;
         }
-        // While a view paints the layout, each part is put in the views'
-        // format as soon as it is drawn, on the thread that drew it.
-        const bool painting = HasPaintingReceiver();
-        LayoutPictureContent pictureHeld;
-        LayoutPictureContent paintHeld;
-        bool picturePooled = false;
-        bool paintPooled = false;
-        picture = TakePicture(published_, background_.width(), background_.height(), 24, pictureContents_,
-                              pictureHeld, picturePooled);
-        if (!picture)
-            return;
+        LayoutPictureContent held;
+        bool pooled = false;
+        // The pictures of the other format are not kept meanwhile.
         if (painting) {
-            paint = TakePicture(paints_, picture->width(), picture->height(), 32, paintContents_, paintHeld,
-                                paintPooled);
+            picture = TakePicture(paints_, background_.width(), background_.height(), 32, paintContents_, held,
+                                  pooled);
+            pictureContents_.clear();
+            published_.ReleaseFree();
         } else {
-            // No view paints: the views' format is not kept meanwhile.
+            picture = TakePicture(published_, background_.width(), background_.height(), 24, pictureContents_, held,
+                                  pooled);
             paintContents_.clear();
             paints_.ReleaseFree();
         }
-        const LayoutPictureContent held =
-            paint ? LayoutPictureContent::Common(pictureHeld, paintHeld) : std::move(pictureHeld);
+        if (!picture)
+            return;
         // What the panes drawn now do not cover comes from the picture last
-        // drawn, or from the background when that was made since.
-        const bool onComposed =
-            composedOnBackground_ && composed_ && composed_->byteSize() == background_.byteSize();
+        // drawn (in either format), or from the background when that was
+        // made since.
+        const bool onComposed = composedOnBackground_ && composed_ && composed_->width() == background_.width() &&
+                                composed_->height() == background_.height();
         const Bitmap& base = onComposed ? *composed_ : background_;
         LayoutPictureContent baseContent;
         if (onComposed) {
@@ -350,15 +325,14 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
             const int32_t top = cell.top + static_cast<int32_t>(static_cast<int64_t>(rows) * band / bandCount);
             const int32_t bottom =
                 cell.top + static_cast<int32_t>(static_cast<int64_t>(rows) * (band + 1) / bandCount);
-            // The painter writes both formats at once.
             if (const PaneCellPainter* painter = painters[i].get()) {
                 if (work[i] != CellWork::Nothing)
-                    painter->DrawRows(*picture, top, bottom, paint.get(), work[i] == CellWork::ImageOnly);
+                    painter->DrawRows(*picture, top, bottom, work[i] == CellWork::ImageOnly);
                 return;
             }
             if (drawnContent[i].SameImage(heldCell(drawn[i])))
                 return;
-            CopyCellRows(base, *picture, cell, top, bottom, paint.get());
+            CopyArea(base, *picture, cell.left, top, cell.right, bottom);
         };
         std::vector<std::function<void()>> tasks;
         for (size_t i = 0; i < drawn.size(); ++i) {
@@ -383,7 +357,7 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
         tasks.push_back([&] {
             try {
                 if (!outsideDrawn)
-                    CopyOutsideCells(background_, *picture, made.cells, paint.get());
+                    CopyOutsideCells(background_, *picture, made.cells);
                 // The cells not drawn now show what the picture last drawn
                 // showed there.
                 for (size_t n = 0; n < shownPanes.size(); ++n) {
@@ -392,7 +366,7 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
                         continue;
                     if (!baseContent.panes[static_cast<size_t>(pane)].SameImage(heldCell(pane))) {
                         const win::RECT& cell = made.cells[n];
-                        CopyCellRows(base, *picture, cell, cell.top, cell.bottom, paint.get());
+                        CopyArea(base, *picture, cell.left, cell.top, cell.right, cell.bottom);
                     }
                 }
             } catch (...) {
@@ -457,18 +431,11 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
         for (const std::unique_ptr<PaneCellPainter>& painter : painters) {
             if (!painter || !painter->HasLayers())
                 continue;
-            tasks.push_back([&painter, &picture, &paint] {
+            tasks.push_back([&painter, &picture] {
                 try {
                     painter->DrawLayers(*picture);
                 } catch (...) {
                     // The cell keeps its image without the layers.
-                }
-                if (paint) {
-                    // The layers stay inside the cell.
-                    const win::RECT& cell = painter->Cell();
-                    ConvertToPaintArea(*picture, *paint, std::max<int32_t>(cell.left, 0),
-                                       std::max<int32_t>(cell.top, 0), std::min(cell.right, picture->width()),
-                                       std::min(cell.bottom, picture->height()));
                 }
             });
         }
@@ -479,15 +446,16 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
             made.panes[static_cast<size_t>(pane)] = baseContent.panes[static_cast<size_t>(pane)];
         for (size_t i = 0; i < drawn.size(); ++i)
             made.panes[static_cast<size_t>(drawn[i])] = bandFailed[i] ? LayoutCellContent{} : drawnContent[i];
-        if (made.background != 0 && picturePooled)
-            pictureContents_[picture.get()] = made;
-        if (made.background != 0 && paint && paintPooled)
-            paintContents_[paint.get()] = made;
+        if (made.background != 0 && pooled)
+            (painting ? paintContents_ : pictureContents_)[picture.get()] = made;
         composed_ = picture;
         composedContent_ = std::move(made);
         composedOnBackground_ = true;
     }
-    SetBitmapAndPaint(std::move(picture), std::move(paint));
+    if (painting)
+        SetBitmapAndPaint(nullptr, std::move(picture));
+    else
+        SetBitmap(std::move(picture));
 }
 
 void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vector<int>& panes)

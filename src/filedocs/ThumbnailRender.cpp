@@ -1,7 +1,6 @@
 #include "filedocs/ThumbnailRender.h"
 
 #include "docview/BNLightDoc.h"
-#include "docview/PaintFormat.h"
 #include "docview/PlaceholderImage.h"
 #include "filedocs/LayoutMagnifier.h"
 #include "filedocs/LayoutMeasurement.h"
@@ -19,6 +18,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -401,22 +401,10 @@ bool LayoutCellContent::SameImage(const LayoutCellContent& other) const
     return !none && !frame.owner_before(other.frame) && !other.frame.owner_before(frame);
 }
 
-LayoutPictureContent LayoutPictureContent::Common(const LayoutPictureContent& a, const LayoutPictureContent& b)
+void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom, bool imageOnly) const
 {
-    if (a.background == 0 || a.background != b.background || a.cells != b.cells)
-        return {};
-    LayoutPictureContent common = a;
-    for (size_t pane = 0; pane < common.panes.size(); ++pane)
-        if (!a.panes[pane].SameImage(b.panes[pane]))
-            common.panes[pane] = {};
-    return common;
-}
-
-void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom, Bitmap* paint, bool imageOnly) const
-{
-    if (picture.isNull() || picture.bitCount() != 24)
-        return;
-    if (paint && (paint->bitCount() != 32 || paint->width() != picture.width() || paint->height() != picture.height()))
+    const bool paint = picture.bitCount() == 32;
+    if (picture.isNull() || (picture.bitCount() != 24 && !paint))
         return;
     const int32_t left = cell_.left;
     const int32_t right = std::min(cell_.right, picture.width());
@@ -433,8 +421,10 @@ void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom, Bit
         if (to <= from)
             return;
         uint8_t* row = picture.row(y);
-        if (paint)
-            std::fill_n(reinterpret_cast<uint32_t*>(paint->row(y)) + from, to - from, fill32);
+        if (paint) {
+            std::fill_n(reinterpret_cast<uint32_t*>(row) + from, to - from, fill32);
+            return;
+        }
         if (grey) {
             std::memset(row + 3 * static_cast<ptrdiff_t>(from), fill[0], 3 * static_cast<size_t>(to - from));
             return;
@@ -458,13 +448,13 @@ void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom, Bit
     const win::POINT origin{cell_.left, cell_.top};
     const win::RECT clip{left, cell_.top, right, cell_.bottom};
     if (rowAreas_.empty()) {
-        plan_->Draw(*input_.image, picture, origin, clip, first, end, paint);
+        plan_->Draw(*input_.image, picture, origin, clip, first, end);
         return;
     }
     // The areas are blended into a few rows at a time while those rows are
-    // still in the cache, and the rows put in the views' format after them
-    // (the source pictures are read in longer runs than a row's). An image
-    // drawn one to one is not drawn first: its row is the blends' base.
+    // still in the cache (the source pictures are read in longer runs than
+    // a row's). An image drawn one to one is not drawn first: its row is
+    // the blends' base.
     AreaRowScratch scratch;
     const bool straight = plan_->IsStraight();
     for (int32_t y = first; y < end; ++y) {
@@ -473,31 +463,28 @@ void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom, Bit
             base.pixels = plan_->StraightRow(*input_.image, picture, origin, clip, y, base.from, base.to);
         else if ((y - first) % kBlendRowsAtATime == 0)
             plan_->Draw(*input_.image, picture, origin, clip, y, std::min(end, y + kBlendRowsAtATime));
-        const auto [from, to] = BlendAreasIntoRow(picture.row(y), y, picture.width(), rowAreas_, scratch, base);
-        if (!paint)
-            continue;
-        int32_t changedLeft = from < to ? from : right;
-        int32_t changedRight = from < to ? to : left;
-        if (imageColumns && y >= imageArea_.top && y < imageArea_.bottom) {
-            changedLeft = std::min(changedLeft, imageArea_.left);
-            changedRight = std::max(changedRight, std::min(right, imageArea_.right));
-        }
-        if (changedLeft < changedRight)
-            ConvertToPaintArea(picture, *paint, changedLeft, y, changedRight, y + 1);
+        if (paint)
+            BlendAreasIntoRow(reinterpret_cast<uint32_t*>(picture.row(y)), y, picture.width(), rowAreas_, scratch,
+                              base);
+        else
+            BlendAreasIntoRow(picture.row(y), y, picture.width(), rowAreas_, scratch, base);
     }
 }
 
 void PaneCellPainter::DrawLayers(Bitmap& picture) const
 {
-    if (!layers_ || picture.isNull() || picture.bitCount() != 24)
+    if (!layers_ || picture.isNull() || (picture.bitCount() != 24 && picture.bitCount() != 32))
         return;
     const int32_t width = std::min(cell_.right, picture.width()) - cell_.left;
     const int32_t height = std::min(cell_.bottom, picture.height()) - cell_.top;
     if (width <= 0 || height <= 0)
         return;
-    // The cell's part of the picture, drawn in place.
-    QImage cell(picture.row(cell_.top) + 3 * static_cast<ptrdiff_t>(cell_.left), width, height, picture.stride(),
-                QImage::Format_BGR888);
+    // The cell's part of the picture, drawn in place. The views' format is
+    // B, G, R, 255 in memory: Format_RGB32 on a little-endian processor.
+    static_assert(std::endian::native == std::endian::little);
+    const int32_t bytes = picture.bitCount() / 8;
+    QImage cell(picture.row(cell_.top) + bytes * static_cast<ptrdiff_t>(cell_.left), width, height, picture.stride(),
+                bytes == 4 ? QImage::Format_RGB32 : QImage::Format_BGR888);
     QPainter painter(&cell);
     if (!direct_)
         DrawPaneImage(painter, placed_, *input_.image, input_.smooth);

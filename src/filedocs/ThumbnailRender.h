@@ -127,9 +127,6 @@ struct LayoutPictureContent {
     uint64_t background = 0;
     std::vector<win::RECT> cells;
     std::array<LayoutCellContent, 4> panes;
-    // What both hold (a picture and its paint format may come from
-    // different drawings).
-    static LayoutPictureContent Common(const LayoutPictureContent& a, const LayoutPictureContent& b);
 };
 
 // One pane's cell, made straight in the layout's picture at the pane's cell
@@ -144,13 +141,13 @@ public:
     // The cell in picture coordinates (exclusive right and bottom edges);
     // empty when the pane has no cell.
     const win::RECT& Cell() const { return cell_; }
-    // The cell's part of picture rows top .. bottom - 1; with `paint` (32
-    // bits, the picture's size) also in the views' format. `imageOnly`
-    // leaves the cell around the image area as it is (drawn for this same
-    // placement before), unless render areas are blended into the rows.
-    void DrawRows(Bitmap& picture, int32_t top, int32_t bottom, Bitmap* paint = nullptr, bool imageOnly = false) const;
+    // The cell's part of picture rows top .. bottom - 1, in the picture's
+    // format: 24 bits, or the views' 32-bit one. `imageOnly` leaves the cell
+    // around the image area as it is (drawn for this same placement before),
+    // unless render areas are blended into the rows.
+    void DrawRows(Bitmap& picture, int32_t top, int32_t bottom, bool imageOnly = false) const;
     // The layers over the image, with QPainter on the cell's part of the
-    // picture; nothing when the pane has none.
+    // picture (either format); nothing when the pane has none.
     void DrawLayers(Bitmap& picture) const;
     bool HasLayers() const { return layers_; }
     PanePlacement Placement() const;

@@ -1,6 +1,10 @@
 #include "docview/PaintFormat.h"
+#include "platform/win/Types.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -79,6 +83,63 @@ TEST(PaintFormat, RowsThatDoNotFitAreRefused)
     EXPECT_FALSE(ConvertToPaintRows(image, paint, 0, 5));
     EXPECT_FALSE(ConvertToPaintRows(image, paint, 3, 2));
     EXPECT_FALSE(ConvertToPaintRows(Bitmap(), paint, 0, 0));
+}
+
+// An area copied between pictures of either format: its pixels keep their
+// colours, the unused byte is 255 in the paint format, and nothing outside
+// the area is written (a neighbour's last pixel included).
+struct AreaCase {
+    const char* name;
+    int32_t fromBits;
+    int32_t toBits;
+};
+
+class CopyAreaCases : public testing::TestWithParam<AreaCase> {};
+
+TEST_P(CopyAreaCases, PixelsInsideKeepTheirColoursAndNothingOutsideChanges)
+{
+    constexpr int32_t kWidth = 7;
+    constexpr int32_t kHeight = 5;
+    constexpr uint8_t kUntouched = 0x5A;
+    const win::RECT area{1, 2, 6, 4};
+    const Bitmap image = Numbered24(kWidth, kHeight);
+    Bitmap from(kWidth, kHeight, GetParam().fromBits);
+    if (GetParam().fromBits == 32)
+        ASSERT_TRUE(ConvertToPaintRows(image, from, 0, kHeight));
+    else
+        from = image;
+    Bitmap to(kWidth, kHeight, GetParam().toBits);
+    for (int32_t y = 0; y < kHeight; ++y)
+        std::fill_n(to.row(y), to.stride(), kUntouched);
+    ASSERT_TRUE(CopyArea(from, to, area.left, area.top, area.right, area.bottom));
+    const int32_t bytes = GetParam().toBits / 8;
+    for (int32_t y = 0; y < kHeight; ++y)
+        for (int32_t x = 0; x < kWidth; ++x) {
+            const bool inside = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+            for (int32_t c = 0; c < bytes; ++c) {
+                const uint8_t expected = !inside ? kUntouched : c < 3 ? image.row(y)[3 * x + c] : 255;
+                ASSERT_EQ(to.row(y)[bytes * x + c], expected) << x << "," << y << " byte " << c;
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(PaintFormat, CopyAreaCases,
+                         testing::Values(AreaCase{"TwentyFourBits", 24, 24}, AreaCase{"IntoThePaintFormat", 24, 32},
+                                         AreaCase{"OutOfThePaintFormat", 32, 24}, AreaCase{"PaintFormat", 32, 32}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PaintFormat, AreasThatDoNotFitAreRefused)
+{
+    const Bitmap image = Numbered24(4, 4);
+    Bitmap paint(4, 4, 32);
+    Bitmap other(4, 3, 32);
+    Bitmap indexed(4, 4, 8);
+    EXPECT_FALSE(CopyArea(image, other, 0, 0, 4, 3));
+    EXPECT_FALSE(CopyArea(indexed, paint, 0, 0, 4, 4));
+    EXPECT_FALSE(CopyArea(image, indexed, 0, 0, 4, 4));
+    EXPECT_FALSE(CopyArea(image, paint, 0, 0, 5, 4));
+    EXPECT_FALSE(CopyArea(image, paint, 3, 0, 2, 4));
+    EXPECT_FALSE(CopyArea(Bitmap(), paint, 0, 0, 0, 0));
 }
 
 } // namespace

@@ -116,8 +116,8 @@ std::vector<uint8_t> BoxPixels(CThumbnailDoc& layout, const COverlayRect& box)
         auto lock = layout.LockPicture();
         r = box.shape.GetBoundingRect().ToWin();
     }
-    const ShownPicturePtr shown = layout.GetShownPicture();
-    const Bitmap& image = *shown->image;
+    const std::shared_ptr<const Bitmap> picture = layout.GetShownPicture()->Image();
+    const Bitmap& image = *picture;
     std::vector<uint8_t> pixels;
     for (int32_t y = std::max(0, cell.top + r.top); y < std::min(image.height(), cell.top + r.bottom); ++y) {
         const int32_t from = std::max(0, cell.left + r.left);

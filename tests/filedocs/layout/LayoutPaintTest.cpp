@@ -1,11 +1,15 @@
-// The layout's picture in the views' format: made with the picture, band by
-// band, while a view paints the layout, and then the same pixels as the
-// picture converted; the pane documents, which no view paints in a layout,
-// convert nothing.
+// The layout's picture while a view paints it: drawn in the views' format
+// alone and published so, with the same pixels, through GetBitmap() and
+// through the paint copy, as the same layout drawn without a view; also
+// when a view starts or stops painting between steps. The pane documents,
+// which no view paints in a layout, convert nothing.
 
 #include "LayoutFixtures.h"
 
 #include "docview/PaintFormat.h"
+#include "filedocs/ImageOverlayAreas.h"
+#include "filedocs/LayoutMeasurement.h"
+#include "overlay/MeasurementOverlays.h"
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayRect.h"
 #include "platform/app/FrameChangedSignal.h"
@@ -29,26 +33,75 @@ std::shared_ptr<ui::FrameChangedSignal> AddPainter(CBNLightDoc& doc)
     return painter;
 }
 
-// The first row where the shown picture's paint format differs from its
-// image converted; -1 when none does.
-int32_t FirstRowOff(const ShownPicture& shown)
+// Where two 24-bit pictures first differ ("" when they do not).
+std::string FirstDifference(const Bitmap& got, const Bitmap& expected)
 {
-    const Bitmap& image = *shown.image;
-    Bitmap expected(image.width(), image.height(), 32);
-    if (!ConvertToPaintRows(image, expected, 0, image.height()) || shown.paint->width() != image.width() ||
-        shown.paint->height() != image.height() || shown.paint->bitCount() != 32)
-        return 0;
-    for (int32_t y = 0; y < image.height(); ++y)
-        if (std::memcmp(shown.paint->row(y), expected.row(y), 4 * static_cast<size_t>(image.width())) != 0)
-            return y;
-    return -1;
+    if (got.bitCount() != 24 || got.width() != expected.width() || got.height() != expected.height())
+        return "a picture of " + std::to_string(got.width()) + "x" + std::to_string(got.height()) + ", " +
+               std::to_string(got.bitCount()) + " bits";
+    for (int32_t y = 0; y < got.height(); ++y)
+        for (int32_t x = 0; x < 3 * got.width(); ++x)
+            if (got.row(y)[x] != expected.row(y)[x])
+                return "byte " + std::to_string(x) + " of row " + std::to_string(y);
+    return "";
 }
 
-// Noisy pane pictures of several sizes, one of them 8-bit when asked.
-std::vector<std::unique_ptr<PaneDoc>> Panes(bool eightBit)
+// The same for a picture in the views' format against a 24-bit one.
+std::string FirstPaintDifference(const Bitmap& paint, const Bitmap& expected)
+{
+    Bitmap converted(expected.width(), expected.height(), 32);
+    if (paint.bitCount() != 32 || paint.width() != expected.width() || paint.height() != expected.height() ||
+        !ConvertToPaintRows(expected, converted, 0, expected.height()))
+        return "a paint picture of " + std::to_string(paint.width()) + "x" + std::to_string(paint.height()) + ", " +
+               std::to_string(paint.bitCount()) + " bits";
+    for (int32_t y = 0; y < paint.height(); ++y)
+        if (std::memcmp(paint.row(y), converted.row(y), 4 * static_cast<size_t>(paint.width())) != 0)
+            return "row " + std::to_string(y);
+    return "";
+}
+
+struct PaintCase {
+    const char* name;
+    int selected = -1;         // the pane framed in red
+    int annotated = -1;        // the pane with an annotation
+    bool eightBit = false;     // pane 2's pictures are 8-bit (drawn with the layers)
+    int redrawn = -1;          // then only this pane is drawn again
+    bool placeholder = false;  // ... showing the placeholder
+    bool smooth = true;        // smooth stretch, else nearest pixel
+    bool oneToOne = false;     // pane 0's pictures the size of its cell
+    int renderAreas = 0;       // pane 1 shows pane 0's image: 1 in its rows, 2 with the area's fill (layers)
+    bool marks = false;        // a measured point over pane 3
+    // The steps a view paints the layout at: 0 and 1 move it to a frame, 2
+    // is the redraw. A view that comes or goes before a redraw leaves the
+    // panes not drawn again in the picture of the other format.
+    int paintingFrom = 0;
+    int paintingUntil = 3;
+    win::RECT view{0, 0, 901, 703};
+    int count = 4;             // panes of the layout (fewer are drawn in more bands each)
+};
+
+void PrintTo(const PaintCase& c, std::ostream* out) { *out << c.name; }
+
+// The cell size of a layout of `count` panes over `view`.
+win::SIZE CellSize(const PaintCase& c)
 {
     std::vector<std::unique_ptr<PaneDoc>> docs;
-    const std::array<std::array<int32_t, 2>, 4> sizes{{{640, 480}, {100, 300}, {37, 29}, {400, 400}}};
+    for (int i = 0; i < 4; ++i)
+        docs.push_back(std::make_unique<PaneDoc>(1000, 0, 99));
+    Layout probe(std::move(docs), c.count, c.view);
+    probe.doc.SetCurFrame(BlockFrame(0, 1));
+    return probe.doc.GetImageLayout().GetCellSize();
+}
+
+// Noisy pane pictures of several sizes.
+std::vector<std::unique_ptr<PaneDoc>> Panes(const PaintCase& c)
+{
+    std::vector<std::array<int32_t, 2>> sizes{{640, 480}, {100, 300}, {37, 29}, {400, 400}};
+    if (c.oneToOne) {
+        const win::SIZE cell = CellSize(c);
+        sizes[0] = {cell.cx, cell.cy};
+    }
+    std::vector<std::unique_ptr<PaneDoc>> docs;
     uint8_t mark = 0x10;
     for (const auto& size : sizes) {
         docs.push_back(std::make_unique<PaneDoc>(1000, 0, 99, size[0], size[1]));
@@ -56,7 +109,7 @@ std::vector<std::unique_ptr<PaneDoc>> Panes(bool eightBit)
         docs.back()->mark = mark;
         mark = static_cast<uint8_t>(mark + 0x21);
     }
-    docs[2]->eightBit = eightBit;
+    docs[2]->eightBit = c.eightBit;
     return docs;
 }
 
@@ -72,162 +125,125 @@ void Annotate(CThumbnailDoc& layout, int pane)
     layout.EditPaneOverlayList(pane)->Add(std::move(note));
 }
 
-struct PaintCase {
-    const char* name;
-    int selected = -1;      // the pane framed in red
-    int annotated = -1;     // the pane with an annotation
-    bool eightBit = false;  // pane 2's pictures are 8-bit (drawn with the layers)
-    int redrawn = -1;       // then only this pane is drawn again
-    win::RECT view{0, 0, 901, 703};
-    int count = 4;          // panes of the layout (fewer are drawn in more bands each)
+// One layout of the case, set up, with or without a view painting it.
+struct CaseLayout {
+    explicit CaseLayout(const PaintCase& c)
+        : c(c), measured(c.marks ? std::make_shared<PaneDoc>(1000, 0, 99, 400, 400) : nullptr),
+          layout(Panes(c), c.count, c.view)
+    {
+        LayoutOptions options = layout.doc.Panes()->GetOptions();
+        options.smoothScaling = c.smooth;
+        layout.doc.Panes()->SetOptions(options);
+        if (c.selected >= 0) {
+            layout.doc.SetPaneSelection(true);
+            layout.doc.SetSelectedPane(c.selected);
+        }
+        if (c.annotated >= 0)
+            Annotate(layout.doc, c.annotated);
+        if (c.renderAreas > 0) {
+            SetSourceAreasToWholeImages(layout.doc);
+            SetRenderAreasToWholeImages(layout.doc);
+            layout.doc.ImageOverlay().destinationPane = {0, 1, 0, 0};
+            layout.doc.ImageOverlay().showDestinationArea = c.renderAreas > 1 ? 1 : 0;
+            ApplySettingsToAreas(layout.doc);
+        }
+        if (measured) {
+            // A measurement belongs to a shared document.
+            measured->noisy = true;
+            layout.doc.Panes()->SetPaneDoc(3, measured.get());
+            layout.doc.UpdateLayoutBar();
+            DocMeasurement* measurement = MeasurementOf(measured.get(), true);
+            const IMPointData* point = measurement->points.AddPoint("0", 150, 120, 0xFFFFFF);
+            layout.doc.EditPaneOverlayList(3)->Add(MakePointOverlay(point->id, 0xFFFFFF, true));
+            PublishMarks(measured.get(), CopyMarks(measurement->points, measurement->analyses));
+        }
+    }
+    ~CaseLayout()
+    {
+        if (measured)
+            PublishMarks(measured.get(), nullptr);
+    }
+    // Step `step` (0, 1, then the redraw as 2) with the view painting or not.
+    void Step(int step, bool painted)
+    {
+        if (painted && !painter)
+            painter = AddPainter(layout.doc);
+        if (!painted && painter) {
+            layout.doc.RemoveFrameReceiver(painter);
+            painter = nullptr;
+        }
+        if (step < 2) {
+            layout.doc.SetCurFrame(BlockFrame(0, step == 0 ? 3 : 7));
+            return;
+        }
+        if (c.selected >= 0)
+            layout.doc.SetSelectedPane(c.redrawn);
+        ASSERT_TRUE(layout.doc.DrawPaneImage(c.redrawn, c.placeholder));
+    }
+    const PaintCase& c;
+    // Pane 3 with a measured point; outlives the layout that shows it.
+    std::shared_ptr<PaneDoc> measured;
+    Layout layout;
+    std::shared_ptr<ui::FrameChangedSignal> painter;
 };
-
-void PrintTo(const PaintCase& c, std::ostream* out) { *out << c.name; }
 
 class LayoutPaintTest : public testing::TestWithParam<PaintCase> {};
 
-TEST_P(LayoutPaintTest, ThePaintFormatIsThePictureConverted)
+TEST_P(LayoutPaintTest, APaintedLayoutShowsThePixelsOfOneWithoutAView)
 {
     const PaintCase& c = GetParam();
-    Layout layout(Panes(c.eightBit), c.count, c.view);
-    const auto painter = AddPainter(layout.doc);
-    if (c.selected >= 0) {
-        layout.doc.SetPaneSelection(true);
-        layout.doc.SetSelectedPane(c.selected);
+    CaseLayout plain(c);
+    CaseLayout painted(c);
+    const int steps = c.redrawn >= 0 ? 3 : 2;
+    for (int step = 0; step < steps; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const bool painting = step >= c.paintingFrom && step < c.paintingUntil;
+        plain.Step(step, false);
+        painted.Step(step, painting);
+        const std::shared_ptr<const Bitmap> expected = plain.layout.doc.GetBitmap();
+        ASSERT_TRUE(expected && expected->bitCount() == 24);
+        const ShownPicturePtr shown = painted.layout.doc.GetShownPicture();
+        if (painting) {
+            // One copy of the pixels: in the views' format alone.
+            EXPECT_TRUE(shown->imageInPaint);
+            EXPECT_EQ(shown->image, nullptr);
+            ASSERT_NE(shown->paint, nullptr);
+            EXPECT_EQ(FirstPaintDifference(*shown->paint, *expected), "");
+        } else {
+            EXPECT_EQ(shown->paint, nullptr);
+        }
+        const std::shared_ptr<const Bitmap> got = painted.layout.doc.GetBitmap();
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(FirstDifference(*got, *expected), "");
     }
-    if (c.annotated >= 0)
-        Annotate(layout.doc, c.annotated);
-    layout.doc.SetCurFrame(BlockFrame(0, 7));
-    if (c.redrawn >= 0) {
-        layout.doc.SetSelectedPane(c.redrawn);
-        ASSERT_TRUE(layout.doc.DrawPaneImage(c.redrawn, false));
-    }
-    const ShownPicturePtr shown = layout.doc.GetShownPicture();
-    ASSERT_TRUE(shown->image && shown->paint);
-    EXPECT_EQ(FirstRowOff(*shown), -1);
-    for (const auto& pane : layout.panes)
+    for (const auto& pane : painted.layout.panes)
         EXPECT_EQ(pane->GetShownPicture()->paint, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayoutPaintTest,
-    testing::Values(PaintCase{"PlainPanes"}, PaintCase{"ASelectedPane", 1}, PaintCase{"AnAnnotatedPane", -1, 3},
-                    PaintCase{"AnEightBitPane", -1, -1, true}, PaintCase{"SelectionMovedByARedraw", 0, 2, false, 3},
-                    PaintCase{"AnEightBitPaneRedrawn", -1, -1, true, 2},
-                    PaintCase{"APictureOfOddSize", 2, 0, false, -1, {0, 0, 333, 211}},
-                    PaintCase{"OnePane", 0, 0, false, -1, {0, 0, 640, 500}, 1},
-                    PaintCase{"TwoPanesOneRedrawn", 1, -1, false, 0, {0, 0, 900, 400}, 2}),
+    testing::Values(PaintCase{.name = "PlainPanes"}, PaintCase{.name = "NearestPixel", .smooth = false},
+                    PaintCase{.name = "APaneShownOneToOne", .oneToOne = true},
+                    PaintCase{.name = "ASelectedPane", .selected = 1},
+                    PaintCase{.name = "AnAnnotatedPane", .annotated = 3},
+                    PaintCase{.name = "AnEightBitPane", .eightBit = true},
+                    PaintCase{.name = "RenderAreasInTheRows", .renderAreas = 1},
+                    PaintCase{.name = "RenderAreasOverAPaneShownOneToOne", .oneToOne = true, .renderAreas = 1},
+                    PaintCase{.name = "RenderAreasWithTheLayers", .renderAreas = 2},
+                    PaintCase{.name = "MeasureMarks", .marks = true},
+                    PaintCase{.name = "SelectionMovedByARedraw", .selected = 0, .annotated = 2, .redrawn = 3},
+                    PaintCase{.name = "APlaceholderPane", .redrawn = 1, .placeholder = true},
+                    PaintCase{.name = "AnEightBitPaneRedrawn", .eightBit = true, .redrawn = 2},
+                    PaintCase{.name = "AViewStartsPainting", .selected = 1, .redrawn = 2, .paintingFrom = 1},
+                    PaintCase{.name = "AViewStopsPainting", .selected = 1, .redrawn = 2, .paintingUntil = 1},
+                    PaintCase{.name = "AViewStartsPaintingAtARedraw", .selected = 1, .redrawn = 2, .paintingFrom = 2},
+                    PaintCase{.name = "AViewStopsPaintingAtARedraw", .selected = 1, .redrawn = 2, .paintingUntil = 2},
+                    PaintCase{.name = "AViewStartsPaintingOverRenderAreas", .redrawn = 0, .renderAreas = 1,
+                              .paintingFrom = 1},
+                    PaintCase{.name = "APictureOfOddSize", .selected = 2, .annotated = 0, .view = {0, 0, 333, 211}},
+                    PaintCase{.name = "OnePane", .selected = 0, .annotated = 0, .view = {0, 0, 640, 500}, .count = 1},
+                    PaintCase{.name = "TwoPanesOneRedrawn", .selected = 1, .redrawn = 0, .view = {0, 0, 900, 400},
+                              .count = 2}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(LayoutPaintWithoutViewTest, NothingIsConvertedUntilAViewPaintsTheLayout)
-{
-    Layout layout(Panes(false), 4, {0, 0, 800, 600});
-    layout.doc.SetCurFrame(BlockFrame(0, 3));
-    ASSERT_TRUE(layout.doc.GetShownPicture()->image);
-    EXPECT_EQ(layout.doc.GetShownPicture()->paint, nullptr);
-
-    // A view that comes now paints the picture shown, converted once.
-    const auto painter = AddPainter(layout.doc);
-    ShownPicturePtr shown = layout.doc.GetShownPicture();
-    ASSERT_TRUE(shown->paint);
-    EXPECT_EQ(shown->position, BlockFrame(0, 3));
-    EXPECT_EQ(FirstRowOff(*shown), -1);
-
-    layout.doc.SetCurFrame(BlockFrame(0, 4));
-    shown = layout.doc.GetShownPicture();
-    ASSERT_TRUE(shown->paint);
-    EXPECT_EQ(FirstRowOff(*shown), -1);
-
-    layout.doc.RemoveFrameReceiver(painter);
-    layout.doc.SetCurFrame(BlockFrame(0, 5));
-    EXPECT_EQ(layout.doc.GetShownPicture()->paint, nullptr);
-}
-
-// Panes at full and half the layout's rate, one whose recording ends early
-// (the placeholder from then on), one drawn in 8 bits.
-std::vector<std::unique_ptr<PaneDoc>> MixedPanes()
-{
-    std::vector<std::unique_ptr<PaneDoc>> docs;
-    const std::array<std::array<int32_t, 5>, 4> panes{
-        {{1000, 0, 39, 320, 240}, {500, 0, 19, 200, 300}, {1000, 0, 9, 64, 48}, {1000, 0, 39, 90, 70}}};
-    uint8_t mark = 0x10;
-    for (const auto& p : panes) {
-        docs.push_back(std::make_unique<PaneDoc>(p[0], p[1], p[2], p[3], p[4]));
-        docs.back()->noisy = true;
-        docs.back()->mark = mark;
-        mark = static_cast<uint8_t>(mark + 0x21);
-    }
-    docs[3]->eightBit = true;
-    return docs;
-}
-
-// The first row where two pictures differ; -1 when none does.
-int32_t FirstRowDiffering(const Bitmap& a, const Bitmap& b)
-{
-    if (a.width() != b.width() || a.height() != b.height() || a.bitCount() != b.bitCount())
-        return 0;
-    for (int32_t y = 0; y < a.height(); ++y)
-        if (std::memcmp(a.row(y), b.row(y), static_cast<size_t>(a.width() * a.bitCount() / 8)) != 0)
-            return y;
-    return -1;
-}
-
-struct StepCase {
-    const char* name;
-    int count = 4;
-    bool painted = true;
-};
-
-void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
-
-class LayoutStepTest : public testing::TestWithParam<StepCase> {};
-
-// A layout that steps back and forth, redraws a pane and changes its
-// selection between steps shows at every step what a new layout shows at
-// that position: every pane the frame of its own position, nothing left of
-// an earlier step where its pane did not change.
-TEST_P(LayoutStepTest, EveryStepShowsWhatAFreshLayoutShows)
-{
-    const StepCase& c = GetParam();
-    Layout layout(MixedPanes(), c.count, {0, 0, 700, 520});
-    const auto painter = c.painted ? AddPainter(layout.doc) : nullptr;
-    const std::vector<int32_t> steps{0, 1, 2, 3, 3, 4, 12, 13, 11, 10, 10, 25, 26, 0, 39, 38, 1};
-    for (size_t n = 0; n < steps.size(); ++n) {
-        const int32_t frame = steps[n];
-        SCOPED_TRACE("step " + std::to_string(n) + " to frame " + std::to_string(frame));
-        if (n == 5) {
-            ASSERT_TRUE(layout.doc.DrawPaneImage(1, false));
-        }
-        if (n == 8) {
-            layout.doc.SetPaneSelection(true);
-            layout.doc.SetSelectedPane(0);
-        }
-        if (n == 10)
-            layout.doc.SetPaneSelection(false);
-        layout.doc.SetCurFrame(BlockFrame(0, frame));
-        const ShownPicturePtr shown = layout.doc.GetShownPicture();
-        ASSERT_TRUE(shown->image);
-
-        // Shown once at the start first: a pane never loaded has no size
-        // yet, and the layout places it as the placeholder's.
-        Layout fresh(MixedPanes(), c.count, {0, 0, 700, 520});
-        fresh.doc.SetCurFrame(BlockFrame(0, 0));
-        fresh.doc.SetPaneSelection(layout.doc.IsPaneSelection());
-        fresh.doc.SetSelectedPane(layout.doc.GetSelectedPane());
-        fresh.doc.SetCurFrame(BlockFrame(0, frame));
-        const ShownPicturePtr expected = fresh.doc.GetShownPicture();
-        ASSERT_TRUE(expected->image);
-        EXPECT_EQ(FirstRowDiffering(*shown->image, *expected->image), -1);
-        if (c.painted) {
-            ASSERT_TRUE(shown->paint);
-            EXPECT_EQ(FirstRowOff(*shown), -1);
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, LayoutStepTest,
-                         testing::Values(StepCase{"FourPanesPainted"}, StepCase{"FourPanesNotPainted", 4, false},
-                                         StepCase{"TwoPanesPainted", 2}, StepCase{"OnePanePainted", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

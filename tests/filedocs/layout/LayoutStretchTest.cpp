@@ -134,11 +134,13 @@ TEST_P(StretchCases, EveryPixelFollowsTheFormulaAndNothingOutsideIsWritten)
     EXPECT_EQ(FirstDifference(whole, expected), "");
 
     // Bands of uneven heights give the same picture, and the same pixels in
-    // the views' format where a paint picture is given.
+    // the views' format into a picture of that format.
     Bitmap banded = Untouched(kWidth, kHeight);
     Bitmap paint = Untouched(kWidth, kHeight, 32);
-    for (int32_t top = 0, step = 1; top < kHeight; top += step, step = step % 13 + 3)
-        plan.Draw(source, banded, c.origin, c.clip, top, std::min(kHeight, top + step), &paint);
+    for (int32_t top = 0, step = 1; top < kHeight; top += step, step = step % 13 + 3) {
+        plan.Draw(source, banded, c.origin, c.clip, top, std::min(kHeight, top + step));
+        plan.Draw(source, paint, c.origin, c.clip, top, std::min(kHeight, top + step));
+    }
     EXPECT_EQ(FirstDifference(banded, expected), "");
     EXPECT_EQ(FirstDifference(paint, ExpectedPaint(expected, c.dest, c.origin, c.clip)), "");
 }

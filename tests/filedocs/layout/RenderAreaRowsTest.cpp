@@ -2,6 +2,7 @@
 // pixels of drawing the image first and then each area over it in turn.
 
 #include "docview/LiveBackParam.h"
+#include "docview/PaintFormat.h"
 #include "filedocs/RenderAreaBlend.h"
 #include "filedocs/ThumbnailRender.h"
 #include "overlay/OverlayDrawing.h"
@@ -153,21 +154,26 @@ TEST_P(FusedRows, EqualTheImageWithEachAreaDrawnOverItInTurn)
     ASSERT_EQ(placed.source.Width() == placed.dest.Width() && placed.source.Height() == placed.dest.Height(),
               shown.oneToOne);
 
-    // The fused drawing, in uneven bands with the views' format beside it.
+    // The fused drawing, in uneven bands, and the same into a picture in
+    // the views' format: there the same pixels, the layers too.
     Bitmap fused = scene.Blank();
     Bitmap paint(fused.width(), fused.height(), 32);
+    ASSERT_TRUE(ConvertToPaintRows(fused, paint, 0, fused.height()));
     PaneCellPainter painter(scene.layout, 0, PaneCellInput{.image = scene.image, .overlays = &areas});
     painter.SetOverlaySources(scene.sources);
     const win::RECT cell = painter.Cell();
-    for (const auto& [top, bottom] : {std::pair{0, 7}, {7, 8}, {8, 23}, {23, 36}})
-        painter.DrawRows(fused, top, bottom, &paint);
-    for (int32_t y = cell.top; y < cell.bottom; ++y)
-        for (int32_t x = cell.left; x < cell.right; ++x) {
+    for (const auto& [top, bottom] : {std::pair{0, 7}, {7, 8}, {8, 23}, {23, 36}}) {
+        painter.DrawRows(fused, top, bottom);
+        painter.DrawRows(paint, top, bottom);
+    }
+    painter.DrawLayers(fused);
+    painter.DrawLayers(paint);
+    for (int32_t y = 0; y < fused.height(); ++y)
+        for (int32_t x = 0; x < fused.width(); ++x) {
             const uint8_t* p = fused.row(y) + 3 * x;
             const uint32_t expected = 0xFF000000u | p[0] | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16;
             ASSERT_EQ(reinterpret_cast<const uint32_t*>(paint.row(y))[x], expected) << x << ", " << y;
         }
-    painter.DrawLayers(fused);
 
     // The image alone, then each area by itself: unturned ones blended
     // straight, turned ones (and all after a frame) through QPainter.
@@ -246,7 +252,7 @@ TEST(RenderAreaRowsCell, AnAreaOutsideTheImageIsNotBlendedTwice)
     Bitmap once = scene.Blank();
     painter.DrawRows(once, 0, once.height());
     Bitmap twice = once;
-    painter.DrawRows(twice, 0, twice.height(), nullptr, true);
+    painter.DrawRows(twice, 0, twice.height(), true);
     EXPECT_EQ(std::vector<uint8_t>(once.bits(), once.bits() + once.byteSize()),
               std::vector<uint8_t>(twice.bits(), twice.bits() + twice.byteSize()));
 }

@@ -95,6 +95,23 @@ std::vector<std::unique_ptr<CAviDoc>> OpenMovies()
     return docs;
 }
 
+// The four movies in a four-pane layout shown by a painting view, at its
+// first time: the first step makes the background and its fonts, which no
+// figure should count.
+std::shared_ptr<ui::FrameChangedSignal> ShowFourPanes(CThumbnailDoc& layout,
+                                                      const std::vector<std::unique_ptr<CAviDoc>>& docs)
+{
+    for (int n = 0; n < 4; ++n)
+        layout.Panes()->SetPaneDoc(n, docs[static_cast<size_t>(n)].get());
+    layout.Panes()->SetLayoutCount(4);
+    layout.SetViewRect({0, 0, 1400, 900});
+    layout.UpdateLayoutBar();
+    layout.SetSynchronising(false);
+    auto view = AddPaintingView(layout);
+    layout.SetCurFrame(BlockFrame(0, 0));
+    return view;
+}
+
 void BM_FourPaneLayoutStep(benchmark::State& state)
 {
     std::vector<std::unique_ptr<CAviDoc>> docs = OpenMovies();
@@ -104,16 +121,8 @@ void BM_FourPaneLayoutStep(benchmark::State& state)
     }
     {
         CThumbnailDoc layout;
-        for (int n = 0; n < 4; ++n)
-            layout.Panes()->SetPaneDoc(n, docs[static_cast<size_t>(n)].get());
-        layout.Panes()->SetLayoutCount(4);
-        layout.SetViewRect({0, 0, 1400, 900});
-        layout.UpdateLayoutBar();
-        layout.SetSynchronising(false);
-        const auto view = AddPaintingView(layout);
+        const auto view = ShowFourPanes(layout, docs);
         const int32_t last = layout.GetLastFrame().frame;
-        // The first step makes the background and its fonts: not timed.
-        layout.SetCurFrame(BlockFrame(0, 0));
         int32_t frame = 1;
         const std::clock_t cpuBefore = std::clock();
         const uint64_t decodedBefore = outside::AviFilter::FramesDecoded();
@@ -343,5 +352,50 @@ void BM_FourFilterReads(benchmark::State& state)
     state.counters["process_cpu_ms_per_step"] = CpuMsPerIteration(cpuBefore, state);
 }
 BENCHMARK(BM_FourFilterReads)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The step and its anchor in turn, a step then the four decodes on this
+// thread, so that both meet the same load of the machine: on a shared host
+// the anchor alone varies by half from one run to the next. The anchor's CPU
+// is this thread's during the decodes; the step's, the process's over the
+// run less the anchor's (what the panes' workers do after a step returns is
+// the step's). Counters: step_cpu_ms, decodes_cpu_ms and cpu_share, the first
+// over the second.
+void BM_FourPaneStepAgainstDecodes(benchmark::State& state)
+{
+    const std::vector<std::vector<uint8_t>> samples = PaneSamples();
+    std::vector<std::unique_ptr<CAviDoc>> docs = OpenMovies();
+    if (samples.empty() || docs.size() != 4) {
+        state.SkipWithError("the movies or their frames were not made");
+        return;
+    }
+    std::vector<uint8_t> out(JpegStride(kSize, 3) * kSize);
+    const auto threadCpuNs = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+    };
+    CThumbnailDoc layout;
+    const auto view = ShowFourPanes(layout, docs);
+    const int32_t last = layout.GetLastFrame().frame;
+    int32_t frame = 1;
+    double anchorNs = 0;
+    const std::clock_t cpuBefore = std::clock();
+    for (auto _ : state) {
+        layout.SetCurFrame(BlockFrame(0, frame));
+        frame = frame >= last ? 0 : frame + 1;
+        const double before = threadCpuNs();
+        for (const std::vector<uint8_t>& sample : samples)
+            benchmark::DoNotOptimize(
+                DecodeJpegToBuffer(sample.data(), sample.size(), out.data(), out.size(), JpegDctFast));
+        anchorNs += threadCpuNs() - before;
+    }
+    const double steps = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double decodesMs = anchorNs / 1e6 / steps;
+    const double stepMs = CpuMsPerIteration(cpuBefore, state) - decodesMs;
+    state.counters["step_cpu_ms"] = stepMs;
+    state.counters["decodes_cpu_ms"] = decodesMs;
+    state.counters["cpu_share"] = decodesMs > 0 ? stepMs / decodesMs : 0;
+}
+BENCHMARK(BM_FourPaneStepAgainstDecodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

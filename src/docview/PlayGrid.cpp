@@ -16,6 +16,9 @@ constexpr double kAfterWaitShare = 0.1;
 // What a held-up step may add to the cost at least, however cheap the
 // steps before it were.
 constexpr double kLeastCostRiseMs = 2.0;
+// The steps, per frame told, within which a read-ahead's decoders have
+// joined a play.
+constexpr size_t kJoiningSteps = 2;
 // A rate this fast has no clock worth keeping.
 constexpr double kNoClockMs = 0.11;
 
@@ -31,6 +34,8 @@ void PlayGrid::Start(uint32_t now, double intervalMs, size_t ahead)
     nextAt_ = interval_;
     cost_ = 0;
     measured_ = false;
+    shared_ = false;
+    steps_ = 0;
     lead_ = 0;
     waited_ = 0;
     lastWaitMs_ = 0;
@@ -73,8 +78,26 @@ PlayGrid::Step PlayGrid::Next(uint32_t now, uint32_t costMs)
     // counts as twice the cost so far: a single one moves the steps little,
     // a lasting change within a few steps.
     const double sample = measured_ ? std::min<double>(costMs, std::max(2.0 * cost_, cost_ + kLeastCostRiseMs)) : costMs;
+    ++steps_;
+    const bool madeAhead = measured_ && lastWaitMs_ > 0 && 2.0 * costMs < cost_;
     cost_ = measured_ ? Smoothed(cost_, sample, share) : sample;
     measured_ = true;
+    // A read-ahead's decoders join as the player waits for the frames told,
+    // one a step, so a play's first steps read their frames one at a time.
+    // The first of them to find its frame made during a wait shows the
+    // frames told being made side by side: the cost so far counts as its
+    // share of them, and the frames after the next are planned again with
+    // it (kept to the sparse plan, the decoders would idle while the player
+    // waits for the clock). Later in a play the cost already counts every
+    // decoder, and such a step counts little, as above.
+    if (madeAhead && !shared_ && steps_ <= kJoiningSteps * (ahead_ + 1)) {
+        cost_ /= static_cast<double>(ahead_ + 1);
+        shared_ = true;
+        if (planned_.size() > 1) {
+            planned_.resize(1);
+            plannedAt_.resize(1);
+        }
+    }
     const int64_t shown = next_;
     // The frame on screen when a step begun now ends, never one shown before.
     const int64_t due = std::max(shown + 1, DueAt(elapsed + cost_));

@@ -13,11 +13,16 @@
 // trade the frames being made for ones nobody has begun). A step that found
 // its frame made during a wait for the clock counts little in the cost: its
 // frame was made while the player waited; one held up far beyond the
-// others counts as twice the cost so far. A plan made anew starts where the player will be once its first frame can be on screen,
-// as long as frames take from being planned to being shown (smoothed as the
-// cost), not at the frame due now: a read-ahead the plan keeps busy is not
-// sent after frames the player passes while they are decoded. Without a
-// clock every frame is planned.
+// others counts as twice the cost so far. In a play's first steps, while a
+// read-ahead's decoders join, the first step that found its frame made
+// during a wait (for under half the cost so far) shows the frames told made
+// side by side: the cost so far, of frames read one at a time, counts as
+// its share of them, and the frames after the next are planned again. A
+// plan made anew starts where the player will be once its first frame can
+// be on screen, as long as frames take from being planned to being shown
+// (smoothed as the cost), not at the frame due now: a read-ahead the plan
+// keeps busy is not sent after frames the player passes while they are
+// decoded. Without a clock every frame is planned.
 
 #include <cstddef>
 #include <cstdint>
@@ -63,6 +68,8 @@ private:
     double nextAt_ = 0; // when the step to it begins, from start_
     double cost_ = 0;   // a step's cost, smoothed
     bool measured_ = false;
+    bool shared_ = false; // the cost was shared among the frames told
+    size_t steps_ = 0;    // the steps since Start
     double lead_ = 0;     // from planning a frame to showing it, smoothed, waits left out
     double waited_ = 0;   // the waits Next gave, in all
     uint32_t lastWaitMs_ = 0; // the wait Next gave last

@@ -84,6 +84,42 @@ TEST(PlayGrid, APlanMadeAnewStartsWhereThePlayerWillBeWhenItsFrameIsMade)
     EXPECT_LE(frame, int64_t{now} + 30);
 }
 
+// A read-ahead's decoders join as the player waits for the frames told, so
+// a play's first steps (12 ms each here) read their frames one at a time.
+// The first step to find its frame made during a wait shows the frames told
+// made side by side: the cost counts as its share of them (12 / 4 frames),
+// and the frames after the next are planned again with it. Kept to the steps
+// of one decoder, the player waited for the clock while the decoders idled.
+// Late in a play the cost already counts every decoder: the same step
+// shrinks the steps only slowly (CheapStepsAfterWaitsShrinkTheStepsSlowly).
+TEST(PlayGrid, TheFirstFrameMadeAheadEarlyInAPlaySharesTheCostAmongTheFramesTold)
+{
+    struct Case {
+        int stepsBefore; // of 12 ms, reading frames one at a time
+        int least;       // frames of each step planned after the next
+        int most;
+    };
+    for (const Case c : {Case{.stepsBefore = 2, .least = 1, .most = 3}, Case{.stepsBefore = 20, .least = 6, .most = 12}}) {
+        PlayGrid grid;
+        grid.Start(0, kIntervalMs, kAhead);
+        uint32_t now = 0;
+        for (int i = 0; i < c.stepsBefore; ++i) {
+            now += 12;
+            now += grid.Next(now, 12).waitMs;
+        }
+        // A frame made before its step (no wait before it), then one made
+        // during the wait for the clock that step was given.
+        const PlayGrid::Step first = grid.Next(now, 0);
+        ASSERT_GT(first.waitMs, 0u);
+        now += first.waitMs;
+        now += grid.Next(now, 0).waitMs;
+        for (const int step : grid.StepsAhead()) {
+            EXPECT_GE(step, c.least) << "after " << c.stepsBefore << " steps";
+            EXPECT_LE(step, c.most) << "after " << c.stepsBefore << " steps";
+        }
+    }
+}
+
 // A grid after 20 steady steps of 6 ms.
 class PlayGridAfterSteadySteps : public testing::Test {
 protected:

@@ -171,13 +171,7 @@ void BM_FourPaneLayoutDraw(benchmark::State& state)
         return;
     }
     CThumbnailDoc layout;
-    for (int n = 0; n < 4; ++n)
-        layout.Panes()->SetPaneDoc(n, docs[static_cast<size_t>(n)].get());
-    layout.Panes()->SetLayoutCount(4);
-    layout.SetViewRect({0, 0, 1400, 900});
-    layout.UpdateLayoutBar();
-    layout.SetSynchronising(false);
-    const auto view = AddPaintingView(layout);
+    const auto view = ShowFourPanes(layout, docs);
     layout.SetCurFrame(BlockFrame(0, 1));
     const std::clock_t cpuBefore = std::clock();
     for (auto _ : state)

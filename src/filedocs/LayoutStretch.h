@@ -1,9 +1,10 @@
 #pragma once
 
 // Stretching the visible part of a 24-bit picture into a rectangle of a
-// picture of 24 bits or of the views' 32-bit format, by nearest pixel or bilinear with weights in 1/256 of a
-// pixel, one band of destination rows at a time: the layout draws its panes
-// in bands on several threads. Every band gives the same pixels as the whole.
+// picture of 24 bits or of the views' 32-bit format, by nearest pixel or
+// bilinear with weights in 1/256 of a pixel, one band of destination rows at
+// a time: the layout draws its panes in bands on several threads. Every band
+// gives the same pixels as the whole.
 
 #include "docview/LiveDrawCamParam.h"
 #include "formats/Bitmap.h"

@@ -3,11 +3,10 @@
 // The image overlay's render area blended straight into a picture, 24-bit or
 // in the views' 32-bit format: the source picture's area, nearest pixel,
 // stretched (and mirrored by a negative extent) onto an unturned destination
-// at a constant opacity. The
-// pane painter draws every render area this way when it can, as the general
-// drawing through QPainter costs many times the pane's own image; it blends
-// its areas into each row of its cell as soon as the row's image is drawn,
-// while the row is still in the cache.
+// at a constant opacity. The pane painter draws every render area this way
+// when it can, as the general drawing through QPainter costs many times the
+// pane's own image; it blends its areas into each row of its cell as soon as
+// the row's image is drawn, while the row is still in the cache.
 
 #include "formats/Bitmap.h"
 #include "overlay/GdiRect.h"

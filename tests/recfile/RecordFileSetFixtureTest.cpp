@@ -65,7 +65,7 @@ TEST_F(FixtureFileSet, ThreePartRecordingOpensWholeFromEveryPart)
     const std::string reference = set_.GetRangeSummaryText();
     ASSERT_FALSE(reference.empty());
 
-    for (const std::string& clicked : {"rec.tvr", "rec-V2.tvr", "rec-V3.tvr"}) {
+    for (const char* clicked : {"rec.tvr", "rec-V2.tvr", "rec-V3.tvr"}) {
         std::string offending;
         EXPECT_EQ(Open(clicked, &offending), RecordFileSet::kSplitOk) << clicked << ": " << offending;
         std::vector<std::string> paths;

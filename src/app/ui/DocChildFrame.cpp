@@ -46,15 +46,14 @@ void ConvertDocument(CBNLightDoc& doc, QWidget* parent)
     if (!app)
         return;
     auto& c = app->Settings().conversion;
+    // The output folder is remembered for this run of the program only.
+    static std::string lastOutputFolder;
     conversion::ConvSaveSettings s{c.defConvType, c.compRatio, c.burstWriteTvr != 0, app->Settings().sarn.dloadMargin,
                                    app->Settings().sarn.fileSystemMrgn, doc.GetFrameCounterMode() == 1,
                                    app->Settings().option.dispTime100nsec != 0, c.compStr, static_cast<uint32_t>(c.fcc),
                                    c.quality, c.compKeyFrm, c.compBps, c.compState, c.applyMjpeg, c.aviFpsScale,
-                                   c.aviFpsRate, c.convPps, c.applyAvi2};
-    // The output folder is remembered for this run of the program only.
-    static std::string lastOutputFolder;
-    s.outFolder = lastOutputFolder;
-    s.recRateAvi = app->Settings().option.setRecRateAvi != 0;
+                                   c.aviFpsRate, c.convPps, c.applyAvi2, lastOutputFolder,
+                                   app->Settings().option.setRecRateAvi != 0};
     conversion::ConversionEndOptions end;
     end.openResult = app->Settings().program.cnvedFOpen == 1;
     end.closeRecording = app->Settings().option.closeConvTvrs != 0;

@@ -52,6 +52,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <cstdint>
 #include <functional>
@@ -202,6 +203,10 @@ public:
     // frames after it lie the given steps on: a document that reads ahead
     // is told while the player waits for them to come due. Player thread.
     virtual void ExpectNextSteps(const std::vector<int>& /*stepsAfter*/) {}
+    // The frames told that a document reading ahead makes at once (its
+    // decoders); 1 for one that makes them one at a time or reads each
+    // frame when asked. Player thread.
+    virtual size_t FramesMadeSideBySide() const { return 1; }
     // The frames of the play step to show now (its magnitude, at least one):
     // the step's own, unless its frame is still being made and a document
     // that reads ahead has one nearer it on hand. Player thread.

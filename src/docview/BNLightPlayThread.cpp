@@ -233,7 +233,8 @@ void CBNLightPlayThread::UpdateInterval()
     doc_.GetPlayRateParts(numerator, denominator);
     interval_ = PlayerIntervalMs(numerator, denominator);
     // The grid counts from the frame on screen at the new rate.
-    grid_.Start(clock_.Now(), numerator != 0 ? std::abs(1000.0 * denominator / numerator) : 0.0, kStepsTold);
+    grid_.Start(clock_.Now(), numerator != 0 ? std::abs(1000.0 * denominator / numerator) : 0.0, kStepsTold,
+                doc_.FramesMadeSideBySide());
 }
 
 void CBNLightPlayThread::StepFrame()

@@ -24,11 +24,13 @@ constexpr double kNoClockMs = 0.11;
 
 } // namespace
 
-void PlayGrid::Start(uint32_t now, double intervalMs, size_t ahead)
+void PlayGrid::Start(uint32_t now, double intervalMs, size_t ahead, size_t sideBySide)
 {
     start_ = now;
     interval_ = intervalMs > kNoClockMs ? intervalMs : 0;
     ahead_ = ahead;
+    // No more frames are made at once than the player tells.
+    sideBySide_ = std::clamp<size_t>(sideBySide, 1, ahead + 1);
     // The player's first step is one frame, one interval on.
     next_ = 1;
     nextAt_ = interval_;
@@ -81,15 +83,25 @@ PlayGrid::Step PlayGrid::Next(uint32_t now, uint32_t costMs)
     ++steps_;
     const bool madeAhead = measured_ && lastWaitMs_ > 0 && 2.0 * costMs < cost_;
     cost_ = measured_ ? Smoothed(cost_, sample, share) : sample;
+    // The first frame of a play is read alone; a document that makes its
+    // frames side by side makes the next ones at once, each at its share of
+    // that cost. Planned at the whole of it, the player would skip frames
+    // its decoders could have made, and they would idle while it waits for
+    // the clock.
+    if (!measured_ && sideBySide_ > 1) {
+        cost_ /= static_cast<double>(sideBySide_);
+        shared_ = true;
+    }
     measured_ = true;
     // A read-ahead's decoders join as the player waits for the frames told,
     // one a step, so a play's first steps read their frames one at a time.
-    // The first of them to find its frame made during a wait shows the
-    // frames told being made side by side: the cost so far counts as its
-    // share of them, and the frames after the next are planned again with
-    // it (kept to the sparse plan, the decoders would idle while the player
-    // waits for the clock). Later in a play the cost already counts every
-    // decoder, and such a step counts little, as above.
+    // Unless the cost was shared from the start (above), the first of them
+    // to find its frame made during a wait shows the frames told being made
+    // side by side: the cost so far counts as its share of them, and the
+    // frames after the next are planned again with it (kept to the sparse
+    // plan, the decoders would idle while the player waits for the clock).
+    // Later in a play the cost already counts every decoder, and such a
+    // step counts little, as above.
     if (madeAhead && !shared_ && steps_ <= kJoiningSteps * (ahead_ + 1)) {
         cost_ /= static_cast<double>(ahead_ + 1);
         shared_ = true;

@@ -13,7 +13,10 @@
 // trade the frames being made for ones nobody has begun). A step that found
 // its frame made during a wait for the clock counts little in the cost: its
 // frame was made while the player waited; one held up far beyond the
-// others counts as twice the cost so far. In a play's first steps, while a
+// others counts as twice the cost so far. A document whose frames are made
+// side by side (a read-ahead with several decoders) has the first step's
+// cost, of a frame read alone, count as its share of the frames made side
+// by side from the start. Otherwise, in a play's first steps, while a
 // read-ahead's decoders join, the first step that found its frame made
 // during a wait (for under half the cost so far) shows the frames told made
 // side by side: the cost so far, of frames read one at a time, counts as
@@ -40,7 +43,9 @@ public:
     // one frame, one interval on; intervalMs is the time
     // of a frame at the rate (0.11 or less: every frame at once, as fast as
     // it comes). `ahead`: the steps planned beyond the next one.
-    void Start(uint32_t now, double intervalMs, size_t ahead);
+    // `sideBySide`: the frames the document makes at once (1: one at a
+    // time, or none ahead).
+    void Start(uint32_t now, double intervalMs, size_t ahead, size_t sideBySide = 1);
     // After a step shown at `now` that cost costMs from its start: the next.
     Step Next(uint32_t now, uint32_t costMs);
     // The frame Next gave is shown `frames` later (a frame made sooner than
@@ -64,6 +69,7 @@ private:
     uint32_t start_ = 0;
     double interval_ = 0;
     size_t ahead_ = 0;
+    size_t sideBySide_ = 1;
     int64_t next_ = 0;  // the frame Next gave
     double nextAt_ = 0; // when the step to it begins, from start_
     double cost_ = 0;   // a step's cost, smoothed

@@ -12,6 +12,7 @@
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <span>
 
@@ -154,6 +155,13 @@ bool CAviDoc::OpenMovie(const std::string& path)
             SetRecordRate(rate);
             movieRate_ = rate;
         }
+        int32_t workers = 0;
+        try {
+            filter.GetProperty(outside::kAviFilterReadAheadWorkers, VT_I4, &workers);
+        } catch (const com::Exception&) {
+            // Nothing read ahead: the frames are made one at a time.
+        }
+        readAheadWorkers_ = static_cast<size_t>(std::max(workers, int32_t{0}));
         // The filter hands over each frame in a bitmap of its pool.
         frames.Open(width, height);
         return true;
@@ -175,6 +183,7 @@ bool CAviDoc::CloseMovie()
     }
     frames.Close();
     fullFrame_.Clear();
+    readAheadWorkers_ = 0;
     return true;
 }
 
@@ -277,6 +286,8 @@ void CAviDoc::ExpectNextSteps(const std::vector<int>& stepsAfter)
         }
     });
 }
+
+size_t CAviDoc::FramesMadeSideBySide() const { return std::max<size_t>(readAheadWorkers_, 1); }
 
 int CAviDoc::ShowableStep()
 {

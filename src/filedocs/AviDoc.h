@@ -51,6 +51,8 @@ public:
     // The step to a frame the filter's read-ahead has made, when the step's
     // own is not made yet.
     int ShowableStep() override;
+    // The filter's read-ahead workers: each makes a frame told at once.
+    size_t FramesMadeSideBySide() const override;
 
     // A layout pane shows this movie at 1 / denominator (2, 4 or 8) of its
     // size or smaller, and nothing else draws the picture: the frames it
@@ -99,6 +101,9 @@ private:
     // load.
     std::atomic<int32_t> shownScale_{1};
     std::atomic<int32_t> filterScale_{1};
+    // The filter's read-ahead workers for the open movie; read by the
+    // player.
+    std::atomic<size_t> readAheadWorkers_{0};
     // The scale frames loaded now are decoded at: the shown one while
     // nothing but a pane draws the plain frame.
     int32_t LoadScale() const;

@@ -111,6 +111,9 @@ AviFilterObject::AviFilterObject()
             throw com::DispatchException("The decode scale must be 1, 2, 4 or 8.", com::E_INVALIDARG, kAviFilterProgId);
         filter_.SetDecodeScale(denominator);
     });
+    AddMember(kAviFilterReadAheadWorkers, DISPATCH_PROPERTYGET, {}, [this](std::span<Variant>, Variant& result) {
+        result = Variant(static_cast<int32_t>(filter_.ReadAheadWorkers()));
+    });
     AddMember(kAviFilterSoftMjpeg, DISPATCH_PROPERTYGET, {},
               [this](std::span<Variant>, Variant& result) { result = Variant(filter_.SoftMjpeg()); });
     AddMember(kAviFilterSoftMjpeg, DISPATCH_PROPERTYPUT, {VT_I4},

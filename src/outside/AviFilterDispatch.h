@@ -44,6 +44,9 @@ inline constexpr com::DISPID kAviFilterShowableFrame = 23;
 // the frames kAviFilterReadFrameBitmap hands over decode at, where they can;
 // the other reads keep the full size.
 inline constexpr com::DISPID kAviFilterDecodeScale = 24;
+// Also ours (property, VT_I4, read only): the workers that read the open
+// movie ahead, each making a frame at once; 0 when none do.
+inline constexpr com::DISPID kAviFilterReadAheadWorkers = 25;
 
 inline constexpr const char* kAviFilterProgId = "Clipvox.AVIFilter";
 extern const com::CLSID kAviFilterClsid;

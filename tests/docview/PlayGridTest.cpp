@@ -120,6 +120,51 @@ TEST(PlayGrid, TheFirstFrameMadeAheadEarlyInAPlaySharesTheCostAmongTheFramesTold
     }
 }
 
+// The first frame of a play is read alone (12 ms here). A document whose
+// frames are made side by side makes the frames told at once, each at its
+// share of that cost, from the very first step: no more frames are shared
+// than the player tells (3 steps after the next). One that makes them one
+// at a time, or reads none ahead, plans at the whole cost until a frame
+// comes made ahead (TheFirstFrameMadeAheadEarlyInAPlay...). The cost once
+// shared already counts every decoder: a frame made during a later wait
+// does not share it again.
+TEST(PlayGrid, ADocumentMakingFramesSideBySideSharesTheFirstStepsCostFromTheStart)
+{
+    struct Case {
+        const char* name;
+        size_t sideBySide;
+        bool thenMadeAhead; // a step of 2 ms, then one whose frame was made during its wait
+        int least;          // frames of each step planned after the next
+        int most;
+    };
+    const Case cases[] = {
+        {.name = "none ahead", .sideBySide = 0, .thenMadeAhead = false, .least = 11, .most = 13},
+        {.name = "one at a time", .sideBySide = 1, .thenMadeAhead = false, .least = 11, .most = 13},
+        {.name = "four decoders", .sideBySide = 4, .thenMadeAhead = false, .least = 2, .most = 4},
+        {.name = "more decoders than frames told", .sideBySide = 8, .thenMadeAhead = false, .least = 2, .most = 4},
+        {.name = "four decoders, then a frame made ahead", .sideBySide = 4, .thenMadeAhead = true, .least = 2, .most = 4},
+    };
+    for (const Case& c : cases) {
+        PlayGrid grid;
+        grid.Start(0, kIntervalMs, kAhead, c.sideBySide);
+        uint32_t now = 12;
+        now += grid.Next(now, 12).waitMs;
+        if (c.thenMadeAhead) {
+            now += 2;
+            const PlayGrid::Step step = grid.Next(now, 2);
+            ASSERT_GT(step.waitMs, 0u) << c.name;
+            now += step.waitMs;
+            grid.Next(now, 0);
+        }
+        const std::vector<int> told = grid.StepsAhead();
+        ASSERT_EQ(told.size(), kAhead) << c.name;
+        for (const int step : told) {
+            EXPECT_GE(step, c.least) << c.name;
+            EXPECT_LE(step, c.most) << c.name;
+        }
+    }
+}
+
 // A grid after 20 steady steps of 6 ms.
 class PlayGridAfterSteadySteps : public testing::Test {
 protected:

@@ -176,6 +176,36 @@ TEST(AviFilterTest, MotionJpegDecodesAlikeWithOurDecoderAndFfmpegs)
     }
 }
 
+// The player shares a frame's cost among the frames the read-ahead makes at
+// once: a movie our decoder reads ahead has its workers, one FFmpeg decodes
+// has none, and neither does a filter without a file, or once it is closed.
+TEST(AviFilterTest, ReportsTheWorkersReadingTheOpenMovieAhead)
+{
+    testing_support::TempDir dir;
+    const std::string path = WriteMotionJpeg(dir, 3);
+    const auto workers = [](Filter& f) {
+        int32_t n = -1;
+        f.driver.GetProperty(outside::kAviFilterReadAheadWorkers, VT_I4, &n);
+        return n;
+    };
+    struct Case {
+        const char* name;
+        int32_t soft; // our own decoder (1) or FFmpeg's
+        bool readAhead;
+    };
+    for (const Case c : {Case{"our decoder", 1, true}, Case{"FFmpeg", 0, false}}) {
+        Filter f;
+        EXPECT_EQ(workers(f), 0) << c.name << ", no file";
+        f.Open(path, c.soft);
+        if (c.readAhead)
+            EXPECT_GE(workers(f), 1) << c.name;
+        else
+            EXPECT_EQ(workers(f), 0) << c.name;
+        f.driver.InvokeHelper(outside::kAviFilterClose, DISPATCH_METHOD, VT_EMPTY, nullptr, {});
+        EXPECT_EQ(workers(f), 0) << c.name << ", closed";
+    }
+}
+
 // Every frame of the movie, each read by a filter of its own that plays
 // nothing.
 std::vector<std::vector<std::byte>> FramesOneByOne(const std::string& path, int32_t frames)

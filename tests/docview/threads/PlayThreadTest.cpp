@@ -110,6 +110,9 @@ public:
     }
     std::function<int(int)> showable;
     std::atomic<int> showableAsked{0};
+    // The frames told that a read-ahead of this document would make at once.
+    size_t FramesMadeSideBySide() const override { return sideBySide; }
+    size_t sideBySide = 1;
     // The clock when each frame was shown (its load done).
     std::vector<uint32_t> ShownAt() const
     {
@@ -359,6 +362,33 @@ TEST_P(PlayThreadSlow, TellsItsNextFramesAheadAndKeepsToThem)
         // (but where the end of the range cuts the play short).
         for (size_t k = 1; k < told[i].size() && i + 1 + k < shown.size() - 1; ++k)
             EXPECT_EQ(told[i][k], shown[i + 1 + k]) << "after frame " << shown[i] << ", " << k << " on";
+    }
+}
+
+// The player asks the document how many frames it makes at once when play
+// begins: the frames told after the first step (read alone, 12 ms at 960
+// fps) lie that cost apart for a document making them one at a time, and
+// its share of four frames apart for one making four side by side.
+TEST(PlayThread, TheFirstFramesToldFollowTheFramesTheDocumentMakesAtOnce)
+{
+    struct Case {
+        size_t sideBySide;
+        int least; // frames between those told after the first step
+        int most;
+    };
+    for (const Case c : {Case{.sideBySide = 1, .least = 10, .most = 13}, Case{.sideBySide = 4, .least = 2, .most = 4}}) {
+        Bench bench(12, 0, true, 1000000);
+        bench.doc.sideBySide = c.sideBySide;
+        bench.Start("960");
+        bench.doc.Play();
+        ASSERT_TRUE(ui::ModalWait([&] { return !bench.doc.Told().empty(); }, kWaitMs));
+        bench.doc.Stop();
+        const std::vector<int32_t> first = bench.doc.Told().front();
+        ASSERT_EQ(first.size(), 4u);
+        for (size_t k = 1; k < first.size(); ++k) {
+            EXPECT_GE(first[k] - first[k - 1], c.least) << c.sideBySide << " at once, step " << k;
+            EXPECT_LE(first[k] - first[k - 1], c.most) << c.sideBySide << " at once, step " << k;
+        }
     }
 }
 

@@ -212,6 +212,32 @@ BENCHMARK(BM_StretchOnePane)
     ->Args({1, 16, kSize / 2})
     ->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The same, a half-size frame stretched smoothly from 16 sources in turn,
+// into range(0) pictures in turn: with 8 (40 MB) each is as cold as a
+// pooled layout picture when a step draws a new frame into it.
+void BM_StretchIntoColdPictures(benchmark::State& state)
+{
+    constexpr int32_t side = kSize / 2;
+    std::vector<Bitmap> sources(16);
+    for (Bitmap& source : sources) {
+        source = Bitmap(side, side, 24);
+        for (int32_t y = 0; y < side; ++y)
+            for (int32_t x = 0; x < 3 * side; ++x)
+                source.row(y)[x] = static_cast<uint8_t>(x * 7 + y * 13);
+    }
+    std::vector<Bitmap> paints(static_cast<size_t>(state.range(0)));
+    for (Bitmap& paint : paints)
+        paint = Bitmap(1400, 900, 32);
+    const StretchPlan plan({0, 0, 423, 423}, {0, 0, side - 1, side - 1}, side, side, true);
+    size_t n = 0;
+    for (auto _ : state) {
+        plan.Draw(sources[n % sources.size()], paints[n % paints.size()], {100, 30}, {0, 0, 1400, 900}, 0, 900);
+        ++n;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_StretchIntoColdPictures)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // The four panes' frames compressed as the movies' are; none when one fails.
 std::vector<std::vector<uint8_t>> PaneSamples()
 {

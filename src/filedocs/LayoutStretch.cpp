@@ -18,52 +18,69 @@ inline uint32_t PaintPixel(const uint8_t* pixel)
            static_cast<uint32_t>(pixel[2]) << 16;
 }
 
-// One destination pixel of a smooth row: the four source pixels weighed.
-inline void BlendPixel(const uint8_t* row0, const uint8_t* row1, int32_t i, int32_t j, int32_t wx, int32_t wy,
-                       uint8_t* out)
+// A smooth row is made in two passes: down, the two source rows blended
+// into one row of 16-bit sums (row0 * (256 - wy) + row1 * wy, at most 65280),
+// then across, each column's two sums weighed. The sums are those of the
+// four pixels weighed at once, so the pixels do not change; the down pass is
+// made once for destination rows that share it, and across reads one row
+// instead of two. The sums are kept less 32768, as signed 16-bit values, for
+// the across pass's signed multiplies.
+constexpr int32_t kSumBias = 32768;
+
+inline void DownScalar(const uint8_t* row0, const uint8_t* row1, int32_t wy, int32_t from, int32_t to, int16_t* sums)
+{
+    for (int32_t b = from; b < to; ++b)
+        sums[b] = static_cast<int16_t>(row0[b] * (256 - wy) + row1[b] * wy - kSumBias);
+}
+
+// One destination pixel from the sums of its two source pixels.
+inline void AcrossPixel(const int16_t* sums, int32_t i, int32_t j, int32_t wx, uint8_t* out)
 {
     for (int c = 0; c < 3; ++c) {
-        const int32_t top = row0[i + c] * (256 - wx) + row0[j + c] * wx;
-        const int32_t bottom = row1[i + c] * (256 - wx) + row1[j + c] * wx;
-        out[c] = static_cast<uint8_t>((top * (256 - wy) + bottom * wy + (1 << 15)) >> 16);
+        const int32_t sum = (sums[i + c] + kSumBias) * (256 - wx) + (sums[j + c] + kSumBias) * wx;
+        out[c] = static_cast<uint8_t>((sum + (1 << 15)) >> 16);
     }
 }
 
 #if defined(__x86_64__)
-// The two source pixels of columns k and k + 4 of a group weighed across:
-// each column's pixels are fetched as eight bytes from its first one (its
-// three, the next one's three and two more), spread into 16-bit pairs
-// (first, second) per colour and multiplied with the pair (256 - wx, wx):
-// 32-bit lanes B, G, R, 0, each below 65536.
-__attribute__((target("avx2"))) inline __m256i Across(const uint8_t* row, const int32_t* first, int32_t k,
-                                                      __m256i pairs, __m256i spread)
+// The down pass, sixteen bytes at a time; returns where it stopped.
+__attribute__((target("avx2"))) int32_t DownAvx2(const uint8_t* row0, const uint8_t* row1, int32_t wy, int32_t b,
+                                                 int32_t to, int16_t* sums)
 {
-    const __m256i pixels =
-        _mm256_set_m128i(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + first[k + 4])),
-                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + first[k])));
-    return _mm256_madd_epi16(_mm256_shuffle_epi8(pixels, spread), pairs);
+    const __m256i upper = _mm256_set1_epi16(static_cast<int16_t>(256 - wy));
+    const __m256i lower = _mm256_set1_epi16(static_cast<int16_t>(wy));
+    const __m256i bias = _mm256_set1_epi16(static_cast<int16_t>(0x8000));
+    for (; b + 16 <= to; b += 16) {
+        const __m256i a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row0 + b)));
+        const __m256i c = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row1 + b)));
+        // Below 65536, so exact in 16 bits however the lanes wrap.
+        const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(a, upper), _mm256_mullo_epi16(c, lower));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + b), _mm256_xor_si256(sum, bias));
+    }
+    return b;
 }
 
-// Eight destination pixels at a time, the same sums as BlendPixel: across
-// first (both rows), then down: (top * 256 + (bottom - top) * wy + 2^15) >> 16.
-// A column's second pixel is the one after its first or has weight 0, so the
-// eight bytes from the first carry both; the columns done here must leave
-// eight bytes of their row from their first pixel's offset. Each store writes
-// 28 bytes, the last four past the eight pixels: the caller leaves two columns
-// after the last group for the rest of the row. With `paint` the eight pixels
-// go there instead, in the views' format (B, G, R, 0 before the last pack).
-__attribute__((target("avx2"))) int32_t SmoothRowAvx2(const uint8_t* row0, const uint8_t* row1, int32_t wy,
-                                                      const int32_t* first, const uint32_t* pairs, int32_t x,
-                                                      int32_t end, uint8_t* out, uint32_t* paint)
+// Eight destination pixels at a time across the sums, as AcrossPixel: each
+// column's sixteen bytes from its first sum (its pixel's three, the next
+// pixel's three and two more) spread into pairs (first, second) per colour
+// and multiplied with the pair (256 - wx, wx); the bias of the sums comes
+// back as 32768 * 256. The sums must leave eight of them readable after every
+// first one. Each store of 24-bit pixels writes 28 bytes, the last four past
+// the eight pixels: the caller leaves two columns after the last group for
+// the rest of the row. With `paint` the eight pixels go there instead, in the
+// views' format (B, G, R, 0 before the last pack), 32 bytes.
+__attribute__((target("avx2"))) int32_t AcrossAvx2(const int16_t* sums, const int32_t* first,
+                                                   const uint32_t* pairs, int32_t x, int32_t end, uint8_t* out,
+                                                   uint32_t* paint)
 {
     const __m256i opaque = _mm256_set1_epi32(static_cast<int32_t>(kOpaque));
-    const __m256i spread = _mm256_setr_epi8(0, -1, 3, -1, 1, -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1, 0, -1, 3, -1, 1,
-                                            -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1);
-    const __m256i down = _mm256_set1_epi32(wy);
-    const __m256i half = _mm256_set1_epi32(1 << 15);
+    const __m256i spread = _mm256_setr_epi8(0, 1, 6, 7, 2, 3, 8, 9, 4, 5, 10, 11, -1, -1, -1, -1, 0, 1, 6, 7, 2, 3, 8,
+                                            9, 4, 5, 10, 11, -1, -1, -1, -1);
+    const __m256i round = _mm256_set1_epi32(kSumBias * 256 + (1 << 15));
     const __m256i pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5, 6, 8,
                                           9, 10, 12, 13, 14, -1, -1, -1, -1);
-    for (; x + 10 <= end; x += 8) {
+    const int32_t last = paint ? end - 8 : end - 10;
+    for (; x <= last; x += 8) {
         const __m256i weights = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pairs + x));
         const int32_t* f = first + x;
         __m256i result[4];
@@ -71,11 +88,11 @@ __attribute__((target("avx2"))) int32_t SmoothRowAvx2(const uint8_t* row0, const
             // Columns k | k + 4 with their weight pairs.
             const __m256i w = _mm256_permutevar8x32_epi32(weights, _mm256_setr_epi32(k, k, k, k, k + 4, k + 4, k + 4,
                                                                                       k + 4));
-            const __m256i top = Across(row0, f, k, w, spread);
-            const __m256i bottom = Across(row1, f, k, w, spread);
-            const __m256i sum = _mm256_add_epi32(_mm256_slli_epi32(top, 8),
-                                                 _mm256_mullo_epi32(_mm256_sub_epi32(bottom, top), down));
-            result[k] = _mm256_srli_epi32(_mm256_add_epi32(sum, half), 16);
+            const __m256i pixels =
+                _mm256_set_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + f[k + 4])),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + f[k])));
+            const __m256i sum = _mm256_madd_epi16(_mm256_shuffle_epi8(pixels, spread), w);
+            result[k] = _mm256_srli_epi32(_mm256_add_epi32(sum, round), 16);
         }
         // Back to bytes in pixel order (0..3 | 4..7), then three bytes a pixel.
         const __m256i pixels = _mm256_packus_epi16(_mm256_packus_epi32(result[0], result[1]),
@@ -176,61 +193,85 @@ void StretchPlan::Draw(const Bitmap& source, Bitmap& picture, win::POINT origin,
     const int32_t y0 = std::max({0, clip.top - upper, top - upper, -upper});
     const int32_t y1 =
         std::min({static_cast<int32_t>(rows_.size()), clip.bottom - upper, bottom - upper, picture.height() - upper});
-    if (x0 >= x1)
+    if (x0 >= x1 || y0 >= y1)
         return;
+    if (smooth_) {
+        DrawSmooth(source, picture, left, upper, x0, x1, y0, y1);
+        return;
+    }
     // Columns whose first pixel leaves four bytes of its row from its offset.
     const auto fetchable4 = static_cast<int32_t>(
         std::upper_bound(firstBytes_.begin(), firstBytes_.end(), 3 * sourceWidth_ - 4) - firstBytes_.begin());
+    const int32_t fast = std::min(x1 - 1, fetchable4);
+    for (int32_t y = y0; y < y1; ++y) {
+        const uint8_t* row = source.row(rows_[static_cast<size_t>(y)].first);
+        int32_t x = x0;
+        if (paint) {
+            // A pixel a four-byte fetch; the byte after it made opaque.
+            uint32_t* out = reinterpret_cast<uint32_t*>(picture.row(upper + y)) + left;
+            for (; x < fast; ++x) {
+                uint32_t pixel = 0;
+                std::memcpy(&pixel, row + firstBytes_[static_cast<size_t>(x)], 4);
+                out[x] = pixel | kOpaque;
+            }
+            for (; x < x1; ++x)
+                out[x] = PaintPixel(row + firstBytes_[static_cast<size_t>(x)]);
+            continue;
+        }
+        // A pixel a four-byte fetch and store: the fourth byte stored is the
+        // next column's, which overwrites it. The last column, and columns
+        // too near the end of the source row, take three.
+        uint8_t* out = picture.row(upper + y) + 3 * static_cast<ptrdiff_t>(left);
+        for (; x < fast; ++x) {
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, row + firstBytes_[static_cast<size_t>(x)], 4);
+            std::memcpy(out + 3 * static_cast<ptrdiff_t>(x), &pixel, 4);
+        }
+        for (; x < x1; ++x)
+            std::memcpy(out + 3 * static_cast<ptrdiff_t>(x), row + firstBytes_[static_cast<size_t>(x)], 3);
+    }
+}
+
+void StretchPlan::DrawSmooth(const Bitmap& source, Bitmap& picture, int32_t left, int32_t upper, int32_t x0,
+                             int32_t x1, int32_t y0, int32_t y1) const
+{
+    const bool paint = picture.bitCount() == 32;
+    // The source bytes the columns take, and sums for the whole source row
+    // with eight more that the across pass may read after the last.
+    const int32_t rowBytes = 3 * sourceWidth_;
+    const int32_t from = firstBytes_[static_cast<size_t>(x0)];
+    const int32_t to = std::min(rowBytes, firstBytes_[static_cast<size_t>(x1 - 1)] + 6);
+    std::vector<int16_t> sums(static_cast<size_t>(rowBytes) + 8);
 #if defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    // Columns whose first pixel leaves the eight bytes a fetch reads inside its row.
-    const int32_t rowBytes = 3 * sourceWidth_;
-    const auto fetchable = static_cast<int32_t>(
-        std::upper_bound(firstBytes_.begin(), firstBytes_.end(), rowBytes - 8) - firstBytes_.begin());
 #endif
+    const Tap* made = nullptr;
     for (int32_t y = y0; y < y1; ++y) {
         const Tap& tap = rows_[static_cast<size_t>(y)];
-        const uint8_t* row0 = source.row(tap.first);
-        const uint8_t* row1 = source.row(tap.second);
+        if (!made || made->first != tap.first || made->second != tap.second || made->weight != tap.weight) {
+            const uint8_t* row0 = source.row(tap.first);
+            const uint8_t* row1 = source.row(tap.second);
+            int32_t b = from;
+#if defined(__x86_64__)
+            if (avx2)
+                b = DownAvx2(row0, row1, tap.weight, b, to, sums.data());
+#endif
+            DownScalar(row0, row1, tap.weight, b, to, sums.data());
+            made = &tap;
+        }
         // One of the two, by the picture's format.
         uint8_t* out = paint ? nullptr : picture.row(upper + y) + 3 * static_cast<ptrdiff_t>(left);
         uint32_t* out32 = paint ? reinterpret_cast<uint32_t*>(picture.row(upper + y)) + left : nullptr;
         int32_t x = x0;
-        const int32_t fast = std::min(x1 - 1, fetchable4);
-        if (!smooth_ && out32) {
-            // A pixel a four-byte fetch; the byte after it made opaque.
-            for (; x < fast; ++x) {
-                uint32_t pixel = 0;
-                std::memcpy(&pixel, row0 + firstBytes_[static_cast<size_t>(x)], 4);
-                out32[x] = pixel | kOpaque;
-            }
-            for (; x < x1; ++x)
-                out32[x] = PaintPixel(row0 + firstBytes_[static_cast<size_t>(x)]);
-            continue;
-        }
-        if (!smooth_) {
-            // A pixel a four-byte fetch and store: the fourth byte stored is
-            // the next column's, which overwrites it. The last column, and
-            // columns too near the end of the source row, take three.
-            for (; x < fast; ++x) {
-                uint32_t pixel = 0;
-                std::memcpy(&pixel, row0 + firstBytes_[static_cast<size_t>(x)], 4);
-                std::memcpy(out + 3 * static_cast<ptrdiff_t>(x), &pixel, 4);
-            }
-            for (; x < x1; ++x)
-                std::memcpy(out + 3 * static_cast<ptrdiff_t>(x), row0 + firstBytes_[static_cast<size_t>(x)], 3);
-            continue;
-        }
 #if defined(__x86_64__)
         if (avx2)
-            x = SmoothRowAvx2(row0, row1, tap.weight, firstBytes_.data(), weightPairs_.data(), x,
-                              std::min(x1, fetchable + 2), out, out32);
+            x = AcrossAvx2(sums.data(), firstBytes_.data(), weightPairs_.data(), x, x1, out, out32);
 #endif
         for (; x < x1; ++x) {
             const auto sx = static_cast<size_t>(x);
             uint8_t blended[3];
             uint8_t* pixel = out32 ? blended : out + 3 * static_cast<ptrdiff_t>(x);
-            BlendPixel(row0, row1, firstBytes_[sx], secondBytes_[sx], weights_[sx], tap.weight, pixel);
+            AcrossPixel(sums.data(), firstBytes_[sx], secondBytes_[sx], weights_[sx], pixel);
             if (out32)
                 out32[x] = PaintPixel(pixel);
         }

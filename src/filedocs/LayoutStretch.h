@@ -49,6 +49,10 @@ private:
     // The destination columns x0 .. x1 - 1 inside the clip and the picture,
     // for the destination's left edge at picture column `left`.
     void Columns(int32_t left, const win::RECT& clip, int32_t pictureWidth, int32_t& x0, int32_t& x1) const;
+    // Draw's bilinear rows y0 .. y1 - 1 at columns x0 .. x1 - 1, inside the
+    // picture, for the destination's corner at (left, upper).
+    void DrawSmooth(const Bitmap& source, Bitmap& picture, int32_t left, int32_t upper, int32_t x0, int32_t x1,
+                    int32_t y0, int32_t y1) const;
 
     PixelRect dest_;
     bool smooth_ = false;

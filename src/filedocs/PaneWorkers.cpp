@@ -1,5 +1,7 @@
 #include "filedocs/PaneWorkers.h"
 
+#include <algorithm>
+
 PaneWorkers::PaneWorkers(size_t threads)
 {
     threads_.reserve(threads);
@@ -38,7 +40,9 @@ void PaneWorkers::Work()
         if (quit_)
             return;
         Drain(lock);
-        done_.notify_all();
+        // Only the caller waits, and only for the last task to end.
+        if (running_ == 0)
+            done_.notify_one();
     }
 }
 
@@ -51,7 +55,15 @@ void PaneWorkers::RunAll(const std::vector<std::function<void()>>& tasks)
     batch_ = &tasks;
     next_ = 0;
     lock.unlock();
-    wake_.notify_all();
+    // The caller takes a task too: a worker more than the tasks left for
+    // them would wake only to sleep again.
+    const size_t helpers = std::min(threads_.size(), tasks.size() - 1);
+    if (helpers == threads_.size()) {
+        wake_.notify_all();
+    } else {
+        for (size_t n = 0; n < helpers; ++n)
+            wake_.notify_one();
+    }
     lock.lock();
     Drain(lock);
     done_.wait(lock, [this] { return running_ == 0; });

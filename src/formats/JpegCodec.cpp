@@ -89,8 +89,18 @@ int countScans(const Stream& stream, int limit)
         if (m != 0xDA)
             continue;
         ++scans;
-        while (i + 1 < n && !(p[i] == 0xFF && p[i + 1] != 0x00 && !isRestartMarker(p[i + 1])))
+        // Coded data is most of the stream: only its 0xFF bytes are looked at.
+        while (i + 1 < n) {
+            const auto* ff = static_cast<const uint8_t*>(std::memchr(p + i, 0xFF, n - 1 - i));
+            if (!ff) {
+                i = n - 1;
+                break;
+            }
+            i = static_cast<size_t>(ff - p);
+            if (p[i + 1] != 0x00 && !isRestartMarker(p[i + 1]))
+                break;
             ++i;
+        }
     }
     return scans;
 }

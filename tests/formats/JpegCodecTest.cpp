@@ -339,16 +339,36 @@ TEST(JpegCodec, CorruptOrOversizedInputFailsCleanly)
 // counted from the markers before decoding starts: a picture of more than 500
 // is refused at once (bench/jpeg_codec.cpp times one of 8192 x 8192 pixels and
 // 5000 scans), one of exactly 500 still decodes. The header reads either way.
-TEST(JpegCodec, ThousandsOfScansAreRefusedWhileReadingMarkers)
+// Coded data with restart markers and stuffed 0xFF bytes in every scan must
+// not end a scan or start one.
+class ScanCap : public testing::TestWithParam<bool> {};
+
+TEST_P(ScanCap, ThousandsOfScansAreRefusedWhileReadingMarkers)
 {
+    const bool restarts = GetParam();
     jpegtest::LibraryJpegForm form;
     form.width = 16;
     form.height = 16;
     form.progressive = true;
-    const auto picture = jpegtest::LibraryJpeg(form, [](int y, std::vector<uint8_t>& row) {
-        for (size_t x = 0; x < row.size(); ++x)
-            row[x] = static_cast<uint8_t>(x + static_cast<size_t>(y));
+    form.quality = restarts ? 100 : form.quality;
+    form.restartInterval = restarts ? 1 : 0;
+    const auto picture = jpegtest::LibraryJpeg(form, [restarts](int y, std::vector<uint8_t>& row) {
+        uint32_t state = static_cast<uint32_t>(y) * 2654435761u + 1;
+        for (size_t x = 0; x < row.size(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            row[x] = restarts ? static_cast<uint8_t>(state >> 24) : static_cast<uint8_t>(x + static_cast<size_t>(y));
+        }
     });
+    if (restarts) {
+        size_t stuffed = 0;
+        size_t markers = 0;
+        for (size_t i = 0; i + 1 < picture.size(); ++i) {
+            stuffed += picture[i] == 0xFF && picture[i + 1] == 0x00 ? 1 : 0;
+            markers += picture[i] == 0xFF && picture[i + 1] >= 0xD0 && picture[i + 1] <= 0xD7 ? 1 : 0;
+        }
+        ASSERT_GT(stuffed, 0u);
+        ASSERT_GT(markers, 0u);
+    }
     size_t scans = 0;
     for (size_t i = 0; i + 1 < picture.size(); ++i)
         scans += picture[i] == 0xFF && picture[i + 1] == 0xDA ? 1 : 0;
@@ -376,6 +396,10 @@ TEST(JpegCodec, ThousandsOfScansAreRefusedWhileReadingMarkers)
         EXPECT_EQ(capture.text.find("Picture has more than 500 scans") != std::string::npos, !c.decodes) << c.name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(JpegCodec, ScanCap, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "RestartMarkersAndStuffedBytes" : "PlainScans");
+});
 
 TEST(JpegCodec, DecoderRefusesPictureLargerThanBuffer)
 {

@@ -168,6 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         StretchCase{"SameSizeIsACopy", 90, 70, {0, 0, 89, 69}, {0, 0, 89, 69}, {7, 9}, kAll, true},
         StretchCase{"OnePixelWideSource", 1, 40, {0, 0, 0, 39}, {0, 0, 50, 60}, {0, 0}, kAll, true},
+        // Destination rows that take the same two source rows with the same
+        // weight share one blend of them: every row of one source row, and
+        // the rows past the source's last one's centre.
+        StretchCase{"OneRowSourceEnlarged", 70, 1, {0, 0, 69, 0}, {0, 0, 150, 40}, {2, 3}, kAll, true},
+        StretchCase{"RowsPastTheLastCentreRepeatIt", 60, 6, {0, 0, 59, 5}, {0, 0, 33, 90}, {0, 0}, kAll, true},
+        StretchCase{"ShrunkToOneRow", 90, 70, {0, 0, 89, 69}, {0, 0, 40, 0}, {5, 5}, kAll, true},
         // The nearest pixel is fetched four bytes at a time: the source row's
         // last pixels, the run's last column and a clip cutting the run must
         // each take their own three bytes.

@@ -260,19 +260,20 @@ std::shared_ptr<const Bitmap> AviFilter::ReadFrameBitmap(int32_t index)
     int32_t sample = 0;
     if (!Sample(index, {}, 0, sample))
         return nullptr;
-    const auto asked = std::chrono::steady_clock::now();
     // A stored frame asked for at once after the one before, untold, is read
     // on the caller's thread: the read-ahead would only hand over what a
     // worker began a moment before. Told frames, decoded ones and frames of
     // a caller that works between them come from the read-ahead.
+    const bool stored = readAhead_ != nullptr && reader_->Stored();
     const bool fromAhead = readAhead_ != nullptr &&
-                           (told_ || !reader_->Stored() || asked - handedAt_ >= kHandOverCost);
+                           (told_ || !stored || std::chrono::steady_clock::now() - handedAt_ >= kHandOverCost);
     told_ = false;
     std::shared_ptr<const Bitmap> frame = fromAhead ? readAhead_->Take(sample) : nullptr;
     // A frame read ahead at another scale is decoded again.
     if (frame == nullptr || !OfHandedSize(*frame))
         frame = SampleBitmap(sample);
-    handedAt_ = std::chrono::steady_clock::now();
+    if (stored)
+        handedAt_ = std::chrono::steady_clock::now();
     return frame;
 }
 

@@ -6,6 +6,7 @@
 #include "outside/ScaledFrameDecode.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <thread>
@@ -43,6 +44,12 @@ std::shared_ptr<Bitmap> AcquireOfSize(FramePool& pool, uint64_t size, int32_t bi
 {
     return pool.AcquireOrAllocate(static_cast<int32_t>(size >> 32), static_cast<int32_t>(size & 0xFFFFFFFFu), bits);
 }
+
+// A caller that comes back for its next stored frame sooner than this after
+// the last one did too little in between for a worker's head start to win
+// back the hand-over: two thread wakes, each of tens of microseconds, where
+// the read itself runs in bands on several threads anyway.
+constexpr std::chrono::microseconds kHandOverCost{50};
 
 // Counts a frame read, whether or not it was read whole.
 bool Counted(bool read)
@@ -154,6 +161,7 @@ void AviFilter::Close()
     info_ = {};
     frameBytes_ = 0;
     scaledSize_ = 0;
+    told_ = false;
 }
 
 int32_t AviFilter::Rate() const
@@ -254,12 +262,21 @@ std::shared_ptr<const Bitmap> AviFilter::ReadFrameBitmap(int32_t index)
     int32_t sample = 0;
     if (!Sample(index, {}, 0, sample))
         return nullptr;
-    if (readAhead_ != nullptr) {
-        // A frame read ahead at another scale is decoded again.
-        if (std::shared_ptr<const Bitmap> frame = readAhead_->Take(sample); frame != nullptr && OfHandedSize(*frame))
-            return frame;
-    }
-    return SampleBitmap(sample);
+    // A stored frame asked for at once after the one before, untold, is read
+    // on the caller's thread: the read-ahead would only hand over what a
+    // worker began a moment before. Told frames, decoded ones and frames of
+    // a caller that works between them come from the read-ahead.
+    const bool stored = readAhead_ != nullptr && reader_->Stored();
+    const bool fromAhead = readAhead_ != nullptr &&
+                           (told_ || !stored || std::chrono::steady_clock::now() - handedAt_ >= kHandOverCost);
+    told_ = false;
+    std::shared_ptr<const Bitmap> frame = fromAhead ? readAhead_->Take(sample) : nullptr;
+    // A frame read ahead at another scale is decoded again.
+    if (frame == nullptr || !OfHandedSize(*frame))
+        frame = SampleBitmap(sample);
+    if (stored)
+        handedAt_ = std::chrono::steady_clock::now();
+    return frame;
 }
 
 void AviFilter::ExpectFrames(std::span<const int32_t> indexes)
@@ -274,6 +291,7 @@ void AviFilter::ExpectFrames(std::span<const int32_t> indexes)
         samples.push_back(sample);
     }
     readAhead_->Expect(samples);
+    told_ = true;
 }
 
 int32_t AviFilter::ShowableFrame(int32_t index)

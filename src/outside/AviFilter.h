@@ -25,6 +25,7 @@
 #include "outside/MovieDecoder.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -65,7 +66,8 @@ public:
     // ReadFrame.
     bool ReadFrameRows(int32_t index, std::span<std::byte> out);
     // Frame `index` in a 24-bit bitmap of the filter's pool (FrameFormat's
-    // size), handed over: the frame read ahead, else one read now. Nobody
+    // size), handed over: the frame read ahead, else one read now (so is a
+    // stored frame asked for, untold, right after the one before). Nobody
     // writes it while the caller holds it. Null as ReadFrame. While paint
     // frames are on, the bitmap is 32-bit in the views' format instead (a
     // frame read ahead before they were switched may still come in the
@@ -144,6 +146,10 @@ private:
     AviStreamInfo info_{};
     int32_t softMjpeg_ = 1;
     uint32_t frameBytes_ = 0;
+    // When ReadFrameBitmap last handed a frame over, and whether the caller
+    // told its next frames since: which of them the read-ahead serves.
+    std::chrono::steady_clock::time_point handedAt_{};
+    bool told_ = false;
 };
 
 } // namespace outside

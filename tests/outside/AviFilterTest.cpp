@@ -477,6 +477,95 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// Whether a handed frame, in 24 bits or the views' 32, holds the 24-bit
+// rows pixel for pixel (and 255 in a 32-bit frame's fourth byte).
+bool HoldsRows(const Bitmap& frame, const Bitmap& rows)
+{
+    if (frame.width() != rows.width() || frame.height() != rows.height())
+        return false;
+    if (frame.bitCount() == 24)
+        return frame == rows;
+    for (int32_t y = 0; y < rows.height(); ++y)
+        for (int32_t x = 0; x < rows.width(); ++x) {
+            const uint8_t* want = rows.row(y) + 3 * x;
+            const uint8_t* got = frame.row(y) + 4 * x;
+            if (got[0] != want[0] || got[1] != want[1] || got[2] != want[2] || got[3] != 255)
+                return false;
+        }
+    return true;
+}
+
+// A stored movie's frames handed over are the frames asked for, whether the
+// caller told them ahead (the workers read them) or steps on untold (read
+// when asked), and as it goes from one to the other and back, with seeks
+// and turns between: a frame a worker began before the caller stopped
+// telling is never handed out for another. Every bitmap handed over keeps
+// its frame while held.
+struct MixedStep {
+    int32_t frame;
+    std::vector<int32_t> told; // told after the frame is handed over
+};
+
+struct MixedCase {
+    const char* name;
+    bool paint;
+    std::vector<MixedStep> steps;
+};
+
+class AviFilterMixedTest : public testing::TestWithParam<MixedCase> {};
+
+TEST_P(AviFilterMixedTest, HandedFramesAreTheFramesAskedForToldOrNot)
+{
+    const MixedCase& c = GetParam();
+    constexpr int32_t kWidth = 37; // odd: 24-bit rows padded to 4 bytes
+    constexpr int32_t kHeight = 21;
+    testing_support::TempDir dir;
+    sample::AviOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.frames = 16;
+    const std::string path = (dir / "movie.avi").string();
+    ASSERT_TRUE(sample::WriteAvi(path, options));
+    Filter filter;
+    filter.Open(path);
+    filter.PaintFrames(c.paint);
+    std::vector<std::pair<int32_t, std::shared_ptr<const Bitmap>>> held;
+    for (const MixedStep& step : c.steps) {
+        std::shared_ptr<const Bitmap> frame = filter.Handed(step.frame);
+        ASSERT_NE(frame, nullptr) << step.frame;
+        EXPECT_EQ(frame->bitCount(), c.paint ? 32 : 24) << step.frame;
+        EXPECT_TRUE(HoldsRows(*frame, sample::MakeFrame(kWidth, kHeight, step.frame, 16))) << "frame " << step.frame;
+        held.emplace_back(step.frame, std::move(frame));
+        if (!step.told.empty())
+            filter.Expect(step.told);
+    }
+    for (const auto& [n, frame] : held)
+        EXPECT_TRUE(HoldsRows(*frame, sample::MakeFrame(kWidth, kHeight, n, 16))) << "frame " << n << " held";
+}
+
+const std::vector<MixedStep> kToldThenUntold{{0, {}},      {1, {2, 3}}, {2, {3, 4}}, {3, {}}, {4, {}},
+                                             {5, {6, 7}}, {6, {}},     {7, {}},     {8, {}}};
+const std::vector<MixedStep> kUntoldThenTold{{0, {}}, {1, {}},      {2, {}},      {3, {4, 5}},
+                                             {4, {5}}, {5, {6, 7}}, {6, {7, 8}}, {7, {}}};
+// Told one way, then asked the other way untold, then a jump told again.
+const std::vector<MixedStep> kTurnsAndSeeks{{10, {}},      {11, {12, 13}}, {12, {13, 14}}, {9, {}},  {8, {}},
+                                            {7, {}},       {2, {4, 6}},    {4, {6, 8}},    {5, {}},  {15, {}},
+                                            {14, {13, 12}}, {13, {12}},     {0, {}},        {1, {}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, AviFilterMixedTest,
+    testing::Values(MixedCase{"told then untold", false, kToldThenUntold},
+                    MixedCase{"told then untold in paint format", true, kToldThenUntold},
+                    MixedCase{"untold then told", false, kUntoldThenTold},
+                    MixedCase{"untold then told in paint format", true, kUntoldThenTold},
+                    MixedCase{"turns and seeks", false, kTurnsAndSeeks},
+                    MixedCase{"turns and seeks in paint format", true, kTurnsAndSeeks}),
+    [](const testing::TestParamInfo<MixedCase>& info) { return testing_support::CaseName(info.param.name); });
+
+} // namespace
+
+namespace {
+
 using avitest::Source;
 using avitest::WriteSource;
 

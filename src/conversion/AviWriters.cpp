@@ -18,6 +18,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
 
 namespace conversion {
 namespace {
@@ -42,6 +46,32 @@ AviStreamInfo VideoStreamInfo(const AviWriterSettings& s, uint32_t handler, uint
     info.rcFrame = {0, 0, s.width, s.height};
     return info;
 }
+
+// The file an output replaces is freed when the last reference to it goes,
+// within the rename unless something else holds it. Freeing a large movie
+// (its cached pages, its blocks, with their discards on some file systems)
+// takes tens of milliseconds that the end of a run need not wait for, so a
+// reference taken before the rename is dropped on a thread of its own. The
+// reference is a path descriptor: it opens no device and never blocks.
+class ReplacedFileRelease {
+public:
+    explicit ReplacedFileRelease(const std::string& path) : fd_(::open(path.c_str(), O_PATH | O_CLOEXEC)) {}
+    ReplacedFileRelease(const ReplacedFileRelease&) = delete;
+    ReplacedFileRelease& operator=(const ReplacedFileRelease&) = delete;
+    ~ReplacedFileRelease()
+    {
+        if (fd_ < 0)
+            return;
+        try {
+            std::thread([fd = fd_] { ::close(fd); }).detach();
+        } catch (const std::system_error&) {
+            ::close(fd_);
+        }
+    }
+
+private:
+    const int fd_;
+};
 
 } // namespace
 
@@ -151,6 +181,9 @@ CommitResult AviWriter::WriteFailure(std::string& error) const
 
 bool AviWriter::Close()
 {
+    if (!avi2_ && !avi1_)
+        return true;
+    const ReplacedFileRelease replaced(settings_.path);
     bool ok = true;
     if (avi2_) {
         ok = avi2_->FinishWrite() != 0;

@@ -18,6 +18,9 @@
 #include <cmath>
 #include <sstream>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
 
 using namespace conversion;
 using namespace conversion_test;
@@ -317,6 +320,65 @@ TEST(AviOutput, AWriteThatFailsIsNeverReportedAsDone)
     EXPECT_FALSE(r.outcome.result);
     EXPECT_FALSE(r.messages.empty());
 }
+
+enum class AtPath { Nothing, OldMovie, Fifo };
+
+struct ReplaceCase {
+    const char* name;
+    bool avi2;
+    AtPath before;
+};
+
+class AviReplaces : public testing::TestWithParam<ReplaceCase> {};
+
+// The output takes the place of whatever is at its path; the file it
+// replaces is never written, so a reader still holding it reads it whole,
+// and a pipe at the path never stalls the run.
+TEST_P(AviReplaces, WhatIsAtItsPathWithoutTouchingIt)
+{
+    const ReplaceCase& c = GetParam();
+    testing_support::TempDir dir;
+    const std::string path = (dir / "again.avi").string();
+    const std::string oldBytes(100000, 'o');
+    std::ifstream oldReader;
+    if (c.before == AtPath::OldMovie) {
+        std::ofstream(path, std::ios::binary) << oldBytes;
+        oldReader.open(path, std::ios::binary);
+        ASSERT_TRUE(oldReader.is_open());
+    } else if (c.before == AtPath::Fifo) {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    }
+    PatternRecording source(W, H, Frames);
+    ConversionRequest request;
+    request.outPath = path;
+    request.avi2 = c.avi2;
+    request.choice.softMjpeg = true;
+    const RunResult r = Convert(source, request, W, H);
+    ASSERT_TRUE(r.prepared);
+    EXPECT_TRUE(r.outcome.result);
+    EXPECT_EQ(r.outcome.framesWritten, Frames);
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    std::ifstream written(path, std::ios::binary);
+    std::string riff(4, '\0');
+    written.read(riff.data(), 4);
+    EXPECT_EQ(riff, "RIFF");
+    if (oldReader.is_open()) {
+        const std::string kept((std::istreambuf_iterator<char>(oldReader)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, oldBytes) << "the replaced file was changed";
+    }
+    if (ToolAvailable("ffprobe")) {
+        EXPECT_EQ(ProbeVideo(path).frames, Frames);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, AviReplaces,
+    testing::Values(ReplaceCase {"NothingAvi2", true, AtPath::Nothing},
+                    ReplaceCase {"OldMovieAvi2", true, AtPath::OldMovie},
+                    ReplaceCase {"OldMovieAvi1", false, AtPath::OldMovie},
+                    ReplaceCase {"FifoAvi2", true, AtPath::Fifo},
+                    ReplaceCase {"FifoAvi1", false, AtPath::Fifo}),
+    [](const testing::TestParamInfo<ReplaceCase>& info) { return testing_support::CaseName(info.param.name); });
 
 TEST(AviRate, RecordingRateGivesTwentyFivePicturesPerSecond)
 {

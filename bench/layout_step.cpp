@@ -180,6 +180,19 @@ void BM_FourPaneLayoutDraw(benchmark::State& state)
 }
 BENCHMARK(BM_FourPaneLayoutDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Frames of `side` pixels a side for the stretch benchmarks, each a gradient.
+std::vector<Bitmap> StretchSources(size_t count, int32_t side)
+{
+    std::vector<Bitmap> sources(count);
+    for (Bitmap& source : sources) {
+        source = Bitmap(side, side, 24);
+        for (int32_t y = 0; y < side; ++y)
+            for (int32_t x = 0; x < 3 * side; ++x)
+                source.row(y)[x] = static_cast<uint8_t>(x * 7 + y * 13);
+    }
+    return sources;
+}
+
 // One pane's image stretched into its place in the picture in the views'
 // format, as a step draws it while a view paints (1024 x 1024 into 424 x 424; nearest
 // pixel, bilinear), on this thread alone, from one source (range(1) 1: it
@@ -189,13 +202,7 @@ BENCHMARK(BM_FourPaneLayoutDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_StretchOnePane(benchmark::State& state)
 {
     const auto side = static_cast<int32_t>(state.range(2));
-    std::vector<Bitmap> sources(static_cast<size_t>(state.range(1)));
-    for (Bitmap& source : sources) {
-        source = Bitmap(side, side, 24);
-        for (int32_t y = 0; y < side; ++y)
-            for (int32_t x = 0; x < 3 * side; ++x)
-                source.row(y)[x] = static_cast<uint8_t>(x * 7 + y * 13);
-    }
+    const std::vector<Bitmap> sources = StretchSources(static_cast<size_t>(state.range(1)), side);
     Bitmap paint(1400, 900, 32);
     const StretchPlan plan({0, 0, 423, 423}, {0, 0, side - 1, side - 1}, side, side, state.range(0) != 0);
     size_t n = 0;
@@ -218,13 +225,7 @@ BENCHMARK(BM_StretchOnePane)
 void BM_StretchIntoColdPictures(benchmark::State& state)
 {
     constexpr int32_t side = kSize / 2;
-    std::vector<Bitmap> sources(16);
-    for (Bitmap& source : sources) {
-        source = Bitmap(side, side, 24);
-        for (int32_t y = 0; y < side; ++y)
-            for (int32_t x = 0; x < 3 * side; ++x)
-                source.row(y)[x] = static_cast<uint8_t>(x * 7 + y * 13);
-    }
+    const std::vector<Bitmap> sources = StretchSources(16, side);
     std::vector<Bitmap> paints(static_cast<size_t>(state.range(0)));
     for (Bitmap& paint : paints)
         paint = Bitmap(1400, 900, 32);

@@ -136,7 +136,6 @@ void AviFilter::StartReadAhead()
         ShapeReadAhead(std::thread::hardware_concurrency(), reader_->PaintBytes(), !reader_->Stored());
     readAhead_ = std::make_unique<FrameReadAhead>(std::move(factory), std::move(allocate),
                                                   static_cast<int32_t>(info_.dwLength), shape.depth, shape.workers);
-    readAheadWorkers_ = shape.workers;
 }
 
 bool AviFilter::OpenFallback()
@@ -152,7 +151,6 @@ bool AviFilter::OpenFallback()
 void AviFilter::Close()
 {
     readAhead_.reset();
-    readAheadWorkers_ = 0;
     reader_.reset();
     fallback_.reset();
     video_.reset();

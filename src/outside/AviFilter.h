@@ -94,7 +94,7 @@ public:
     int32_t ShowableFrame(int32_t index);
     // The workers that read the open movie ahead, each making its own frame
     // at once; 0 when nothing is read ahead (no file, or FFmpeg decodes).
-    size_t ReadAheadWorkers() const { return readAheadWorkers_; }
+    size_t ReadAheadWorkers() const { return readAhead_ != nullptr ? readAhead_->Workers() : 0; }
     // The data of the first stream of a type ("txts": the recording text).
     // Its length; copies min(length, out.size()) bytes when out is not empty.
     // 0 when there is none.
@@ -142,7 +142,6 @@ private:
     // bitmap.
     std::atomic<uint64_t> scaledSize_{0};
     std::unique_ptr<FrameReadAhead> readAhead_;
-    size_t readAheadWorkers_ = 0;
     AviStreamInfo info_{};
     int32_t softMjpeg_ = 1;
     uint32_t frameBytes_ = 0;

@@ -84,6 +84,8 @@ public:
     // as near). n too for a request the run does not go on with (a jump, a
     // turn, the first ones).
     int32_t Showable(int32_t n);
+    // The workers that decode ahead, each its own frame at once.
+    size_t Workers() const { return workerCount_; }
 
 private:
     void Run(const DecoderFactory& factory);

@@ -29,6 +29,9 @@ public:
     // `frames`: the most frames the pool keeps; `known`: the shape when the
     // document already knows it.
     FrameReadShare(size_t frames, std::optional<FrameRowsShape> known);
+    ~FrameReadShare();
+    FrameReadShare(const FrameReadShare&) = delete;
+    FrameReadShare& operator=(const FrameReadShare&) = delete;
 
     const std::shared_ptr<FramePool>& Pool() const { return pool_; }
 
@@ -40,7 +43,7 @@ public:
     bool Seed(FrameRowsShape& rows, const std::function<bool()>& read);
 
 private:
-    const std::shared_ptr<FramePool> pool_;
+    std::shared_ptr<FramePool> pool_;
     std::mutex mutex_;
     std::optional<FrameRowsShape> shape_;
 };

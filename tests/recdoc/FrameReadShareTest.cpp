@@ -1,12 +1,15 @@
 // The rows shape the readers of one conversion share: learned by one read,
 // the others wait for it instead of each reading the slow way, and a read
-// that failed leaves the next reader to learn it.
+// that failed leaves the next reader to learn it. And the frames of the
+// share's pool: those still held when the share goes stay whole.
 
 #include "recdoc/FrameReadShare.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -61,6 +64,32 @@ TEST(FrameReadShare, ManyReadersAtOnceReadOnce)
     EXPECT_EQ(reads.load(), 1);
     for (const FrameRowsShape& rows : shapes)
         EXPECT_EQ(rows, (FrameRowsShape{1024, 1024, 24}));
+}
+
+TEST(FrameReadShare, FramesHeldPastTheShareStayWhole)
+{
+    std::shared_ptr<Bitmap> held;
+    std::weak_ptr<FramePool> pool;
+    {
+        FrameReadShare share(4, std::nullopt);
+        pool = share.Pool();
+        held = share.Pool()->Acquire(64, 32, 24);
+        ASSERT_TRUE(held);
+        // A frame given back to the pool before the share goes.
+        auto returned = share.Pool()->Acquire(64, 32, 24);
+        ASSERT_TRUE(returned);
+        returned.reset();
+        for (int32_t y = 0; y < held->height(); ++y)
+            std::fill_n(held->row(y), 3 * held->width(), static_cast<uint8_t>(y));
+    }
+    // The share let go of its pool: nothing reaches it any more, while the
+    // frame held keeps its pixels until its holder lets go.
+    while (!pool.expired())
+        std::this_thread::yield();
+    for (int32_t y = 0; y < held->height(); ++y)
+        for (int32_t x = 0; x < 3 * held->width(); ++x)
+            ASSERT_EQ(held->row(y)[x], static_cast<uint8_t>(y)) << x << "," << y;
+    held.reset();
 }
 
 } // namespace

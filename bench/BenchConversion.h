@@ -85,12 +85,10 @@ private:
     SBILIST list_;
 };
 
-// Converts the source to a Motion-JPEG AVI 2.0 file at `path`, quality step
-// 7500, 30 fps; the frames written, or -1 when the run failed.
-inline int64_t ConvertToMjpegAvi(conversion::ConversionSource& source, const std::string& path, int32_t side,
-                                 unsigned workers)
+// A Motion-JPEG AVI 2.0 file at `path` of square frames, quality step 7500,
+// 30 fps.
+inline conversion::AviWriterSettings MjpegAviSettings(const std::string& path, int32_t side)
 {
-    conversion::ConvExNormal composite(side, side);
     conversion::AviWriterSettings movie;
     movie.path = path;
     movie.width = side;
@@ -99,6 +97,16 @@ inline int64_t ConvertToMjpegAvi(conversion::ConversionSource& source, const std
     movie.rate = 30;
     movie.quality = 7500;
     movie.avi2 = true;
+    return movie;
+}
+
+// Converts the source to the movie of MjpegAviSettings; the frames written,
+// or -1 when the run failed.
+inline int64_t ConvertToMjpegAvi(conversion::ConversionSource& source, const std::string& path, int32_t side,
+                                 unsigned workers)
+{
+    conversion::ConvExNormal composite(side, side);
+    const conversion::AviWriterSettings movie = MjpegAviSettings(path, side);
     conversion::MjpegAviWriter writer(movie);
     conversion::ConversionSettings settings;
     settings.outPath = movie.path;

@@ -7,9 +7,13 @@
 // does not read, the same frames as raw B, G, R rows in a file. Reading,
 // decoding, the display stage, compression and the in-order commit are all
 // in the figures; bench_conversion_run keeps the engine's own figure with
-// frames from memory. The minor page faults per conversion are counted too:
-// fresh memory for frames stalls every thread of the process. The page cache is warm: the files were just written.
-// Files go under the system temp folder (VARIR_BENCH_DIR overrides it).
+// frames from memory. The recording's frames are also read and compressed
+// with no conversion around them, each thread taking the next frame: the work
+// alone, whose efficiency on many threads is what the machine gives the
+// conversion's own. The minor page faults per conversion are counted too:
+// fresh memory for frames stalls every thread of the process. The page cache
+// is warm: the files were just written. Files go under the system temp folder
+// (VARIR_BENCH_DIR overrides it).
 
 #include "conversion/DocConversionSource.h"
 #include "filedocs/AviDoc.h"
@@ -24,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +37,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace conversion;
 
@@ -110,6 +116,13 @@ void Counters(benchmark::State& state, unsigned workers, long faultsBefore)
         benchmark::Counter(static_cast<double>(kFrames) * state.iterations(), benchmark::Counter::kIsRate);
 }
 
+// A recording is converted from its open window, which has shown a frame:
+// the document has learned the size and depth its frames are read at.
+void ShowFirstFrame(CTvrsDoc& doc)
+{
+    doc.ReadFrame(doc.GetStartFrame(), true);
+}
+
 void BM_ConvertAviDoc(benchmark::State& state)
 {
     const Files& files = TheFiles();
@@ -138,6 +151,7 @@ void BM_ConvertTvrsDoc(benchmark::State& state)
         state.SkipWithError("the recording did not open");
         return;
     }
+    ShowFirstFrame(doc);
     const long faults = MinorFaults();
     for (auto _ : state) {
         TvrsConversionSource source(doc, doc.GetStartFrame(), doc.GetEndFrame(), "Motion JPEG");
@@ -145,6 +159,46 @@ void BM_ConvertTvrsDoc(benchmark::State& state)
             state.SkipWithError("not every frame was written");
     }
     Counters(state, workers, faults);
+}
+
+// The work alone: each thread takes the next frame of the recording not yet
+// taken, reads it through a reader of its own and compresses it as the
+// movie's writer does; no frame is handed between threads and nothing is
+// written.
+void BM_TvrsReadAndEncodeAlone(benchmark::State& state)
+{
+    const Files& files = TheFiles();
+    const unsigned n = bench::WorkersOf(state.range(0));
+    CTvrsDoc doc;
+    if (!files.ok || !doc.OpenFiles(files.recording)) {
+        state.SkipWithError("the recording did not open");
+        return;
+    }
+    ShowFirstFrame(doc);
+    const MjpegAviWriter writer(bench::MjpegAviSettings((TheFiles().dir / "unused.avi").string(), kSide));
+    const BlockFrame start = doc.GetStartFrame();
+    const long faults = MinorFaults();
+    for (auto _ : state) {
+        TvrsConversionSource source(doc, doc.GetStartFrame(), doc.GetEndFrame(), "Motion JPEG");
+        std::atomic<bool> failed = false;
+        std::atomic<int32_t> next = 0;
+        std::vector<std::thread> threads;
+        for (unsigned k = 0; k < n; ++k)
+            threads.emplace_back([&] {
+                const auto reader = source.OpenReader();
+                std::string error;
+                for (int32_t f = next++; f < kFrames; f = next++) {
+                    const auto frame = reader->Read(BlockFrame(start.block, start.frame + f));
+                    if (!frame || !writer.Encode(*frame, f, f, error))
+                        failed = true;
+                }
+            });
+        for (auto& thread : threads)
+            thread.join();
+        if (failed)
+            state.SkipWithError("a frame failed");
+    }
+    Counters(state, n, faults);
 }
 
 void RunFfmpeg(benchmark::State& state, const std::string& input)
@@ -196,4 +250,5 @@ void WorkerArgs(benchmark::internal::Benchmark* bench)
 BENCHMARK(BM_ConvertAviDoc)->Apply(WorkerArgs);
 BENCHMARK(BM_FfmpegFromAvi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_ConvertTvrsDoc)->Apply(WorkerArgs);
+BENCHMARK(BM_TvrsReadAndEncodeAlone)->Apply(WorkerArgs);
 BENCHMARK(BM_FfmpegFromRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

@@ -90,6 +90,16 @@ for kind, conv, ff in (("AVI MJPEG", "BM_ConvertAviDoc", "BM_FfmpegFromAvi"), ("
     tf = [ms(find(load("conversion_doc", r), ff)) for r in R]
     add(f"conversion {kind} 8 workers, efficiency (t1/8t8)", t8, t1, [div(a, 8 * b) if a and b else None for a, b in zip(t1, t8)], ">= 0.7", " ms")
     add(f"conversion {kind} 8 workers vs ffmpeg -threads 0 (times faster)", t8, tf, [div(b, a) for a, b in zip(t8, tf)], ">= 3", " ms")
+# The recording's work alone (read and compress, no hand-over, no writes) on
+# as many threads: what the machine gives the conversion's efficiency.
+a1 = [ms(find(load("conversion_doc", r), "BM_TvrsReadAndEncodeAlone/workers:1")) for r in R]
+a8 = [ms(find(load("conversion_doc", r), "BM_TvrsReadAndEncodeAlone/workers:8")) for r in R]
+ea = [div(a, 8 * b) if a and b else None for a, b in zip(a1, a8)]
+t1 = [ms(find(load("conversion_doc", r), "BM_ConvertTvrsDoc/workers:1")) for r in R]
+t8 = [ms(find(load("conversion_doc", r), "BM_ConvertTvrsDoc/workers:8")) for r in R]
+et = [div(a, 8 * b) if a and b else None for a, b in zip(t1, t8)]
+add("tvr colour read and compress alone, 8 threads, efficiency (t1/8t8)", a8, a1, ea, "-", " ms")
+add("conversion tvr colour efficiency vs the work alone's", et, ea, [div(a, b) for a, b in zip(et, ea)], "-")
 p960 = [c(find(load("player_rate", r), "BM_PlayAtRecordingRate"), "shown_per_second") for r in R]
 pmax = [c(find(load("player_rate", r), "BM_PlayFastest"), "shown_per_second") for r in R]
 # A player at 960 fps shows at most 960 frames a second: what the machine can

@@ -116,11 +116,17 @@ void Counters(benchmark::State& state, unsigned workers, long faultsBefore)
         benchmark::Counter(static_cast<double>(kFrames) * state.iterations(), benchmark::Counter::kIsRate);
 }
 
-// A recording is converted from its open window, which has shown a frame:
-// the document has learned the size and depth its frames are read at.
-void ShowFirstFrame(CTvrsDoc& doc)
+// Opens the recording as its window does, which shows a frame: the document
+// has learned the size and depth its frames are read at before a conversion
+// starts. False, with the benchmark skipped, when it does not open.
+bool OpenShown(CTvrsDoc& doc, benchmark::State& state)
 {
+    if (!TheFiles().ok || !doc.OpenFiles(TheFiles().recording)) {
+        state.SkipWithError("the recording did not open");
+        return false;
+    }
     doc.ReadFrame(doc.GetStartFrame(), true);
+    return true;
 }
 
 void BM_ConvertAviDoc(benchmark::State& state)
@@ -144,14 +150,10 @@ void BM_ConvertAviDoc(benchmark::State& state)
 
 void BM_ConvertTvrsDoc(benchmark::State& state)
 {
-    const Files& files = TheFiles();
     const unsigned workers = bench::WorkersOf(state.range(0));
     CTvrsDoc doc;
-    if (!files.ok || !doc.OpenFiles(files.recording)) {
-        state.SkipWithError("the recording did not open");
+    if (!OpenShown(doc, state))
         return;
-    }
-    ShowFirstFrame(doc);
     const long faults = MinorFaults();
     for (auto _ : state) {
         TvrsConversionSource source(doc, doc.GetStartFrame(), doc.GetEndFrame(), "Motion JPEG");
@@ -167,14 +169,10 @@ void BM_ConvertTvrsDoc(benchmark::State& state)
 // written.
 void BM_TvrsReadAndEncodeAlone(benchmark::State& state)
 {
-    const Files& files = TheFiles();
     const unsigned n = bench::WorkersOf(state.range(0));
     CTvrsDoc doc;
-    if (!files.ok || !doc.OpenFiles(files.recording)) {
-        state.SkipWithError("the recording did not open");
+    if (!OpenShown(doc, state))
         return;
-    }
-    ShowFirstFrame(doc);
     const MjpegAviWriter writer(bench::MjpegAviSettings((TheFiles().dir / "unused.avi").string(), kSide));
     const BlockFrame start = doc.GetStartFrame();
     const long faults = MinorFaults();

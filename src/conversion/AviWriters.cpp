@@ -1,5 +1,6 @@
 #include "conversion/AviWriters.h"
 
+#include "common/RunDetached.h"
 #include "conversion/OutputTypes.h"
 #include "conversion/SequenceWriters.h"
 #include "formats/AVI2.h"
@@ -19,8 +20,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 
 namespace conversion {
@@ -60,13 +59,8 @@ public:
     ReplacedFileRelease& operator=(const ReplacedFileRelease&) = delete;
     ~ReplacedFileRelease()
     {
-        if (fd_ < 0)
-            return;
-        try {
-            std::thread([fd = fd_] { ::close(fd); }).detach();
-        } catch (const std::system_error&) {
-            ::close(fd_);
-        }
+        if (fd_ >= 0)
+            RunDetached([fd = fd_] { ::close(fd); });
     }
 
 private:

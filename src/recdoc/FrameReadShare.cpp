@@ -1,7 +1,6 @@
 #include "recdoc/FrameReadShare.h"
 
-#include <system_error>
-#include <thread>
+#include "common/RunDetached.h"
 
 FrameReadShare::FrameReadShare(size_t frames, std::optional<FrameRowsShape> known)
     : pool_(std::make_shared<FramePool>(frames)), shape_(known)
@@ -13,11 +12,7 @@ FrameReadShare::~FrameReadShare()
     // The pool holds a frame for every one a run kept in flight; giving their
     // memory back takes milliseconds that the end of the run would wait for.
     // Frames still held keep their pool's core and go with their last holder.
-    try {
-        std::thread([pool = std::move(pool_)] {}).detach();
-    } catch (const std::system_error&) {
-        pool_.reset(); // no thread to be had: freed here
-    }
+    RunDetached([pool = std::move(pool_)]() mutable { pool.reset(); });
 }
 
 bool FrameReadShare::Seed(FrameRowsShape& rows, const std::function<bool()>& read)

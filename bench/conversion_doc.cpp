@@ -10,7 +10,8 @@
 // frames from memory. The recording's frames are also read and compressed
 // with no conversion around them, each thread taking the next frame: the work
 // alone, whose efficiency on many threads is what the machine gives the
-// conversion's own. The minor page faults per conversion are counted too:
+// conversion's own; and compressed from rows in each thread's cache: the
+// cores alone. The minor page faults per conversion are counted too:
 // fresh memory for frames stalls every thread of the process. The page cache
 // is warm: the files were just written. Files go under the system temp folder
 // (VARIR_BENCH_DIR overrides it).
@@ -28,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -199,6 +201,52 @@ void BM_TvrsReadAndEncodeAlone(benchmark::State& state)
     Counters(state, n, faults);
 }
 
+// The cores alone: each thread compresses through the movie's writer, but
+// from a picture of its own that stays in its cache, and keeps nothing. A
+// frame is eight pictures of a 128-row strip of the recording's first frame:
+// no read, no frame-sized memory traffic. Its efficiency on many threads is
+// what the machine's cores give compression whatever the program does
+// around it.
+void BM_JpegEncodeInCache(benchmark::State& state)
+{
+    constexpr int32_t kStrip = 128;
+    const unsigned n = bench::WorkersOf(state.range(0));
+    CTvrsDoc doc;
+    if (!OpenShown(doc, state))
+        return;
+    const auto first = doc.ReadFrame(doc.GetStartFrame(), false);
+    if (!first || first->bitCount() != 24 || first->height() < kStrip) {
+        state.SkipWithError("the first frame did not read");
+        return;
+    }
+    Bitmap strip(kSide, kStrip);
+    for (int32_t y = 0; y < kStrip; ++y)
+        std::copy_n(first->row(y), 3 * kSide, strip.row(y));
+    AviWriterSettings settings = bench::MjpegAviSettings((TheFiles().dir / "unused.avi").string(), kSide);
+    settings.height = kStrip;
+    const MjpegAviWriter writer(settings);
+    const long faults = MinorFaults();
+    for (auto _ : state) {
+        std::atomic<bool> failed = false;
+        std::atomic<int32_t> next = 0;
+        std::vector<std::thread> threads;
+        for (unsigned k = 0; k < n; ++k)
+            threads.emplace_back([&] {
+                const Bitmap picture = strip;
+                std::string error;
+                for (int32_t f = next++; f < kFrames; f = next++)
+                    for (int32_t part = 0; part < kSide / kStrip; ++part)
+                        if (!writer.Encode(picture, f, f, error))
+                            failed = true;
+            });
+        for (auto& thread : threads)
+            thread.join();
+        if (failed)
+            state.SkipWithError("a picture failed");
+    }
+    Counters(state, n, faults);
+}
+
 void RunFfmpeg(benchmark::State& state, const std::string& input)
 {
     const std::string command = "ffmpeg -v error -y " + input + " -threads 0 -c:v mjpeg -q:v 3 '" +
@@ -249,4 +297,5 @@ BENCHMARK(BM_ConvertAviDoc)->Apply(WorkerArgs);
 BENCHMARK(BM_FfmpegFromAvi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_ConvertTvrsDoc)->Apply(WorkerArgs);
 BENCHMARK(BM_TvrsReadAndEncodeAlone)->Apply(WorkerArgs);
+BENCHMARK(BM_JpegEncodeInCache)->Apply(WorkerArgs);
 BENCHMARK(BM_FfmpegFromRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

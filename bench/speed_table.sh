@@ -98,8 +98,15 @@ ea = [div(a, 8 * b) if a and b else None for a, b in zip(a1, a8)]
 t1 = [ms(find(load("conversion_doc", r), "BM_ConvertTvrsDoc/workers:1")) for r in R]
 t8 = [ms(find(load("conversion_doc", r), "BM_ConvertTvrsDoc/workers:8")) for r in R]
 et = [div(a, 8 * b) if a and b else None for a, b in zip(t1, t8)]
+# The same compression from rows that stay in each thread's cache: what the
+# cores alone give, with no frame-sized memory traffic.
+c1 = [ms(find(load("conversion_doc", r), "BM_JpegEncodeInCache/workers:1")) for r in R]
+c8 = [ms(find(load("conversion_doc", r), "BM_JpegEncodeInCache/workers:8")) for r in R]
+ec = [div(a, 8 * b) if a and b else None for a, b in zip(c1, c8)]
 add("tvr colour read and compress alone, 8 threads, efficiency (t1/8t8)", a8, a1, ea, "-", " ms")
+add("compress from cache, 8 threads, efficiency (t1/8t8)", c8, c1, ec, "-", " ms")
 add("conversion tvr colour efficiency vs the work alone's", et, ea, [div(a, b) for a, b in zip(et, ea)], "-")
+add("the work alone's efficiency vs the cores' (from cache)", ea, ec, [div(a, b) for a, b in zip(ea, ec)], "-")
 p960 = [c(find(load("player_rate", r), "BM_PlayAtRecordingRate"), "shown_per_second") for r in R]
 pmax = [c(find(load("player_rate", r), "BM_PlayFastest"), "shown_per_second") for r in R]
 # A player at 960 fps shows at most 960 frames a second: what the machine can

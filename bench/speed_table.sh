@@ -84,11 +84,11 @@ def add(name, figs, anchors, ratios, target, unit=""):
 def div(a, b):
     return None if a is None or b in (None, 0) else a / b
 R = range(1, runs + 1)
-for kind, conv, ff in (("AVI MJPEG", "BM_ConvertAviDoc", "BM_FfmpegFromAvi"), ("tvr colour", "BM_ConvertTvrsDoc", "BM_FfmpegFromRaw")):
+for kind, conv, ff, goal in (("AVI MJPEG", "BM_ConvertAviDoc", "BM_FfmpegFromAvi", ">= 0.7"), ("tvr colour", "BM_ConvertTvrsDoc", "BM_FfmpegFromRaw", ">= 0.9")):
     t1 = [ms(find(load("conversion_doc", r), f"{conv}/workers:1")) for r in R]
     t8 = [ms(find(load("conversion_doc", r), f"{conv}/workers:8")) for r in R]
     tf = [ms(find(load("conversion_doc", r), ff)) for r in R]
-    add(f"conversion {kind} 8 workers, efficiency (t1/8t8)", t8, t1, [div(a, 8 * b) if a and b else None for a, b in zip(t1, t8)], ">= 0.7", " ms")
+    add(f"conversion {kind} 8 workers, efficiency (t1/8t8)", t8, t1, [div(a, 8 * b) if a and b else None for a, b in zip(t1, t8)], goal, " ms")
     add(f"conversion {kind} 8 workers vs ffmpeg -threads 0 (times faster)", t8, tf, [div(b, a) for a, b in zip(t8, tf)], ">= 3", " ms")
 # The recording's work alone (read and compress, no hand-over, no writes) on
 # as many threads: what the machine gives the conversion's efficiency.

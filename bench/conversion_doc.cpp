@@ -165,6 +165,27 @@ void BM_ConvertTvrsDoc(benchmark::State& state)
     Counters(state, workers, faults);
 }
 
+// Every frame once, on n threads each taking the next frame not yet taken.
+// makeWork, called once on each thread, gives that thread's work on one
+// frame: false when the frame failed. False when any frame failed.
+template <class MakeWork>
+bool EachFrameOnThreads(unsigned n, const MakeWork& makeWork)
+{
+    std::atomic<bool> failed = false;
+    std::atomic<int32_t> next = 0;
+    std::vector<std::thread> threads;
+    for (unsigned k = 0; k < n; ++k)
+        threads.emplace_back([&] {
+            auto work = makeWork();
+            for (int32_t f = next++; f < kFrames; f = next++)
+                if (!work(f))
+                    failed = true;
+        });
+    for (auto& thread : threads)
+        thread.join();
+    return !failed;
+}
+
 // The work alone: each thread takes the next frame of the recording not yet
 // taken, reads it through a reader of its own and compresses it as the
 // movie's writer does; no frame is handed between threads and nothing is
@@ -180,22 +201,13 @@ void BM_TvrsReadAndEncodeAlone(benchmark::State& state)
     const long faults = MinorFaults();
     for (auto _ : state) {
         TvrsConversionSource source(doc, doc.GetStartFrame(), doc.GetEndFrame(), "Motion JPEG");
-        std::atomic<bool> failed = false;
-        std::atomic<int32_t> next = 0;
-        std::vector<std::thread> threads;
-        for (unsigned k = 0; k < n; ++k)
-            threads.emplace_back([&] {
-                const auto reader = source.OpenReader();
-                std::string error;
-                for (int32_t f = next++; f < kFrames; f = next++) {
-                    const auto frame = reader->Read(BlockFrame(start.block, start.frame + f));
-                    if (!frame || !writer.Encode(*frame, f, f, error))
-                        failed = true;
-                }
-            });
-        for (auto& thread : threads)
-            thread.join();
-        if (failed)
+        const bool done = EachFrameOnThreads(n, [&] {
+            return [&, reader = source.OpenReader(), error = std::string()](int32_t f) mutable {
+                const auto frame = reader->Read(BlockFrame(start.block, start.frame + f));
+                return frame && writer.Encode(*frame, f, f, error);
+            };
+        });
+        if (!done)
             state.SkipWithError("a frame failed");
     }
     Counters(state, n, faults);
@@ -227,21 +239,15 @@ void BM_JpegEncodeInCache(benchmark::State& state)
     const MjpegAviWriter writer(settings);
     const long faults = MinorFaults();
     for (auto _ : state) {
-        std::atomic<bool> failed = false;
-        std::atomic<int32_t> next = 0;
-        std::vector<std::thread> threads;
-        for (unsigned k = 0; k < n; ++k)
-            threads.emplace_back([&] {
-                const Bitmap picture = strip;
-                std::string error;
-                for (int32_t f = next++; f < kFrames; f = next++)
-                    for (int32_t part = 0; part < kSide / kStrip; ++part)
-                        if (!writer.Encode(picture, f, f, error))
-                            failed = true;
-            });
-        for (auto& thread : threads)
-            thread.join();
-        if (failed)
+        const bool done = EachFrameOnThreads(n, [&] {
+            return [&, picture = strip, error = std::string()](int32_t f) mutable {
+                bool encoded = true;
+                for (int32_t part = 0; part < kSide / kStrip; ++part)
+                    encoded = writer.Encode(picture, f, f, error) != nullptr && encoded;
+                return encoded;
+            };
+        });
+        if (!done)
             state.SkipWithError("a picture failed");
     }
     Counters(state, n, faults);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -84,8 +85,11 @@ TEST(FrameReadShare, FramesHeldPastTheShareStayWhole)
     }
     // The share let go of its pool: nothing reaches it any more, while the
     // frame held keeps its pixels until its holder lets go.
-    while (!pool.expired())
+    // Bounded, so that a pool never let go fails here instead of hanging.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!pool.expired() && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::yield();
+    ASSERT_TRUE(pool.expired()) << "the share kept its pool";
     for (int32_t y = 0; y < held->height(); ++y)
         for (int32_t x = 0; x < 3 * held->width(); ++x)
             ASSERT_EQ(held->row(y)[x], static_cast<uint8_t>(y)) << x << "," << y;

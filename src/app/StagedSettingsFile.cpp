@@ -1,13 +1,14 @@
 #include "app/StagedSettingsFile.h"
 
+#include "platform/win/Profile.h"
+#include "platform/win/RegularFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -25,15 +26,10 @@ bool writeAll(int fd, const std::string& bytes)
     return true;
 }
 
+// A settings file past the settings bound is not taken in (nor written over).
 bool readPath(const std::string& path, std::string& out)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    out = bytes.str();
-    return !in.bad();
+    return win::ReadBoundedFile(path, out, win::kMaxProfileFileBytes, "settings file");
 }
 
 // A write replaces the file a symbolic link points to and keeps the link.

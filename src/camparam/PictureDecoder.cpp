@@ -2,9 +2,8 @@
 
 #include "formats/BmpFileRecord.h"
 #include "formats/JpegCodec.h"
+#include "platform/win/RegularFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -23,13 +22,12 @@ std::shared_ptr<const PictureDecoder>& InstalledDecoder()
     return decoder;
 }
 
+// As the image documents read their files: a picture past 1 GiB is refused.
+constexpr uint64_t kMaxPictureFileBytes = uint64_t{1} << 30;
+
 bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    return win::ReadBoundedFile(path, bytes, kMaxPictureFileBytes, "picture file");
 }
 
 std::shared_ptr<const Bitmap> DecodeJpeg(const std::vector<uint8_t>& data)

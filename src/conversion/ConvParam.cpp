@@ -3,13 +3,11 @@
 #include "controls/TimeTexts.h"
 #include "foundation/CsdtFile.h"
 #include "foundation/SplitPath.h"
+#include "platform/win/RegularFile.h"
 #include "platform/win/StagedFile.h"
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace conversion {
 namespace {
@@ -49,15 +47,10 @@ double LeadingDouble(const std::string& text)
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
+    std::string bytes;
+    if (!win::ReadBoundedFile(path, bytes, kMaxConvParamFileBytes, "conversion parameter file"))
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return bytes;
 }
 
 std::string FolderOf(const std::string& path)

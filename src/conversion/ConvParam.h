@@ -28,6 +28,8 @@ namespace conversion {
 inline constexpr const char* kConvParamSection = "CONV_PARAM";
 inline constexpr size_t kLongIniTextMax = 510;
 inline constexpr int kConvParamBlocks = 64;
+// A parameter file holds a few hundred keys; one past this is refused unread.
+inline constexpr uint64_t kMaxConvParamFileBytes = 4ull << 20;
 
 class IniBuilder;
 class IniSection;

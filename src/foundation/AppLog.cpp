@@ -3,6 +3,8 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/StringSplit.h"
+#include "platform/win/Profile.h"
+#include "platform/win/RegularFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -58,6 +60,16 @@ bool CAppLog::AppendTextFile(const std::string& path)
 {
     if (!enabled_ || !IsExistingFile(path))
         return false;
+    // Only settings and version files are copied in; one past the settings
+    // bound would fill the log with what is not settings.
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error)
+        return false;
+    if (size > win::kMaxProfileFileBytes) {
+        WriteLine(win::FileTooLargeText(path, win::kMaxProfileFileBytes, "settings file"));
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;

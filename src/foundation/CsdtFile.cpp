@@ -63,7 +63,7 @@ bool WriteCsdtFile(const std::string& hexText, const std::string& path)
 bool ReadCsdtFile(std::string& hexText, const std::string& path)
 {
     std::vector<uint8_t> bytes;
-    return ReadRegularFile(path, bytes) &&
+    return win::ReadBoundedFile(path, bytes, kMaxCsdtFileBytes, "setting side file") &&
            DecodeCsdt(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), hexText);
 }
 

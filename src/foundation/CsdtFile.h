@@ -12,6 +12,8 @@
 inline constexpr uint32_t kCsdtMagic = 0x54445343u; // "CSDT"
 inline constexpr uint32_t kCsdtVersion = 0x00010000u;
 inline constexpr size_t kCsdtHeaderSize = 16;
+// A codec's state takes kilobytes; a side file past this is refused unread.
+inline constexpr uint64_t kMaxCsdtFileBytes = 16ull << 20;
 
 // Writes the bytes of the hex text (a last odd digit is dropped) through a
 // temporary file renamed into place; false, with any existing file left

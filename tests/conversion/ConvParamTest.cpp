@@ -6,6 +6,8 @@
 #include "conversion/ConvParam.h"
 #include "conversion/ConvParamVariants.h"
 #include "foundation/CsdtFile.h"
+#include "platform/win/DebugOutput.h"
+#include "platform/win/RegularFile.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
 
@@ -336,6 +338,49 @@ TEST(ConvParamFile, ALargeFileIsReadOnce)
     int16_t resize = 0;
     EXPECT_TRUE(back.GetResizeSel(resize));
     EXPECT_EQ(resize, 1);
+}
+
+// A parameter file or a side file past its bound (a valid first section,
+// then a sparse run of NULs) is refused before it is read, and the debug
+// output names it with the bound; the bound itself is read.
+TEST(ConvParamFile, FilesPastTheirBoundAreRefusedUnread)
+{
+    testing_support::TempDir dir;
+    struct Case {
+        const char* name;
+        uint64_t fcvSize;  // the parameter file's size
+        uint64_t sideSize; // the side file's size, 0 for none
+        bool read;
+        std::string compState; // read back
+    };
+    const Case cases[] = {
+        {"sparse 2 GiB parameter file", uint64_t{2} << 30, 0, false, ""},
+        {"parameter file one byte over", kMaxConvParamFileBytes + 1, 0, false, ""},
+        {"parameter file at the bound", kMaxConvParamFileBytes, 0, true, "11"},
+        {"side file past its bound", 0, kMaxCsdtFileBytes + 1, true, "11"},
+    };
+    for (const Case& c : cases) {
+        const std::string fcv = dir.write("p.fcv", "[CONV_PARAM]\nCOMP_STATE=11\nCOMP_STATE_EX=s.csdt\n").string();
+        if (c.fcvSize > 0)
+            ASSERT_EQ(::truncate(fcv.c_str(), static_cast<off_t>(c.fcvSize)), 0) << c.name;
+        const std::string side = (dir / "s.csdt").string();
+        std::filesystem::remove(side);
+        if (c.sideSize > 0) {
+            ASSERT_TRUE(WriteCsdtFile("ABCDEF", side));
+            ASSERT_EQ(::truncate(side.c_str(), static_cast<off_t>(c.sideSize)), 0) << c.name;
+        }
+        std::vector<std::string> traced;
+        win::InstallDebugSink([&traced](const std::string& text) { traced.push_back(text); });
+        CConvParam param;
+        const bool read = param.Read(fcv);
+        win::RemoveDebugSink();
+        EXPECT_EQ(read, c.read) << c.name;
+        EXPECT_EQ(param.compState, c.compState) << c.name;
+        const std::string named =
+            c.sideSize > 0 ? win::FileTooLargeText(side, kMaxCsdtFileBytes, "setting side file")
+                           : win::FileTooLargeText(fcv, kMaxConvParamFileBytes, "conversion parameter file");
+        EXPECT_EQ(std::count(traced.begin(), traced.end(), named), c.read && c.sideSize == 0 ? 0 : 1) << c.name;
+    }
 }
 
 TEST(ConvParamFile, TypedLookups)

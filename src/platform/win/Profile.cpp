@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -53,10 +54,11 @@ FileStamp stampOf(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 ? stampOf(st) : FileStamp{};
 }
 
-// Only a regular file is read: a FIFO named like a settings file fails at once.
+// Only a regular file within the bound is read: a FIFO named like a settings
+// file, or a huge one, fails at once.
 bool readAll(const std::string& path, std::string& out)
 {
-    return ReadRegularFile(path, out);
+    return ReadBoundedFile(path, out, kMaxProfileFileBytes, "settings file");
 }
 
 // The mode a new file gets: 0666 less the process's umask, read without
@@ -66,7 +68,7 @@ mode_t newFileMode()
 {
     std::string status;
     mode_t mask = 022;
-    if (readAll("/proc/self/status", status)) {
+    if (ReadRegularFile("/proc/self/status", status)) {
         const size_t at = status.find("Umask:");
         if (at != std::string::npos)
             mask = static_cast<mode_t>(std::strtoul(status.c_str() + at + 6, nullptr, 8));
@@ -101,8 +103,14 @@ public:
         if (it != entries_.end() && it->second.stamp == stamp)
             return it->second.text;
         std::string bytes;
-        if (!readAll(path, bytes))
+        if (!readAll(path, bytes)) {
+            // A file refused for its size is not tried (nor named) again until it changes.
+            if (errno == EFBIG)
+                entries_[path] = Entry{stamp, nullptr};
+            else
+                entries_.erase(path);
             return nullptr;
+        }
         auto text = std::make_shared<const IniText>(bytes);
         // A file that changed while it was read is parsed again next time.
         if (stampOf(path) == stamp)
@@ -227,6 +235,12 @@ std::string resolvedPath(const std::string& path)
 }
 
 } // namespace
+
+bool IsProfileFileTooLarge(const std::string& file)
+{
+    const FileStamp stamp = stampOf(file);
+    return stamp.exists && static_cast<uint64_t>(stamp.size) > kMaxProfileFileBytes;
+}
 
 DWORD GetPrivateProfileString(const char* section, const char* key, const char* def, char* buf, DWORD size,
                               const char* file)

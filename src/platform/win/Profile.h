@@ -15,11 +15,20 @@
 
 #include "platform/win/Types.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace win {
+
+// A settings file holds kilobytes, a few megabytes with long record texts:
+// one past this bound is refused unread (its reads give their defaults and its
+// writes fail), and the refusal is named in the debug output once per version
+// of the file.
+inline constexpr uint64_t kMaxProfileFileBytes = 16ull << 20;
+// True when the file is a regular file past kMaxProfileFileBytes.
+bool IsProfileFileTooLarge(const std::string& file);
 
 // Copies the value into buf (at most size - 1 bytes and a NUL) and returns the
 // number of bytes copied. A missing file, section or key gives `def` (nullptr

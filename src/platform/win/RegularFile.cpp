@@ -1,5 +1,7 @@
 #include "platform/win/RegularFile.h"
 
+#include "platform/win/DebugOutput.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -85,6 +87,38 @@ bool ReadRegularFile(const std::string& path, std::vector<uint8_t>& bytes, uint6
 bool ReadRegularFile(const std::string& path, std::string& bytes, uint64_t maxBytes)
 {
     return readWhole(path, bytes, maxBytes);
+}
+
+std::string FileTooLargeText(const std::string& path, uint64_t maxBytes, const char* kind)
+{
+    return "Error: the " + std::string(kind) + " " + path + " is larger than " + std::to_string(maxBytes) +
+           " bytes and is not read";
+}
+
+namespace {
+
+template <class Bytes>
+bool readBounded(const std::string& path, Bytes& bytes, uint64_t maxBytes, const char* kind)
+{
+    if (readWhole(path, bytes, maxBytes))
+        return true;
+    const int error = errno;
+    if (error == EFBIG)
+        OutputDebugString(FileTooLargeText(path, maxBytes, kind));
+    errno = error;
+    return false;
+}
+
+} // namespace
+
+bool ReadBoundedFile(const std::string& path, std::string& bytes, uint64_t maxBytes, const char* kind)
+{
+    return readBounded(path, bytes, maxBytes, kind);
+}
+
+bool ReadBoundedFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes, const char* kind)
+{
+    return readBounded(path, bytes, maxBytes, kind);
 }
 
 } // namespace win

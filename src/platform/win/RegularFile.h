@@ -21,5 +21,11 @@ inline constexpr uint64_t kNoByteLimit = UINT64_MAX;
 // the limit while being read.
 bool ReadRegularFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes = kNoByteLimit);
 bool ReadRegularFile(const std::string& path, std::string& bytes, uint64_t maxBytes = kNoByteLimit);
+// ReadRegularFile with the bound of one kind of file; a file past the bound
+// is named with the bound in the debug output ("Error ... larger than ...").
+bool ReadBoundedFile(const std::string& path, std::string& bytes, uint64_t maxBytes, const char* kind);
+bool ReadBoundedFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes, const char* kind);
+// The debug output line of a file refused for its size.
+std::string FileTooLargeText(const std::string& path, uint64_t maxBytes, const char* kind);
 
 } // namespace win

@@ -3,6 +3,7 @@
 // wide, and FIFOs named like either. Lookups keep their results; loading
 // neither recurses nor waits. Speed is measured in bench/record_files.cpp.
 
+#include "platform/win/DebugOutput.h"
 #include "platform/win/IniText.h"
 #include "platform/win/Profile.h"
 #include "platform/win/Registry.h"
@@ -13,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <memory>
@@ -280,5 +283,48 @@ TEST(RegularFileOnly, AByteLimitRefusesLargerFiles)
         EXPECT_EQ(read, c.error == 0) << c.name;
         EXPECT_EQ(read ? 0 : errno, c.error) << c.name;
         EXPECT_EQ(bytes.size(), read ? 10u : 1u) << c.name << ": a refused read leaves the bytes as they were";
+    }
+}
+
+// A settings file past the settings bound (a valid first section, then a
+// sparse run of NULs, as a damaged or crafted file leaves it) is refused
+// before it is read: reads give their defaults, a write fails and leaves it
+// as it was, and the debug output names the file and the bound once for as
+// long as the file stays as it is. The bound itself is still read.
+TEST(SizeBound, SettingsFilesPastTheBoundAreRefusedUnread)
+{
+    TempDir dir;
+    struct Case {
+        const char* name;
+        uint64_t size;
+        bool read;
+    };
+    const Case cases[] = {{"sparse 2 GiB", uint64_t{2} << 30, false},
+                          {"one byte over", kMaxProfileFileBytes + 1, false},
+                          {"at the bound", kMaxProfileFileBytes, true}};
+    for (const Case& c : cases) {
+        const std::string path = dir.write(std::string(c.name) + ".ini", "[A]\nk=5\n").string();
+        ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(c.size)), 0) << c.name;
+        std::vector<std::string> traced;
+        InstallDebugSink([&traced](const std::string& text) { traced.push_back(text); });
+        const int first = GetPrivateProfileInt("A", "k", -1, path.c_str());
+        const int second = GetPrivateProfileInt("A", "k", -1, path.c_str());
+        const BOOL written = WritePrivateProfileString("A", "k", "6", path.c_str());
+        RemoveDebugSink();
+        EXPECT_EQ(first, c.read ? 5 : -1) << c.name;
+        EXPECT_EQ(second, first) << c.name;
+        EXPECT_EQ(IsProfileFileTooLarge(path), !c.read) << c.name;
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0) << c.name;
+        if (c.read) {
+            EXPECT_TRUE(written) << c.name;
+            EXPECT_TRUE(traced.empty()) << c.name;
+            continue;
+        }
+        EXPECT_FALSE(written) << c.name;
+        EXPECT_EQ(static_cast<uint64_t>(st.st_size), c.size) << c.name << ": the refused file was changed";
+        const std::string named = FileTooLargeText(path, kMaxProfileFileBytes, "settings file");
+        // The two reads name it once; the refused write names it again.
+        EXPECT_EQ(std::count(traced.begin(), traced.end(), named), 2) << c.name;
     }
 }

@@ -5,10 +5,13 @@
 #include "foundation/TextFormat.h"
 #include "platform/win/Format.h"
 #include "platform/win/Profile.h"
+#include "platform/win/RegularFile.h"
+#include "platform/win/StagedFile.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -145,6 +148,16 @@ bool _APP_SETTINGS::CreateDefaultFolder() const
 
 std::string _APP_SETTINGS::Load(const RIniFile& ini)
 {
+    std::string tooLarge;
+    if (win::IsProfileFileTooLarge(ini.Path())) {
+        // Nothing of it is read, so every value takes its default; it goes
+        // aside under the damaged copy's name, so that the next save writes a
+        // settings file again.
+        const std::string aside = ini.Path() + ".damaged";
+        const bool moved = std::rename(ini.Path().c_str(), aside.c_str()) == 0;
+        tooLarge = win::FormatString(win::LoadStringText(IDS_SETTINGS_TOO_LARGE).c_str(), ini.Path().c_str(),
+                                     static_cast<int>(win::kMaxProfileFileBytes >> 20), moved ? aside.c_str() : "-");
+    }
     RecordReader records{ini, {}};
     ReadInt(ini, "SETTINGSINFO", "FILE_VERSION", FILE_VERSION);
     MANUAL_FILE_PATH = ini.GetString("MANUAL", "MANUAL_FILE_PATH", MANUAL_FILE_PATH.c_str());
@@ -240,17 +253,22 @@ std::string _APP_SETTINGS::Load(const RIniFile& ini)
     if (const std::string text = records.Text("ANNOTATION", "ANNOTATION_SETTINGS"); !text.empty())
         Annotation.FromJson(text);
 
+    if (!tooLarge.empty())
+        return tooLarge;
     if (records.damaged.empty())
         return {};
     std::string keys;
     for (const std::string& key : records.damaged)
         keys += (keys.empty() ? "" : ", ") + key;
-    // The damaged file is kept as it was, since the next save replaces those values.
+    // The damaged file is kept as it was, since the next save replaces those
+    // values. The copy replaces whatever entry has its name (a link too) and
+    // never writes through it.
     const std::string copy = ini.Path() + ".damaged";
-    std::error_code error;
-    std::filesystem::copy_file(ini.Path(), copy, std::filesystem::copy_options::overwrite_existing, error);
+    std::string bytes;
+    const bool kept = win::ReadRegularFile(ini.Path(), bytes, win::kMaxProfileFileBytes) &&
+                      win::WriteFileReplacing(copy, bytes);
     return win::FormatString(win::LoadStringText(IDS_SETTINGS_DAMAGED).c_str(), ini.Path().c_str(), keys.c_str(),
-                             error ? "-" : copy.c_str());
+                             kept ? copy.c_str() : "-");
 }
 
 void _APP_SETTINGS::LoadLegacyOptions(const RIniFile& ini, const std::vector<std::string>& textKeys)

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -135,6 +138,56 @@ TEST_F(SettingsStoreTest, ACutRecordKeepsItsDefaultsIsReportedAndTheFileIsKept)
     EXPECT_EQ(store.Options.Common.DefaultImageFolder, home);
     EXPECT_DOUBLE_EQ(store.ReportFrame.BatchStartValue, 0.0);
     EXPECT_EQ(TempDir::read(path + ".damaged"), text);
+}
+
+// The damaged file's copy replaces whatever stands under the copy's name (a
+// link to another file of the user's too) and never writes through it.
+TEST_F(SettingsStoreTest, TheDamagedCopyWritesNoFileButItsOwn)
+{
+    const std::string text = "[OPTION]\nCOMMON={\"DefaultImageFolder\":\"/img\"\n";
+    const std::string victim = dir.write("victim.txt", "keep me").string();
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> before; // what lies under the copy's name
+    };
+    const Case cases[] = {
+        {"nothing", [](const std::string&) {}},
+        {"a link to another file", [&](const std::string& copy) { std::filesystem::create_symlink(victim, copy); }},
+        {"a dangling link", [&](const std::string& copy) { std::filesystem::create_symlink(dir / "none", copy); }},
+        {"an older copy", [&](const std::string& copy) { dir.write("VARIR.ini.damaged", "older"); (void)copy; }},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Ini(text);
+        const std::string copy = path + ".damaged";
+        std::filesystem::remove(copy);
+        c.before(copy);
+        _APP_SETTINGS store(exe, home);
+        const std::string message = Load(store, path);
+        EXPECT_NE(message.find(copy), std::string::npos) << c.name << ": " << message;
+        EXPECT_FALSE(std::filesystem::is_symlink(copy)) << c.name;
+        EXPECT_EQ(TempDir::read(copy), text) << c.name;
+        EXPECT_EQ(TempDir::read(victim), "keep me") << c.name;
+        EXPECT_FALSE(std::filesystem::exists(dir / "none")) << c.name;
+    }
+}
+
+// A settings file past the settings bound is not read: the defaults are
+// used, the user is told with its name and the bound, and the file goes
+// aside under the damaged copy's name so that the next save can write.
+TEST_F(SettingsStoreTest, ASettingsFilePastTheBoundIsMovedAsideUnread)
+{
+    const std::string path = Ini("[OPTION]\nCOMMON={\"DefaultImageFolder\":\"/img\"}\n");
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(uint64_t{2} << 30)), 0);
+    _APP_SETTINGS store(exe, home);
+    const std::string message = Load(store, path);
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_NE(message.find("(16 MB)"), std::string::npos) << message;
+    EXPECT_NE(message.find(path + ".damaged"), std::string::npos) << message;
+    EXPECT_EQ(store.Options.Common.DefaultImageFolder, home);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::file_size(path + ".damaged"), uint64_t{2} << 30);
+    EXPECT_TRUE(store.Save(WIniFile(path)));
+    EXPECT_LT(std::filesystem::file_size(path), 1u << 20);
 }
 
 TEST_F(SettingsStoreTest, AFailedWriteIsReported)

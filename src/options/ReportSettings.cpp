@@ -5,6 +5,19 @@
 
 using namespace flatrecord;
 
+namespace {
+
+constexpr int32_t kMaxExportSide = 16384;
+constexpr int32_t kMaxExportRate = 100000;
+
+// As the export dialog takes a side: a multiple of 4, at least 4.
+bool IsExportableSide(int32_t side)
+{
+    return side >= 4 && side <= kMaxExportSide && side % 4 == 0;
+}
+
+} // namespace
+
 std::string ReportExportSettings::ToString() const
 {
     FlatJsonMap map;
@@ -108,12 +121,19 @@ void VideoExportSettings::FromString(const std::string& text)
     if (!map.Parse(text))
         return;
     GetText(map, "SaveFilePath", SaveFilePath);
+    // A size or rate the export dialog would not take leaves its field alone,
+    // so that a damaged record never reaches a writer.
     if (map.Contains("FrameSize")) {
         const auto [width, height] = ParseSizeOrZero(map.Get("FrameSize"));
-        FrameWidth = width;
-        FrameHeight = height;
+        if (IsExportableSide(width) && IsExportableSide(height)) {
+            FrameWidth = width;
+            FrameHeight = height;
+        }
     }
-    GetInt(map, "PlaybackRate", PlaybackRate);
+    int32_t rate = PlaybackRate;
+    GetInt(map, "PlaybackRate", rate);
+    if (rate >= 1 && rate <= kMaxExportRate)
+        PlaybackRate = rate;
     if (map.Contains("CompressSettings"))
         CompressSettings = CompVarsFromText(map.Get("CompressSettings"));
     GetFlag(map, "IsIncludeGraph", IsIncludeGraph);

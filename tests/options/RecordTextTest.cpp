@@ -114,9 +114,6 @@ TEST(ReportRecordText, ValuesAsTheTextFormsSay)
     }
 
     VideoExportSettings v;
-    v.FromString(R"({"FrameSize":"800X600"})");
-    EXPECT_EQ(v.FrameWidth, 0);
-    EXPECT_EQ(v.FrameHeight, 0);
     v.FromString(R"({"FrameSize":"800x600","IsIncludeGraph":"true"})");
     EXPECT_EQ(v.FrameWidth, 800);
     EXPECT_EQ(v.FrameHeight, 600);
@@ -127,6 +124,37 @@ TEST(ReportRecordText, ValuesAsTheTextFormsSay)
     EXPECT_EQ(v.CompressSettings.lQ, 7500);
     EXPECT_EQ(v.CompressSettings.cbSize, 0);
     EXPECT_EQ(v.CompressSettings.fccHandler, 0u);
+}
+
+// A video export size or rate the export dialog would not take (a damaged
+// or hand-edited record) leaves the field as it was, so it never reaches a
+// writer.
+TEST(ReportRecordText, VideoExportSizesAndRatesOutsideWhatTheDialogTakesAreRefused)
+{
+    struct Case {
+        const char* record;
+        int32_t width, height, rate;
+    };
+    const Case cases[] = {
+        {R"({"FrameSize":"1920x1080","PlaybackRate":"25"})", 1920, 1080, 25},
+        {R"({"FrameSize":"16384x4","PlaybackRate":"100000"})", 16384, 4, 100000},
+        {R"({"FrameSize":"800X600"})", 640, 480, 30},
+        {R"({"FrameSize":"2147483647x2147483647"})", 640, 480, 30},
+        {R"({"FrameSize":"16388x480"})", 640, 480, 30},
+        {R"({"FrameSize":"642x480"})", 640, 480, 30},
+        {R"({"FrameSize":"0x0"})", 640, 480, 30},
+        {R"({"FrameSize":"-640x480"})", 640, 480, 30},
+        {R"({"PlaybackRate":"0"})", 640, 480, 30},
+        {R"({"PlaybackRate":"-30"})", 640, 480, 30},
+        {R"({"PlaybackRate":"100001"})", 640, 480, 30},
+    };
+    for (const Case& c : cases) {
+        VideoExportSettings v;
+        v.FromString(c.record);
+        EXPECT_EQ(v.FrameWidth, c.width) << c.record;
+        EXPECT_EQ(v.FrameHeight, c.height) << c.record;
+        EXPECT_EQ(v.PlaybackRate, c.rate) << c.record;
+    }
 }
 
 TEST(OptionSet, StoreRecordReplacesOneMemberWhole)

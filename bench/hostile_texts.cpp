@@ -8,6 +8,7 @@
 #include "app/TestInformation.h"
 #include "camparam/CamInfoParams.h"
 #include "conversion/ConvParam.h"
+#include "foundation/FlatJsonMap.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,6 +80,22 @@ void BM_ConvParamFileAnchor(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ConvParamFileAnchor)->Arg(20000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A settings record of `keys` pairs, as a video export record edited by hand
+// or damaged may hold: each key is checked against those before it.
+void BM_RecordTextParse(benchmark::State& state)
+{
+    std::string text = "{";
+    for (int64_t i = 0; i < state.range(0); ++i)
+        text += "\"Key" + std::to_string(i) + "\":\"" + std::to_string(i) + "\",";
+    text += "}";
+    for (auto _ : state) {
+        FlatJsonMap map;
+        benchmark::DoNotOptimize(map.Parse(text));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RecordTextParse)->Arg(400)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_CameraInfoParse(benchmark::State& state)
 {

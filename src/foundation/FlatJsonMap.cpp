@@ -1,6 +1,5 @@
 #include "foundation/FlatJsonMap.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -36,7 +35,7 @@ std::string Unescape(const std::string& stored)
 
 bool FlatJsonMap::Contains(const std::string& key) const
 {
-    return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+    return index_.contains(key);
 }
 
 bool FlatJsonMap::Add(const std::string& key, const std::string& value)
@@ -48,6 +47,7 @@ bool FlatJsonMap::AddStored(const std::string& key, std::string stored)
 {
     if (key.empty() || key.find('"') != std::string::npos || Contains(key))
         return false;
+    index_.emplace(key, keys_.size());
     keys_.push_back(key);
     values_.push_back(std::move(stored));
     return true;
@@ -55,10 +55,10 @@ bool FlatJsonMap::AddStored(const std::string& key, std::string stored)
 
 std::string FlatJsonMap::Get(const std::string& key) const
 {
-    const auto it = std::find(keys_.begin(), keys_.end(), key);
-    if (it == keys_.end())
+    const auto it = index_.find(key);
+    if (it == index_.end())
         return std::string();
-    return Unescape(values_[static_cast<size_t>(it - keys_.begin())]);
+    return Unescape(values_[it->second]);
 }
 
 std::string FlatJsonMap::ToText() const

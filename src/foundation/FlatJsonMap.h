@@ -10,6 +10,7 @@
 // (so a value that held those six characters comes back with a quote).
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class FlatJsonMap {
@@ -35,4 +36,7 @@ private:
 
     std::vector<std::string> keys_;
     std::vector<std::string> values_; // escaped, parallel to keys_
+    // Each key's place in keys_: a record may hold many keys, and every added
+    // one is checked against those before it.
+    std::unordered_map<std::string, size_t> index_;
 };

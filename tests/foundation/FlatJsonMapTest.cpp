@@ -117,3 +117,26 @@ TEST(FlatJsonMap, ParseAddsToWhatTheMapHolds)
 }
 
 } // namespace
+
+// A record of many keys (a hand-edited or damaged settings value) keeps the
+// first of each key and the order they came in, late repeats included.
+TEST(FlatJsonMap, ManyKeysKeepTheFirstOfEachInOrder)
+{
+    std::string text = "{";
+    for (int i = 0; i < 5000; ++i)
+        text += "\"k" + std::to_string(i) + "\":\"" + std::to_string(i) + "\",";
+    text += "\"k0\":\"late\",\"k4999\":\"late\",\"new\":\"1\"}";
+    FlatJsonMap map;
+    ASSERT_TRUE(map.Parse(text));
+    ASSERT_EQ(map.Keys().size(), 5001u);
+    EXPECT_EQ(map.Keys().front(), "k0");
+    EXPECT_EQ(map.Keys()[4999], "k4999");
+    EXPECT_EQ(map.Keys().back(), "new");
+    EXPECT_EQ(map.Get("k0"), "0");
+    EXPECT_EQ(map.Get("k4999"), "4999");
+    EXPECT_EQ(map.Get("k2500"), "2500");
+    EXPECT_FALSE(map.Contains("k5000"));
+    EXPECT_FALSE(map.Add("k17", "again"));
+    EXPECT_TRUE(map.Add("k5000", "x"));
+    EXPECT_EQ(map.Get("k5000"), "x");
+}

@@ -7,6 +7,7 @@
 #include "BenchFolder.h"
 #include "TvrsFixtures.h"
 #include "app/TestFolders.h"
+#include "app/TestList.h"
 #include "conversion/BatchConv.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/win/FindFile.h"
@@ -84,6 +85,29 @@ void BM_TestFolderListingAnchor(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_TestFolderListingAnchor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Files of one folder added to the test list at once (a drop of a whole
+// folder of pictures): each is checked against the files added before it.
+class NoDocuments : public TestListDocs {
+public:
+    CBNLightDoc* OpenFileDoc(const std::string&) override { return nullptr; }
+    void CloseDoc(CBNLightDoc*) override {}
+};
+
+void BM_TestListAddFolderFiles(benchmark::State& state)
+{
+    BenchFolder folder;
+    std::vector<std::string> paths;
+    for (int64_t i = 0; i < state.range(0); ++i)
+        paths.push_back(folder.Write("clip" + std::to_string(i) + ".avi", ""));
+    for (auto _ : state) {
+        NoDocuments documents;
+        TestList list(documents);
+        benchmark::DoNotOptimize(list.AddFiles(paths));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TestListAddFolderFiles)->Arg(600)->Arg(6000)->Arg(60000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // A block text of `blocks` items of ten frames each.
 std::string BlockText(int64_t blocks)

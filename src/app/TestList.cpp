@@ -4,6 +4,7 @@
 #include "foundation/PathHelpers.h"
 
 #include <algorithm>
+#include <set>
 #include <unordered_map>
 
 namespace {
@@ -129,17 +130,19 @@ int TestList::AddFiles(const std::vector<std::string>& paths)
     std::vector<std::vector<std::string>> behind(listed);
     std::vector<std::vector<std::string>> newTests;
     std::unordered_map<std::string, size_t> newTestGroup;
-    // The files added so far by folder, for the duplicate test among them.
-    std::unordered_map<std::string, std::vector<std::string>> addedInFolder;
+    // The files added so far by folder, sorted, for the duplicate test among
+    // them: a file is one already added when an added path of its folder
+    // holds its search key, which (the key starting with the folder and a
+    // name holding no separator) means that the path starts with the key.
+    std::unordered_map<std::string, std::set<std::string>> addedInFolder;
     std::vector<std::string> order; // every file added, in the order added
     for (const std::string& path : paths) {
         if (!IsExistingFile(path) || !IsSupportedFileKind(path) || FindEntry(path) >= 0)
             continue;
         const std::string key = GetSearchKey(path);
-        std::vector<std::string>& same = addedInFolder[GetPathFolder(path)];
-        const bool again = std::any_of(same.begin(), same.end(),
-                                       [&](const std::string& p) { return p.find(key) != std::string::npos; });
-        if (again)
+        std::set<std::string>& same = addedInFolder[GetPathFolder(path)];
+        const auto first = same.lower_bound(key);
+        if (first != same.end() && first->compare(0, key.size(), key) == 0)
             continue;
         const std::string name = GetTestNameFromPath(path);
         std::vector<std::string>* group = nullptr;
@@ -152,7 +155,7 @@ int TestList::AddFiles(const std::vector<std::string>& paths)
             group = &newTests[at->second];
         }
         group->push_back(path);
-        same.push_back(path);
+        same.insert(path);
         order.push_back(path);
     }
     if (order.empty())

@@ -369,7 +369,10 @@ TEST(TestListTest, FilesAddedTogetherStandAsAddedOneByOne)
     const std::vector<std::string> listed = {"T1/a.avi", "T2/b.avi", "T1/cam1/img0001.tif"};
     const std::vector<std::string> batch = {"T3/x.avi",          "T2/c.avi",   "T1/a.avi",         "T1/d.wmv",
                                             "T3/cam2/p0001.jpg", "T4/y.avi",   "T3/cam2/p0002.jpg", "T1/notes.txt",
-                                            "T1/cam1/img0002.tif", "T3/z.avi", "T2/gone.avi"};
+                                            "T1/cam1/img0002.tif", "T3/z.avi", "T2/gone.avi",
+                                            // its title starts as p0001's does, but its search key is not in
+                                            // p0001's path: a recording of its own
+                                            "T3/cam2/pa0001.jpg"};
     ListFixture oneByOne;
     ListFixture together;
     for (ListFixture* f : {&oneByOne, &together}) {
@@ -385,7 +388,7 @@ TEST(TestListTest, FilesAddedTogetherStandAsAddedOneByOne)
     EXPECT_EQ(together.Order(), oneByOne.Order());
     EXPECT_EQ(together.Order(), (std::vector<std::string>{"T1/a.avi", "T1/cam1/img0001.tif", "T1/d.wmv", "T2/b.avi",
                                                           "T2/c.avi", "T3/x.avi", "T3/cam2/p0001.jpg", "T3/z.avi",
-                                                          "T4/y.avi"}));
+                                                          "T3/cam2/pa0001.jpg", "T4/y.avi"}));
     ASSERT_GE(first, 0);
     EXPECT_EQ(together.Order()[static_cast<size_t>(first)], "T3/x.avi") << "the first file added, where it stands";
     EXPECT_EQ(together.list.GetDocCount(), together.list.GetTestCount());

@@ -3,6 +3,8 @@
 #include "formats/BmpFileRecord.h"
 #include "formats/JpegCodec.h"
 #include "obrLib/image/TiffFile.h"
+#include "obrLib/utility/obrException.h"
+#include "platform/win/DebugOutput.h"
 #include "platform/win/RegularFile.h"
 #include "strings/StringIds.h"
 
@@ -20,6 +22,24 @@ namespace {
 
 // Files larger than this are not read whole into memory.
 constexpr uint64_t kMaxImageFile = uint64_t{1} << 30;
+
+bool IsUncompressed(const TiffFile& tiff)
+{
+    const uint32_t compression = tiff.GetValue(TiffFile::Compression);
+    return compression == 1 || compression == TiffFile::Missing;
+}
+
+// Our reader knows grey and RGB (and YCbCr) samples stored pixel by pixel; a
+// palette, a mask, CMYK or planes stored one after the other would come out
+// as wrong grey, so those go to Qt's reader.
+bool IsOwnLayout(const TiffFile& tiff)
+{
+    const uint32_t planar = tiff.GetValue(TiffFile::PlanarConfiguration);
+    if (planar != 1 && planar != TiffFile::Missing)
+        return false;
+    const uint32_t photometric = tiff.GetValue(TiffFile::PhotometricInterpretation);
+    return photometric <= 2 || photometric == TiffFile::Missing || tiff.IsYCbCr();
+}
 
 bool Missing(const std::string& path, uint32_t& error)
 {
@@ -116,8 +136,7 @@ std::shared_ptr<const Bitmap> ReadTiffImage(const std::string& path, uint32_t& e
         return nullptr;
     TiffFile tiff;
     try {
-        if (tiff.Load(path, true) && (tiff.GetValue(TiffFile::Compression) == 1 ||
-                                       tiff.GetValue(TiffFile::Compression) == TiffFile::Missing)) {
+        if (tiff.Load(path, true) && IsUncompressed(tiff) && IsOwnLayout(tiff)) {
             const uint32_t bits = tiff.GetBitsPerSample();
             if (bits != 8 && bits != 24 && !tiff.IsYCbCr()) {
                 error = IDS_TIFF_DEPTH;
@@ -126,8 +145,11 @@ std::shared_ptr<const Bitmap> ReadTiffImage(const std::string& path, uint32_t& e
             if (auto bitmap = Shared(tiff.GetImage()))
                 return bitmap;
         }
+    } catch (const obrException&) {
+        // A file our reader refuses (BigTIFF, an unknown entry type): Qt's reader may still take it.
+        win::OutputDebugString("Error CTiffDoc::ReadFrame\n");
     } catch (const std::exception&) {
-        // A malformed file: Qt's reader may still take it.
+        win::OutputDebugString("Error CTiffDoc::ReadFrame\n");
     }
     if (auto bitmap = ReadImageWithQt(path))
         return bitmap;

@@ -12,6 +12,7 @@
 #include "camera/docs/CSarnV5Doc.h"
 #include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/IoParam.h"
+#include "foundation/DebugTrace.h"
 #include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
@@ -299,7 +300,7 @@ int32_t CSarnBar::RunCommand6AndReport()
 
 void CSarnBar::TraceWithTick(const std::string& text) const
 {
-    win::OutputDebugString(win::FormatString("%ld : %s\n", static_cast<long>(win::GetTickCount()), text.c_str()));
+    DebugTraceFormat(0, "%ld : %s\n", static_cast<long>(win::GetTickCount()), text.c_str());
 }
 
 const CBNLightDoc* CSarnBar::GetActiveMdiDoc() const

@@ -189,9 +189,7 @@ bool CBatchConvList::ReadAll(const std::string& folder, std::vector<std::string>
     EnumFiles(base + kPrefix + "*.ini", names);
     // The jobs already listed by their files, so a folder of many jobs reads
     // in one pass instead of a search of the list per file.
-    std::unordered_map<std::string, size_t> listed;
-    for (size_t i = 0; i < size(); ++i)
-        listed.emplace((*this)[i].IniPath, i);
+    IniPathIndex listed = IndexByIniPath();
     for (const std::string& name : names) {
         CBatchConvData job;
         std::string error;
@@ -210,6 +208,22 @@ bool CBatchConvList::ReadAll(const std::string& folder, std::vector<std::string>
         }
     }
     return true;
+}
+
+CBatchConvList::IniPathIndex CBatchConvList::IndexByIniPath() const
+{
+    IniPathIndex index;
+    // emplace keeps the first job of a path.
+    for (size_t i = 0; i < size(); ++i)
+        index.emplace((*this)[i].IniPath, i);
+    return index;
+}
+
+int CBatchConvList::FindByIniPath(const CBatchConvData& job) const
+{
+    const IniPathIndex index = IndexByIniPath();
+    const auto at = index.find(job.IniPath);
+    return at != index.end() ? static_cast<int>(at->second) : -1;
 }
 
 std::string CBatchConvList::JobPrefix(const std::string& folder, const std::tm& now)

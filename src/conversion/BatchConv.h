@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace conversion {
@@ -62,6 +63,12 @@ public:
     // skipped and its reason appended to problems (when given). False when
     // the folder is empty or not a folder.
     virtual bool ReadAll(const std::string& folder, std::vector<std::string>* problems = nullptr);
+
+    // Each listed IniPath with the index of its first job.
+    using IniPathIndex = std::unordered_map<std::string, size_t>;
+    IniPathIndex IndexByIniPath() const;
+    // Index of the first job with the same IniPath, or -1.
+    int FindByIniPath(const CBatchConvData& job) const;
 
     // The local time that names jobs made now.
     static std::tm LocalNow();

@@ -388,10 +388,7 @@ win::BOOL CThumbnailDoc::SetCurFrame(BlockFrame& position)
     if (synchronising_)
         return win::FALSE;
     if (IsPlaying()) {
-        CBNLightDoc::SetCurFrame(position);
-        auto request = std::make_shared<SeekRequest>();
-        request->position = position;
-        Seek(std::move(request));
+        SeekWhilePlaying(position);
         return win::TRUE;
     }
     // The transport buttons wait while the panes are brought there.
@@ -413,6 +410,25 @@ win::BOOL CThumbnailDoc::SetCurFrame(const BlockFrame& position)
 {
     BlockFrame copy = position;
     return SetCurFrame(copy);
+}
+
+void CThumbnailDoc::SeekWhilePlaying(const BlockFrame& position)
+{
+    CBNLightDoc::SetCurFrame(position);
+    auto request = std::make_shared<SeekRequest>();
+    request->position = position;
+    Seek(std::move(request));
+}
+
+bool CThumbnailDoc::SeekPosition(const BlockFrame& position)
+{
+    if (synchronising_)
+        return false;
+    if (IsPlaying()) {
+        SeekWhilePlaying(position);
+        return true;
+    }
+    return MoveNow(position);
 }
 
 void CThumbnailDoc::SeekToTime(double milliseconds)

@@ -118,6 +118,9 @@ public:
     // lock; false when cancelled (SetCancelSync) or a pane failed.
     bool SyncPanesToTime(const BlockFrame& position, double seconds);
     bool ResyncPanes();
+    // The layout frame's position slot: false while synchronising; a seek
+    // while playing; else the panes move now.
+    bool SeekPosition(const BlockFrame& position);
     // Milliseconds; nothing while the layout plays.
     void SeekToTime(double milliseconds);
     bool IsSynchronising() const { return synchronising_.load(); }
@@ -204,6 +207,8 @@ private:
     // sizes it used.
     std::array<win::SIZE, kMaxPanes> EnsureLayout(const LayoutPaneSnapshot& snapshot);
     bool MoveNow(const BlockFrame& position);
+    // The player takes the position over: stored, and a seek posted to it.
+    void SeekWhilePlaying(const BlockFrame& position);
 
     std::shared_ptr<LayoutPanesPort> panes_;
     LayoutPaneTable* table_ = nullptr;

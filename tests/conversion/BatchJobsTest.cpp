@@ -189,6 +189,28 @@ TEST(BatchJobList, ListsOnlyJobsStillToRunWhoseFilesExist)
     // Read again, the job replaces its own entry.
     ASSERT_TRUE(list.ReadAll(dir.path().string() + "/"));
     EXPECT_EQ(list.size(), 1u);
+
+    // The list's lookup by job file: the first entry of the path, exactly.
+    list.push_back(list[0]);
+    CBatchConvData other = good;
+    other.IniPath = (dir / "BatchConv_20240131235959_0009.ini").string();
+    list.push_back(other);
+    struct Case {
+        std::string iniPath;
+        int found;
+    };
+    const Case cases[] = {
+        {list[0].IniPath, 0},
+        {other.IniPath, 2},
+        {(dir / "batchconv_20240131235959_0001.ini").string(), -1},
+        {"", -1},
+    };
+    for (const Case& c : cases) {
+        CBatchConvData job;
+        job.IniPath = c.iniPath;
+        EXPECT_EQ(list.FindByIniPath(job), c.found) << c.iniPath;
+    }
+    EXPECT_EQ(CBatchConvList().FindByIniPath(good), -1) << "an empty list";
 }
 
 TEST(BatchJobNames, NumbersFollowTheHighestOfTheSecondInsideTheFolder)

@@ -23,13 +23,13 @@ bool BarDownloads::TakeMirrored()
 
 void BarDownloads::ClearRunning()
 {
-    singleDownload_ = 0;
+    SingleDownload = 0;
     downloadDoc_ = nullptr;
 }
 
 void BarDownloads::Cancel()
 {
-    cancelled_ = true;
+    DownloadCancel = true;
     ContinuousSave::CancelScenesNotBegun(saveList_);
 }
 

@@ -47,8 +47,8 @@ public:
     void SetAutoArmed(bool armed) { autoArmed_ = armed; }
 
     // The prepared save has a single scene.
-    int32_t IsSingleDownload() const { return singleDownload_; }
-    void SetSingleDownload(int32_t single) { singleDownload_ = single; }
+    int32_t IsSingleDownload() const { return SingleDownload; }
+    void SetSingleDownload(int32_t single) { SingleDownload = single; }
     // The document the next download command is limited to (null: all
     // cameras) / the document whose download runs.
     CDevCtlDoc* SingleDownloadDoc() const { return singleDownloadDoc_; }
@@ -62,8 +62,8 @@ public:
     // begun read "Save Cancel" and leave the save. A new save or connection
     // takes the cancel back.
     void Cancel();
-    bool IsCancelled() const { return cancelled_; }
-    void ResetCancel() { cancelled_ = false; }
+    bool IsCancelled() const { return DownloadCancel; }
+    void ResetCancel() { DownloadCancel = false; }
 
     // Base name and extension of multi-camera saves.
     std::string& SaveBaseName() { return saveBaseName_; }
@@ -88,10 +88,10 @@ private:
     SceneList scenes_;
     bool mirrored_ = false;
     bool autoArmed_ = false;
-    int32_t singleDownload_ = 0;
+    int32_t SingleDownload = 0;
     CDevCtlDoc* singleDownloadDoc_ = nullptr;
     CDevCtlDoc* downloadDoc_ = nullptr;
-    bool cancelled_ = false;
+    bool DownloadCancel = false;
     std::string saveBaseName_;
     std::string saveExtension_;
 };

@@ -17,8 +17,8 @@ bool BarWorkerThreads::StartProgram(std::vector<std::string> argv, std::function
 {
     if (argv.empty() || programRunning_.exchange(true))
         return false;
-    if (programThread_.joinable())
-        programThread_.join(); // the last run's thread, ended already
+    if (ProgramRunnerThread.joinable())
+        ProgramRunnerThread.join(); // the last run's thread, ended already
 
     struct EndState {
         std::mutex lock;
@@ -44,7 +44,7 @@ bool BarWorkerThreads::StartProgram(std::vector<std::string> argv, std::function
     std::promise<void> told;
     std::future<void> busyTold = told.get_future();
     try {
-        programThread_ = std::thread([this, state, child, busy = std::move(busy), told = std::move(told)]() mutable {
+        ProgramRunnerThread = std::thread([this, state, child, busy = std::move(busy), told = std::move(told)]() mutable {
             if (busy)
                 busy(win::GetCurrentThreadId());
             told.set_value();
@@ -93,8 +93,8 @@ bool BarWorkerThreads::StartPrepare(std::function<void()> work)
 
 void BarWorkerThreads::Join()
 {
-    if (programThread_.joinable())
-        programThread_.join();
+    if (ProgramRunnerThread.joinable())
+        ProgramRunnerThread.join();
     if (prepareThread_.joinable())
         prepareThread_.join();
 }

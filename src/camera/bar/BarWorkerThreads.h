@@ -40,7 +40,7 @@ public:
 private:
     std::vector<std::string> startupProgram_;
     std::atomic<bool> programRunning_{false};
-    std::thread programThread_;
+    std::thread ProgramRunnerThread;
     std::atomic<bool> preparing_{false};
     std::thread prepareThread_;
 };

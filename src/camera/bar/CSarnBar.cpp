@@ -136,6 +136,18 @@ std::string CSarnBar::GetV5SdkVersionText() const
     return V5Control ? V5Control->UnitManager().GetControlInfoText(text, false) : text;
 }
 
+std::string CSarnBar::GetV6SdkVersionText() const
+{
+    std::string text;
+    return V6Control ? V6Control->UnitManager().GetControlInfoText(text, false) : text;
+}
+
+std::string CSarnBar::GetV7SdkVersionText() const
+{
+    std::string text;
+    return V7Control ? V7Control->V7Manager().GetControlInfoText(text, false) : text;
+}
+
 std::string CSarnBar::GetV3ControlVersionText()
 {
     try {

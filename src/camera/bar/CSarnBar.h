@@ -113,6 +113,8 @@ public:
     void DeleteExtraControl();
     // The installed SDK components' version texts; empty without a control.
     std::string GetV5SdkVersionText() const;
+    std::string GetV6SdkVersionText() const;
+    std::string GetV7SdkVersionText() const;
     std::string GetV3ControlVersionText();
 
     camsdk::CSarnCtl& GetV3Control() { return V3Control; }
@@ -128,6 +130,10 @@ public:
 
     // ---- state (CSarnBarState.cpp) ----
     int32_t IsAnyCameraConnected() const;
+    int32_t HasCamerasKind18() const { return Families[kFamilyV3].Nodes > 0 ? 1 : 0; }
+    int32_t HasCamerasKind9() const { return Families[kFamilyV5].Nodes > 0 ? 1 : 0; }
+    int32_t HasCamerasKind13() const { return Families[kFamilyV6].Nodes > 0 ? 1 : 0; }
+    int32_t HasCamerasKind15to17() const { return Families[kFamilyV7].Nodes > 0 ? 1 : 0; }
     // A family's connection state, kept by its connection messages.
     FamilyState& Family(CameraFamily family) { return Families.at(family); }
     const FamilyState& Family(CameraFamily family) const { return Families.at(family); }
@@ -139,6 +145,12 @@ public:
     CDevCtlDoc* GetSingleDownloadDoc() const { return downloads_.SingleDownloadDoc(); }
     void SetSingleDownloadDoc(CDevCtlDoc* doc) { downloads_.SetSingleDownloadDoc(doc); }
     void SetDownloadDoc(CDevCtlDoc* doc) { downloads_.SetDownloadDoc(doc); }
+    // The main frame lets the download document go; null.
+    CDevCtlDoc* ClearDownloadDoc()
+    {
+        downloads_.SetDownloadDoc(nullptr);
+        return nullptr;
+    }
     void CancelDownload() { downloads_.Cancel(); }
     std::string& GetSaveBaseName() { return downloads_.SaveBaseName(); }
     std::string& GetSaveExtension() { return downloads_.SaveExtension(); }
@@ -219,6 +231,7 @@ public:
     using CameraDocList = ::CameraDocList;
     CameraDocLists& DocLists() { return docLists_; }
     const CameraDocLists& DocLists() const { return docLists_; }
+    CDevCtlDoc* FindDocByName(const std::string& name) const { return docLists_.FindDocByName(name); }
     void GetCameraDocList(CameraDocList& list) const { docLists_.GetCameraDocList(list); }
 
     // ---- the questions that need more than the lists (CSarnBarDocs.cpp) ----
@@ -245,6 +258,10 @@ public:
     std::vector<AddinCallbackEntry>& GetAddinCallbacks() { return AddinCallbacks; }
     int32_t HasCameraAddins() const { return addins_.HasAddins() ? 1 : 0; }
     int32_t HasActiveCameraAddins() const { return addins_.IsActive() ? 1 : 0; }
+    bool GetAddinSamplingInfo(int32_t& value, int16_t& channels) const
+    {
+        return addins_.GetAddinSamplingInfo(value, channels);
+    }
     CameraAddinDevices& Addins() { return addins_; }
     int32_t CheckAddevSampling(std::string& message) const;
     int32_t MapSettingToParamId(CDevCtlDoc& doc, int32_t settingKind, std::string& message) const;
@@ -519,6 +536,31 @@ public:
     void ApplyIoParamToPzDocs(const CIoParamVer3& set);
     int32_t SetFanPauseTimeOnPzDocs();
     void ApplyTextToV6Docs(const std::string& text);
+    // Each PZ camera's 1673 flag again: set while connected with a 1673 text. 1.
+    int32_t RefreshPzParam1673Flags();
+    // Each connected camera of the family's map caches its 1088 text anew.
+    void RefreshV5Param1088Texts();
+    void RefreshV6Param1088Texts();
+    // 1 when a PZ camera has frames to copy in its SB-Kor copy record.
+    int32_t AnyPzCopyFrameSet();
+    // Two texts handed to a family: trigger 1's polarity and 6202.
+    struct TextPair {
+        std::string First;
+        std::string Second;
+    };
+    void ApplyTrigTextsToGroup1(const TextPair& texts);
+    static int32_t HasBothTexts(const TextPair& texts) { return !texts.First.empty() && !texts.Second.empty() ? 1 : 0; }
+    // Code 114 (drive in use), 115 (not found) or 116 (short of capacity)
+    // with the message for the camera.
+    uint16_t FormatStorageErrorText(CDevCtlDoc& doc, std::string& text);
+    // 0 without a connected DAze camera, 254 at the first one that cannot
+    // adjust its rate, 255 when some lack capability bit 0 (appended to the
+    // list), else 1.
+    uint8_t CheckDAzeRateAdjustReady(CameraDocList& withoutCapability) const;
+    // Each camera of the family is stopped out of VIEW or EXPORT, up to
+    // 30 s per camera; 0 when one timed out or its status could not be read.
+    int32_t WaitV5CamerasLeaveView();
+    int32_t WaitV6CamerasLeaveView();
     // ---- small helpers (CSarnBarFamilyWalks.cpp) ----
     void ApplyAttentionTimeouts(const CameraDocList& docs) const;
     static CDevCtlDoc* FindFirstDocWithParam2079(const CameraDocList& docs);
@@ -526,7 +568,13 @@ public:
     void DeleteSequenceFiles() { sequence_.DeleteSequenceFiles(); }
     // Not empty and not "---".
     static int32_t IsSetText(const std::string& text) { return !text.empty() && text != "---" ? 1 : 0; }
+    static int32_t AlwaysTrue() { return 1; }
+    void TraceWithTick(const std::string& text) const;
+    const CBNLightDoc* GetActiveMdiDoc() const;
+    CameraMainFramePort* GetMainFrameWnd() const { return MainFrame(); }
 private:
+    int32_t WaitCamerasLeaveView(CameraFamily family);
+    void RefreshParam1088Texts(const CameraNodeMap& map);
     // The cameras' events (SdkCameraEvents, V3CameraEvents), made on first use.
     class EventsLink;
     std::unique_ptr<SdkCameraEvents> sdkEvents_;
@@ -620,7 +668,7 @@ public:
         std::shared_ptr<SceneSaveDialogPort> sceneSaveDialog; // none: every dialog answers Cancel
         std::shared_ptr<CameraCellUpdates> cellUpdates;       // none: the cells' image updates do nothing
         std::function<void(int32_t)> notifyTarget;            // the program sets none
-        CBNLightDoc* pendingTestDoc = nullptr;                // handed back when all downloads end; none set
+        CBNLightDoc* PendingTestDoc = nullptr;                // handed back when all downloads end; none set
     };
     WiringPorts& Wiring() { return wiring_; }
     int32_t ShowDldlg();
@@ -634,6 +682,11 @@ public:
                        const CChpSelParam& chips, const CVeltranoKtTbl& table);
     void DeleteCamBmpCtrls() { cells_.Clear(); }
     CameraCell* FindCameraCell(const std::string& model, const std::string& head) const;
+    // The item the cell shows now; null without the cell.
+    const CameraCellItem* FindCameraCellItem(const std::string& model, const std::string& head) const
+    {
+        return cells_.FindItem(model, head);
+    }
     void UpdateCameraCell(const std::string& model, const std::string& head, int16_t segment, const Bitmap* image,
                           const std::string& label, int32_t flag);
 
@@ -758,8 +811,17 @@ public:
     // The first text only when the text is not empty; the second always.
     void SetAddinText1(const std::string& text) { addins_.SetText1(text); }
     void SetAddinText2(const std::string& text) { addins_.SetText2(text); }
-    // The second opinion on the documents' segment lists: none, 0.
+    // The second opinion on the documents' segment lists, and whether a
+    // document's other name builds file names: neither, 0.
     int32_t AdvancedFallbackCheck() const { return 0; }
+    int32_t UseAlternativeDocName() const { return 0; }
+    // What the frames and the main frame tell the bar that it keeps no
+    // work for: the counter display changed, a USB or SB-Kor save was
+    // asked for, the download cancel was set.
+    void OnFrameCounterDisplay() {}
+    void StartUsbSave() {}
+    void StartSbKorSave(CDevCtlDoc* /*doc*/) {}
+    void OnDownloadCancelRequested() {}
     // ==== connecting all cameras, its completion, the bar's timers and the one-shot sequence
     CameraConnection& Connection();
     void Connect(int32_t noSearch);
@@ -796,6 +858,7 @@ public:
     // ---- the walks of the connection over one family (CameraFamilyWalks) ----
     const CameraFamilyWalks& FamilyWalks() const { return walks_; }
     int32_t WaitV3CamerasReady(int32_t flag) const { return walks_.WaitCamerasReady(kFamilyV3, flag != 0); }
+    int32_t WaitAllFamiliesReady(int32_t flag) const { return walks_.WaitAllFamiliesReady(flag != 0); }
     int32_t NoV5CameraInInit() const { return walks_.NoCameraInInit(kFamilyV5); }
     int32_t NoV6CameraInInit() const { return walks_.NoCameraInInit(kFamilyV6); }
     int32_t NoV7CameraInInit() const { return walks_.NoCameraInInit(kFamilyV7); }

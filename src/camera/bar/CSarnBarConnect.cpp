@@ -98,6 +98,9 @@ void ApplyOptionsToFamily(CSarnBar& bar, SarnBarHost& host, CameraFamily family,
     bar.Appliers().SetParam1554Kind13("OFF");
     bar.FamilyWalks().QueryV6FullResolution();
     bar.FamilyWalks().UpdateV6LiveRatioTexts();
+    // Without it the PZ cameras keep the flag they were made with and PASS
+    // writes 1673/1674 even to a camera that has no 1673 text.
+    bar.RefreshPzParam1673Flags();
     bar.Appliers().ReapplyWindowMoveKind13();
 }
 

@@ -37,8 +37,8 @@ int32_t CSarnBar::GetSavingIdx(const CDevCtlDoc* doc) const
 // documents, else null; the pending pointer is cleared either way.
 CBNLightDoc* CSarnBar::TakePendingTestDoc()
 {
-    CBNLightDoc* pending = wiring_.pendingTestDoc;
-    wiring_.pendingTestDoc = nullptr;
+    CBNLightDoc* pending = wiring_.PendingTestDoc;
+    wiring_.PendingTestDoc = nullptr;
     return host_->IsTestDocument(pending) ? pending : nullptr;
 }
 

@@ -189,6 +189,7 @@ int32_t CSarnBar::UnregisterDoc(CDevCtlDoc* doc)
 // Hands the X9 cameras of the map to the X9 control; 1.
 int32_t CSarnBar::SetupJCamCameras()
 {
+    Connection().SetJCamListPending(0);
     if (JCamNodeMap.empty()) {
         Connection().SetJCamConnectResult(0);
         Connection().SetJCamConnectDone(true);

@@ -257,6 +257,26 @@ int32_t CTHubConnectInfo::GetNodeValue1(int32_t node) const
     return ByNode(node, [](const CTHubPathInfo& e) { return e.Value1; }, 0);
 }
 
+int32_t CTHubConnectInfo::GetNodeValue2(int32_t node) const
+{
+    return ByNode(node, [](const CTHubPathInfo& e) { return e.Value2; }, 0);
+}
+
+int32_t CTHubConnectInfo::GetNodeValue3(int32_t node) const
+{
+    return ByNode(node, [](const CTHubPathInfo& e) { return e.Value3; }, 0);
+}
+
+int32_t CTHubConnectInfo::GetNodeMasterNumber(int32_t node) const
+{
+    return ByNode(node, [](const CTHubPathInfo& e) { return e.Master.Number; }, 0);
+}
+
+int32_t CTHubConnectInfo::GetNodeSlaveNumber(int32_t node) const
+{
+    return ByNode(node, [](const CTHubPathInfo& e) { return e.Slave.Number; }, 0);
+}
+
 void CTHubConnectInfo::SetNodeValue1(int32_t node, const std::string& text)
 {
     ForEachList(node, [&](auto&, CTHubPathInfo& e) {
@@ -265,11 +285,35 @@ void CTHubConnectInfo::SetNodeValue1(int32_t node, const std::string& text)
     });
 }
 
+void CTHubConnectInfo::SetNodeValue2(int32_t node, const std::string& text)
+{
+    ForEachList(node, [&](auto&, CTHubPathInfo& e) {
+        e.Value2Text = text;
+        e.Value2 = DecimalValue(text);
+    });
+}
+
+void CTHubConnectInfo::SetNodeValue3(int32_t node, const std::string& text)
+{
+    ForEachList(node, [&](auto&, CTHubPathInfo& e) {
+        e.Value3Text = text;
+        e.Value3 = DecimalValue(text);
+    });
+}
+
 void CTHubConnectInfo::SetNodeMasterNumber(int32_t node, const std::string& text)
 {
     ForEachList(node, [&](auto&, CTHubPathInfo& e) {
         e.Master.NumberText = text;
         e.Master.Number = DecimalValue(text);
+    });
+}
+
+void CTHubConnectInfo::SetNodeSlaveNumber(int32_t node, const std::string& text)
+{
+    ForEachList(node, [&](auto&, CTHubPathInfo& e) {
+        e.Slave.NumberText = text;
+        e.Slave.Number = DecimalValue(text);
     });
 }
 
@@ -290,10 +334,23 @@ const CTHubPathInfo* CTHubConnectInfo::GetSortedEntry(size_t index) const
         return e != nullptr ? (expression) : (absent); \
     }
 
+VARIR_SORTED_GETTER(std::string, Value1Text, e->Value1Text, std::string())
 VARIR_SORTED_GETTER(std::string, Key, e->Key, std::string())
+VARIR_SORTED_GETTER(std::string, DevType, e->DevType, std::string())
 VARIR_SORTED_GETTER(std::string, CameraName, e->CameraName, std::string())
+VARIR_SORTED_GETTER(std::string, MasterHubId, e->Master.HubId, std::string())
 VARIR_SORTED_GETTER(std::string, MasterLevelText, e->Master.LevelText, std::string())
+VARIR_SORTED_GETTER(std::string, MasterPort, e->Master.Port, std::string())
+VARIR_SORTED_GETTER(std::string, SlaveHubId, e->Slave.HubId, std::string())
+VARIR_SORTED_GETTER(std::string, SlaveLevelText, e->Slave.LevelText, std::string())
+VARIR_SORTED_GETTER(std::string, SlavePort, e->Slave.Port, std::string())
+VARIR_SORTED_GETTER(int32_t, Value1, e->Value1, 0)
+VARIR_SORTED_GETTER(int32_t, Value2, e->Value2, 0)
+VARIR_SORTED_GETTER(int32_t, MasterNumber, e->Master.Number, 0)
+VARIR_SORTED_GETTER(int32_t, SlaveNumber, e->Slave.Number, 0)
 VARIR_SORTED_GETTER(int32_t, MasterLevel, e->Master.Level, -1)
+VARIR_SORTED_GETTER(int32_t, SlaveLevel, e->Slave.Level, -1)
+VARIR_SORTED_GETTER(int32_t, MasterIsCamera, e->Master.IsCamera ? 1 : 0, 0)
 VARIR_SORTED_GETTER(int32_t, SlaveIsCamera, e->Slave.IsCamera ? 1 : 0, 0)
 
 #undef VARIR_SORTED_GETTER

@@ -107,8 +107,15 @@ public:
     int32_t GetNodeFlagKo(int32_t node) const;
     std::string GetMasterHubId(int32_t node) const;
     int32_t GetNodeValue1(int32_t node) const;
+    int32_t GetNodeValue2(int32_t node) const;
+    int32_t GetNodeValue3(int32_t node) const;
+    int32_t GetNodeMasterNumber(int32_t node) const;
+    int32_t GetNodeSlaveNumber(int32_t node) const;
     void SetNodeValue1(int32_t node, const std::string& text);
+    void SetNodeValue2(int32_t node, const std::string& text);
+    void SetNodeValue3(int32_t node, const std::string& text);
     void SetNodeMasterNumber(int32_t node, const std::string& text);
+    void SetNodeSlaveNumber(int32_t node, const std::string& text);
 
     const CTHubPathInfo* GetEntry(size_t index) const;
     size_t GetEntryCount() const { return Paths.size(); }
@@ -116,10 +123,23 @@ public:
 
     // By index into the sorted copy; out of range gives empty texts, 0, or
     // -1 for the levels.
+    std::string GetSortedValue1Text(size_t index) const;
     std::string GetSortedKey(size_t index) const;
+    std::string GetSortedDevType(size_t index) const;
     std::string GetSortedCameraName(size_t index) const;
+    std::string GetSortedMasterHubId(size_t index) const;
     std::string GetSortedMasterLevelText(size_t index) const;
+    std::string GetSortedMasterPort(size_t index) const;
+    std::string GetSortedSlaveHubId(size_t index) const;
+    std::string GetSortedSlaveLevelText(size_t index) const;
+    std::string GetSortedSlavePort(size_t index) const;
+    int32_t GetSortedValue1(size_t index) const;
+    int32_t GetSortedValue2(size_t index) const;
+    int32_t GetSortedMasterNumber(size_t index) const;
+    int32_t GetSortedSlaveNumber(size_t index) const;
     int32_t GetSortedMasterLevel(size_t index) const;
+    int32_t GetSortedSlaveLevel(size_t index) const;
+    int32_t GetSortedMasterIsCamera(size_t index) const;
     int32_t GetSortedSlaveIsCamera(size_t index) const;
 
     friend bool operator==(const CTHubConnectInfo&, const CTHubConnectInfo&) = default;

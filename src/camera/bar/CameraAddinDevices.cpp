@@ -43,16 +43,30 @@ bool CameraAddinDevices::NotifyStatus(int status)
     if (!CheckConnected())
         return false;
     if (status == 3)
-        prepared_ = false;
+        AddinPrepared = false;
     TellAcquisitionDevices(devices_, [status](const addin::AIWAcq& device, uint64_t context) {
         device.NotifyStatus(context, static_cast<int16_t>(status));
     });
     return true;
 }
 
+bool CameraAddinDevices::GetAddinSamplingInfo(int32_t& value, int16_t& channels) const
+{
+    if (!CheckConnected())
+        return false;
+    for (const AddinCallbackEntry& entry : devices_) {
+        if (entry.Wrapper && entry.Kind == 1) {
+            value = entry.Wrapper->GetSamplingValue(entry.Context);
+            channels = entry.Wrapper->GetSamplingChannels(entry.Context);
+            break;
+        }
+    }
+    return true;
+}
+
 void CameraAddinDevices::NotifyTriggerOut() const
 {
-    if (!IsActive() || !armed_)
+    if (!IsActive() || !AddinArmed)
         return;
     TellAcquisitionDevices(devices_,
                            [](const addin::AIWAcq& device, uint64_t context) { device.OnTriggerOut(context); });
@@ -60,7 +74,7 @@ void CameraAddinDevices::NotifyTriggerOut() const
 
 void CameraAddinDevices::NotifyCameraStop() const
 {
-    if (!IsActive() || !armed_)
+    if (!IsActive() || !AddinArmed)
         return;
     TellAcquisitionDevices(devices_,
                            [](const addin::AIWAcq& device, uint64_t context) { device.OnCameraStop(context); });
@@ -80,8 +94,8 @@ void CameraAddinDevices::GiveCameraRecords(const std::vector<AddinCameraRecord>&
 
 void CameraAddinDevices::Prepare(const std::vector<AddinCameraRecord>& records)
 {
-    armed_ = true;
+    AddinArmed = true;
     GiveCameraRecords(records);
     TellAcquisitionDevices(devices_, [](const addin::AIWAcq& device, uint64_t context) { device.Prepare(context); });
-    prepared_ = true;
+    AddinPrepared = true;
 }

@@ -36,15 +36,18 @@ public:
     // Only while armed.
     void NotifyTriggerOut() const;
     void NotifyCameraStop() const;
+    // The first acquisition device's sampling value and channel count;
+    // false, leaving both as they are, unless CheckConnected holds.
+    bool GetAddinSamplingInfo(int32_t& value, int16_t& channels) const;
     // The first acquisition device takes the cameras' records: their
     // count, then one record per camera.
     void GiveCameraRecords(const std::vector<AddinCameraRecord>& records) const;
     // Armed with the records given and every acquisition device prepared.
     void Prepare(const std::vector<AddinCameraRecord>& records);
 
-    bool IsPrepared() const { return prepared_; }
-    bool IsArmed() const { return armed_; }
-    void SetArmed(bool armed) { armed_ = armed; }
+    bool IsPrepared() const { return AddinPrepared; }
+    bool IsArmed() const { return AddinArmed; }
+    void SetArmed(bool armed) { AddinArmed = armed; }
 
     // The add-ins' texts: the first set by the collection or a non-empty
     // choice, the second always taken; the flag set once add-ins were
@@ -52,24 +55,24 @@ public:
     void NoteCollected(const std::string& text)
     {
         flag_ = 1;
-        text1_ = text;
+        AddinText1 = text;
     }
     void SetText1(const std::string& text)
     {
         if (!text.empty())
-            text1_ = text;
+            AddinText1 = text;
     }
-    void SetText2(const std::string& text) { text2_ = text; }
-    const std::string& Text1() const { return text1_; }
-    const std::string& Text2() const { return text2_; }
+    void SetText2(const std::string& text) { AddinText2 = text; }
+    const std::string& Text1() const { return AddinText1; }
+    const std::string& Text2() const { return AddinText2; }
     int32_t Flag() const { return flag_; }
 
 private:
     const Addins& addins_;
     const Devices& devices_;
-    bool prepared_ = false;
-    bool armed_ = false;
-    std::string text1_;
-    std::string text2_;
+    bool AddinPrepared = false;
+    bool AddinArmed = false;
+    std::string AddinText1;
+    std::string AddinText2;
     int32_t flag_ = 0;
 };

@@ -14,22 +14,22 @@ void CameraBarCells::Add(const std::string& model, const std::string& head, cons
                          const CChpSelParam& chips, const CVeltranoKtTbl& table)
 {
     const std::string key = Key(model, head);
-    auto found = cells_.find(key);
-    if (found == cells_.end()) {
+    auto found = CameraCells.find(key);
+    if (found == CameraCells.end()) {
         if (!factory_)
             return;
         std::unique_ptr<CameraCell> cell = factory_->Create(CompareVersionText(version, "1.24") >= 0, table);
         if (!cell)
             return;
-        found = cells_.emplace(key, std::move(cell)).first;
+        found = CameraCells.emplace(key, std::move(cell)).first;
     }
     found->second->SetChipSelection(chips);
 }
 
 CameraCell* CameraBarCells::Find(const std::string& model, const std::string& head) const
 {
-    const auto found = cells_.find(Key(model, head));
-    return found != cells_.end() ? found->second.get() : nullptr;
+    const auto found = CameraCells.find(Key(model, head));
+    return found != CameraCells.end() ? found->second.get() : nullptr;
 }
 
 const CameraCellItem* CameraBarCells::FindItem(const std::string& model, const std::string& head) const

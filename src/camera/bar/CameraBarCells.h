@@ -26,9 +26,9 @@ public:
     // cell's item of that segment, and the segment.
     void Update(const std::string& model, const std::string& head, int16_t segment, const Bitmap* image,
                 const std::string& label, int32_t flag);
-    void Clear() { cells_.clear(); }
+    void Clear() { CameraCells.clear(); }
 
 private:
     std::shared_ptr<CameraCellFactory> factory_;
-    std::map<std::string, std::unique_ptr<CameraCell>> cells_;
+    std::map<std::string, std::unique_ptr<CameraCell>> CameraCells;
 };

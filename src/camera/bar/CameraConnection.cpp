@@ -209,11 +209,11 @@ void CameraConnection::OnCameraGone(CameraFamily family, int32_t node)
 
 bool CameraConnection::NoteFamilyDisconnected(uint8_t bit)
 {
-    disconnectMask_ = static_cast<uint8_t>(disconnectMask_ | bit);
-    if (disconnectMask_ != kAllFamilyBits)
+    DisconnectMask = static_cast<uint8_t>(DisconnectMask | bit);
+    if (DisconnectMask != kAllFamilyBits)
         return false;
     // Once: whatever follows, the next family end starts a new mask.
-    disconnectMask_ = 0;
+    DisconnectMask = 0;
     ++disconnectCompletions_;
     return true;
 }

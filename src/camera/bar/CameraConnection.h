@@ -96,10 +96,13 @@ public:
     const CVeltranoKtTbl& Table() const { return table_; }
     // The X9 family's connection: -1 while its cameras are being connected,
     // else the result; done once nothing more is coming.
-    void SetJCamConnectResult(int32_t result) { jcamResult_ = result; }
-    void SetJCamConnectDone(bool done) { jcamDone_ = done; }
-    int32_t GetJCamConnectResult() const { return jcamResult_; }
-    bool IsJCamConnectDone() const { return jcamDone_; }
+    void SetJCamConnectResult(int32_t result) { JCamConnectResult = result; }
+    void SetJCamConnectDone(bool done) { JCamConnectDone = done; }
+    int32_t GetJCamConnectResult() const { return JCamConnectResult; }
+    bool IsJCamConnectDone() const { return JCamConnectDone; }
+    // The X9 camera list still to hand over; a set-up starts with none.
+    void SetJCamListPending(int32_t pending) { JCamListPending = pending; }
+    int32_t GetJCamListPending() const { return JCamListPending; }
 
     // From the start of a connection to its completion or stop: only then
     // do the families' "all connected" events run their setup steps. A
@@ -141,8 +144,8 @@ public:
     // The family's bit (V6 1, V5 2, V3 4, X9 8, V7 16) of a disconnect; true
     // once, when all five are in, and the mask starts again.
     bool NoteFamilyDisconnected(uint8_t bit);
-    void StartDisconnectMask() { disconnectMask_ = 0; }
-    uint8_t GetDisconnectMask() const { return disconnectMask_; }
+    void StartDisconnectMask() { DisconnectMask = 0; }
+    uint8_t GetDisconnectMask() const { return DisconnectMask; }
     int32_t GetDisconnectCompletions() const { return disconnectCompletions_; }
     // Set while the user asked for a search.
     void SetSearchRequest(bool on) { searchRequest_ = on; }
@@ -166,13 +169,14 @@ private:
     bool noV7Cameras_ = false;
     bool skipSync_ = false;
     CVeltranoKtTbl table_;
-    int32_t jcamResult_ = -1;
-    bool jcamDone_ = false;
+    int32_t JCamConnectResult = -1;
+    bool JCamConnectDone = false;
+    int32_t JCamListPending = 0;
     bool running_ = false;
     bool hubSetupPending_ = false;
     bool dialogShown_ = false;
     int32_t noCameraFamilies_ = 0;
-    uint8_t disconnectMask_ = 0;
+    uint8_t DisconnectMask = 0;
     int32_t disconnectCompletions_ = 0;
     bool searchRequest_ = false;
     bool disconnectPending_ = false;

@@ -46,6 +46,15 @@ const CameraNodeEntry* FindByTypeAndHead(const CameraNodeMap& map, const std::st
     return nullptr;
 }
 
+CDevCtlDoc* FindByName(const CameraNodeMap& map, const std::string& name)
+{
+    for (const auto& [node, entry] : map) {
+        if (entry.Document != nullptr && entry.Document->GetDisplayName() == name)
+            return entry.Document;
+    }
+    return nullptr;
+}
+
 // The modes every camera of a multi-camera operation can record in.
 constexpr std::array<const char*, 12> kMultiCameraModes{"NORMAL",    "EVENT",     "MULTI(A)",  "MULTI(C)",
                                                         "BURST",     "MULTI1(A)", "MULTI1(C)", "MULTI2(A)",
@@ -136,6 +145,48 @@ ui::MessageTarget* CameraDocLists::FindV5FrameByTypeAndHead(const std::string& t
 {
     const CameraNodeEntry* entry = FindByTypeAndHead(port_->NodeMap(kFamilyV5), type, head);
     return entry ? entry->FrameWindow : nullptr;
+}
+
+ui::MessageTarget* CameraDocLists::FindV6FrameByTypeAndHead(const std::string& type, const std::string& head) const
+{
+    const CameraNodeEntry* entry = FindByTypeAndHead(port_->NodeMap(kFamilyV6), type, head);
+    return entry ? entry->FrameWindow : nullptr;
+}
+
+CDevCtlDoc* CameraDocLists::FindV3DocByName(const std::string& name) const
+{
+    return FindByName(port_->NodeMap(kFamilyV3), name);
+}
+
+CDevCtlDoc* CameraDocLists::FindV5DocByName(const std::string& name) const
+{
+    return FindByName(port_->NodeMap(kFamilyV5), name);
+}
+
+CDevCtlDoc* CameraDocLists::FindV6DocByName(const std::string& name) const
+{
+    return FindByName(port_->NodeMap(kFamilyV6), name);
+}
+
+CDevCtlDoc* CameraDocLists::FindJCamDocByName(const std::string& name) const
+{
+    return FindByName(port_->NodeMap(kFamilyJCam), name);
+}
+
+CDevCtlDoc* CameraDocLists::FindV7DocByName(const std::string& name) const
+{
+    return FindByName(port_->NodeMap(kFamilyV7), name);
+}
+
+CDevCtlDoc* CameraDocLists::FindDocByName(const std::string& name) const
+{
+    for (auto lookup : {&CameraDocLists::FindV3DocByName, &CameraDocLists::FindV5DocByName,
+                        &CameraDocLists::FindV6DocByName, &CameraDocLists::FindJCamDocByName,
+                        &CameraDocLists::FindV7DocByName}) {
+        if (CDevCtlDoc* doc = (this->*lookup)(name))
+            return doc;
+    }
+    return nullptr;
 }
 
 CDevCtlDoc* CameraDocLists::FindDocByNameAllFamilies(const std::string& type, const std::string& head) const

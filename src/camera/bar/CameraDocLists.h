@@ -59,6 +59,16 @@ public:
     CDevCtlDoc* FindV6DocByTypeAndHead(const std::string& type, const std::string& head) const;
     CDevCtlDoc* FindV7DocByTypeAndHead(const std::string& type, const std::string& head) const;
     ui::MessageTarget* FindV5FrameByTypeAndHead(const std::string& type, const std::string& head) const;
+    ui::MessageTarget* FindV6FrameByTypeAndHead(const std::string& type, const std::string& head) const;
+    // The first document of the family's node map whose name is the text,
+    // in node order, connected or not; null for none.
+    CDevCtlDoc* FindV3DocByName(const std::string& name) const;
+    CDevCtlDoc* FindV5DocByName(const std::string& name) const;
+    CDevCtlDoc* FindV6DocByName(const std::string& name) const;
+    CDevCtlDoc* FindJCamDocByName(const std::string& name) const;
+    CDevCtlDoc* FindV7DocByName(const std::string& name) const;
+    // V3, SDK v5, SDK v6, X9, then SDK v7.
+    CDevCtlDoc* FindDocByName(const std::string& name) const;
     // SDK v5, then v6, then v7.
     CDevCtlDoc* FindDocByNameAllFamilies(const std::string& type, const std::string& head) const;
     // As the type-and-head finders, and the camera number text equal too.

@@ -56,6 +56,16 @@ int32_t CameraFamilyWalks::WaitCamerasReady(CameraFamily family, bool stopAtFirs
     return result;
 }
 
+int32_t CameraFamilyWalks::WaitAllFamiliesReady(bool stopAtFirst) const
+{
+    int32_t result = 1;
+    for (const CameraFamily family : {kFamilyV3, kFamilyV5, kFamilyV6, kFamilyV7}) {
+        if (WaitCamerasReady(family, stopAtFirst) != 1)
+            result = 0;
+    }
+    return result;
+}
+
 int32_t CameraFamilyWalks::NoCameraInInit(CameraFamily family) const
 {
     camsdk::CCamCtlBase* control = port_->Control(family);

@@ -35,6 +35,10 @@ public:
     // camera that does not get READY ends the walk with 0 at once; else
     // the walk goes on and answers 0 at the end. 1 for an empty map.
     int32_t WaitCamerasReady(camerabar::CameraFamily family, bool stopAtFirst) const;
+    // The wait of the V3, SDK v5, v6 and v7 families in this order, every
+    // one run even after another failed; 1 when all four answered 1. The
+    // X9 family has no part in it.
+    int32_t WaitAllFamiliesReady(bool stopAtFirst) const;
     // 0 when a connected camera of the SDK family reports "INIT" in its
     // status (1502, read through the family's control), else 1.
     int32_t NoCameraInInit(camerabar::CameraFamily family) const;

@@ -22,9 +22,14 @@ int32_t CameraSegmentSwitch::Retry(const std::function<int32_t()>& attempt, bool
     return RetrySegmentChange(port_->RetryCount(), port_->RetryDelayMs(), port_->Wait(), attempt, exactlyOne);
 }
 
+int32_t CameraSegmentSwitch::RetryChangeSegment(const std::function<int32_t()>& change) const
+{
+    return Retry(change, true) == 1 ? 1 : 0;
+}
+
 int32_t CameraSegmentSwitch::RetrySetSegment(uint32_t segment, CDevCtlDoc& doc)
 {
-    return Retry([&] { return doc.SwitchSegment(static_cast<int32_t>(segment)); }, true) == 1 ? 1 : 0;
+    return RetryChangeSegment([&] { return doc.SwitchSegment(static_cast<int32_t>(segment)); });
 }
 
 int32_t CameraSegmentSwitch::RetrySetPlaySegment(uint32_t segment, CDevCtlDoc& doc)

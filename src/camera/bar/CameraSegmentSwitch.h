@@ -46,6 +46,9 @@ public:
     int32_t SwitchPlay(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
     int32_t SwitchLive(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
 
+    // A change of the current segment, retried: 1 only for an answer of
+    // exactly 1, else 0.
+    int32_t RetryChangeSegment(const std::function<int32_t()>& change) const;
     // The retried setters, waiting between the tries. The first counts only
     // an answer of 1.
     int32_t RetrySetSegment(uint32_t segment, CDevCtlDoc& doc);

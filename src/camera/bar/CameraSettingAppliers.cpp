@@ -247,6 +247,13 @@ int32_t CameraSettingAppliers::SetTimeStampKind9(const std::string& text)
     return SendTimeStamp(docs, text);
 }
 
+int32_t CameraSettingAppliers::SetTimeStampKind13(const std::string& text)
+{
+    CameraDocList docs;
+    docs_.GetDocsOfKind13(docs);
+    return SendTimeStamp(docs, text);
+}
+
 void CameraSettingAppliers::SetTimeStampMapKind9(const std::string& text)
 {
     ForEachCamera(MapDocs(port_->NodeMap(kFamilyV5)), IsLinked, [&](CDevCtlDoc& doc) { doc.SetRecParam2060Text(text); });

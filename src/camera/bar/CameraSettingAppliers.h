@@ -59,6 +59,7 @@ public:
     // The time-stamp text to the connected VIEW or READY cameras: 1 when
     // every camera served took it (and when none was served).
     int32_t SetTimeStampKind9(const std::string& text);
+    int32_t SetTimeStampKind13(const std::string& text);
     // The same over the family's node map, to every connected camera.
     void SetTimeStampMapKind9(const std::string& text);
     void SetTimeStampMapKind13(const std::string& text);

@@ -2,28 +2,28 @@
 
 void LiveTimerPace::Start(uint32_t intervalMs)
 {
-    intervalMs_ = intervalMs;
-    pausedAt_ = 0;
-    calls_.setTimer(intervalMs_);
+    LiveTimerInterval = intervalMs;
+    LiveTimerPausedAt = 0;
+    calls_.setTimer(LiveTimerInterval);
 }
 
 void LiveTimerPace::Pause()
 {
-    pausedAt_ = calls_.now();
+    LiveTimerPausedAt = calls_.now();
     calls_.killTimer();
 }
 
 void LiveTimerPace::Resume()
 {
-    if (pausedAt_ == 0)
+    if (LiveTimerPausedAt == 0)
         return;
-    const uint32_t elapsed = calls_.now() - pausedAt_;
-    calls_.setTimer(elapsed > intervalMs_ ? 1 : intervalMs_ - elapsed);
-    pausedAt_ = 0;
+    const uint32_t elapsed = calls_.now() - LiveTimerPausedAt;
+    calls_.setTimer(elapsed > LiveTimerInterval ? 1 : LiveTimerInterval - elapsed);
+    LiveTimerPausedAt = 0;
 }
 
 void LiveTimerPace::Stop()
 {
-    pausedAt_ = 0;
+    LiveTimerPausedAt = 0;
     calls_.killTimer();
 }

@@ -24,10 +24,10 @@ public:
     void Resume();
     void Stop();
     // When the running pause began; 0 when not paused.
-    uint32_t PausedAt() const { return pausedAt_; }
+    uint32_t PausedAt() const { return LiveTimerPausedAt; }
 
 private:
     LiveTimerCalls calls_;
-    uint32_t intervalMs_ = 0;
-    uint32_t pausedAt_ = 0;
+    uint32_t LiveTimerInterval = 0;
+    uint32_t LiveTimerPausedAt = 0;
 };

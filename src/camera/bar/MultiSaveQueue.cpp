@@ -56,15 +56,15 @@ int32_t MultiSaveQueue::MdlQ_put(std::unique_ptr<CMultiDloadMsg>& record)
 {
     if (!record || record->pDoc == nullptr)
         return 0;
-    queue_.push_back(std::move(record));
+    MdlQ.push_back(std::move(record));
     return 1;
 }
 
 int32_t MultiSaveQueue::MdlQ_get(std::unique_ptr<CMultiDloadMsg>& out)
 {
-    while (!queue_.empty()) {
-        std::unique_ptr<CMultiDloadMsg> first = std::move(queue_.front());
-        queue_.erase(queue_.begin());
+    while (!MdlQ.empty()) {
+        std::unique_ptr<CMultiDloadMsg> first = std::move(MdlQ.front());
+        MdlQ.erase(MdlQ.begin());
         if (first) {
             out = std::move(first);
             return 1;
@@ -75,7 +75,7 @@ int32_t MultiSaveQueue::MdlQ_get(std::unique_ptr<CMultiDloadMsg>& out)
 
 int32_t MultiSaveQueue::MdlQ_find(const CDevCtlDoc* doc, int32_t msgId) const
 {
-    return std::any_of(queue_.begin(), queue_.end(),
+    return std::any_of(MdlQ.begin(), MdlQ.end(),
                        [&](const auto& r) { return r && r->pDoc != nullptr && r->pDoc == doc && r->eMsgID == msgId; })
                ? 1
                : 0;
@@ -83,19 +83,19 @@ int32_t MultiSaveQueue::MdlQ_find(const CDevCtlDoc* doc, int32_t msgId) const
 
 int32_t MultiSaveQueue::MdlQ_remove(const CDevCtlDoc* doc, int32_t msgId)
 {
-    const size_t before = queue_.size();
-    std::erase_if(queue_,
+    const size_t before = MdlQ.size();
+    std::erase_if(MdlQ,
                   [&](const auto& r) { return !r || r->pDoc == nullptr || (r->pDoc == doc && r->eMsgID == msgId); });
     // Records without a document never get in, so every one gone was a match.
-    return queue_.size() < before ? 1 : 0;
+    return MdlQ.size() < before ? 1 : 0;
 }
 
 int32_t MultiSaveQueue::MdlQ_move(std::vector<std::unique_ptr<CMultiDloadMsg>>& destination)
 {
-    if (queue_.empty())
+    if (MdlQ.empty())
         return 0;
-    destination = std::move(queue_);
-    queue_.clear();
+    destination = std::move(MdlQ);
+    MdlQ.clear();
     return 1;
 }
 
@@ -134,9 +134,9 @@ void MultiSaveQueue::OnMultiSaveStateMonitor(std::unique_ptr<CMultiDloadMsg> rec
         }
     } catch (const std::exception& error) {
         win::OutputDebugString(
-            win::FormatString("CSarnBar: a download step failed (%zu waiting): %s\n", queue_.size(), error.what()));
+            win::FormatString("CSarnBar: a download step failed (%zu waiting): %s\n", MdlQ.size(), error.what()));
     } catch (...) {
-        win::OutputDebugString(win::FormatString("CSarnBar: a download step failed (%zu waiting)\n", queue_.size()));
+        win::OutputDebugString(win::FormatString("CSarnBar: a download step failed (%zu waiting)\n", MdlQ.size()));
     }
     draining_ = false;
 }

@@ -68,7 +68,7 @@ public:
     // Hands every waiting record to destination (replacing its content); 0
     // and destination untouched when none waits.
     int32_t MdlQ_move(std::vector<std::unique_ptr<CMultiDloadMsg>>& destination);
-    int32_t GetMdlQueueSize() const { return static_cast<int32_t>(queue_.size()); }
+    int32_t GetMdlQueueSize() const { return static_cast<int32_t>(MdlQ.size()); }
     // Posts start steps for waiting scenes of one download class while the
     // running downloads stay below the class's limit; 1 when one was posted.
     int32_t UnDloadGroupStart();
@@ -85,6 +85,6 @@ private:
     void CarryOutStep(CMultiDloadMsg& record);
 
     std::unique_ptr<MultiSaveQueuePort> port_;
-    std::vector<std::unique_ptr<CMultiDloadMsg>> queue_;
+    std::vector<std::unique_ptr<CMultiDloadMsg>> MdlQ;
     bool draining_ = false;
 };

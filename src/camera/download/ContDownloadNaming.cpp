@@ -73,6 +73,17 @@ void ContDownloadParam::StoreFolderName()
     m_strFolder = GetPathFileName(TrimTrailingBackslashes(m_strBase));
 }
 
+bool ContDownloadParam::SetBaseAndApplyNames(const std::string& base, const std::string& name,
+                                             const std::string& extension, bool keepStem, bool regenerate,
+                                             std::string& error)
+{
+    m_strBase = base;
+    const std::string numbered = MakeOutputPath(GetFirstCheckedOutputPath(), name, extension);
+    const bool applied = ApplyOutputNames(5, 5, numbered, keepStem, regenerate, error);
+    StoreFolderName();
+    return applied;
+}
+
 std::string ContDownloadParam::SetFolderAndNames(const std::string& folder, const std::string& name,
                                                  const std::string& extension, bool keepStem)
 {

@@ -84,6 +84,7 @@ public:
     int GetSaveRangeUnion();
     int GetSaveRangeUnion(double& start, double& end);
     int GetRecRangeUnion(double& start, double& end, bool timeMode) const;
+    int IsRecRangeInSave(int scene, int pair, std::pair<double, double>& range, bool timeMode) const;
     // Frame numbers (counterShowsFrames) at the rate become seconds, exactly
     // (plainConversion) or on each scene's block list, then every checked
     // scene takes the range.
@@ -102,6 +103,8 @@ public:
     bool ApplyOutputNames(int32_t numberingType, int32_t type, const std::string& prefix, bool keepStem,
                           bool regenerate, std::string& error);
     bool ApplyOutputNamesOwnType(const std::string& prefix, bool regenerate, std::string& error);
+    bool SetBaseAndApplyNames(const std::string& base, const std::string& name, const std::string& extension,
+                              bool keepStem, bool regenerate, std::string& error);
     std::string SetFolderAndNames(const std::string& folder, const std::string& name, const std::string& extension,
                                   bool keepStem);
 

@@ -102,6 +102,29 @@ int ContDownloadParam::GetRecRangeUnion(double& start, double& end, bool timeMod
     return 1;
 }
 
+int ContDownloadParam::IsRecRangeInSave(int sceneIndex, int pairIndex, std::pair<double, double>& range,
+                                        bool timeMode) const
+{
+    const SceneParam* scene = GetScene(sceneIndex);
+    if (!scene || !scene->GetRecTimeRange(pairIndex, range))
+        return 0;
+    if (timeMode) {
+        const double lo = std::max(range.first, scene->m_dSaveStart);
+        const double hi = std::min(range.second, scene->m_dSaveEnd);
+        if (!IsValidPair(range.first, range.second) || !IsValidPair(scene->m_dSaveStart, scene->m_dSaveEnd) ||
+            lo > hi)
+            return 0;
+        range = {lo, hi};
+        return 1;
+    }
+    const bool valid = IsValidPair(scene->m_iRecStartFrame, scene->m_iRecEndFrame) &&
+                       IsValidPair(scene->m_iSaveStartFrame, scene->m_iSaveEndFrame);
+    return valid && std::min(scene->m_iRecEndFrame, scene->m_iSaveEndFrame) >=
+                        std::max(scene->m_iRecStartFrame, scene->m_iSaveStartFrame)
+               ? 1
+               : 0;
+}
+
 void ContDownloadParam::SetTimeRangeAll(double start, double end, int32_t rate, bool plainConversion,
                                         bool counterShowsFrames)
 {

@@ -62,7 +62,9 @@ public:
     void SetSaveStarted(int32_t started) { m_bSaveStarted = started; }
     bool IsSaveStarted() const { return m_bSaveStarted != 0; }
     void SetGroup(int32_t group) { m_iGroup = group; }
+    int32_t GetGroup() const { return m_iGroup; }
     void SetDL(int32_t begun = 0) { m_bDL = begun; }
+    int32_t GetSegCount() const { return m_iSegCount; }
     const std::string& GetCameraName() const { return m_strCamName; }
     const SBILIST& GetBlockList() const { return m_BlockList; }
     SBILIST& GetBlockList() { return m_BlockList; }
@@ -76,6 +78,7 @@ public:
     // Cuts the requested range (times, or frame numbers when timeMode is
     // false) to the recording and stores it as times and frames.
     void ApplySaveRange(bool timeMode, double start, double end);
+    void ReapplySaveRange(bool timeMode) { ApplySaveRange(timeMode, m_dSaveStart, m_dSaveEnd); }
     // Frame pairs: a not-set pair takes the range; a valid one widens to the
     // union. False when both the member pair and the range are invalid.
     bool CombineRecRange(int32_t start, int32_t end);

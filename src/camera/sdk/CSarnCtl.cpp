@@ -11,6 +11,9 @@ namespace {
 constexpr int32_t kStateCode = 1028;
 constexpr int32_t kCode164 = 1041;
 constexpr int32_t kLongCommandCode = 8000;
+constexpr int32_t kCode169 = 1074;
+constexpr int32_t kCode170 = 1073;
+constexpr int32_t kSyncParameter = 3004;
 
 } // namespace
 
@@ -124,6 +127,16 @@ win::BOOL CSarnCtl::RunCmd167(int16_t node)
     return RunCommand(node, kStateCode, [&] { return CallMethod167(node); });
 }
 
+win::BOOL CSarnCtl::RunCmd169(int16_t node)
+{
+    return RunCommand(node, kCode169, [&] { return CallMethod169(node); });
+}
+
+win::BOOL CSarnCtl::RunCmd170(int16_t node)
+{
+    return RunCommand(node, kCode170, [&] { return CallMethod170(node); });
+}
+
 win::BOOL CSarnCtl::RunCmd179(int16_t node, const std::string& first, const std::string& second)
 {
     return RunCommand(node, kStateCode, [&] { return CallMethod179(node, first, second); });
@@ -195,6 +208,11 @@ win::BOOL CSarnCtl::SetBoolean(int16_t node, int32_t id, win::BOOL value)
 win::BOOL CSarnCtl::SetRange(int16_t node, int32_t id, int32_t first, int32_t second)
 {
     return WriteParam(node, id, [&] { return CallMethod155(node, id, first, second); });
+}
+
+win::BOOL CSarnCtl::SendLong3004(int16_t node, int32_t value)
+{
+    return CallMethod147(node, kSyncParameter, value);
 }
 
 win::BOOL CSarnCtl::GetPropBool178Guarded()

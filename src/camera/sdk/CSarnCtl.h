@@ -59,6 +59,8 @@ public:
     // The long command: waits up to the long limit, then puts the limit back.
     win::BOOL RunCmd166(int16_t node);
     win::BOOL RunCmd167(int16_t node);
+    win::BOOL RunCmd169(int16_t node);
+    win::BOOL RunCmd170(int16_t node);
     // The camera-to-file transfer of a converted save, with its two texts.
     win::BOOL RunCmd179(int16_t node, const std::string& first, const std::string& second);
     // Selects the node (property 10) and runs parameter command id.
@@ -79,6 +81,8 @@ public:
     virtual win::BOOL SetBoolean(int16_t node, int32_t id, win::BOOL value);
     virtual win::BOOL SetRange(int16_t node, int32_t id, int32_t first, int32_t second);
 
+    // Without a wait.
+    win::BOOL SendLong3004(int16_t node, int32_t value);
     // Property 178, with every failure of the control swallowed (0 read).
     win::BOOL GetPropBool178Guarded();
     void PutPropBool178Guarded(win::BOOL value);

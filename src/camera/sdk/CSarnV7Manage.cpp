@@ -58,6 +58,12 @@ int32_t CSarnV7Manage::Connect(std::vector<CSarnV7Device>& devices, const V7Conn
     return ConnectWith(devices, entries, extended, 0);
 }
 
+int32_t CSarnV7Manage::ConnectExtended(std::vector<CSarnV7Device>& devices, const V7ConnectionMap& entries,
+                                       int32_t, bool extended)
+{
+    return ConnectWith(devices, entries, extended, kV7InfoInExtended);
+}
+
 int32_t CSarnV7Manage::ConnectWith(std::vector<CSarnV7Device>& devices, const V7ConnectionMap& entries,
                                    bool extended, size_t recordOffset)
 {

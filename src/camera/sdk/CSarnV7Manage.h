@@ -48,6 +48,9 @@ public:
     // with the entry matched to it. 1 when every connection call succeeded
     // and there was at least one; the nodes stay either way.
     int32_t Connect(std::vector<CSarnV7Device>& devices, const V7ConnectionMap& entries, bool extended);
+    // The same, handing method 2 the device part of each entry.
+    int32_t ConnectExtended(std::vector<CSarnV7Device>& devices, const V7ConnectionMap& entries, int32_t value,
+                            bool extended);
 
     // Closes and deletes every node, searches again and reconnects the
     // wanted l5 units: 2 when none is found, 3 when connecting fails, else 1

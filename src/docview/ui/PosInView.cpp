@@ -81,6 +81,12 @@ void CPosInView::SetFrame(ui::ViewFrame frame)
         FitWindowToImage();
 }
 
+void CPosInView::RefreshImageLayout()
+{
+    LayoutScrollBars();
+    viewport()->update();
+}
+
 bool CPosInView::SetZoom(int numerator, int denominator, bool redraw)
 {
     inZoomChange = true;

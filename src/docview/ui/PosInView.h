@@ -89,6 +89,7 @@ public:
     void ScrollToPlace(int x, int y, int clientX, int clientY, bool updateBars);
     void UpdateScrollOrigin(int x, int y, bool updateBars);
     win::POINT GetViewCentre() const { return geometry_.GetViewCentre(); }
+    void RefreshImageLayout();
 
     PosInViewGeometry& Geometry() { return geometry_; }
     const BmpDspControl& Control() const { return geometry_.Control(); }

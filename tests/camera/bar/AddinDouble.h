@@ -2,7 +2,8 @@
 
 // An acquisition add-in double: its entry table logs what the bar's side
 // tells its devices ("status <context> <status>", "prepare", "trigger",
-// "stop", "count", "info") and answers whether they are connected.
+// "stop", "count", "info") and answers whether they are connected and, for
+// a device, its sampling value (1000 + its context) and channel count (4).
 
 #include "camera/bar/AddinCameraRecord.h"
 #include "wave/AddinWrappers.h"
@@ -28,6 +29,8 @@ public:
         table[0] = 31;
         table[11] = reinterpret_cast<AIWord>(&NotifyStatus);
         table[12] = reinterpret_cast<AIWord>(&Prepare);
+        table[14] = reinterpret_cast<AIWord>(&GetSamplingValue);
+        table[15] = reinterpret_cast<AIWord>(&GetSamplingChannels);
         table[16] = reinterpret_cast<AIWord>(&OnTriggerOut);
         table[17] = reinterpret_cast<AIWord>(&OnCameraStop);
         table[23] = reinterpret_cast<AIWord>(&IsDeviceConnected);
@@ -66,6 +69,8 @@ private:
         return 1;
     }
     static int32_t IsDeviceConnected(uint64_t) { return current_->connected; }
+    static int32_t GetSamplingValue(uint64_t context) { return 1000 + static_cast<int32_t>(context); }
+    static int16_t GetSamplingChannels(uint64_t) { return 4; }
     static int32_t SetCameraCount(uint64_t context, int16_t count)
     {
         Log("count " + std::to_string(context) + " " + std::to_string(count));

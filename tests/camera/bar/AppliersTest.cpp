@@ -131,6 +131,8 @@ TEST_F(Appliers, EachCameraIsServedOnceThroughItsFirstDocumentThatPassesTheGate)
         {"no warning flag", [&] { return bar->Appliers().SetWarningFlagsKind13({}); }, 0, {}},
         {"time stamp to VIEW and READY", [&] { return bar->Appliers().SetTimeStampKind9("OFF"); }, 1,
          {"a 2060 OFF", "view 2060 OFF"}},
+        {"time stamp of the PZ family", [&] { return bar->Appliers().SetTimeStampKind13("OFF"); }, 1,
+         {"pz 2060 OFF"}},
         {"time stamp over the node map",
          [&] {
              bar->Appliers().SetTimeStampMapKind9("ON");

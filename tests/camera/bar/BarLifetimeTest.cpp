@@ -4,6 +4,7 @@
 
 #include "BarFixture.h"
 #include "camera/bar/SarnBarPort.h"
+#include "camera/docs/TestCameraDoc.h"
 #include "outside/camsim/SimulatedV3Control.h"
 #include "camera/sdk/V3ControlEvents.h"
 #include "camera/sdk/V3ControlSink.h"
@@ -58,21 +59,47 @@ TEST_F(BarLifetime, AFreshBarHasNoCamerasAndNoSequenceStep)
     EXPECT_EQ(bar->IsAnyCameraConnected(), 0);
     EXPECT_EQ(bar->GetCountdownRemaining(), 0);
     EXPECT_EQ(bar->IsContSaving(), 0);
+    EXPECT_EQ(bar->Connection().GetJCamConnectResult(), -1);
+    EXPECT_FALSE(bar->Connection().IsJCamConnectDone());
+    EXPECT_EQ(bar->Connection().GetJCamListPending(), 0);
+    EXPECT_EQ(bar->Connection().GetDisconnectMask(), 0);
+    // What the main frame reads of the bar: its own frame and active document.
+    EXPECT_EQ(bar->GetMainFrameWnd(), &host->sequenceFrame);
+    EXPECT_EQ(bar->GetActiveMdiDoc(), nullptr);
+    EXPECT_EQ(CSarnBar::AlwaysTrue(), 1);
+    EXPECT_EQ(bar->UseAlternativeDocName(), 0);
+    // The main frame lets the download document go.
+    camdoctest::TestCameraDoc doc;
+    bar->SetDownloadDoc(&doc);
+    EXPECT_EQ(bar->ClearDownloadDoc(), nullptr);
+    EXPECT_EQ(bar->Downloads().DownloadDoc(), nullptr);
 }
 
 TEST_F(BarLifetime, AnyCameraConnectedReadsTheCountsAsTheHandlersLeaveThem)
 {
     // V3 and SDK v5 must be positive; the other three only non-zero.
+    // The family questions count only positive node counts.
     struct Case {
         CameraFamily family;
         int32_t nodes;
         int32_t connected;
+        int32_t hasCameras;
     };
-    for (const Case c : {Case{kFamilyV3, 2, 1}, Case{kFamilyV3, -1, 0}, Case{kFamilyV5, 1, 1}, Case{kFamilyV5, -1, 0},
-                         Case{kFamilyV6, -1, 1}, Case{kFamilyJCam, -1, 1}, Case{kFamilyV7, 3, 1}, Case{kFamilyV7, 0, 0}}) {
+    for (const Case c : {Case{kFamilyV3, 2, 1, 1}, Case{kFamilyV3, -1, 0, 0}, Case{kFamilyV5, 1, 1, 1},
+                         Case{kFamilyV5, -1, 0, 0}, Case{kFamilyV6, -1, 1, 0}, Case{kFamilyV6, 2, 1, 1},
+                         Case{kFamilyJCam, -1, 1, 0}, Case{kFamilyV7, 3, 1, 1}, Case{kFamilyV7, 0, 0, 0}}) {
         CSarnBar fresh(host);
         fresh.Family(c.family).Nodes = c.nodes;
         EXPECT_EQ(fresh.IsAnyCameraConnected(), c.connected) << c.family << " at " << c.nodes;
+        const int32_t has = fresh.HasCamerasKind18() + fresh.HasCamerasKind9() + fresh.HasCamerasKind13() +
+                            fresh.HasCamerasKind15to17();
+        EXPECT_EQ(has, c.hasCameras) << c.family << " at " << c.nodes;
+        const int32_t asked = c.family == kFamilyV3   ? fresh.HasCamerasKind18()
+                              : c.family == kFamilyV5 ? fresh.HasCamerasKind9()
+                              : c.family == kFamilyV6 ? fresh.HasCamerasKind13()
+                              : c.family == kFamilyV7 ? fresh.HasCamerasKind15to17()
+                                                      : 0;
+        EXPECT_EQ(asked, c.hasCameras) << c.family << " at " << c.nodes << ": the family's own question";
     }
 }
 
@@ -116,6 +143,8 @@ TEST_F(BarLifetime, WithoutAnInstalledControlTheBarWorksWithoutOne)
     EXPECT_FALSE(bar->GetV3Control().HasControl());
     EXPECT_EQ(bar->GetV3ControlVersionText(), "");
     EXPECT_EQ(bar->GetV5SdkVersionText(), "");
+    EXPECT_EQ(bar->GetV6SdkVersionText(), "");
+    EXPECT_EQ(bar->GetV7SdkVersionText(), "");
     EXPECT_EQ(bar->PrepareV3Control(), 0);
     EXPECT_TRUE(bar->Family(kFamilyV3).Ready) << "no V3 document: ready at once";
 }
@@ -152,6 +181,8 @@ TEST_F(BarLifetime, TheCloseLeavesTheControlsWhileADisconnectIsPending)
     EXPECT_EQ(bar->GetV6Control(), nullptr);
     EXPECT_EQ(bar->GetV7Control(), nullptr);
     EXPECT_EQ(bar->GetJCamManager(), nullptr);
+    EXPECT_EQ(bar->GetV6SdkVersionText(), "") << "without the control";
+    EXPECT_EQ(bar->GetV7SdkVersionText(), "") << "without the control";
 }
 
 TEST_F(BarLifetime, DestructionHandsANonEmptyBaseNameToTheApplication)

@@ -251,11 +251,11 @@ TEST_F(BarWindow, PendingTestDocumentIsTakenOnceAndOnlyWhileItIsATest)
 {
     CX9Doc test;
     host->testDoc = &test;
-    bar->Wiring().pendingTestDoc = &test;
+    bar->Wiring().PendingTestDoc = &test;
     EXPECT_EQ(bar->TakePendingTestDoc(), &test);
     EXPECT_EQ(bar->TakePendingTestDoc(), nullptr) << "cleared by the first take";
 
-    bar->Wiring().pendingTestDoc = &test;
+    bar->Wiring().PendingTestDoc = &test;
     host->testDoc = nullptr; // the test was closed meanwhile
     EXPECT_EQ(bar->TakePendingTestDoc(), nullptr);
     host->testDoc = &test;

@@ -85,6 +85,29 @@ TEST_F(AddinDevices, ADisconnectedDeviceIsNamedAndNothingIsNotified)
     EXPECT_TRUE(addin.calls.empty());
 }
 
+TEST_F(AddinDevices, TheSamplingInfoComesFromTheFirstAcquisitionDeviceWhileAllAreConnected)
+{
+    struct Case {
+        const char* name;
+        int32_t connected;
+        bool answer;
+        int32_t value;
+        int16_t channels;
+    };
+    const Case cases[] = {
+        {"connected", 1, true, 1011, 4},
+        {"a device not connected", 0, false, -1, -1},
+    };
+    for (const Case& c : cases) {
+        addin.connected = c.connected;
+        int32_t value = -1;
+        int16_t channels = -1;
+        EXPECT_EQ(notices.GetAddinSamplingInfo(value, channels), c.answer) << c.name;
+        EXPECT_EQ(value, c.value) << c.name;
+        EXPECT_EQ(channels, c.channels) << c.name;
+    }
+}
+
 TEST_F(AddinDevices, TheTextsKeepTheirRules)
 {
     EXPECT_EQ(notices.Flag(), 0);

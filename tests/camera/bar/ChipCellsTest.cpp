@@ -104,7 +104,7 @@ struct Cell : CameraCell {
     bool ver124 = false;
     void SetChipSelection(const CChpSelParam& chips) override { selections.push_back(chips.ToString()); }
     const std::vector<CameraCellItem>& Items() const override { return items; }
-    const CameraCellItem* CurrentItem() const override { return nullptr; }
+    const CameraCellItem* CurrentItem() const override { return items.empty() ? nullptr : &items.front(); }
     void UpdateCell(int16_t segment, const Bitmap*, const std::string&, int32_t) override
     {
         pictures.push_back(segment);
@@ -174,6 +174,10 @@ TEST_F(ChipCells, CellsAreMadeOncePerCameraAfterEveryDocumentReadItsHeadsAgain)
 
     ASSERT_EQ(cells->made.size(), 2U);
     EXPECT_NE(bar->FindCameraCell("bz5", "H1"), nullptr);
+    EXPECT_EQ(bar->FindCameraCellItem("bz5", "H1"), nullptr) << "a cell showing no item yet";
+    cells->made[0]->items = {{1, "first"}};
+    EXPECT_EQ(bar->FindCameraCellItem("bz5", "H1"), &cells->made[0]->items.front());
+    EXPECT_EQ(bar->FindCameraCellItem("bz5", "H4"), nullptr) << "no cell for the camera";
     EXPECT_TRUE(cells->made[0]->ver124);
     EXPECT_FALSE(cells->made[1]->ver124);
     EXPECT_EQ(cells->made[0]->selections.size(), 1U) << "the twin makes no second cell";

@@ -26,11 +26,15 @@ class ConnectSetup : public ::testing::Test, public ConnectFixture {};
 struct DazeConnect : ConnectFixture {
     // The SDK-v7 family's two cameras on simulated nodes: node 1 an L1m,
     // node 2 an L5v, each with its 8003 text.
+    // rateAdjust: both cameras' 8004 text; empty, none.
     void AddDazeCameras(const std::string& l1mCapability, const std::string& l5vCapability,
-                        const std::string& version)
+                        const std::string& version, const std::string& rateAdjust = "")
     {
-        nodes = {std::make_shared<camsim::SimCameraNode>(1, camdoctest::SarnV5Fixture() + "\n8003 " + l1mCapability),
-                 std::make_shared<camsim::SimCameraNode>(2, camdoctest::SarnV5Fixture() + "\n8003 " + l5vCapability)};
+        const std::string rate = rateAdjust.empty() ? "" : "\n8004 " + rateAdjust;
+        nodes = {std::make_shared<camsim::SimCameraNode>(
+                     1, camdoctest::SarnV5Fixture() + "\n8003 " + l1mCapability + rate),
+                 std::make_shared<camsim::SimCameraNode>(
+                     2, camdoctest::SarnV5Fixture() + "\n8003 " + l5vCapability + rate)};
         control = std::make_unique<camsim::SimStoreCamCtl>(nodes, Context());
         control->SetSdkVersionText(version);
         beforeDispatch = [this] {
@@ -65,15 +69,23 @@ TEST(ConnectDaze, TheDAzeCamerasProbeTheirCapabilitiesWhenTheirFamilyIsReady)
         const char* l1m;
         const char* l5v;
         const char* version;
+        const char* rateAdjust;
         bool l1mBit0, l1mTrigger, l5vBit0, l5vTrigger, split;
+        // The transfer-rate adjustment check, and the cameras it finds
+        // without capability bit 0.
+        uint8_t rateReady;
+        size_t withoutBit0;
     };
     const Row rows[] = {
-        {"17", "16", "1.0.10.26", true, true, false, true, true},
-        {"0", "1", "1.0.10.25", false, false, true, false, false},
+        {"17", "16", "1.0.10.26", "1", true, true, false, true, true, 255, 1},
+        {"0", "1", "1.0.10.25", "", false, false, true, false, false, 254, 0},
+        {"1", "1", "1.0.10.26", "ON", true, false, true, false, true, 1, 0},
     };
     for (const Row& row : rows) {
         DazeConnect fixture;
-        fixture.AddDazeCameras(row.l1m, row.l5v, row.version);
+        fixture.AddDazeCameras(row.l1m, row.l5v, row.version, row.rateAdjust);
+        CSarnBar::CameraDocList lacking;
+        EXPECT_EQ(fixture.bar->CheckDAzeRateAdjustReady(lacking), 0) << "no DAze camera connected yet";
         fixture.ConnectDaze();
         ASSERT_TRUE(fixture.bar->Family(kFamilyV7).Ready) << row.l1m;
         EXPECT_EQ(fixture.bar->NodeMap(kFamilyV7).size(), 2u);
@@ -82,6 +94,10 @@ TEST(ConnectDaze, TheDAzeCamerasProbeTheirCapabilitiesWhenTheirFamilyIsReady)
         EXPECT_EQ(fixture.l5v.HasCapabilityBit0(), row.l5vBit0) << row.l5v;
         EXPECT_EQ(fixture.l5v.HasGTrigger(), row.l5vTrigger) << row.l5v;
         EXPECT_EQ(fixture.l5v.IsSplitDisplayEnabled(), row.split) << row.version;
+        EXPECT_EQ(fixture.bar->CheckDAzeRateAdjustReady(lacking), row.rateReady) << row.l1m;
+        EXPECT_EQ(lacking.size(), row.withoutBit0) << row.l1m;
+        if (row.withoutBit0 != 0)
+            EXPECT_EQ(lacking.front(), &fixture.l5v);
     }
 }
 

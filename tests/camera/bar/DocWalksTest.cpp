@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 using namespace camerabar;
 
@@ -46,12 +47,20 @@ public:
     bool IsParam2057Set() override { return param2057; }
     int32_t GetCamParam1538() override { return param1538; }
     int GetSegmentCount() const override { return segments; }
+    std::string GetDisplayName() const override { return name; }
     int32_t HideSegment(int32_t segment) override
     {
         hidden.push_back(segment);
         return 0;
     }
     void RefreshCustomSizeText() override { ++customSizeRefreshes; }
+    int CameraCommand6() override
+    {
+        ++stops;
+        if (onStop)
+            onStop();
+        return 1;
+    }
     void SetStatus(const std::string& status) { statusText_ = status; }
 
     int kind;
@@ -62,11 +71,22 @@ public:
     bool param2057 = false;
     int32_t param1538 = 0;
     int segments = 1;
+    std::string name;
     std::vector<int32_t> hidden;
     int customSizeRefreshes = 0;
+    int stops = 0;
+    std::function<void()> onStop;
 };
 
 using Listed = bartest::ListedDocs;
+
+// The node maps a test fills, as the lists read them.
+class Maps : public CameraDocListsPort {
+public:
+    const CameraNodeMap& NodeMap(CameraFamily family) const override { return maps[family]; }
+    bool AnyCameraConnected() const override { return true; }
+    std::array<CameraNodeMap, 5> maps;
+};
 
 class DocWalks : public ::testing::Test, public bartest::BarFixture {
 protected:
@@ -126,12 +146,6 @@ TEST_F(DocWalks, FindersByTextsTakeTheFirstConnectedMatchInNodeOrder)
     Camera l5{{17, "l5_", "H4", "3"}};
     Camera l1{{16, "l1v", "H5", "4"}};
     // The finders read only the node maps: no bar is needed.
-    class Maps : public CameraDocListsPort {
-    public:
-        const CameraNodeMap& NodeMap(CameraFamily family) const override { return maps[family]; }
-        bool AnyCameraConnected() const override { return true; }
-        std::array<CameraNodeMap, 5> maps;
-    };
     auto port = std::make_unique<Maps>();
     port->maps[kFamilyV5] = {{1, {&v5off}}, {3, {&v5}}, {7, {&v5later}}};
     port->maps[kFamilyV6] = {{2, {&v6}}};
@@ -158,6 +172,57 @@ TEST_F(DocWalks, FindersByTextsTakeTheFirstConnectedMatchInNodeOrder)
         EXPECT_EQ(lists.FindDocByTextsAllFamilies(c.type, c.head, c.number), c.found) << c.name;
     EXPECT_EQ(lists.FindV6DocByTypeHeadAndNumber("bz8", "H1", "1"), nullptr);
     EXPECT_EQ(lists.FindKind15to17DocByTexts("bz8", "H1", "1"), nullptr);
+}
+
+TEST_F(DocWalks, FindersByNameSearchTheMapsInFamilyOrder)
+{
+    Camera v3{{18, "kt1", "H0"}};
+    Camera v5off{{9, "bz8", "H1", "1", false}};
+    Camera v5{{9, "bz8", "H2"}};
+    Camera v6{{13, "pz1", "H3"}};
+    Camera x9{{8, "x9", "H4"}};
+    Camera l1{{16, "l1v", "H5"}};
+    v3.name = "shared";
+    v6.name = "shared";
+    v5off.name = "bz";
+    v5.name = "bz";
+    x9.name = "x9";
+    l1.name = "l1";
+    ui::MessageQueue frame;
+    auto port = std::make_unique<Maps>();
+    port->maps[kFamilyV3] = {{1, {&v3}}};
+    port->maps[kFamilyV5] = {{1, {&v5off}}, {2, {&v5}}};
+    port->maps[kFamilyV6] = {{4, {&v6, &frame}}};
+    port->maps[kFamilyJCam] = {{1, {&x9}}};
+    port->maps[kFamilyV7] = {{1, {&l1}}};
+    const CameraDocLists lists(std::move(port));
+
+    struct Case {
+        const char* name;
+        std::function<CDevCtlDoc*()> find;
+        CDevCtlDoc* found;
+    };
+    const auto byName = [&](const std::string& name) { return [&lists, name] { return lists.FindDocByName(name); }; };
+    const std::vector<Case> cases = {
+        {"the V3 map before the SDK v6 one", byName("shared"), &v3},
+        {"the first node, connected or not", byName("bz"), &v5off},
+        {"X9 before SDK v7", byName("x9"), &x9},
+        {"SDK v7 last", byName("l1"), &l1},
+        {"no camera of the name", byName("none"), nullptr},
+        {"V3 lookup", [&] { return lists.FindV3DocByName("shared"); }, &v3},
+        {"SDK v5 lookup", [&] { return lists.FindV5DocByName("bz"); }, &v5off},
+        {"SDK v6 lookup", [&] { return lists.FindV6DocByName("shared"); }, &v6},
+        {"SDK v6 lookup, a name of another map", [&] { return lists.FindV6DocByName("bz"); }, nullptr},
+        {"X9 lookup", [&] { return lists.FindJCamDocByName("x9"); }, &x9},
+        {"SDK v7 lookup", [&] { return lists.FindV7DocByName("l1"); }, &l1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.find(), c.found) << c.name;
+    EXPECT_EQ(lists.FindV6FrameByTypeAndHead("pz1", "H3"), &frame);
+    EXPECT_EQ(lists.FindV6FrameByTypeAndHead("pz1", "H1"), nullptr);
+    v6.connected = false;
+    EXPECT_EQ(lists.FindV6FrameByTypeAndHead("pz1", "H3"), nullptr) << "the camera has gone";
+    EXPECT_EQ(bar->FindDocByName("shared"), nullptr) << "the bar's own maps are empty";
 }
 
 TEST_F(DocWalks, QuestionsToEveryCamera)
@@ -297,6 +362,53 @@ TEST_F(DocWalks, LinearRecordingsGetTheSdkV6ListCommandOnceAV6CameraIsRegistered
     withV6.RunLinearRecNodes();
     EXPECT_EQ(sent(0), 0U) << "a camera recording NORMAL";
     EXPECT_EQ(sent(1), 1U);
+}
+
+TEST_F(DocWalks, TheSdkV6CamerasAreStoppedOutOfViewWithinTheirLimit)
+{
+    camsim::SimulatedCameraInstaller sim{camsdk::SarnGeneration::V6};
+    CSarnBar withV6(host, Context());
+    ASSERT_EQ(withV6.CreateBarWindow(std::make_shared<ui::MessageQueue>()), 0);
+    std::vector<camsdk::CSarnV6Device> devices(1);
+    devices[0].deviceType = "pz1 ";
+    devices[0].cid = 40;
+    devices[0].unitNumber = -1;
+    devices[0].present = 1;
+    ASSERT_TRUE(withV6.GetV6Control()->UnitManager().Connect(devices, false));
+    for (const auto& camera : sim.Cameras())
+        camera->Drain();
+
+    struct Case {
+        const char* name;
+        const char* status;
+        bool connected;
+        bool leaves; // the stop takes the camera to READY; else 10 s pass
+        int32_t result;
+        int stops;
+    };
+    const Case cases[] = {
+        {"VIEW is stopped", "VIEW", true, true, 1, 1},
+        {"EXPORT is stopped", "EXPORT", true, true, 1, 1},
+        {"READY is left alone", "READY", true, true, 1, 0},
+        {"a camera staying in VIEW runs out after 30 s", "VIEW", true, false, 0, 3},
+        {"a camera not connected is passed", "VIEW", false, true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        source->docs.clear();
+        auto pz = Add({13, "pz1", "H1", "1", c.connected});
+        pz->SetNodeNumber(1);
+        sim.Camera(0)->SetParamText(1502, c.status);
+        pz->onStop = [&] {
+            if (c.leaves)
+                sim.Camera(0)->SetParamText(1502, "READY");
+            else
+                clock += 10000;
+        };
+        EXPECT_EQ(withV6.WaitV5CamerasLeaveView(), 1) << c.name << ": no SDK-v5 camera";
+        EXPECT_EQ(pz->stops, 0) << c.name;
+        EXPECT_EQ(withV6.WaitV6CamerasLeaveView(), c.result) << c.name;
+        EXPECT_EQ(pz->stops, c.stops) << c.name;
+    }
 }
 
 TEST_F(DocWalks, PreparingTheThirdGenerationControlPutsProperty171Back)

@@ -131,6 +131,38 @@ TEST(FamilyNodeWalks, TheReadyWaitStopsCamerasButNotOneInWait)
     }
 }
 
+TEST(FamilyNodeWalks, EveryFamilyWaitsEvenAfterAnotherFailed)
+{
+    // Camera 1 stays in the SDK-v5 map, camera 2 moves to the SDK-v7 map
+    // and camera 3 to the X9 map, which has no part in the wait.
+    struct Row {
+        const char* what;
+        std::vector<std::string> statuses;
+        bool v7Gone;
+        int32_t result;
+        std::vector<std::string> after;
+    };
+    const Row rows[] = {
+        {"the v5 camera runs out, the v7 camera still gets READY", {"WAIT", "VIEW", "VIEW"}, false, 0,
+         {"WAIT", "READY", "VIEW"}},
+        {"all READY", {"VIEW", "VIEW", "VIEW"}, false, 1, {"READY", "READY", "VIEW"}},
+        {"the v7 camera gone", {"READY", "VIEW", "READY"}, true, 1, {"READY", "VIEW", "READY"}},
+    };
+    for (const Row& row : rows) {
+        Walks w(row.statuses);
+        auto& maps = w.family->maps;
+        maps[camerabar::kFamilyV7][2] = maps[kFamilyV5][2];
+        maps[camerabar::kFamilyJCam][3] = maps[kFamilyV5][3];
+        maps[kFamilyV5].erase(2);
+        maps[kFamilyV5].erase(3);
+        if (row.v7Gone)
+            w.family->nodes[1]->SetConnected(false);
+        EXPECT_EQ(w.walks.WaitAllFamiliesReady(true), row.result) << row.what;
+        for (size_t i = 0; i < row.after.size(); ++i)
+            EXPECT_EQ(w.family->Status(i), row.after[i]) << row.what << " camera " << i;
+    }
+}
+
 TEST(FamilyNodeWalks, TheOtherDocumentsOfACameraArePolledUntilReady)
 {
     struct Row {

@@ -45,6 +45,15 @@ protected:
         bar->SetNodeEntry(kFamilyV6, 1, &pz.doc, nullptr);
         bar->Family(kFamilyV6).Nodes += 1;
     }
+    // A fresh bar on the window, with the simulated PZ camera filed.
+    void FreshBarWithPz(camdoctest::SimulatedPzOf<>& pz,
+                        std::shared_ptr<TextWindow> window = std::make_shared<TextWindow>())
+    {
+        source->docs.clear();
+        bar = std::make_unique<CSarnBar>(host, Context());
+        bar->CreateBarWindow(window);
+        FilePz(pz);
+    }
 };
 
 TEST_F(FamilyWalks, WhatThePzCameraReceives)
@@ -90,12 +99,9 @@ TEST_F(FamilyWalks, WhatThePzCameraReceives)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto texts = std::make_shared<TextWindow>();
-        source->docs.clear();
-        bar = std::make_unique<CSarnBar>(host, Context());
-        bar->CreateBarWindow(texts);
         host->settings = AppSettings();
         camdoctest::SimulatedPzOf<> pz;
-        FilePz(pz);
+        FreshBarWithPz(pz, texts);
         if (c.arrange)
             c.arrange(pz, *host);
         pz.camera->ClearLog();
@@ -109,10 +115,108 @@ TEST_F(FamilyWalks, WhatThePzCameraReceives)
     }
 }
 
-// A PZ camera as the bar's I/O setting reaches it.
+// What the bar's questions and refreshes over the SDK-v6 family answer
+// with the PZ camera filed, connected or gone.
+TEST_F(FamilyWalks, WhatTheWalksAnswerOverThePzCamera)
+{
+    using Pz = camdoctest::SimulatedPzOf<>;
+    struct Case {
+        const char* name;
+        std::function<void(Pz&)> arrange;
+        std::function<std::string(CSarnBar&, Pz&)> answer;
+        std::string expected;
+    };
+    const auto offline = [](Pz& pz) { pz.camera->SetConnected(false); };
+    const auto copyFrames = [](const char* text) { return [text](Pz& pz) { pz.camera->SetText(1657, text); }; };
+    const auto anyCopyFrames = [](CSarnBar& bar, Pz&) { return std::to_string(bar.AnyPzCopyFrameSet()); };
+    const auto cached1088 = [](void (CSarnBar::*refresh)()) {
+        return [refresh](CSarnBar& bar, Pz& pz) {
+            (bar.*refresh)();
+            return pz.doc.GetCachedParam1088Text();
+        };
+    };
+    const auto kinds = [](CSarnBar& bar, Pz&) {
+        return std::to_string(bar.HasCamerasKind18()) + std::to_string(bar.HasCamerasKind9()) +
+               std::to_string(bar.HasCamerasKind13()) + std::to_string(bar.HasCamerasKind15to17());
+    };
+    const auto storageText = [](CSarnBar& bar, Pz& pz) {
+        std::string text;
+        const uint16_t code = bar.FormatStorageErrorText(pz.doc, text);
+        const bool namesTheNode = text.find("CID:\t\t\t\t\t1\nSegment:") != std::string::npos;
+        return std::to_string(code) + (namesTheNode ? " node 1" : " " + text);
+    };
+    const auto pzFlag = [](CSarnBar& bar, Pz& pz) {
+        EXPECT_EQ(bar.RefreshPzParam1673Flags(), 1);
+        return std::to_string(pz.doc.IsParam1673Present());
+    };
+    const std::vector<Case> cases{
+        {"The1088TextIsCached", [](Pz& pz) { pz.camera->SetText(1088, "ABC"); },
+         cached1088(&CSarnBar::RefreshV6Param1088Texts), "ABC"},
+        {"AGoneCameraKeepsItsCopy", offline, cached1088(&CSarnBar::RefreshV6Param1088Texts), ""},
+        {"TheV5RefreshLeavesTheV6Map", {}, cached1088(&CSarnBar::RefreshV5Param1088Texts), ""},
+        {"FramesToCopy", copyFrames("1 2 3"), anyCopyFrames, "1"},
+        {"NoFramesToCopy", copyFrames("1 2 0"), anyCopyFrames, "0"},
+        {"NoCopyRecordWhileGone", offline, anyCopyFrames, "0"},
+        {"OnlyTheSdkV6FamilyHasCameras", {}, kinds, "0010"},
+        {"StorageShortOfCapacity", {}, storageText, "116 node 1"},
+        {"The1673FlagWithAText", [](Pz& pz) { pz.camera->SetText(1673, "P0 x"); }, pzFlag, "1"},
+        {"The1673FlagWithoutText", [](Pz& pz) { pz.camera->SetText(1673, ""); }, pzFlag, "0"},
+        {"The1673FlagWhileGone", offline, pzFlag, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pz pz;
+        FreshBarWithPz(pz);
+        if (c.arrange)
+            c.arrange(pz);
+        EXPECT_EQ(c.answer(*bar, pz), c.expected);
+    }
+}
+
+// PASS on a PZ camera after the SDK-v6 family's set-up: to 1673 in VIEW or
+// 1674 otherwise only while the camera had a 1673 text when it connected,
+// else to 1090 as on the BZ cameras.
+TEST_F(FamilyWalks, PassFollowsWhatTheSdkV6ConnectionFoundOf1673)
+{
+    struct Case {
+        const char* name;
+        const char* text1673;
+        const char* status;
+        Lines written;
+    };
+    const Case cases[] = {
+        {"NoTextGoesTo1090", "", "VIEW", {"1090="}},
+        {"TextInViewGoesTo1673", "P0 x", "VIEW", {"1673=PASS"}},
+        {"TextInReadyGoesTo1674", "P0 x", "READY", {"1674=PASS"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        camdoctest::SimulatedPzOf<> pz;
+        FreshBarWithPz(pz);
+        pz.camera->SetText(1673, c.text1673);
+        bar->OnV6Connected(1);
+        pz.doc.SetStatusText(c.status);
+        pz.camera->ClearLog();
+        EXPECT_EQ(pz.doc.TriggerCamParam1090(), 1);
+        EXPECT_EQ(pz.camera->Writes(), c.written);
+    }
+}
+
+// A camera as the bar's trigger settings reach it: a PZ camera (kind 13)
+// unless told.
 class TriggerPairDoc : public bartest::ScriptedDoc {
 public:
-    TriggerPairDoc(bartest::CallLog& log, bool pz7) : ScriptedDoc(log, 13, "pz"), pz7_(pz7) {}
+    TriggerPairDoc(bartest::CallLog& log, bool pz7, int kind = 13) : ScriptedDoc(log, kind, "pz"), pz7_(pz7) {}
+    int SetTrig1Polarity(const std::string& text) override
+    {
+        calls.push_back("polarity " + text);
+        return 1;
+    }
+    int SetX9Param6202Text(const std::string& text) override
+    {
+        calls.push_back("6202 " + text);
+        return 1;
+    }
     int32_t GetCachedPz7Value() override { return pz7_ ? 1 : 0; }
     int SetTrigInputAndPolarity(const std::string& input, const std::string& polarity) override
     {
@@ -160,6 +264,30 @@ TEST_F(FamilyWalks, TriggerInputAndPolarityReachThePz7CamerasAsFarAsTheyAreSet)
         bar->ApplyIoParamToPzDocs(set);
         EXPECT_EQ(pz7->calls, c.calls);
         EXPECT_TRUE(older->calls.empty()) << "not a PZ7 camera";
+    }
+}
+
+TEST_F(FamilyWalks, TheTwoTriggerTextsReachTheV3CamerasBothAlways)
+{
+    struct Case {
+        CSarnBar::TextPair texts;
+        int32_t both;
+        Lines calls;
+    };
+    const Case cases[] = {
+        {{"Posi", "ON"}, 1, {"polarity Posi", "6202 ON"}},
+        {{"", "ON"}, 0, {"polarity ", "6202 ON"}},
+        {{"Nega", ""}, 0, {"polarity Nega", "6202 "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts.First + "/" + c.texts.Second);
+        auto v3 = std::make_shared<TriggerPairDoc>(log, false, 18);
+        auto other = std::make_shared<TriggerPairDoc>(log, false);
+        source->docs = {v3, other};
+        bar->ApplyTrigTextsToGroup1(c.texts);
+        EXPECT_EQ(v3->calls, c.calls);
+        EXPECT_TRUE(other->calls.empty()) << "not a V3 camera";
+        EXPECT_EQ(CSarnBar::HasBothTexts(c.texts), c.both);
     }
 }
 

@@ -109,9 +109,31 @@ TEST(HubConnectInfo, NodeLookupsGoThroughTheFirstKeySeen)
         EXPECT_EQ(info.GetMasterHubId(c.node), c.hub) << c.node;
     }
 
-    info.SetNodeValue1(2, "42x");
-    EXPECT_EQ(info.GetNodeValue1(2), 42);
-    EXPECT_EQ(info.GetEntry(1)->Value1Text, "42x");
+    // Each number field of the node's entry: the text kept, its decimal
+    // value read back; an unmapped node reads 0 and changes nothing.
+    struct Field {
+        const char* name;
+        void (CTHubConnectInfo::*set)(int32_t, const std::string&);
+        int32_t (CTHubConnectInfo::*get)(int32_t) const;
+        std::string CTHubPathInfo::*text;
+    };
+    const Field fields[] = {
+        {"Value1", &CTHubConnectInfo::SetNodeValue1, &CTHubConnectInfo::GetNodeValue1, &CTHubPathInfo::Value1Text},
+        {"Value2", &CTHubConnectInfo::SetNodeValue2, &CTHubConnectInfo::GetNodeValue2, &CTHubPathInfo::Value2Text},
+        {"Value3", &CTHubConnectInfo::SetNodeValue3, &CTHubConnectInfo::GetNodeValue3, &CTHubPathInfo::Value3Text},
+        {"MasterNumber", &CTHubConnectInfo::SetNodeMasterNumber, &CTHubConnectInfo::GetNodeMasterNumber, nullptr},
+        {"SlaveNumber", &CTHubConnectInfo::SetNodeSlaveNumber, &CTHubConnectInfo::GetNodeSlaveNumber, nullptr},
+    };
+    for (const Field& f : fields) {
+        (info.*f.set)(2, "42x");
+        (info.*f.set)(7, "5");
+        EXPECT_EQ((info.*f.get)(2), 42) << f.name;
+        EXPECT_EQ((info.*f.get)(7), 0) << f.name << " unmapped";
+        if (f.text != nullptr)
+            EXPECT_EQ(info.GetEntry(1)->*f.text, "42x") << f.name;
+    }
+    EXPECT_EQ(info.GetEntry(1)->Master.NumberText, "42x");
+    EXPECT_EQ(info.GetEntry(1)->Slave.NumberText, "42x");
     info.RemoveNode(1);
     EXPECT_EQ(info.GetEntryCount(), 2u);
     EXPECT_EQ(info.GetNodeFlagFirst(1), 0) << "the mapping outlives the entry";
@@ -153,6 +175,45 @@ TEST(HubConnectInfo, SortsByLevelTextsAndKeepsAnEarlierSortWhenEmpty)
     EXPECT_EQ(info.GetSortedMasterLevel(9), -1);
     EXPECT_EQ(info.GetSortedCameraName(9), "");
     EXPECT_EQ(info.GetSortedSlaveIsCamera(1), 1);
+    // "zero" (index 1): M.1/1.C;S.1/2.C, both levels camera ends; index 9
+    // is past the list.
+    struct TextGetter {
+        const char* name;
+        std::string (CTHubConnectInfo::*get)(size_t) const;
+        std::string atOne;
+    };
+    const TextGetter texts[] = {
+        {"Value1Text", &CTHubConnectInfo::GetSortedValue1Text, "0"},
+        {"DevType", &CTHubConnectInfo::GetSortedDevType, "t"},
+        {"MasterHubId", &CTHubConnectInfo::GetSortedMasterHubId, "0001"},
+        {"MasterPort", &CTHubConnectInfo::GetSortedMasterPort, "1"},
+        {"SlaveHubId", &CTHubConnectInfo::GetSortedSlaveHubId, "0001"},
+        {"SlaveLevelText", &CTHubConnectInfo::GetSortedSlaveLevelText, "0"},
+        {"SlavePort", &CTHubConnectInfo::GetSortedSlavePort, "2"},
+    };
+    for (const TextGetter& g : texts) {
+        EXPECT_EQ((info.*g.get)(1), g.atOne) << g.name;
+        EXPECT_EQ((info.*g.get)(9), "") << g.name << " past the list";
+    }
+    struct NumberGetter {
+        const char* name;
+        int32_t (CTHubConnectInfo::*get)(size_t) const;
+        int32_t atOne, past;
+    };
+    const NumberGetter numbers[] = {
+        {"Value1", &CTHubConnectInfo::GetSortedValue1, 0, 0},
+        {"Value2", &CTHubConnectInfo::GetSortedValue2, 0, 0},
+        {"MasterNumber", &CTHubConnectInfo::GetSortedMasterNumber, 0, 0},
+        {"SlaveNumber", &CTHubConnectInfo::GetSortedSlaveNumber, 0, 0},
+        {"SlaveLevel", &CTHubConnectInfo::GetSortedSlaveLevel, 0, -1},
+        {"MasterIsCamera", &CTHubConnectInfo::GetSortedMasterIsCamera, 1, 0},
+    };
+    for (const NumberGetter& g : numbers) {
+        EXPECT_EQ((info.*g.get)(1), g.atOne) << g.name;
+        EXPECT_EQ((info.*g.get)(9), g.past) << g.name << " past the list";
+    }
+    EXPECT_EQ(info.GetSortedMasterIsCamera(3), 1) << "ten levels down, a camera at Y";
+    EXPECT_EQ(info.GetSortedSlaveLevel(3), -1) << "no slave path";
     EXPECT_EQ(info.GetSortedEntry(9), nullptr);
 
     const CTHubConnectInfo sorted = info;

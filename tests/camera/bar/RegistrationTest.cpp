@@ -230,9 +230,11 @@ TEST_F(Registration, CameraTextsReachOnlyRegisteredDocuments)
 TEST_F(Registration, WithoutX9CamerasTheirConnectionIsDoneAtOnce)
 {
     EXPECT_EQ(bar->Connection().GetJCamConnectResult(), -1);
+    bar->Connection().SetJCamListPending(2);
     EXPECT_EQ(bar->SetupJCamCameras(), 1);
     EXPECT_EQ(bar->Connection().GetJCamConnectResult(), 0);
     EXPECT_TRUE(bar->Connection().IsJCamConnectDone());
+    EXPECT_EQ(bar->Connection().GetJCamListPending(), 0) << "a set-up starts with no list pending";
 }
 
 TEST_F(Registration, X9CamerasWithoutTheirControlEndTheConnectionUnconnected)

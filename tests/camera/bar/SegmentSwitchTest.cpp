@@ -77,6 +77,17 @@ TEST_F(SegmentSwitch, ChangesRetryOnTheWaiterNotInASleep)
         EXPECT_EQ(log.size(), c.attempts) << c.name;
         EXPECT_EQ(port->waits, c.waits) << c.name;
     }
+    // The retried change itself: any change, only an answer of exactly 1.
+    port->waits.clear();
+    port->retries = 3;
+    std::deque<int> answers{2, 1};
+    const auto next = [&] {
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    };
+    EXPECT_EQ(change->RetryChangeSegment(next), 1);
+    EXPECT_EQ(port->waits, std::vector<uint32_t>{500});
 }
 
 TEST_F(SegmentSwitch, TheBusyDialogRunsOnlyForBusyModeOneAndItsAnswerCounts)

@@ -270,6 +270,20 @@ TEST(SceneNamingTest, SecondPathIsTheBasesFolderAndGoesWithCopies)
     ContDownloadParam assigned;
     assigned = list;
     EXPECT_EQ(assigned.GetSecondPath(), "Run1");
+
+    // The base and the numbered names in the first checked scene's folder.
+    TempDir dir;
+    ContDownloadParam named;
+    for (const char* camera : {"CAM1", "CAM2"}) {
+        SceneParam scene = Scene(camera, 0, 1, 1);
+        scene.SetOutputPath(dir.path().string());
+        named.m_vecScene.Add(scene);
+    }
+    std::string error;
+    ASSERT_TRUE(named.SetBaseAndApplyNames("/data/Run2/", "RUN", ".avi", false, true, error)) << error;
+    EXPECT_EQ(named.GetSecondPath(), "Run2");
+    EXPECT_FALSE(named.m_vecScene[0].GetOutputName().empty());
+    EXPECT_NE(named.m_vecScene[0].GetOutputName(), named.m_vecScene[1].GetOutputName()) << "one name per camera";
 }
 
 } // namespace

@@ -73,6 +73,79 @@ TEST(SceneRangeTest, OpenEndsStayAndFramesNeedARate)
     EXPECT_EQ(scene.m_iSaveStartFrame, 17) << "without a rate the frames stay";
 }
 
+TEST(SceneRangeTest, TheStoredSaveRangeIsCutToTheRecordingAgain)
+{
+    struct Case {
+        const char* name;
+        double start, end;
+        double cutStart, cutEnd;
+        int32_t startClipped;
+    };
+    const Case cases[] = {
+        {"start before the recording", 0.5, 1.5, 1.0, 1.5, 1},
+        {"inside", 1.2, 1.8, 1.2, 1.8, 0},
+        {"open ends stay open", kSceneFromStart, kSceneToEnd, kSceneFromStart, kSceneToEnd, 0},
+    };
+    for (const Case& c : cases) {
+        SceneParam scene;
+        scene.m_iRecRate = 1000;
+        scene.m_dRecTop = 1.0;
+        scene.m_dRecBottom = 2.0;
+        scene.m_iRecEndFrame = -1;
+        scene.m_dSaveStart = c.start;
+        scene.m_dSaveEnd = c.end;
+        scene.ReapplySaveRange(true);
+        EXPECT_DOUBLE_EQ(scene.m_dSaveStart, c.cutStart) << c.name;
+        EXPECT_DOUBLE_EQ(scene.m_dSaveEnd, c.cutEnd) << c.name;
+        EXPECT_EQ(scene.m_bStartClipped, c.startClipped) << c.name;
+        EXPECT_TRUE(scene.m_bRangeSet) << c.name;
+    }
+}
+
+TEST(SceneRangeTest, ARecordedRangeMeetsTheSaveRangeOrNot)
+{
+    ContDownloadParam list;
+    list.m_vecScene.resize(1);
+    SceneParam& scene = list.m_vecScene[0];
+    scene.CombineRecTimeRange(1.0, 2.0);
+    scene.CombineRecTimeRange(3.0, 4.0);
+    scene.m_dSaveStart = 1.5;
+    scene.m_dSaveEnd = 3.5;
+    struct Case {
+        const char* name;
+        int sceneIndex, pair;
+        bool timeMode;
+        int answer;
+        std::pair<double, double> range; // what the pair reads afterwards
+    };
+    const Case cases[] = {
+        {"the first pair cut to the save range", 0, 0, true, 1, {1.5, 2.0}},
+        {"the second pair cut at its end", 0, 1, true, 1, {3.0, 3.5}},
+        {"no such pair", 0, 2, true, 0, {-7, -7}},
+        {"no such scene", 1, 0, true, 0, {-7, -7}},
+        {"frames never set", 0, 0, false, 0, {1.0, 2.0}},
+    };
+    for (const Case& c : cases) {
+        std::pair<double, double> range{-7, -7};
+        EXPECT_EQ(list.IsRecRangeInSave(c.sceneIndex, c.pair, range, c.timeMode), c.answer) << c.name;
+        EXPECT_EQ(range, c.range) << c.name;
+    }
+    // A save range that misses the pair leaves it as it was recorded.
+    scene.m_dSaveStart = 2.2;
+    scene.m_dSaveEnd = 2.8;
+    std::pair<double, double> range;
+    EXPECT_EQ(list.IsRecRangeInSave(0, 0, range, true), 0);
+    EXPECT_EQ(range, std::make_pair(1.0, 2.0));
+    // In frames: the scene's recorded and save frames must overlap.
+    scene.m_iRecStartFrame = 0;
+    scene.m_iRecEndFrame = 100;
+    scene.m_iSaveStartFrame = 50;
+    scene.m_iSaveEndFrame = 150;
+    EXPECT_EQ(list.IsRecRangeInSave(0, 0, range, false), 1);
+    scene.m_iSaveStartFrame = 101;
+    EXPECT_EQ(list.IsRecRangeInSave(0, 0, range, false), 0);
+}
+
 TEST(SceneRangeTest, SizeEstimateAndFrameCount)
 {
     FakeSceneCamera camera;

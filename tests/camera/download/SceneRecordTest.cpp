@@ -19,6 +19,8 @@ TEST_F(SceneRecordTest, DefaultAndDocumentScenesStartAsTheRecordSays)
     EXPECT_EQ(plain.m_bCheck, 1);
     EXPECT_EQ(plain.GetDlStateText(), "Unsaved");
     EXPECT_EQ(plain.m_iGroup, -1);
+    EXPECT_EQ(plain.GetGroup(), -1);
+    EXPECT_EQ(plain.GetSegCount(), 1);
     EXPECT_EQ(plain.m_iSaveStartFrame, 0);
     EXPECT_EQ(plain.m_iSaveEndFrame, -1);
     EXPECT_EQ(plain.m_strFrameNo, "---");
@@ -34,6 +36,7 @@ TEST_F(SceneRecordTest, DefaultAndDocumentScenesStartAsTheRecordSays)
     EXPECT_EQ(recording.m_strFrameSize, "1024x1024");
     EXPECT_EQ(recording.m_iCamNo, 3);
     EXPECT_EQ(recording.m_iSegCount, 1) << "a camera reporting no segments has one";
+    EXPECT_EQ(recording.GetSegCount(), 1);
     EXPECT_EQ(recording.m_iSegNo, 2);
     EXPECT_EQ(recording.m_ConvType.type, 5) << "fewer than two save formats leave the recorded-data type";
     EXPECT_EQ(recording.m_strOutFolder, "/data/run1");
@@ -130,6 +133,8 @@ TEST_F(SceneRecordTest, LookupsFollowCameraSegmentAndGroup)
     EXPECT_EQ(list.FindSceneOfDoc(&camera), list.GetScene(1));
     EXPECT_EQ(list.GetSceneNumber(&camera, 2), 2);
     EXPECT_EQ(list.GetGroupOfDoc(&camera), 7);
+    EXPECT_EQ(list.GetScene(1)->GetGroup(), 7);
+    EXPECT_EQ(list.GetScene(1)->GetSegCount(), 4);
     EXPECT_EQ(list.GetGroupOfDoc(nullptr), -1);
     EXPECT_TRUE(list.HasCheckedSceneOfDoc(&camera));
 

@@ -45,6 +45,8 @@ struct Operation {
 
 const Operation kOperations[] = {
     {"RunCmd156", 1028, 156, [](CSarnCtl& c) { return c.RunCmd156(1); }},
+    {"RunCmd169", 1074, 169, [](CSarnCtl& c) { return c.RunCmd169(1); }},
+    {"RunCmd170", 1073, 170, [](CSarnCtl& c) { return c.RunCmd170(1); }},
     {"RunParamCmd", 1065, 137, [](CSarnCtl& c) { return c.RunParamCmd(1, 1065); }},
     {"SetLong", 1100, 147, [](CSarnCtl& c) { return c.SetLong(1, 1100, 25); }},
 };
@@ -275,6 +277,22 @@ TEST_F(SarnCtlCommands, WritesPassTheirArgumentsAsTheControlTakesThem)
     EXPECT_EQ(calls[0].args[1].I4(), 2000);
     EXPECT_EQ(calls[0].args[2].I4(), -5);
     EXPECT_EQ(calls[0].args[3].I4(), 70000);
+}
+
+TEST_F(SarnCtlCommands, Parameter3004IsSentWithoutAWait)
+{
+    const uint32_t before = script.clock;
+    EXPECT_EQ(ctl->SendLong3004(1, 70000), 1);
+    const auto calls = control->Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].dispid, 147);
+    EXPECT_EQ(calls[0].args[0].I2(), 1);
+    EXPECT_EQ(calls[0].args[1].I4(), 3004);
+    EXPECT_EQ(calls[0].args[2].I4(), 70000);
+    EXPECT_EQ(script.clock, before) << "no completion is awaited";
+    EXPECT_EQ(ctl->GetArmedCode(), 0);
+    ctl->SetNodeState(1, 4);
+    EXPECT_EQ(ctl->SendLong3004(1, 5), 1) << "a busy node is written too";
 }
 
 TEST_F(SarnCtlCommands, ParameterCommandSelectsTheNodeFirst)

@@ -1,6 +1,7 @@
 #include "SarnScenario.h"
 
 #include "camera/sdk/CSarnV7Manage.h"
+#include "camera/sdk/V7SearchRecords.h"
 #include "platform/com/HResult.h"
 
 #include <gtest/gtest.h>
@@ -419,6 +420,37 @@ TEST(V7Connect, ARefusedConnectionIsReportedAndFailsTheConnectButKeepsTheNodes)
     ASSERT_EQ(s.boxes.Asked().size(), 1u);
     EXPECT_EQ(s.boxes.Asked()[0].text, "The camera refused the connection.");
     EXPECT_FALSE(s.manager->IsConnected(1));
+}
+
+TEST(V7Connect, TheExtendedFormHandsMethod2OnlyTheDevicePartOfTheRecord)
+{
+    struct Case {
+        const char* name;
+        bool extended;
+        const char* key;
+        int32_t result;
+        size_t blob; // the record bytes method 2 is given; 0: not called
+    };
+    const Case cases[] = {
+        {"whole record", false, "127.0.0.1,k7  ,5", 1, kV7ExtendedRecordSize},
+        {"from byte 32", true, "127.0.0.1,k7  ,5", 1, kV7ExtendedRecordSize - kV7InfoInExtended},
+        {"extended, no matching entry", true, "127.0.0.1,k7  ,6", 0, 0},
+    };
+    for (const Case& c : cases) {
+        V7Scenario s;
+        std::vector<CSarnV7Device> devices{Unit("k7  ", 5, -1)};
+        const int32_t result = c.extended ? s.manager->ConnectExtended(devices, Entries({c.key}), 9, false)
+                                          : s.manager->Connect(devices, Entries({c.key}), false);
+        EXPECT_EQ(result, c.result) << c.name;
+        EXPECT_EQ(s.manager->NodeCount(), 1u) << c.name;
+        const auto calls = s.sim.Camera(0)->CallsOf(2);
+        ASSERT_EQ(calls.size(), c.blob != 0 ? 1u : 0u) << c.name;
+        if (c.blob != 0) {
+            EXPECT_EQ(calls[0].args[0].Bstr(), "127.0.0.1") << c.name;
+            EXPECT_EQ(calls[0].args[1].Bytes().size(), c.blob) << c.name;
+        }
+        s.Settle();
+    }
 }
 
 TEST(V7Connect, WithoutAMatchingEntryTheNodesAreMadeButNothingConnects)

@@ -260,6 +260,14 @@ TEST_F(PosInViewTest, ScrollBarsFollowAndMoveTheOrigin)
     v->setValue(v->maximum());
     EXPECT_EQ(view.Control().imageOrigin.y, 1024 - view.ClientSize().height());
     ExpectBlockShown(1000, 1000);
+
+    // A zoom the geometry took on its own reaches the bars once the layout
+    // is refreshed.
+    ASSERT_TRUE(view.Geometry().SetZoom(2, 1));
+    EXPECT_EQ(h->maximum(), 1024 - view.ClientSize().width());
+    view.RefreshImageLayout();
+    EXPECT_EQ(h->maximum(), 2048 - view.ClientSize().width());
+    EXPECT_EQ(v->maximum(), 2048 - view.ClientSize().height());
 }
 
 TEST_F(PosInViewTest, ABitmapOfNoSizeLeavesNoPicture)

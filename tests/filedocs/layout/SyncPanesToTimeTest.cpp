@@ -212,6 +212,34 @@ TEST(LayoutPositionTest, NothingMovesUntilTheCreatorClearsSynchronising)
     EXPECT_EQ(layout.doc.RequestedPosition(), position);
 }
 
+// The layout frame's position slot: refused while synchronising, else the
+// panes go there now; a cancelled synchronisation answers false and leaves
+// them.
+TEST(LayoutPositionTest, ThePositionSlotMovesThePanesUnlessSynchronising)
+{
+    struct Case {
+        const char* name;
+        bool synchronising;
+        bool cancelled;
+        bool answer;
+        int32_t paneFrame;
+    };
+    const Case cases[] = {
+        {"moves", false, false, true, 400},
+        {"synchronising", true, false, false, 0},
+        {"cancelled", false, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        Layout layout(Docs({{1000, 0, 999}, {1000, 0, 999}}));
+        layout.doc.SetSynchronising(c.synchronising);
+        layout.doc.SetCancelSync(c.cancelled);
+        EXPECT_EQ(layout.doc.SeekPosition(BlockFrame(0, 400)), c.answer) << c.name;
+        EXPECT_EQ(layout.panes[1]->GetCurFrame(), BlockFrame(0, c.paneFrame)) << c.name;
+        if (c.synchronising)
+            EXPECT_EQ(layout.panes[1]->LoadCount(), 0) << c.name;
+    }
+}
+
 TEST(LayoutPositionTest, ACancelledSynchronisationReportsFailure)
 {
     Layout layout(Docs({{1000, 0, 999}, {1000, 0, 999}}));

@@ -52,6 +52,8 @@ public:
     virtual void ShowDoneBytes(const std::string& bytesText);
     void SetRangeText(const std::string& text);
     void EnableCancel(bool enable);
+    void SetStop() { stop_ = true; }
+    void SetCancel() { cancel_ = true; }
     // Before Create: All Cancel is not offered.
     void SetHideAllCancel(bool hide) { hideAllCancel_ = hide; }
     // Posts the cancel step for the scene's camera (the bar's message kind 1).
@@ -59,6 +61,7 @@ public:
 
     bool IsCancel() const { return cancel_; }
     bool IsAllCancel() const { return allCancel_; }
+    bool IsStop() const { return stop_; }
     const DownloadProgress& Progress() const { return progress_; }
 
 public slots:

@@ -269,6 +269,16 @@ void CTvrsFileSelect::UpdateFileName()
         box->setText(Q(name));
 }
 
+void CTvrsFileSelect::UpdateFileNameFromFolder()
+{
+    const std::string name = model_.NameForFolder(CurrentFolder());
+    if (name.empty())
+        return;
+    fileNameText_ = name;
+    if (QLineEdit* box = FileNameBox())
+        box->setText(Q(name));
+}
+
 // ---- notifications and handlers ------------------------------------------------------
 
 void CTvrsFileSelect::OnTypeChanged()

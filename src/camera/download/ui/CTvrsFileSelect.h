@@ -56,6 +56,7 @@ public:
     // Chooses the first format of the type; nothing when none has it.
     void SelectOutputType(int32_t type);
     int64_t GetFrameCount() const { return model_.GetFrameCount(); }
+    bool GetShowSizeInfo() const { return model_.Setup().showSizeInfo; }
 
     // ---- read by the owner after IDOK ----
     int32_t m_nAutoConv = 0;
@@ -71,6 +72,7 @@ public:
     void ReadRange();
     void UpdateSizeInfo();
     void UpdateFileName();
+    void UpdateFileNameFromFolder();
 
     // For tests: the file-name field, the folder shown.
     QLineEdit* FileNameBox() const;

@@ -85,6 +85,33 @@ TEST_F(DloadDlg, CancelAndAllCancelPostOneCancelEach)
     }
 }
 
+TEST_F(DloadDlg, TheOwnersCancelAndStopAreKeptWithoutAPost)
+{
+    struct Case {
+        const char* name;
+        void (CTvrsDloadDlg::*set)();
+        bool cancel;
+        bool stop;
+    };
+    const Case cases[] = {
+        {"cancel", &CTvrsDloadDlg::SetCancel, true, false},
+        {"stop", &CTvrsDloadDlg::SetStop, false, true},
+    };
+    for (const Case& c : cases) {
+        CTvrsDloadDlg dialog(&scene, nullptr, Clock());
+        int posts = 0;
+        dialog.SetCancelPoster([&] { ++posts; });
+        dialog.Create(0, 100, {}, {});
+        EXPECT_FALSE(dialog.IsCancel()) << c.name;
+        EXPECT_FALSE(dialog.IsStop()) << c.name;
+        (dialog.*c.set)();
+        EXPECT_EQ(dialog.IsCancel(), c.cancel) << c.name;
+        EXPECT_EQ(dialog.IsStop(), c.stop) << c.name;
+        EXPECT_FALSE(dialog.IsAllCancel()) << c.name;
+        EXPECT_EQ(posts, 0) << c.name << ": the owner asked, nothing is posted";
+    }
+}
+
 TEST_F(DloadDlg, OverwriteNoticeAndHiddenAllCancel)
 {
     struct Case {

@@ -21,6 +21,8 @@
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -191,6 +193,34 @@ TEST_F(TvrsFileSelectTest, TypesChangeTheRatioTheNameAndAutoConversion)
     ChooseType(*dialog, 4);
     EXPECT_EQ(ratio->text(), "20") << "the JPEG ratio comes back";
     EXPECT_EQ(dialog->GetSelectedOutputType(), 4);
+}
+
+TEST_F(TvrsFileSelectTest, TheNameIsMadeFreeInTheFolderTheDialogShows)
+{
+    const std::filesystem::path sub = dir.path() / "sub";
+    std::filesystem::create_directories(sub);
+    auto dialog = Open(MakeSetup());
+    dialog->setDirectory(QString::fromStdString(sub.string()));
+    dialog->UpdateFileNameFromFolder();
+    EXPECT_EQ(dialog->Scene().m_strOutFolder, sub.string()) << "the scene moves to the folder";
+    const std::string first = dialog->FileNameBox()->text().toStdString();
+    ASSERT_FALSE(first.empty());
+    std::ofstream(sub / first) << "x";
+    dialog->UpdateFileNameFromFolder();
+    const std::string second = dialog->FileNameBox()->text().toStdString();
+    EXPECT_FALSE(second.empty());
+    EXPECT_NE(second, first) << "a name the folder holds already is not offered";
+}
+
+TEST_F(TvrsFileSelectTest, TheSizeRowsFlagIsTheOwners)
+{
+    for (const bool shown : {true, false}) {
+        SaveFileSelectSetup setup = MakeSetup();
+        setup.showSizeInfo = shown;
+        auto dialog = Open(std::move(setup));
+        EXPECT_EQ(dialog->GetShowSizeInfo(), shown);
+        EXPECT_EQ(Control<QWidget>(*dialog, CTvrsFileSelect::kAvailable)->isVisible(), shown);
+    }
 }
 
 TEST_F(TvrsFileSelectTest, ASingleFormatDocumentKeepsRecordedDataAndNoRatio)

@@ -102,13 +102,38 @@ public:
     std::string GetRecParam2114Text() override;
     // "ON" while bit 7 of 1122 is set, else "OFF"; "---" offline.
     std::string GetCamParam1122FlagText();
+    // The setting kind 149 reads and writes that flag.
+    std::string GetPzOnOffText() override { return GetCamParam1122FlagText(); }
+    int SetCamParam1122B(const std::string& word) override { return SetCamParam1122Flag(word); }
 
     // ---- split texts (CPZ1DocTexts.cpp) ----
+    // Blank-separated words, a missing one empty (a missing number 0);
+    // offline every part "---" (numbers as said).
+    void GetCamParam1114Pair(std::string& first, std::string& second);
+    // "A B/C D"; answers 1, offline all four "---" and 0.
+    int GetCamParam1622Record(SlashRecord& record);
+    // Comma-separated parts.
+    void GetCamParam1625Triple(std::string& first, std::string& second, std::string& third);
+    // Offline "---" and 0.
+    void GetRecParam2097WordAndNumber(std::string& word, int32_t& number);
+    void GetPlayParam3097WordAndNumber(std::string& word, int32_t& number);
+    // The word and number of 1119 (A) and 1120 (B); answers 1, offline
+    // "---", -1 and 0.
+    int GetIndexedSettingTextA(std::string& word, int32_t& number);
+    int GetIndexedSettingTextB(std::string& word, int32_t& number);
     // True when the camera's text is not empty.
     bool GetLiveResolution(std::string& mode, int32_t& first, int32_t& second);
+    // Answers 1; offline -1, -1 and 0.
+    int GetCamParam1126Numbers(int32_t& first, int32_t& second);
     bool GetCamParam1655Numbers(int32_t& first, int32_t& second);
+    // Exactly the count of words, else false and the outputs untouched.
     bool GetRecParam2110Numbers(int32_t& first, int32_t& second);
+    bool GetPlayParam3110Numbers(int32_t& first, int32_t& second);
+    // Offline 0, 0, 0 and false.
+    bool GetPlayParam3100Values(int32_t& first, int32_t& second, int32_t& third);
+    // The first of exactly two comma-separated parts.
     bool GetCamParam1673First(std::string& first);
+    bool GetCamParam1674First(std::string& first);
     // Asks 1048 afresh; exactly three words, else false and untouched.
     bool GetParam1048Record(SlashRecord& record);
     // Writes "B/C D" when B, C and D are all given; A is read-only.
@@ -124,16 +149,32 @@ public:
     int ClearParam1603();
     // The reference-luminance setup: 1603 written with an empty text.
     int RunRefLumiSet() override { return ClearParam1603(); }
+    int ClearParam1653();
+    int ClearParam1659();
+    // 1655 asked with an empty text; the answer of the request.
+    int SendParam1655Command();
+    // 1657 asked afresh, its text handed to the receiver, whose answer is
+    // the answer; 0 offline or without a receiver.
+    int RunParam1657Query(const std::function<int(const std::string&)>& receiver);
     std::string QueryParam1675(int32_t a, int32_t b);
+    std::string QueryParam1676(int32_t number, const std::string& text, int32_t rate, int32_t width, int32_t height,
+                               int32_t depth);
     std::string QueryParam1681(int32_t number, const std::string& text, int32_t width, int32_t height, int32_t depth);
     // The other arguments from the recording settings; empty and nothing
     // sent for a frame-size text without 'x'.
+    std::string QueryParam1676ForRecSettings(int32_t number, const std::string& text);
     std::string QueryParam1681ForRecSettings(int32_t number, const std::string& text);
     std::string GetPlayLutTableData(const std::string& request);
     std::string GetRecLutTableData(const std::string& request);
 
     // ---- setters, compare before set (CPZ1DocParams.cpp) ----
     int SetCamParam1109(const std::string& text) override;
+    // Compared with the getters of 2117, 2116 and 3116.
+    int SetDresCustomText(const std::string& text);
+    int SetCamParam2116(const std::string& text);
+    int SetCamParam3116(const std::string& text);
+    // The setting kind 150 writes 2116 this way.
+    int SetRecParam2116(const std::string& text) override { return SetCamParam2116(text); }
     // The text goes through the on/off value conversion first.
     int SetCamParam2114(const std::string& text);
     int SetCamParam1114(const std::string& first, const std::string& second);
@@ -148,6 +189,9 @@ public:
     int SetCamParam1124(int32_t value);
     int SetCamParam1126(int32_t first, int32_t second);
     int SetCamParam1128(int32_t value);
+    // "%s %ld" and "%ld %ld %ld".
+    int SetCamParam2097(const std::string& word, int32_t number);
+    int SetCamParam3100(int32_t first, int32_t second, int32_t third);
     // "%ld,%s"; 0 when unchanged.
     int SetCamParam1138(int32_t segment, const std::string& text);
     // The interface's text forms of the setters above stay reachable.
@@ -173,7 +217,9 @@ public:
     using CBZ8Doc::SetCamParam1656;
 
     // ---- number setters against their getters ----
+    int SetCamParam2108(int32_t value);
     int SetCamParam2110(int32_t first, int32_t second);
+    int SetCamParam2112(int32_t value);
     // Written only while the camera reports a value above 0; else 1.
     int SetCamParam1134(int32_t value);
     int SetCamParam1135(int32_t value);
@@ -186,8 +232,19 @@ public:
     // Offline -1.
     int32_t GetCamParam1124() override;
     int32_t GetCamParam1128() override;
+    // The number into the argument, answering 1; offline 0, the argument
+    // untouched.
+    int GetCamParam2108(int32_t& value);
+    int GetCamParam3108(int32_t& value);
+    int GetCamParam2112(int32_t& value);
+    int GetCamParam3112(int32_t& value);
+    // The low 16 bits.
+    int32_t GetCamParam2109();
+    int32_t GetCamParam3109();
     int32_t GetCamParam2111();
     int32_t GetCamParam3111();
+    int32_t GetCamParam2113();
+    int32_t GetCamParam3113();
     int32_t GetCamParam1134() override;
     int32_t GetCamParam1135() override;
 
@@ -204,17 +261,26 @@ public:
     // ("HW") as the mode word. Written also when unchanged.
     int SetImageTriggerModeText(const std::string& word);
     std::string GetPlayImageTriggerModeText();
+    // Switched off (mode word kept) only while it is on.
+    void TurnOffImageTrigger() { TurnImageTriggerOff(); }
     // The PZ form of the setting (it knows the CUSTOM level) is remembered.
     const ImageTriggerParam& RememberImageTrigger(const std::string& text) override;
 
     // ---- signal output pair (2120 / 3120), PZ7 cameras only ----
     std::string GetCamParam757Default();
+    // 2120 asked afresh, then its text.
+    std::string QueryParam2120Text();
     std::string GetPlayParam3120Text();
+    // Exactly two words of the text above, else false and both untouched.
     bool GetParam2120Pair(std::string& first, std::string& second);
+    bool QueryParam2120Pair(std::string& first, std::string& second);
+    bool GetParam3120Pair(std::string& first, std::string& second);
     // 0 (not 1) when the camera holds the text already.
     int SetParam2120Pair(const std::string& first, const std::string& second);
     int SetParam2120First(const std::string& first);
     int SetParam2120Second(const std::string& second);
+    // The pair is read and its first word is "ON".
+    bool IsParam2120FirstOn();
 
     // ---- "PASS" (1090, or 1673 / 1674 on cameras that answer 1673) ----
     // The pass command: "PASS" to 1673 in VIEW, to 1674 otherwise.
@@ -396,6 +462,13 @@ public:
     int GetKind154List(std::vector<std::string>& list) override;
     int GetKind164List(std::vector<std::string>& list) override;
     int GetTimeSourceChoices(std::vector<std::string>& list) override;
+    // No setting kind reaches these: the words of the signal output pair,
+    // the step values and the directions (the interface's list).
+    int GetParam2120FirstChoices(std::vector<std::string>& list);
+    int GetParam2120SecondChoices(std::vector<std::string>& list);
+    int GetStepValueChoices(std::vector<std::string>& list);
+    int GetDirectionChoices(std::vector<std::string>& list);
+    int GetDirectionList(std::vector<std::string>& list) override { return GetDirectionChoices(list); }
 
     // ---- LUT pieces (CPZ1DocLut.cpp) ----
     // Binds the piece read and write to the recording side (2093, true) or
@@ -428,12 +501,19 @@ public:
     using CBZ8Doc::SetCamParam1123;
 
     int GetCamParam2082(IntTripleListParam& record) { return Params().Read(2082, record); }
+    int GetCamParam2083(IntTripleListParam& record) { return Params().Read(2083, record); }
+    int GetCamParam3082(IntTripleListParam& record) { return Params().Read(3082, record); }
+    // The same parameter, a second operation.
+    int GetCamParam3082Alt(IntTripleListParam& record) { return GetCamParam3082(record); }
+    int GetCamParam2086(CItCustomParam& record) { return Params().Read(2086, record); }
+    int GetDresCustom2117(CCustomDresParam& record) { return Params().Read(2117, record); }
     int GetPartitionSetting(CustomValueList& record) { return Params().Read(1137, record); }
     // The two numbers are the live size in the VIDEO display mode.
     int GetCamParam1617(CDispModeParam& record) { return Params().Read(1617, record); }
     // 1 whenever connected, whatever the text.
     int GetCamParam1123(IntPairListParam& record);
     int GetSaveRange2118(SaveRangeParam& record) { return Params().Read(2118, record); }
+    int GetSaveRange3118(SaveRangeParam& record) { return Params().Read(3118, record); }
     int GetModeValue2119(ModeValueParam& record) { return Params().Read(2119, record); }
     int GetModeValue3119(ModeValueParam& record) { return Params().Read(3119, record); }
     template <class Record> int GetCamParam1111(Record& record) { return Params().Read(1111, record); }
@@ -455,6 +535,10 @@ public:
     using CBZ8Doc::GetCamParam1677;
     // The recorded images' side: only while the recording can be played.
     int GetCamParam3086(CItCustomParam& record) { return IsPlayDataUnavailable() ? 0 : Params().Read(3086, record); }
+    int GetDresCustom3117(CCustomDresParam& record)
+    {
+        return IsPlayDataUnavailable() ? 0 : Params().Read(3117, record);
+    }
     // The query text is sent first, then the answer parsed.
     template <class Record> int QueryCamParam1660(int32_t number, Record& record)
     {

@@ -96,6 +96,11 @@ std::string CPZ1Doc::GetCamParam757Default()
     return IsConnected() && IsPz7TypeCamera() ? GetParamText(kSignalOutputParam) : "---";
 }
 
+std::string CPZ1Doc::QueryParam2120Text()
+{
+    return IsConnected() && IsPz7TypeCamera() ? Params().QueryAnswer(kSignalOutputParam, std::string()) : "---";
+}
+
 std::string CPZ1Doc::GetPlayParam3120Text()
 {
     return IsConnected() && IsPz7TypeCamera() ? GetParamText(kPlaySignalOutputParam) : "---";
@@ -119,6 +124,16 @@ bool CPZ1Doc::GetParam2120Pair(std::string& first, std::string& second)
     return IsConnected() && IsPz7TypeCamera() && Pz1ParamAccess::SplitPair(GetCamParam757Default(), first, second);
 }
 
+bool CPZ1Doc::QueryParam2120Pair(std::string& first, std::string& second)
+{
+    return IsConnected() && IsPz7TypeCamera() && Pz1ParamAccess::SplitPair(QueryParam2120Text(), first, second);
+}
+
+bool CPZ1Doc::GetParam3120Pair(std::string& first, std::string& second)
+{
+    return IsConnected() && IsPz7TypeCamera() && Pz1ParamAccess::SplitPair(GetPlayParam3120Text(), first, second);
+}
+
 int CPZ1Doc::SetParam2120Pair(const std::string& first, const std::string& second)
 {
     return WriteSignalOutput(*this, first + " " + second);
@@ -140,6 +155,13 @@ int CPZ1Doc::SetParam2120Second(const std::string& second)
     if (!GetParam2120Pair(first, current))
         first.clear();
     return WriteSignalOutput(*this, first + " " + second);
+}
+
+bool CPZ1Doc::IsParam2120FirstOn()
+{
+    std::string first;
+    std::string second;
+    return GetParam2120Pair(first, second) && first == "ON";
 }
 
 // ---- texts by model, firmware and recording mode ----

@@ -88,3 +88,30 @@ int CPZ1Doc::GetTimeSourceChoices(std::vector<std::string>& list)
     list.push_back(win::LoadStringText(camparam::IDS_TIME_TRIGGER_RESET));
     return offered;
 }
+
+int CPZ1Doc::GetParam2120FirstChoices(std::vector<std::string>& list)
+{
+    // Offline the pair reads "---", which is not empty: the words are offered.
+    if (!IsConnected() && GetCamParam757Default().empty())
+        return 0;
+    return Append(list, {"TRIGOUT", "STATUS"});
+}
+
+int CPZ1Doc::GetParam2120SecondChoices(std::vector<std::string>& list)
+{
+    if (!IsConnected() && GetCamParam757Default().empty())
+        return 0;
+    list.push_back(win::LoadStringText(camparam::IDS_EDGE_POSI));
+    list.push_back(win::LoadStringText(camparam::IDS_EDGE_NEGA));
+    return 1;
+}
+
+int CPZ1Doc::GetStepValueChoices(std::vector<std::string>& list)
+{
+    return Append(list, {"1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0", "4.5", "5.0", "6.0", "7.0", "8.0", "9.0"});
+}
+
+int CPZ1Doc::GetDirectionChoices(std::vector<std::string>& list)
+{
+    return Append(list, {"HORIZONTAL", "VERTICAL", "ALL"});
+}

@@ -36,6 +36,9 @@ int SetAgainst(Doc& doc, int32_t id, const std::string& current, const std::stri
 } // namespace
 
 int CPZ1Doc::SetCamParam1109(const std::string& text) { return SetAgainst(*this, 1109, GetCamParam1109Text(), text); }
+int CPZ1Doc::SetDresCustomText(const std::string& text) { return SetAgainst(*this, 2117, GetRecParam2117Text(), text); }
+int CPZ1Doc::SetCamParam2116(const std::string& text) { return SetAgainst(*this, 2116, GetRecParam2116Text(), text); }
+int CPZ1Doc::SetCamParam3116(const std::string& text) { return SetAgainst(*this, 3116, GetPlayParam3116Text(), text); }
 
 int CPZ1Doc::SetCamParam2114(const std::string& text)
 {
@@ -53,6 +56,11 @@ int CPZ1Doc::SetCamParam1114(const std::string& first, const std::string& second
 int CPZ1Doc::SetCamParam1625(const std::string& first, const std::string& second, const std::string& third)
 {
     return FamilySetIfChanged(1625, first + "," + second + "," + third);
+}
+
+int CPZ1Doc::SetCamParam2097(const std::string& word, int32_t number)
+{
+    return FamilySetIfChanged(2097, word + " " + Numbers({number}));
 }
 
 int CPZ1Doc::SetCamParam1119(const std::string& word, int32_t number)
@@ -86,6 +94,11 @@ int CPZ1Doc::SetCamParam1124(int32_t value) { return FamilySetIfChanged(1124, Pz
 int CPZ1Doc::SetCamParam1126(int32_t first, int32_t second) { return FamilySetIfChanged(1126, Numbers({first, second})); }
 int CPZ1Doc::SetCamParam1128(int32_t value) { return FamilySetIfChanged(1128, Pz1ParamAccess::Number(value)); }
 
+int CPZ1Doc::SetCamParam3100(int32_t first, int32_t second, int32_t third)
+{
+    return FamilySetIfChanged(3100, Numbers({first, second, third}));
+}
+
 int CPZ1Doc::SetCamParam1138(int32_t segment, const std::string& text)
 {
     if (!IsConnected())
@@ -108,6 +121,23 @@ int CPZ1Doc::SetCamParam1663(const std::string& text) { return Params().WritePla
 int CPZ1Doc::SetCamParam1656(int32_t first, int32_t second) { return Params().WritePlain(1656, Numbers({first, second})); }
 
 // ---- numbers against their getters ----
+
+namespace {
+
+// The getter's number decides; 0 when it cannot be read.
+template <class Doc>
+int SetNumberAgainst(Doc& doc, int32_t id, int (Doc::*getter)(int32_t&), int32_t value)
+{
+    int32_t current = 0;
+    if ((doc.*getter)(current) == 0)
+        return 0;
+    return current == value ? 1 : doc.SetParamText(id, Pz1ParamAccess::Number(value));
+}
+
+} // namespace
+
+int CPZ1Doc::SetCamParam2108(int32_t value) { return SetNumberAgainst(*this, 2108, &CPZ1Doc::GetCamParam2108, value); }
+int CPZ1Doc::SetCamParam2112(int32_t value) { return SetNumberAgainst(*this, 2112, &CPZ1Doc::GetCamParam2112, value); }
 
 int CPZ1Doc::SetCamParam2110(int32_t first, int32_t second)
 {
@@ -140,7 +170,15 @@ int32_t CPZ1Doc::GetCamParam1615() { return Params().LeadingNumber(1615, 0); }
 int32_t CPZ1Doc::GetCamParam1122() { return Params().LeadingNumber(1122, 0) & 0xFF; }
 int32_t CPZ1Doc::GetCamParam1124() { return Params().LeadingNumber(1124, -1); }
 int32_t CPZ1Doc::GetCamParam1128() { return Params().LeadingNumber(1128, -1); }
+int CPZ1Doc::GetCamParam2108(int32_t& value) { return Params().LeadingNumberInto(2108, value); }
+int CPZ1Doc::GetCamParam3108(int32_t& value) { return Params().LeadingNumberInto(3108, value); }
+int CPZ1Doc::GetCamParam2112(int32_t& value) { return Params().LeadingNumberInto(2112, value); }
+int CPZ1Doc::GetCamParam3112(int32_t& value) { return Params().LeadingNumberInto(3112, value); }
+int32_t CPZ1Doc::GetCamParam2109() { return Params().LeadingNumber(2109, 0) & 0xFFFF; }
+int32_t CPZ1Doc::GetCamParam3109() { return Params().LeadingNumber(3109, 0) & 0xFFFF; }
 int32_t CPZ1Doc::GetCamParam2111() { return Params().LeadingNumber(2111, 0) & 0xFFFF; }
 int32_t CPZ1Doc::GetCamParam3111() { return Params().LeadingNumber(3111, 0) & 0xFFFF; }
+int32_t CPZ1Doc::GetCamParam2113() { return Params().LeadingNumber(2113, 0) & 0xFFFF; }
+int32_t CPZ1Doc::GetCamParam3113() { return Params().LeadingNumber(3113, 0) & 0xFFFF; }
 int32_t CPZ1Doc::GetCamParam1134() { return IsConnected() ? GetParamLong(1134) : 0; }
 int32_t CPZ1Doc::GetCamParam1135() { return IsConnected() ? GetParamLong(1135) : 0; }

@@ -85,6 +85,79 @@ std::string CPZ1Doc::GetCamParam1122FlagText()
 
 // ---- split texts ----
 
+void CPZ1Doc::GetCamParam1114Pair(std::string& first, std::string& second)
+{
+    if (!IsConnected()) {
+        first = second = "---";
+        return;
+    }
+    const std::vector<std::string> words = Words(GetParamText(1114));
+    first = words.size() > 0 ? words[0] : std::string();
+    second = words.size() > 1 ? words[1] : std::string();
+}
+
+int CPZ1Doc::GetCamParam1622Record(SlashRecord& record)
+{
+    if (!IsConnected()) {
+        record = {"---", "---", "---", "---"};
+        return 0;
+    }
+    FillSlashRecord(Words(GetParamText(1622)), record);
+    return 1;
+}
+
+void CPZ1Doc::GetCamParam1625Triple(std::string& first, std::string& second, std::string& third)
+{
+    if (!IsConnected()) {
+        first = second = third = "---";
+        return;
+    }
+    const std::vector<std::string> parts = Words(GetParamText(1625), ',');
+    first = parts.size() > 0 ? parts[0] : std::string();
+    second = parts.size() > 1 ? parts[1] : std::string();
+    third = parts.size() > 2 ? parts[2] : std::string();
+}
+
+namespace {
+
+// A word and a number of the parameter; offline "---" and the given number,
+// and false.
+template <class Doc>
+bool WordAndNumber(Doc& doc, int32_t id, std::string& word, int32_t& number, int32_t offline)
+{
+    if (!doc.IsConnected()) {
+        word = "---";
+        number = offline;
+        return false;
+    }
+    const std::vector<std::string> words = Words(doc.GetParamText(id));
+    word = words.size() > 0 ? words[0] : std::string();
+    number = words.size() > 1 ? NumberOf(words[1]) : 0;
+    return true;
+}
+
+} // namespace
+
+void CPZ1Doc::GetRecParam2097WordAndNumber(std::string& word, int32_t& number)
+{
+    WordAndNumber(*this, 2097, word, number, 0);
+}
+
+void CPZ1Doc::GetPlayParam3097WordAndNumber(std::string& word, int32_t& number)
+{
+    WordAndNumber(*this, 3097, word, number, 0);
+}
+
+int CPZ1Doc::GetIndexedSettingTextA(std::string& word, int32_t& number)
+{
+    return WordAndNumber(*this, 1119, word, number, -1) ? 1 : 0;
+}
+
+int CPZ1Doc::GetIndexedSettingTextB(std::string& word, int32_t& number)
+{
+    return WordAndNumber(*this, 1120, word, number, -1) ? 1 : 0;
+}
+
 bool CPZ1Doc::GetLiveResolution(std::string& mode, int32_t& first, int32_t& second)
 {
     if (!IsConnected()) {
@@ -98,6 +171,18 @@ bool CPZ1Doc::GetLiveResolution(std::string& mode, int32_t& first, int32_t& seco
     first = words.size() > 1 ? NumberOf(words[1]) : 0;
     second = words.size() > 2 ? NumberOf(words[2]) : 0;
     return !text.empty();
+}
+
+int CPZ1Doc::GetCamParam1126Numbers(int32_t& first, int32_t& second)
+{
+    if (!IsConnected()) {
+        first = second = -1;
+        return 0;
+    }
+    const std::vector<std::string> words = Words(GetParamText(1126));
+    first = words.size() > 0 ? NumberOf(words[0]) : 0;
+    second = words.size() > 1 ? NumberOf(words[1]) : 0;
+    return 1;
 }
 
 bool CPZ1Doc::GetCamParam1655Numbers(int32_t& first, int32_t& second)
@@ -134,6 +219,20 @@ bool CPZ1Doc::GetRecParam2110Numbers(int32_t& first, int32_t& second)
     return IsConnected() && ExactNumbers(GetParamText(2110), {&first, &second});
 }
 
+bool CPZ1Doc::GetPlayParam3110Numbers(int32_t& first, int32_t& second)
+{
+    return IsConnected() && ExactNumbers(GetParamText(3110), {&first, &second});
+}
+
+bool CPZ1Doc::GetPlayParam3100Values(int32_t& first, int32_t& second, int32_t& third)
+{
+    if (!IsConnected()) {
+        first = second = third = 0;
+        return false;
+    }
+    return ExactNumbers(GetParamText(3100), {&first, &second, &third});
+}
+
 namespace {
 
 bool FirstOfTwo(const std::string& text, std::string& first)
@@ -148,6 +247,7 @@ bool FirstOfTwo(const std::string& text, std::string& first)
 } // namespace
 
 bool CPZ1Doc::GetCamParam1673First(std::string& first) { return IsConnected() && FirstOfTwo(GetParamText(1673), first); }
+bool CPZ1Doc::GetCamParam1674First(std::string& first) { return IsConnected() && FirstOfTwo(GetParamText(1674), first); }
 
 bool CPZ1Doc::GetParam1048Record(SlashRecord& record)
 {
@@ -197,10 +297,29 @@ int CPZ1Doc::SetLiveRatio(const std::string& word)
 // ---- parameter commands and queries ----
 
 int CPZ1Doc::ClearParam1603() { return Params().WritePlain(1603, std::string()); }
+int CPZ1Doc::ClearParam1653() { return Params().WritePlain(1653, std::string()); }
+int CPZ1Doc::ClearParam1659() { return Params().WritePlain(1659, std::string()); }
+int CPZ1Doc::SendParam1655Command() { return IsConnected() ? SendParamRaw(1655, std::string()) : 0; }
+
+int CPZ1Doc::RunParam1657Query(const std::function<int(const std::string&)>& receiver)
+{
+    if (!IsConnected() || !receiver)
+        return 0;
+    return receiver(Params().QueryAnswer(1657, std::string()));
+}
 
 std::string CPZ1Doc::QueryParam1675(int32_t a, int32_t b)
 {
     return IsConnected() ? Params().QueryAnswer(1675, win::FormatString("%ld %ld", long(a), long(b))) : "---";
+}
+
+std::string CPZ1Doc::QueryParam1676(int32_t number, const std::string& text, int32_t rate, int32_t width,
+                                    int32_t height, int32_t depth)
+{
+    if (!IsConnected())
+        return "---";
+    return Params().QueryAnswer(1676, win::FormatString("%ld,%s,%ld,%ld,%ld,%ld", long(number), text.c_str(),
+                                                        long(rate), long(width), long(height), long(depth)));
 }
 
 std::string CPZ1Doc::QueryParam1681(int32_t number, const std::string& text, int32_t width, int32_t height,
@@ -210,6 +329,15 @@ std::string CPZ1Doc::QueryParam1681(int32_t number, const std::string& text, int
         return "---";
     return Params().QueryAnswer(1681, win::FormatString("%ld,%s,%ld,%ld,%ld", long(number), text.c_str(), long(width),
                                                long(height), long(depth)));
+}
+
+std::string CPZ1Doc::QueryParam1676ForRecSettings(int32_t number, const std::string& text)
+{
+    int32_t width = 0;
+    int32_t height = 0;
+    if (!ParseSizeText(GetRecFrameSizeStr(), width, height))
+        return {};
+    return QueryParam1676(number, text, NumberOf(GetRecFrameRateStr()), width, height, NumberOf(GetRecBitDepthText()));
 }
 
 std::string CPZ1Doc::QueryParam1681ForRecSettings(int32_t number, const std::string& text)

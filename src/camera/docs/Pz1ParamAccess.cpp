@@ -39,6 +39,14 @@ int32_t Pz1ParamAccess::LeadingNumber(int32_t id, int32_t offline) const
     return port_.connected() ? static_cast<int32_t>(std::strtol(port_.text(id).c_str(), nullptr, 10)) : offline;
 }
 
+int Pz1ParamAccess::LeadingNumberInto(int32_t id, int32_t& value) const
+{
+    if (!port_.connected())
+        return 0;
+    value = LeadingNumber(id, 0);
+    return 1;
+}
+
 bool Pz1ParamAccess::SplitPair(const std::string& text, std::string& first, std::string& second)
 {
     std::vector<std::string> words;

@@ -38,6 +38,8 @@ public:
     int WritePlain(int32_t id, const std::string& text) const;
     // The text's leading number; offline the given value.
     int32_t LeadingNumber(int32_t id, int32_t offline) const;
+    // The same into value, answering 1; offline 0 and value untouched.
+    int LeadingNumberInto(int32_t id, int32_t& value) const;
     // Exactly two blank-separated words; else false and both untouched.
     static bool SplitPair(const std::string& text, std::string& first, std::string& second);
     // "%d" and "%ld %ld", as the camera reads numbers.

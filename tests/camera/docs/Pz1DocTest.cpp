@@ -12,8 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -28,6 +31,19 @@ Arrange Holds(int16_t id, std::string text)
     return [id, text](SimulatedPz& sim) { sim.camera->SetText(id, text); };
 }
 void Pz7(SimulatedPz& sim) { sim.doc.TableEntry().DevType = "pz7"; }
+void NoPlayData(SimulatedPz& sim) { sim.camera->SetText(3501, "1"); }
+// The camera's text of the id once the query was written to it.
+Arrange Answers(int16_t id, std::string query, std::string answer)
+{
+    return [id, query, answer](SimulatedPz& sim) { sim.camera->SetQueryAnswer(id, query, answer); };
+}
+Arrange And(Arrange first, Arrange second)
+{
+    return [first, second](SimulatedPz& sim) {
+        first(sim);
+        second(sim);
+    };
+}
 
 TEST(PzDocument, MadeByItsClassName)
 {
@@ -236,7 +252,69 @@ INSTANTIATE_TEST_SUITE_P(
                      {"2120= Nega"}, 1, [](SimulatedPz& s) {
                          Pz7(s);
                          s.camera->SetText(2120, "ONE");
-                     }}),
+                     }},
+        // Texts written only when they differ; offline 0 and nothing sent.
+        OperationRow{"Text2090", [](CPZ1Doc& d) { return d.SetCamParam2090("X"); }, {"2090=X"}, 1, {}, 0},
+        OperationRow{"Text2090Same", [](CPZ1Doc& d) { return d.SetCamParam2090("X"); }, {}, 1, Holds(2090, "X")},
+        OperationRow{"Text2088", [](CPZ1Doc& d) { return d.SetCamParam2088("X"); }, {"2088=X"}, 1, {}, 0},
+        OperationRow{"Text3088", [](CPZ1Doc& d) { return d.SetCamParam3088("X"); }, {"3088=X"}, 1, {}, 0},
+        OperationRow{"Text2086", [](CPZ1Doc& d) { return d.SetCamParam2086("RATE 9 1"); }, {"2086=RATE 9 1"}, 1, {},
+                     0},
+        OperationRow{"Text2091", [](CPZ1Doc& d) { return d.SetCamParam2091("X"); }, {"2091=X"}, 1, {}, 0},
+        OperationRow{"Text2092", [](CPZ1Doc& d) { return d.SetCamParam2092("VALID"); }, {"2092=VALID"}, 1, {}, 0},
+        OperationRow{"Text2102", [](CPZ1Doc& d) { return d.SetCamParam2102("X"); }, {"2102=X"}, 1, {}, 0},
+        OperationRow{"Dres2117", [](CPZ1Doc& d) { return d.SetDresCustomText("2 1 2 3 4"); }, {"2117=2 1 2 3 4"}, 1,
+                     {}, 0},
+        OperationRow{"Dres2117Same", [](CPZ1Doc& d) { return d.SetDresCustomText("1 5 6"); }, {}, 1,
+                     Holds(2117, "1 5 6")},
+        OperationRow{"Text2116", [](CPZ1Doc& d) { return d.SetCamParam2116("OFF"); }, {"2116=OFF"}, 1,
+                     Holds(2116, "ON"), 0},
+        OperationRow{"Text2116Same", [](CPZ1Doc& d) { return d.SetCamParam2116("ON"); }, {}, 1, Holds(2116, "ON")},
+        OperationRow{"Text3116", [](CPZ1Doc& d) { return d.SetCamParam3116("OFF"); }, {"3116=OFF"}, 1,
+                     Holds(3116, "ON"), 0},
+        OperationRow{"Text3116SameWithoutPlayData", [](CPZ1Doc& d) { return d.SetCamParam3116("ON"); }, {}, 1,
+                     And(NoPlayData, Holds(3116, "ON"))},
+        // The setting kinds 149 and 150 reach the flag of 1122 and 2116.
+        OperationRow{"Kind149WritesTheFlag", [](CPZ1Doc& d) { return d.ApplySetting(149, "ON"); }, {"1122=133"}, 1,
+                     {}, 0},
+        OperationRow{"Kind150Writes2116", [](CPZ1Doc& d) { return d.ApplySetting(150, "OFF"); }, {"2116=OFF"}, 1,
+                     Holds(2116, "ON"), 0},
+        OperationRow{"WordNumber2097", [](CPZ1Doc& d) { return d.SetCamParam2097("AUTO", 5); }, {"2097=AUTO 5"}, 1,
+                     {}, 0},
+        OperationRow{"WordNumber2097Same", [](CPZ1Doc& d) { return d.SetCamParam2097("AUTO", 5); }, {}, 1,
+                     Holds(2097, "AUTO 5")},
+        OperationRow{"Numbers3100", [](CPZ1Doc& d) { return d.SetCamParam3100(1, 2, 3); }, {"3100=1 2 3"}, 1, {}, 0},
+        // Numbers compared with the getter's number.
+        OperationRow{"Number2108Same", [](CPZ1Doc& d) { return d.SetCamParam2108(5); }, {}, 1, Holds(2108, "5 x"),
+                     0},
+        OperationRow{"Number2108", [](CPZ1Doc& d) { return d.SetCamParam2108(6); }, {"2108=6"}, 1, Holds(2108, "5")},
+        OperationRow{"Number2112", [](CPZ1Doc& d) { return d.SetCamParam2112(-3); }, {"2112=-3"}, 1,
+                     Holds(2112, "4"), 0},
+        // Parameter commands.
+        OperationRow{"Clear1653", [](CPZ1Doc& d) { return d.ClearParam1653(); }, {"1653="}, 1, {}, 0},
+        OperationRow{"Clear1659", [](CPZ1Doc& d) { return d.ClearParam1659(); }, {"1659="}, 1, {}, 0},
+        OperationRow{"Command1655", [](CPZ1Doc& d) { return d.SendParam1655Command(); }, {"1655="}, 1, {}, 0},
+        OperationRow{"Command1655Refused", [](CPZ1Doc& d) { return d.SendParam1655Command(); }, {"1655="}, 0,
+                     [](SimulatedPz& s) { s.camera->Refuse(1655, 105); }},
+        OperationRow{"Query1657ToTheReceiver",
+                     [](CPZ1Doc& d) {
+                         return d.RunParam1657Query([](const std::string& text) { return text == "COPY 3" ? 7 : -1; });
+                     },
+                     {"1657="}, 7, Answers(1657, "", "COPY 3"), 0},
+        OperationRow{"Query1657WithoutReceiver", [](CPZ1Doc& d) { return d.RunParam1657Query({}); }, {}, 0},
+        // The image trigger goes off only while it is on; the mode word stays.
+        OperationRow{"TriggerTurnedOff",
+                     [](CPZ1Doc& d) {
+                         d.TurnOffImageTrigger();
+                         return 0;
+                     },
+                     {"2063=OFF EDGE"}, 0, Holds(2063, "HW EDGE"), 0},
+        OperationRow{"TriggerAlreadyOff",
+                     [](CPZ1Doc& d) {
+                         d.TurnOffImageTrigger();
+                         return 0;
+                     },
+                     {}, 0, Holds(2063, "OFF EDGE")}),
     camdoctest::RowName<OperationRow>);
 
 // ---- getters ----
@@ -246,6 +324,8 @@ struct TextRow {
     std::function<std::string(CPZ1Doc&)> getter;
     std::string text;
     Arrange arrange = {};
+    // The answer with the camera not connected (nothing sent then).
+    std::optional<std::string> offline = {};
 };
 
 void PrintTo(const TextRow& row, std::ostream* out) { *out << row.name; }
@@ -259,9 +339,70 @@ TEST_P(PzTexts, ReadTheCamera)
     if (row.arrange)
         row.arrange(sim);
     EXPECT_EQ(row.getter(sim.doc), row.text);
+    if (row.offline)
+        camdoctest::CheckOffline<SimulatedPz>(
+            row.arrange, [&row](CPZ1Doc& doc) { EXPECT_EQ(row.getter(doc), *row.offline) << "not connected"; });
 }
 
 std::string Number(int32_t value) { return std::to_string(value); }
+
+// The parts of a split answer, "|" between them.
+std::string Join(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : "|") + part;
+    return text;
+}
+
+// A list operation's answer and its words.
+std::string ListOf(const std::function<int(std::vector<std::string>&)>& operation)
+{
+    std::vector<std::string> list;
+    std::string text = Number(operation(list));
+    for (const std::string& word : list)
+        text += "|" + word;
+    return text;
+}
+
+// A record getter's answer and the record's text afterwards.
+template <class Record>
+std::function<std::string(CPZ1Doc&)> RecordOf(int (CPZ1Doc::*getter)(Record&), const char* initial = "")
+{
+    return [getter, initial](CPZ1Doc& d) {
+        Record record(initial);
+        const int answer = (d.*getter)(record);
+        return Join({Number(answer), record.ToString()});
+    };
+}
+
+template <class T> T Unset();
+template <> int32_t Unset<int32_t>() { return 99; }
+template <> std::string Unset<std::string>() { return "x"; }
+std::string Shown(int32_t value) { return Number(value); }
+std::string Shown(const std::string& text) { return text; }
+
+// A getter that splits its text into its arguments, which start at 99 (a
+// number) or "x" (a text): its answer, unless it has none, and what it left
+// in each argument.
+template <class Answer, class... Parts>
+std::function<std::string(CPZ1Doc&)> SplitInto(Answer (CPZ1Doc::*getter)(Parts&...))
+{
+    return [getter](CPZ1Doc& d) {
+        std::tuple<Parts...> parts{Unset<Parts>()...};
+        std::vector<std::string> shown;
+        std::apply(
+            [&](Parts&... part) {
+                if constexpr (std::is_void_v<Answer>)
+                    (d.*getter)(part...);
+                else
+                    shown.push_back(Number((d.*getter)(part...)));
+                (shown.push_back(Shown(part)), ...);
+            },
+            parts);
+        return Join(shown);
+    };
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Camera, PzTexts,
@@ -308,7 +449,103 @@ INSTANTIATE_TEST_SUITE_P(
                 [](SimulatedPz& s) { s.camera->SetQueryAnswer(1675, "3 4", "ANSWER"); }},
         TextRow{"Query1675Offline", [](CPZ1Doc& d) { return d.QueryParam1675(3, 4); }, "---", Offline},
         TextRow{"Query1681NoSize", [](CPZ1Doc& d) { return d.QueryParam1681ForRecSettings(1, "a"); }, "",
-                Offline}),
+                Offline},
+        TextRow{"Play3403", [](CPZ1Doc& d) { return d.GetPlayParam3403Default(); }, "Q", Holds(3403, "Q"), "---"},
+        TextRow{"Play3403Empty", [](CPZ1Doc& d) { return d.GetPlayParam3403Default(); }, "---", Holds(3403, "")},
+        TextRow{"Play3403NoPlayData", [](CPZ1Doc& d) { return d.GetPlayParam3403Default(); }, "---",
+                And(NoPlayData, Holds(3403, "Q"))},
+        // Split texts: a missing part is empty, a missing number 0.
+        TextRow{"Pair1114", SplitInto(&CPZ1Doc::GetCamParam1114Pair), "A|", Holds(1114, "A"), "---|---"},
+        TextRow{"Record1622",
+                [](CPZ1Doc& d) {
+                    CPZ1Doc::SlashRecord r;
+                    const int answer = d.GetCamParam1622Record(r);
+                    return Join({Number(answer), r.a, r.b, r.c, r.d});
+                },
+                "1|X|12|34|Y", Holds(1622, "X 12/34 Y"), "0|---|---|---|---"},
+        TextRow{"Triple1625", SplitInto(&CPZ1Doc::GetCamParam1625Triple), "a|b|", Holds(1625, "a,b"), "---|---|---"},
+        TextRow{"WordNumber2097", SplitInto(&CPZ1Doc::GetRecParam2097WordAndNumber), "AUTO|12", Holds(2097, "AUTO 12"),
+                "---|0"},
+        TextRow{"WordNumber3097", SplitInto(&CPZ1Doc::GetPlayParam3097WordAndNumber), "FIX|0", Holds(3097, "FIX"),
+                "---|0"},
+        TextRow{"Indexed1119", SplitInto(&CPZ1Doc::GetIndexedSettingTextA), "1|W|3", Holds(1119, "W 3"), "0|---|-1"},
+        TextRow{"Indexed1120", SplitInto(&CPZ1Doc::GetIndexedSettingTextB), "1|V|4", Holds(1120, "V 4"), "0|---|-1"},
+        TextRow{"Numbers1126", SplitInto(&CPZ1Doc::GetCamParam1126Numbers), "1|4|5", Holds(1126, "4 5"), "0|-1|-1"},
+        TextRow{"Numbers3110", SplitInto(&CPZ1Doc::GetPlayParam3110Numbers), "1|1|2", Holds(3110, "1 2"), "0|99|99"},
+        TextRow{"Numbers3110ThreeWords", SplitInto(&CPZ1Doc::GetPlayParam3110Numbers), "0|99|99", Holds(3110, "1 2 3")},
+        TextRow{"Values3100", SplitInto(&CPZ1Doc::GetPlayParam3100Values), "1|1|2|3", Holds(3100, "1 2 3"), "0|0|0|0"},
+        TextRow{"Values3100TwoWords", SplitInto(&CPZ1Doc::GetPlayParam3100Values), "0|99|99|99", Holds(3100, "1 2")},
+        TextRow{"First1674", SplitInto(&CPZ1Doc::GetCamParam1674First), "1|PASS", Holds(1674, "PASS,2"), "0|x"},
+        TextRow{"First1674OnePart", SplitInto(&CPZ1Doc::GetCamParam1674First), "0|x", Holds(1674, "PASS")},
+        // Numbers: the leading number, or its low 16 bits.
+        TextRow{"Number2108", SplitInto(&CPZ1Doc::GetCamParam2108), "1|12", Holds(2108, "12"), "0|99"},
+        TextRow{"Number3108", SplitInto(&CPZ1Doc::GetCamParam3108), "1|13", Holds(3108, "13 2"), "0|99"},
+        TextRow{"Number2112NoDigits", SplitInto(&CPZ1Doc::GetCamParam2112), "1|0", Holds(2112, "x"), "0|99"},
+        TextRow{"Number3112", SplitInto(&CPZ1Doc::GetCamParam3112), "1|7", Holds(3112, "7"), "0|99"},
+        TextRow{"Low16Of2109", [](CPZ1Doc& d) { return Number(d.GetCamParam2109()); }, "4464", Holds(2109, "70000"),
+                "0"},
+        TextRow{"Low16Of3109", [](CPZ1Doc& d) { return Number(d.GetCamParam3109()); }, "1", Holds(3109, "65537"),
+                "0"},
+        TextRow{"Low16Of2113", [](CPZ1Doc& d) { return Number(d.GetCamParam2113()); }, "5", Holds(2113, "5"), "0"},
+        TextRow{"Low16Of3113", [](CPZ1Doc& d) { return Number(d.GetCamParam3113()); }, "65535", Holds(3113, "-1"),
+                "0"},
+        // Records: parsed while connected, else 0 and the record untouched.
+        TextRow{"Triples2083", RecordOf(&CPZ1Doc::GetCamParam2083), "1|1,1,5 6 7 ", Holds(2083, "1,1,5 6 7"),
+                "0|" + IntTripleListParam("").ToString()},
+        TextRow{"Triples3082", RecordOf(&CPZ1Doc::GetCamParam3082), "1|2,1,1 2 3 ", Holds(3082, "2,1,1 2 3"),
+                "0|" + IntTripleListParam("").ToString()},
+        TextRow{"Triples3082Alt", RecordOf(&CPZ1Doc::GetCamParam3082Alt), "1|2,1,1 2 3 ",
+                Holds(3082, "2,1,1 2 3"), "0|" + IntTripleListParam("").ToString()},
+        TextRow{"Custom2086", RecordOf(&CPZ1Doc::GetCamParam2086, "RATE 7 7"), "1|RATE 500 2",
+                Holds(2086, "RATE 500 2"), "0|RATE 7 7"},
+        TextRow{"Dres2117", RecordOf(&CPZ1Doc::GetDresCustom2117, "1 9 9"), "1|2 10 20 30 40",
+                Holds(2117, "2 10 20 30 40"), "0|1 9 9"},
+        TextRow{"Dres3117", RecordOf(&CPZ1Doc::GetDresCustom3117, "1 9 9"), "1|1 5 6", Holds(3117, "1 5 6"),
+                "0|1 9 9"},
+        TextRow{"Dres3117NoPlayData", RecordOf(&CPZ1Doc::GetDresCustom3117, "1 9 9"), "0|1 9 9",
+                And(NoPlayData, Holds(3117, "1 5 6"))},
+        TextRow{"SaveRange3118", RecordOf(&CPZ1Doc::GetSaveRange3118), "1|3,4,1,1,START,START,0,0,1,1",
+                Holds(3118, "3,4,1,1,START,START,0,0,1,1"), "0|" + SaveRangeParam("").ToString()},
+        // The signal output pair: PZ7 cameras only.
+        TextRow{"Query2120", [](CPZ1Doc& d) { return d.QueryParam2120Text(); }, "STATUS Nega",
+                And(Pz7, Answers(2120, "", "STATUS Nega")), "---"},
+        TextRow{"Query2120NotPz7", [](CPZ1Doc& d) { return d.QueryParam2120Text(); }, "---"},
+        TextRow{"QueryPair2120", SplitInto(&CPZ1Doc::QueryParam2120Pair), "1|STATUS|Nega",
+                And(Pz7, Answers(2120, "", "STATUS Nega")), "0|x|x"},
+        TextRow{"Pair3120", SplitInto(&CPZ1Doc::GetParam3120Pair), "1|TRIGOUT|Nega",
+                And(Pz7, Holds(3120, "TRIGOUT Nega")), "0|x|x"},
+        TextRow{"Pair3120OneWord", SplitInto(&CPZ1Doc::GetParam3120Pair), "0|x|x", And(Pz7, Holds(3120, "TRIGOUT"))},
+        TextRow{"FirstOn2120", [](CPZ1Doc& d) { return Number(d.IsParam2120FirstOn()); }, "1",
+                And(Pz7, Holds(2120, "ON Posi")), "0"},
+        TextRow{"FirstOn2120Trigout", [](CPZ1Doc& d) { return Number(d.IsParam2120FirstOn()); }, "0", Pz7},
+        // Queries with arguments.
+        TextRow{"Query1676", [](CPZ1Doc& d) { return d.QueryParam1676(1, "a", 500, 640, 480, 8); }, "FIT",
+                Answers(1676, "1,a,500,640,480,8", "FIT"), "---"},
+        TextRow{"Query1676ForRecSettings", [](CPZ1Doc& d) { return d.QueryParam1676ForRecSettings(2, "b"); }, "FIT",
+                [](SimulatedPz& s) {
+                    s.camera->SetText(2502, "2000");
+                    s.camera->SetText(2503, "640x480");
+                    s.camera->SetQueryAnswer(1676, "2,b,2000,640,480,12", "FIT");
+                },
+                ""},
+        // Lists no setting kind reaches.
+        TextRow{"Signal2120FirstWords",
+                [](CPZ1Doc& d) { return ListOf([&d](auto& l) { return d.GetParam2120FirstChoices(l); }); },
+                "1|TRIGOUT|STATUS", {}, "1|TRIGOUT|STATUS"},
+        TextRow{"Signal2120SecondWords",
+                [](CPZ1Doc& d) { return ListOf([&d](auto& l) { return d.GetParam2120SecondChoices(l); }); },
+                "1|Posi|Nega", {}, "1|Posi|Nega"},
+        TextRow{"StepValues", [](CPZ1Doc& d) { return ListOf([&d](auto& l) { return d.GetStepValueChoices(l); }); },
+                "1|1.0|1.5|2.0|2.5|3.0|3.5|4.0|4.5|5.0|6.0|7.0|8.0|9.0", {},
+                "1|1.0|1.5|2.0|2.5|3.0|3.5|4.0|4.5|5.0|6.0|7.0|8.0|9.0"},
+        TextRow{"Directions", [](CPZ1Doc& d) { return ListOf([&d](auto& l) { return d.GetDirectionChoices(l); }); },
+                "1|HORIZONTAL|VERTICAL|ALL", {}, "1|HORIZONTAL|VERTICAL|ALL"},
+        TextRow{"DirectionsOfTheInterface",
+                [](CPZ1Doc& d) {
+                    CDevCtlDoc& doc = d;
+                    return ListOf([&doc](auto& l) { return doc.GetDirectionList(l); });
+                },
+                "1|HORIZONTAL|VERTICAL|ALL"}),
     [](const testing::TestParamInfo<TextRow>& info) { return std::string(info.param.name); });
 
 TEST(PzDocument, PassGoesToTheSideOfTheState)

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ struct PzWriteRow {
     std::vector<std::string> written;
     int answer;
     std::function<void(Sim&)> arrange = {};
+    // The answer with the camera not connected (nothing written then).
+    std::optional<int> offline = {};
 };
 
 template <class Sim>
@@ -50,7 +53,22 @@ void PrintTo(const PzWriteRow<Sim>& row, std::ostream* out)
     *out << row.name;
 }
 
-// Runs the row on a fresh camera of its kind.
+// Runs the check on a fresh camera of its kind, arranged and then not
+// connected: nothing may reach the camera.
+template <class Sim>
+void CheckOffline(const std::function<void(Sim&)>& arrange, const std::function<void(CPZ1Doc&)>& check)
+{
+    Sim sim;
+    if (arrange)
+        arrange(sim);
+    sim.camera->SetConnected(false);
+    sim.camera->ClearLog();
+    check(sim.doc);
+    EXPECT_TRUE(sim.camera->Writes().empty()) << "not connected";
+}
+
+// Runs the row on a fresh camera of its kind, and again on one that is not
+// connected when the row says what the operation answers then.
 template <class Sim>
 void ExpectWrites(const PzWriteRow<Sim>& row)
 {
@@ -60,6 +78,9 @@ void ExpectWrites(const PzWriteRow<Sim>& row)
     sim.camera->ClearLog();
     EXPECT_EQ(row.operation(sim.doc), row.answer);
     EXPECT_EQ(sim.camera->Writes(), row.written);
+    if (row.offline)
+        CheckOffline<Sim>(row.arrange,
+                          [&row](CPZ1Doc& doc) { EXPECT_EQ(row.operation(doc), *row.offline) << "not connected"; });
 }
 
 template <class Row>

@@ -26,8 +26,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +62,10 @@ struct WindowCase {
     QSize before;
     QSize frame;
     uint32_t paneMode; // a command on every pane, 0 none (fitted)
+    int wheel = 0;     // then the wheel over each pane's image, in notches
 };
+
+std::vector<QRect> DrawnImages(const QImage& grab);
 
 struct PointerLayout {
     // Scaled to the nearest pixel, so that a pixel drawn is an image pixel.
@@ -95,6 +98,16 @@ struct PointerLayout {
             program.Command(c.paneMode);
         View().RefreshPanes(true);
         Settle();
+        if (c.wheel != 0) {
+            for (const QRect& image : DrawnImages(Grab())) {
+                QWidget* port = View().viewport();
+                const QPoint at = image.center();
+                QWheelEvent event(at, port->mapToGlobal(at), {}, {0, 120 * c.wheel}, Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(port, &event);
+            }
+            Settle();
+        }
     }
     CThumbnailDoc& Layout() const { return frame->Layout(); }
     CThumbnailView& View() const { return *frame->LayoutView(); }
@@ -202,6 +215,9 @@ TEST_P(LayoutPointerTest, TheReadOutAtAPanesDrawnEdgesIsTheImagesEdgePixel)
     for (int pane = 0; pane < 4; ++pane) {
         const QRect drawn = images[static_cast<size_t>(pane)];
         ASSERT_FALSE(drawn.isEmpty()) << pane << " " << open.Where();
+        if (GetParam().wheel != 0)
+            EXPECT_EQ(open.Layout().GetImageLayout().panes[static_cast<size_t>(pane)].mode, LiveDrawCamParam::Zoomed)
+                << "the wheel zoomed pane " << pane;
         const QPoint middle = drawn.center();
         const struct {
             const char* edge;
@@ -343,7 +359,8 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, LayoutPointerTest,
     ::testing::Values(WindowCase{"Fitted", {700, 560}, {660, 520}, 0},
                       WindowCase{"FittedSmallerOddSize", {660, 520}, {517, 411}, 0},
-                      WindowCase{"ActualSize", {700, 560}, {623, 487}, kCmdActualSize}),
+                      WindowCase{"ActualSize", {700, 560}, {623, 487}, kCmdActualSize},
+                      WindowCase{"ZoomedOut", {660, 520}, {590, 450}, 0, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -14,6 +14,9 @@
 #include "filedocs/ThumbnailDoc.h"
 #include "filedocs/ui/ThumbnailChildFrame.h"
 #include "filedocs/ui/ThumbnailView.h"
+#include "overlay/AnnotationItem.h"
+#include "overlay/OverlayList.h"
+#include "overlay/OverlayRect.h"
 #include "platform/ui/StatusPanes.h"
 #include "strings/StringIds.h"
 
@@ -340,6 +343,52 @@ TEST_P(LayoutPointerTest, EveryTrimmingHandlePressedWhereItIsDrawnResizesTheArea
         EXPECT_NEAR(r.left - start.left, kDrag / scale, 1.0) << "pane " << pane << " body";
         EXPECT_EQ(r.right - r.left, start.right - start.left) << "pane " << pane << " body";
         EXPECT_EQ(r.bottom - r.top, start.bottom - start.top) << "pane " << pane << " body";
+    }
+}
+
+// An annotation box pressed just inside its drawn right edge (between the
+// handles an object has there) is taken and dragged by as many pixels as the
+// pointer moved.
+TEST_P(LayoutPointerTest, AnAnnotationPressedJustInsideItsDrawnEdgeFollowsTheDrag)
+{
+    PointerLayout open(GetParam());
+    ASSERT_NE(open.frame, nullptr);
+    std::vector<COverlayRect*> boxes;
+    for (int pane = 0; pane < 4; ++pane) {
+        AnnotationItem item;
+        item.X = 40;
+        item.Y = 30;
+        item.Width = 50;
+        item.Height = 30;
+        item.Text.clear();
+        item.BGColor = 0x00FF00;
+        item.BorderThickness = 0;
+        std::unique_ptr<COverlayRect> box = CreateAnnotationOverlay(item, kManualAnnotationName);
+        box->visible = 1;
+        boxes.push_back(box.get());
+        open.Layout().EditPaneOverlayList(pane)->Add(std::move(box));
+    }
+    open.View().RefreshPanes(true);
+    Settle();
+    const QImage grab = open.Grab();
+    const QPoint drag(15, 10);
+    for (int pane = 0; pane < 4; ++pane) {
+        QRect drawn;
+        for (int y = 0; y < grab.height(); ++y)
+            for (int x = 0; x < grab.width(); ++x)
+                if ((x >= grab.width() / 2) == (pane % 2 == 1) && (y >= grab.height() / 2) == (pane >= 2) &&
+                    (grab.pixel(x, y) & 0xFFFFFF) == 0x00FF00)
+                    drawn |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(drawn.isEmpty()) << "pane " << pane << " " << open.Where();
+        const win::POINT before = boxes[static_cast<size_t>(pane)]->shape.GetTopLeft();
+        const QPoint at(drawn.right() - 2, drawn.top() + drawn.height() / 4);
+        open.Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        open.Mouse(QEvent::MouseMove, at + drag, Qt::LeftButton);
+        open.Mouse(QEvent::MouseButtonRelease, at + drag, Qt::NoButton);
+        const win::POINT after = boxes[static_cast<size_t>(pane)]->shape.GetTopLeft();
+        EXPECT_EQ(after.x - before.x, drag.x()) << "pane " << pane << " pressed at (" << at.x() << ", " << at.y()
+                                                << ") " << open.Where();
+        EXPECT_EQ(after.y - before.y, drag.y()) << "pane " << pane << " " << open.Where();
     }
 }
 

@@ -635,9 +635,9 @@ int AppTestCommands::PaneAt(const QPoint& globalPoint) const
     CThumbnailView* view = frame ? frame->LayoutView() : nullptr;
     if (!testOpen_ || !view || !LayoutDoc())
         return -1;
-    const QPoint at = view->viewport()->mapFromGlobal(globalPoint);
+    const win::POINT at = view->PicturePointAt(view->viewport()->mapFromGlobal(QPointF(globalPoint)));
     const LiveBackParam geometry = LayoutDoc()->GetImageLayout();
-    return geometry.HitTest(geometry.paneCount, win::POINT{at.x(), at.y()});
+    return geometry.HitTest(geometry.paneCount, at);
 }
 
 void AppTestCommands::ShowTestInformation()

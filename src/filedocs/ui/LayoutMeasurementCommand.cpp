@@ -216,7 +216,7 @@ public:
             // Its marks are drawn over the panes for as long as it lives.
             frame_.Layout().SetHasMeasurementDlg(true);
             if (CThumbnailView* view = frame_.LayoutView())
-                view->SetMeasurementMouseHook([this](QMouseEvent* e) { return OnMouse(e); });
+                view->SetMeasurementMouseHook([this](QMouseEvent* e, QPoint at) { return OnMouse(e, at); });
             // The pages follow the frame the layout shows.
             auto* timer = new QTimer(dialog_);
             connect(timer, &QTimer::timeout, this, [this] { FollowFrame(); });
@@ -274,12 +274,12 @@ private:
         current_->Publish();
     }
 
-    bool OnMouse(QMouseEvent* e)
+    // p: the event's point of the layout's picture.
+    bool OnMouse(QMouseEvent* e, QPoint p)
     {
         DropGoneHosts();
         if (!dialog_ || !dialog_->isVisible() || !current_)
             return false;
-        const QPoint p = e->position().toPoint();
         double x = 0, y = 0;
         const bool onImage = current_->ViewToImage(p.x(), p.y(), x, y);
         switch (e->type()) {

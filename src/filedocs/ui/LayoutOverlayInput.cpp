@@ -64,7 +64,7 @@ LayoutOverlayTarget LayoutOverlayInput::ContextAt(QPoint point)
     return OffersOverlayMenu(layout, target) ? target : LayoutOverlayTarget{};
 }
 
-bool LayoutOverlayInput::OnRightPress(QPoint point)
+bool LayoutOverlayInput::OnRightPress(QPoint point, QPoint viewportPoint)
 {
     CThumbnailDoc* layout = view_.Layout();
     // The zoom tool zooms out and the overlay's mapping mode offers no menu:
@@ -77,7 +77,7 @@ bool LayoutOverlayInput::OnRightPress(QPoint point)
     layout->SetSelectedPane(target.pane);
     QMenu menu(&view_);
     BuildMenu(menu, target);
-    if (QAction* chosen = menu.exec(view_.viewport()->mapToGlobal(point)))
+    if (QAction* chosen = menu.exec(view_.viewport()->mapToGlobal(viewportPoint)))
         RunCommand(chosen->data().toUInt(), target);
     return true;
 }
@@ -104,10 +104,11 @@ bool LayoutOverlayInput::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (watched != view_.viewport() || !view_.Layout())
             return false;
+        const win::POINT at = view_.PicturePointAt(mouse->position());
         if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton)
-            return OnRightPress(mouse->position().toPoint());
+            return OnRightPress(QPoint(at.x, at.y), mouse->position().toPoint());
         if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
-            return OnDoubleClick(mouse->position().toPoint());
+            return OnDoubleClick(QPoint(at.x, at.y));
         return false;
     }
     if (type == QEvent::KeyPress && watched == &view_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {

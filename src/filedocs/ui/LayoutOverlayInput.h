@@ -25,15 +25,18 @@ public:
     void BuildMenu(QMenu& menu, const LayoutOverlayTarget& target) const;
     // A command of the popup on the target; the view is drawn again.
     void RunCommand(uint32_t id, const LayoutOverlayTarget& target);
-    // The right-click at a view point: the object selected alone, and the
-    // target when it offers the popup (none: the pane popup's turn).
+    // The right-click at a point of the layout's picture: the object
+    // selected alone, and the target when it offers the popup (none: the
+    // pane popup's turn).
     LayoutOverlayTarget ContextAt(QPoint point);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool OnRightPress(QPoint point);
+    // Points of the picture (the view's PicturePointAt); the popup opens at
+    // the view port's point.
+    bool OnRightPress(QPoint point, QPoint viewportPoint);
     bool OnDoubleClick(QPoint point);
     int CellAt(QPoint point) const;
 

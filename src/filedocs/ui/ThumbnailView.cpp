@@ -16,6 +16,7 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -23,6 +24,7 @@ namespace {
 constexpr int kWheelStep = 120;
 
 win::POINT ToPoint(QPoint p) { return {p.x(), p.y()}; }
+QPoint ToQPoint(win::POINT p) { return {p.x, p.y}; }
 
 QAction* AddCommand(QMenu& menu, const QString& text, uint32_t id, bool checked)
 {
@@ -38,12 +40,21 @@ QAction* AddCommand(QMenu& menu, const QString& text, uint32_t id, bool checked)
 CThumbnailView::CThumbnailView(CThumbnailDoc* layout, BNLightViewFrame* frame, QWidget* parent)
     : CBNLightView(layout, frame, {}, parent), layout_(layout)
 {
+    SetGeometry(&placement_);
     toolMode = ToolNone;
     ShowWholePicture();
     new LayoutOverlayInput(*this); // a child of this view
 }
 
 void CThumbnailView::ShowWholePicture() { SetZoom(1, 1, false); }
+
+win::POINT CThumbnailView::PicturePointAt(QPointF viewportPoint) const
+{
+    // The pixel under the point, also left of or above the picture.
+    const win::POINT pixel{static_cast<int32_t>(std::floor(viewportPoint.x())),
+                           static_cast<int32_t>(std::floor(viewportPoint.y()))};
+    return Control().ClientToImage(pixel, true);
+}
 
 void CThumbnailView::RefreshPane(int pane, bool updateViews)
 {
@@ -120,7 +131,7 @@ void CThumbnailView::wheelEvent(QWheelEvent* event)
     event->accept();
     if (!layout_ || panning_ || (event->buttons() & (Qt::LeftButton | Qt::MiddleButton)))
         return;
-    const win::POINT at = ToPoint(event->position().toPoint());
+    const win::POINT at = PicturePointAt(event->position());
     const int pane = layout_->GetImageLayout().HitTestImage(at);
     const int delta = event->angleDelta().y();
     const int steps = std::abs(delta) / kWheelStep;
@@ -134,16 +145,16 @@ void CThumbnailView::mousePressEvent(QMouseEvent* event)
 {
     if (!layout_)
         return;
-    if (measurementMouse_ && measurementMouse_(event))
+    const win::POINT at = PicturePointAt(event->position());
+    if (measurementMouse_ && measurementMouse_(event, ToQPoint(at)))
         return;
-    const win::POINT at = ToPoint(event->position().toPoint());
     if (ToolPress(event, at))
         return;
     const LiveBackParam geometry = layout_->GetImageLayout();
     if (event->button() == Qt::MiddleButton) {
         panPane_ = geometry.HitTestImage(at);
         panning_ = panPane_ >= 0;
-        lastPan_ = event->position().toPoint();
+        lastPan_ = ToQPoint(at);
         return;
     }
     if (event->button() == Qt::RightButton) {
@@ -183,11 +194,12 @@ void CThumbnailView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!layout_)
         return;
-    UpdatePointInfo(ToPoint(event->position().toPoint()));
-    if (measurementMouse_ && measurementMouse_(event))
+    const win::POINT at = PicturePointAt(event->position());
+    UpdatePointInfo(at);
+    if (measurementMouse_ && measurementMouse_(event, ToQPoint(at)))
         return;
     if (panning_) {
-        const QPoint p = event->position().toPoint();
+        const QPoint p = ToQPoint(at);
         const QPoint delta = p - lastPan_;
         lastPan_ = p;
         layout_->EditImageLayout([&](LiveBackParam& g) {
@@ -200,7 +212,6 @@ void CThumbnailView::mouseMoveEvent(QMouseEvent* event)
     }
     if (!(event->buttons() & Qt::LeftButton))
         return;
-    const win::POINT at = ToPoint(event->position().toPoint());
     if (segmentPane_ >= 0) {
         const win::POINT end = layout_->GetImageLayout().ViewToItemImagePoint(segmentPane_, at);
         if (SetReferenceSegment(*layout_, segmentPane_, segmentStart_, end) && overlayChanged_)
@@ -224,7 +235,8 @@ void CThumbnailView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!layout_)
         return;
-    if (measurementMouse_ && measurementMouse_(event))
+    const win::POINT at = PicturePointAt(event->position());
+    if (measurementMouse_ && measurementMouse_(event, ToQPoint(at)))
         return;
     if (event->button() == Qt::MiddleButton) {
         panning_ = false;
@@ -238,7 +250,6 @@ void CThumbnailView::mouseReleaseEvent(QMouseEvent* event)
         segmentPane_ = -1;
         return;
     }
-    const win::POINT at = ToPoint(event->position().toPoint());
     const int cell = layout_->GetImageLayout().HitTest(layout_->GetLayoutCount(), at);
     bool changed = false;
     {
@@ -353,12 +364,12 @@ void CThumbnailView::RunPaneCommand(uint32_t id, QPoint point)
 
 void CThumbnailView::OnRightButtonDown(QMouseEvent* event)
 {
-    const QPoint point = event->position().toPoint();
+    const QPoint point = ToQPoint(PicturePointAt(event->position()));
     QMenu menu(this);
     BuildPaneMenu(menu, point);
     RefreshIfIdle(true);
     if (menu.isEmpty())
         return;
-    if (QAction* chosen = menu.exec(mapToGlobal(point)))
+    if (QAction* chosen = menu.exec(viewport()->mapToGlobal(event->position().toPoint())))
         RunPaneCommand(chosen->data().toUInt(), point);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The view of the thumbnail layout: it shows the layout document's picture
-// 1:1 from its origin (the picture is made at the view's size), and turns
+// 1:1 from its origin (the picture is made at the view's size, and nothing
+// scrolls: LayoutPicturePlacement.h), and turns
 // pointer, wheel and context-menu input into operations on the layout's panes:
 // zoom and pan one pane, fit or show it at actual size, select a pane, turn
 // and mirror its document, maximise one pane of a larger layout, and move the
@@ -9,6 +10,7 @@
 // date when nothing plays; while something plays, the player draws.
 
 #include "docview/ui/BNLightView.h"
+#include "filedocs/ui/LayoutPicturePlacement.h"
 
 #include <QPoint>
 
@@ -50,6 +52,10 @@ public:
     CThumbnailView(CThumbnailDoc* layout, BNLightViewFrame* frame, QWidget* parent = nullptr);
 
     CThumbnailDoc* Layout() const { return layout_; }
+    // The point of the layout's picture under a point of the view port, by
+    // the mapping the picture is painted with. Every pointer position goes
+    // through it before the layout's cells and images are looked at.
+    win::POINT PicturePointAt(QPointF viewportPoint) const;
     // One pane again, unless the layout plays.
     void RefreshPane(int pane, bool updateViews);
     // Every pane.
@@ -67,15 +73,17 @@ public:
     // of the pane document's picture (forced: also over a playing pane).
     void UpdatePixelInfo(bool forced);
     void RefreshImage() override;
-    // The popup of a pane at a view point; empty outside every cell.
+    // The popup of a pane at a point of the picture; empty outside every cell.
     void BuildPaneMenu(QMenu& menu, QPoint point);
-    // A command of the pane popup on the pane under the point.
+    // A command of the pane popup on the pane under the picture's point.
     void RunPaneCommand(uint32_t id, QPoint point);
     // Called after the view changed the image overlay's settings or areas.
     void SetOverlayChangedHook(std::function<void()> hook) { overlayChanged_ = std::move(hook); }
-    // The measurement dialog's share of the mouse: a press, move or release
-    // it answers true for goes no further (LayoutMeasurementCommand.h).
-    void SetMeasurementMouseHook(std::function<bool(QMouseEvent*)> hook) { measurementMouse_ = std::move(hook); }
+    // The measurement dialog's share of the mouse, given the event and its
+    // point of the picture: a press, move or release it answers true for goes
+    // no further (LayoutMeasurementCommand.h).
+    using MeasurementMouseHook = std::function<bool(QMouseEvent*, QPoint)>;
+    void SetMeasurementMouseHook(MeasurementMouseHook hook) { measurementMouse_ = std::move(hook); }
 
 signals:
     // The image point under the pointer, y counted from the picture's
@@ -111,11 +119,12 @@ private:
     bool RunTrimmingCommand(uint32_t id, int pane, win::POINT at);
 
     CThumbnailDoc* layout_;
+    LayoutPicturePlacement placement_{Geometry()};
     bool panning_ = false;
     int panPane_ = -1;
     QPoint lastPan_;
     std::function<void()> overlayChanged_;
-    std::function<bool(QMouseEvent*)> measurementMouse_;
+    MeasurementMouseHook measurementMouse_;
     // A reference segment being drawn in the overlay's mapping mode.
     int segmentPane_ = -1;
     win::POINT segmentStart_{};

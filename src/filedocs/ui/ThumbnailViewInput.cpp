@@ -48,7 +48,7 @@ bool CThumbnailView::ToolPress(QMouseEvent* event, win::POINT at)
     if (IsHandTool(toolMode) && event->button() == Qt::LeftButton) {
         panPane_ = layout_->GetImageLayout().HitTestImage(at);
         panning_ = panPane_ >= 0;
-        lastPan_ = event->position().toPoint();
+        lastPan_ = QPoint(at.x, at.y);
         return true;
     }
     return false;

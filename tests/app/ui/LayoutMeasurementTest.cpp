@@ -27,6 +27,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -210,6 +211,50 @@ TEST(LayoutMeasurement, ClickPlacesATrackPointAndTrackAllFollowsItThroughTheTest
         EXPECT_TRUE(track->frames[i]) << "frame " << i << " has a result";
     EXPECT_EQ(layout.frame->Layout().GetLayoutPaneDoc(0)->GetCurFrame().frame, start)
         << "the start frame is shown again";
+    EXPECT_TRUE(boxes.Asked().empty());
+}
+
+// Clicks at the corners of the image as it is drawn (found by its pixels in
+// a grab of the view, the window shrunk first: the picture once drawn
+// smaller than the view was centred in it) place the points on the image's
+// first and last pixel.
+TEST(LayoutMeasurement, ClicksAtTheDrawnImagesCornersPlacePointsOnItsCornerPixels)
+{
+    ui::MessageBoxAnswers boxes;
+    MeasuredLayout layout(12);
+    ASSERT_NE(layout.points, nullptr);
+    layout.frame->showNormal();
+    layout.frame->resize(700, 560);
+    Settle();
+    layout.frame->resize(603, 471);
+    // A frame whose bar and number stand inside: the edges are the
+    // gradient's (green 32, blue from 64), found nowhere else in the view.
+    layout.frame->Layout().SetCurFrame(BlockFrame(0, 6));
+    Settle();
+    QWidget* port = layout.frame->LayoutView()->viewport();
+    const QImage grab = port->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect drawn;
+    for (int y = 0; y < grab.height(); ++y)
+        for (int x = 0; x < grab.width(); ++x)
+            if (const QRgb c = grab.pixel(x, y); qGreen(c) == 32 && qBlue(c) >= 64 && qRed(c) < 128)
+                drawn |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(drawn.isEmpty());
+    QTest::mouseClick(port, Qt::LeftButton, {}, drawn.topLeft());
+    QTest::mouseClick(port, Qt::LeftButton, {}, drawn.bottomRight());
+    IMTrackList* list = layout.Points();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetCount(), 2);
+    const auto* first = dynamic_cast<const IMTrackData*>(list->GetAt(0));
+    const auto* last = dynamic_cast<const IMTrackData*>(list->GetAt(1));
+    ASSERT_TRUE(first && last);
+    EXPECT_GE(first->x, 0);
+    EXPECT_LT(first->x, 1);
+    EXPECT_GE(first->y, 0);
+    EXPECT_LT(first->y, 1);
+    EXPECT_GE(last->x, 95);
+    EXPECT_LT(last->x, 96);
+    EXPECT_GE(last->y, 71);
+    EXPECT_LT(last->y, 72);
     EXPECT_TRUE(boxes.Asked().empty());
 }
 

@@ -107,10 +107,11 @@ void AddAppCommands(ui::CommandTable& table)
     // {id, text, prompt, icon, shortcut, style, group}; shortcuts come from
     // the accelerator table below.
     table.AddRows({
-        // File
-        {kCmdOpenLayout1, IDS_OPEN_LAYOUT1_MENU, 0, {}, {}, Check},
-        {kCmdOpenLayout2, IDS_OPEN_LAYOUT2_MENU, 0, {}, {}, Check},
-        {kCmdOpenLayout4, IDS_OPEN_LAYOUT4_MENU, 0, {}, {}, Check},
+        // File. The layout items open a test: a tick marks the layout shown,
+        // and an unticked one shows no box beside the other File items.
+        {kCmdOpenLayout1, IDS_OPEN_LAYOUT1_MENU},
+        {kCmdOpenLayout2, IDS_OPEN_LAYOUT2_MENU},
+        {kCmdOpenLayout4, IDS_OPEN_LAYOUT4_MENU},
         {kCmdFileOpen, IDS_FILE_OPEN_MENU},
         {kCmdOpenCamera, IDS_OPEN_CAMERA_MENU},
         {kCmdOpenDataCartridge, IDS_OPEN_DATA_CARTRIDGE_MENU},

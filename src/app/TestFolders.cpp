@@ -17,6 +17,14 @@ const std::vector<int>& GetSupportedFileKinds()
     return kinds;
 }
 
+std::string SupportedFilePatterns(const std::string& separator)
+{
+    std::string patterns;
+    for (int kind : GetSupportedFileKinds())
+        patterns += (patterns.empty() ? "*" : separator + "*") + GetFileKindExt(kind);
+    return patterns;
+}
+
 bool IsSupportedFileKind(const std::string& path)
 {
     for (int kind : GetSupportedFileKinds())

@@ -16,6 +16,8 @@
 // The kinds a test may hold, in the order the open dialog lists them:
 // recorded data, AVI, WMV, BMP, JPEG, TIFF.
 const std::vector<int>& GetSupportedFileKinds();
+// "*.ext" of each of those kinds, joined by `separator`.
+std::string SupportedFilePatterns(const std::string& separator);
 // The path's extension (any letter case) is one of those kinds.
 bool IsSupportedFileKind(const std::string& path);
 // A file of an image sequence (".tif", ".bmp", ".jpg").

@@ -245,8 +245,9 @@ ConversionOutcome ConversionRun::Write()
                               IDS_CONVERSION_ABORTED);
         outcome.outputLimitHit = true;
         outcome.diskFull = true;
-    } else if (!finished && (result || outcome.outputLimitHit || outcome.cancelled)) {
-        // The frames are written but the output could not be finished.
+    } else if (!finished && !outcome.diskFull && (result || outcome.outputLimitHit || outcome.cancelled)) {
+        // The frames are written but the output could not be finished (a
+        // full drive has said why already).
         if (callbacks_.message)
             callbacks_.message(kCannotCreateFrame);
     }

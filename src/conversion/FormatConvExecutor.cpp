@@ -34,14 +34,43 @@ void FormatConvExecutor::Request(int32_t code, int64_t index)
         break;
     case kFcRunEnd:
         Drop();
+        SetHeld(false); // the next run starts free
+        break;
+    case kFcHoldJob:
+        SetHeld(true);
+        break;
+    case kFcReleaseJob:
+        SetHeld(false);
         break;
     default:
         break;
     }
 }
 
+void FormatConvExecutor::SetHeld(bool held)
+{
+    {
+        std::lock_guard lock(holdLock_);
+        held_ = held;
+    }
+    holdChanged_.notify_all();
+}
+
+void FormatConvExecutor::WaitWhileHeld()
+{
+    std::unique_lock lock(holdLock_);
+    holdChanged_.wait(lock, [this] { return !held_ || dropping_; });
+}
+
 void FormatConvExecutor::Drop()
 {
+    // A held worker could not see the cancel; the hold itself stays for
+    // the next job of the run.
+    {
+        std::lock_guard lock(holdLock_);
+        dropping_ = true;
+    }
+    holdChanged_.notify_all();
     if (task_)
         task_->Cancel();
     // The worker's last act is its final notification, so by the time the
@@ -49,6 +78,8 @@ void FormatConvExecutor::Drop()
     if (worker_.joinable())
         worker_.join();
     task_.reset();
+    std::lock_guard lock(holdLock_);
+    dropping_ = false;
 }
 
 void FormatConvExecutor::ConvertJob(int64_t index)
@@ -81,6 +112,7 @@ void FormatConvExecutor::Work(FcJobTask& task)
     ConversionCallbacks callbacks;
     callbacks.started = [&](int64_t total) { notify_(kFcJobStarted, total, 0); };
     callbacks.stepped = [&](int64_t remaining) {
+        WaitWhileHeld();
         ++done;
         const int64_t now = clock();
         const int64_t seconds = estimate.Step(now - last, remaining - 1);

@@ -13,6 +13,7 @@
 #include "conversion/JobList.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,6 +69,9 @@ private:
     void ConvertJob(int64_t index);
     void Drop();
     void Work(FcJobTask& task);
+    void SetHeld(bool held);
+    // On the worker: returns once the run is not held.
+    void WaitWhileHeld();
 
     std::shared_ptr<ContFCParams> jobs_;
     FcJobFactory& factory_;
@@ -76,6 +80,10 @@ private:
     Message message_;
     std::unique_ptr<FcJobTask> task_;
     std::thread worker_;
+    std::mutex holdLock_;
+    std::condition_variable holdChanged_;
+    bool held_ = false;     // under holdLock_
+    bool dropping_ = false; // under holdLock_
 };
 
 } // namespace conversion

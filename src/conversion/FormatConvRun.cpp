@@ -72,6 +72,17 @@ void FormatConvRun::AbortNow()
         port_.PostRequest(kFcStopNow, 0);
 }
 
+void FormatConvRun::HoldJob()
+{
+    if (converting_)
+        port_.SendRequest(kFcHoldJob);
+}
+
+void FormatConvRun::ReleaseJob()
+{
+    port_.PostRequest(kFcReleaseJob, 0);
+}
+
 void FormatConvRun::OnNotify(int32_t code, int64_t value, int64_t frames)
 {
     // Notifications that come after their run (a stop racing the job's own

@@ -19,6 +19,8 @@ enum FcRequest : int32_t {
     kFcConvertJob = 2, // posted, with the job's index
     kFcStopNow = 3,   // posted; the job ends with kFcJobStopped
     kFcRunEnd = 5,    // sent: the executor has dropped the run when it returns
+    kFcHoldJob = 6,   // sent: the job in hand writes no further frame until released
+    kFcReleaseJob = 7, // posted, behind any stop asked meanwhile
 };
 
 // Notifications from the executor.
@@ -69,6 +71,11 @@ public:
     void AbortAfterFile() { abortAfterFile_ = true; }
     // "Abort Now".
     void AbortNow();
+    // While the user is asked how to stop, the job in hand writes nothing:
+    // what the answer stops is what the question showed. The release
+    // follows any stop the answer asked for, so no frame slips in between.
+    void HoldJob();
+    void ReleaseJob();
 
     bool Converting() const { return converting_; }
     int32_t CurrentJob() const { return currentJob_; }

@@ -75,7 +75,9 @@ std::vector<std::string> DuplicateOutputPaths(const ContFCParams& jobs)
 
 bool CheckDeepTiffSupport(const ContFCParams& jobs, std::string& text)
 {
-    std::vector<std::string> unsupported, ko, ncam;
+    // Why a deep form is missing, where the converter tells: it gives the
+    // samples of the other colour.
+    std::vector<std::string> unsupported, ko, ncam, notColour, notMono;
     for (const FCParam& job : jobs.jobs) {
         const int32_t t = job.typeParam.type;
         if (job.enabled == 0 || !job.HasOpenRecording()
@@ -88,8 +90,13 @@ bool CheckDeepTiffSupport(const ContFCParams& jobs, std::string& text)
             ko.push_back(name);
         else if (t == kTypeTiff16Raw && source.IsNCam640x416())
             ncam.push_back(name);
-        else if (source.QueryFormCount(form) < 1)
+        else if (source.QueryFormCount(form) < 1) {
             unsupported.push_back(name);
+            if (t == kTypeTiff48 && source.QueryFormCount(4) > 0)
+                notColour.push_back(name);
+            else if (t != kTypeTiff48 && source.QueryFormCount(6) > 0)
+                notMono.push_back(name);
+        }
     }
     text.clear();
     if (!unsupported.empty())
@@ -101,6 +108,10 @@ bool CheckDeepTiffSupport(const ContFCParams& jobs, std::string& text)
             text += "\n";
         text += win::LoadStringText(id) + Names(*list);
     }
+    for (const auto& [list, id] : {std::pair{&notColour, IDS_DEEP_TIFF_WHY_COLOUR},
+                                   std::pair{&notMono, IDS_DEEP_TIFF_WHY_MONO}})
+        if (!list->empty())
+            text += "\n\n" + win::LoadStringText(id) + Names(*list);
     return text.empty();
 }
 

@@ -7,6 +7,8 @@
 #include "overlay/MeasureBoxPlacement.h"
 #include "overlay/MeasureMarkDrawing.h"
 #include "overlay/MeasurementOptions.h"
+#include "overlay/MeasurementOverlays.h"
+#include "overlay/OverlayList.h"
 #include "overlay/OverlayDrawing.h"
 #include "overlay/PaneMapping.h"
 
@@ -195,6 +197,24 @@ DocMeasurement* MeasurementOf(CBNLightDoc* doc, bool create)
     InitTrackListForImage(entry.measurement->points, entry.measurement->document.GetImageSize().cy,
                           MeasurementSettings().Load().unit);
     return entry.measurement.get();
+}
+
+void HandOverMeasurementBoxes(OverlayList& list, CBNLightDoc* leaving, CBNLightDoc* coming)
+{
+    DocMeasurement* left = MeasurementOf(leaving, false);
+    for (int i = list.GetCount() - 1; i >= 0; --i) {
+        const std::string name = list.GetAt(i)->GetName();
+        if (!PointIdOfOverlay(name) && !AnalysisIdOfOverlay(name))
+            continue;
+        std::unique_ptr<COverlayObject> box = list.RemoveAt(i, left ? 0 : 1);
+        if (left)
+            left->boxes.insert(left->boxes.begin(), std::move(box));
+    }
+    if (DocMeasurement* back = MeasurementOf(coming, false)) {
+        for (std::unique_ptr<COverlayObject>& box : back->boxes)
+            list.Add(std::move(box));
+        back->boxes.clear();
+    }
 }
 
 void PublishMarks(const CBNLightDoc* doc, std::shared_ptr<const MeasureMarks> marks)

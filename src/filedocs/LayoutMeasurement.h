@@ -16,6 +16,7 @@
 #include "overlay/IMTrackList.h"
 #include "overlay/MeasureDocument.h"
 #include "overlay/MeasureMarkDrawing.h"
+#include "overlay/OverlayObject.h"
 #include "overlay/OverlayShape.h"
 
 #include <QPainter>
@@ -27,6 +28,7 @@
 
 class CBNLightDoc;
 class COverlayRect;
+class OverlayList;
 
 // What the pane painter draws of a measurement, as it was when published.
 struct MeasureMarks {
@@ -72,12 +74,21 @@ struct DocMeasurement {
     IMTrackList points;
     IMAnalysisList analyses;
     DocMeasureAdapter document;
+    // The boxes of the points and analyses while no pane list holds them
+    // (the document's pane shows another recording).
+    std::vector<std::unique_ptr<COverlayObject>> boxes;
 };
 
 // The document's measurement; made on the first call with `create` (its
 // coordinate system starts at the image's bottom-left corner, one pixel one
 // unit); null otherwise. User-interface thread.
 DocMeasurement* MeasurementOf(CBNLightDoc* doc, bool create);
+// A pane's list holds the measurement boxes of the document the pane shows:
+// when it shows another one, the boxes of `leaving` go with it (deleted when
+// it is gone or never measured) and those `coming` left there come back, so
+// no box expands its macros over a recording they do not measure.
+// User-interface thread, with the list's edit held.
+void HandOverMeasurementBoxes(OverlayList& list, CBNLightDoc* leaving, CBNLightDoc* coming);
 // Publishes what the painter draws for the document; null marks draw nothing.
 void PublishMarks(const CBNLightDoc* doc, std::shared_ptr<const MeasureMarks> marks);
 // What the painter draws for the document; null when nothing. Any thread.

@@ -4,6 +4,7 @@
 
 #include "common/RelTime.h"
 #include "filedocs/LayoutAnnotations.h"
+#include "filedocs/LayoutMeasurement.h"
 #include "filedocs/PaneWorkers.h"
 #include "overlay/OverlayImageSuperimpose.h"
 #include "overlay/OverlayList.h"
@@ -256,9 +257,23 @@ void CThumbnailDoc::StopPanesAndRebuild()
     }
     // A pane's handles would stay on a pane that moved or went.
     DeselectAllOverlays();
+    HandOverPaneBoxes(panes);
     SetLayoutStale();
     opened = 1;
     UpdateLayoutBar();
+}
+
+void CThumbnailDoc::HandOverPaneBoxes(const LayoutPaneSnapshot& panes)
+{
+    for (int pane = 0; pane < kMaxPanes; ++pane) {
+        CBNLightDoc* shown = panes.Doc(pane);
+        BoxesHolder& held = overlayDocs_[static_cast<size_t>(pane)];
+        const std::shared_ptr<ui::Document> holder = held.doc.lock();
+        if (held.known && (!holder || holder.get() != static_cast<ui::Document*>(shown)))
+            HandOverMeasurementBoxes(*EditPaneOverlayList(pane), dynamic_cast<CBNLightDoc*>(holder.get()), shown);
+        held.doc = shown ? shown->weak_from_this() : std::weak_ptr<ui::Document>();
+        held.known = true;
+    }
 }
 
 void CThumbnailDoc::StopLinkedPlayback()
@@ -467,5 +482,6 @@ bool CThumbnailDoc::SwapPaneOverlays(int a, int b)
         return false;
     auto lock = LockPicture();
     std::swap(overlays_[static_cast<size_t>(a)], overlays_[static_cast<size_t>(b)]);
+    std::swap(overlayDocs_[static_cast<size_t>(a)], overlayDocs_[static_cast<size_t>(b)]);
     return true;
 }

@@ -185,6 +185,9 @@ protected:
 
 private:
     struct PaneState;
+    // Each pane list keeps the measurement boxes of the document its pane
+    // shows (HandOverMeasurementBoxes).
+    void HandOverPaneBoxes(const LayoutPaneSnapshot& panes);
     // The panes as the time axis sees them.
     static std::vector<PaneTiming> PaneTimings(const LayoutPaneSnapshot& panes);
     // A frame load for each pane, or none.
@@ -242,6 +245,14 @@ private:
     std::shared_ptr<const Bitmap> composed_;
     bool composedOnBackground_ = false;
     std::array<std::unique_ptr<OverlayList>, kMaxPanes> overlays_;
+    // The document whose measurement boxes each list holds: the one its pane
+    // showed at the last rebuild (a list swapped to another pane keeps its
+    // document). UI thread only.
+    struct BoxesHolder {
+        std::weak_ptr<ui::Document> doc;
+        bool known = false;
+    };
+    std::array<BoxesHolder, kMaxPanes> overlayDocs_;
     ImageOverlaySettings imageOverlay_;
     bool measurementDlg_ = false;
     // The published pictures, 24-bit while no view paints and in the views'

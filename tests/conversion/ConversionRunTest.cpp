@@ -380,6 +380,24 @@ TEST_F(ConversionRunTest, FullDriveIsNotedOnceWithTheOutput)
     EXPECT_EQ(statuses[0].second, IDS_CONVERSION_ABORTED);
 }
 
+// A container cannot finish its header on the full drive either: the run
+// tells of the full drive only, not of a frame it could not make as well.
+TEST_F(ConversionRunTest, FullDriveThatAlsoRefusesTheOutputsEndIsToldOnce)
+{
+    FakeRecording source((dir / "rec.tvr").string());
+    FullAfter watch(1);
+    fullAtClose = true;
+    const auto outcome = Run(source, &watch);
+    EXPECT_TRUE(outcome.diskFull);
+    EXPECT_FALSE(outcome.result);
+    EXPECT_EQ(outcome.framesWritten, 1);
+    EXPECT_TRUE(messages.empty()) << messages.front(); // no "Cannot create frame."
+    ASSERT_EQ(statuses.size(), 1u);
+    EXPECT_EQ(statuses[0].first, OutPath() + " Cause : Disk Full.");
+    EXPECT_EQ(ConversionEndingText(outcome, OutPath()),
+              OutPath() + "\nCause : Disk Full.\n1 of 88 frames written.\nThe incomplete output was removed.");
+}
+
 TEST_F(ConversionRunTest, DriveFoundFullWhenTheOutputIsFinishedEndsAsAFullDrive)
 {
     FakeRecording source((dir / "rec.tvr").string());

@@ -29,6 +29,7 @@ public:
     bool ko = false;
     bool ncam = false;
     int32_t forms = 1;
+    int16_t onlyForm = -1; // a form given however `forms` stands
     int32_t files = 1;
     bool IsOpenRecording() const override { return true; }
     SBILIST SecondBlockList() const override { return {}; }
@@ -36,7 +37,7 @@ public:
     std::string DisplayName() const override { return name; }
     bool IsKoSeries() const override { return ko; }
     bool IsNCam640x416() const override { return ncam; }
-    int32_t QueryFormCount(int16_t) const override { return forms; }
+    int32_t QueryFormCount(int16_t form) const override { return form == onlyForm ? 1 : forms; }
     int32_t FileCount() const override { return files; }
 };
 
@@ -346,6 +347,21 @@ TEST(StartChecks, TheDeepTiffMessageListsEachKindUnderItsOwnText)
     EXPECT_FALSE(CheckDeepTiffSupport(jobs, text));
     EXPECT_EQ(text, win::LoadStringText(IDS_DEEP_TIFF_UNSUPPORTED) + "\n\tA\n" + win::LoadStringText(IDS_DEEP_TIFF_KO)
                         + "\n\tB\n" + win::LoadStringText(IDS_DEEP_TIFF_NCAM) + "\n\tC");
+    // A recording whose converter gives the other colour's samples is
+    // named again with the reason, as the single conversion says it.
+    make("F", kTypeTiff48, [](FakeRecording& r) {
+        r.forms = 0;
+        r.onlyForm = 4;
+    });
+    make("G", kTypeTiff16Mono, [](FakeRecording& r) {
+        r.forms = 0;
+        r.onlyForm = 6;
+    });
+    EXPECT_FALSE(CheckDeepTiffSupport(jobs, text));
+    EXPECT_EQ(text, win::LoadStringText(IDS_DEEP_TIFF_UNSUPPORTED) + "\n\tA\n\tF\n\tG\n" +
+                        win::LoadStringText(IDS_DEEP_TIFF_KO) + "\n\tB\n" + win::LoadStringText(IDS_DEEP_TIFF_NCAM) +
+                        "\n\tC\n\n" + win::LoadStringText(IDS_DEEP_TIFF_WHY_COLOUR) + "\n\tF\n\n" +
+                        win::LoadStringText(IDS_DEEP_TIFF_WHY_MONO) + "\n\tG");
 }
 
 } // namespace

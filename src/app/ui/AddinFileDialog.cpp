@@ -1,5 +1,6 @@
 #include "app/ui/AddinFileDialog.h"
 
+#include "app/TestFolders.h"
 #include "controls/FileDialogRules.h"
 #include "controls/ui/FileDlg2.h"
 #include "platform/app/MessageBox.h"
@@ -34,12 +35,13 @@ std::string AddinFileFilter(const WaveAddinTables& tables)
     return filter + win::LoadStringText(IDS_ALL_FILES_FILTER);
 }
 
-int PromptOpenOtherFile(QWidget* parent, const WaveAddinTables& tables, bool open, const std::string& path,
-                        const std::string& initialFolder, std::string& result)
+namespace {
+
+int PromptWithFilter(QWidget* parent, const std::string& filter, bool open, const std::string& path,
+                     const std::string& initialFolder, std::string& result)
 {
     const std::string name = std::filesystem::path(path).filename().string();
-    CFileDlg2Ex dialog(open, {}, name, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
-                       AddinFileFilter(tables), parent);
+    CFileDlg2Ex dialog(open, {}, name, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR, filter, parent);
     dialog.SetInitialFolder(initialFolder);
     if (dialog.DoModal() != ui::IDOK)
         return 0;
@@ -48,4 +50,20 @@ int PromptOpenOtherFile(QWidget* parent, const WaveAddinTables& tables, bool ope
         return 0;
     result = chosen.front();
     return 1;
+}
+
+} // namespace
+
+int PromptOpenOtherFile(QWidget* parent, const WaveAddinTables& tables, bool open, const std::string& path,
+                        const std::string& initialFolder, std::string& result)
+{
+    return PromptWithFilter(parent, AddinFileFilter(tables), open, path, initialFolder, result);
+}
+
+int PromptOpenFile(QWidget* parent, const WaveAddinTables& tables, const std::string& initialFolder,
+                   std::string& result)
+{
+    const std::string recordings = win::LoadStringText(IDS_IMAGE_FILE_FILTER) + " (" + SupportedFilePatterns(";") +
+                                   ")|" + SupportedFilePatterns(";") + "|";
+    return PromptWithFilter(parent, recordings + AddinFileFilter(tables), true, {}, initialFolder, result);
 }

@@ -10,6 +10,7 @@
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/ChildFrameBase.h"
+#include "platform/ui/DesktopViewers.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -46,7 +47,9 @@ bool ShowManual(const std::string& path)
                        ui::MB_OK | ui::MB_ICONEXCLAMATION);
         return false;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)))) {
+    // The manual is a PDF file, as the box that tells of no viewer says.
+    if (!ui::DesktopHasViewerFor("application/pdf") ||
+        !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)))) {
         ui::MessageBox(win::FormatString(win::LoadStringText(IDS_MANUAL_NOT_SHOWN).c_str(), path.c_str()),
                        ui::MB_OK | ui::MB_ICONEXCLAMATION);
         return false;

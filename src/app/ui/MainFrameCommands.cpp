@@ -157,7 +157,8 @@ private:
 
     void SelectSpiImageFile();
     void OpenFolder(const std::string& folder, uint32_t missingText) const;
-    void OpenOther();
+    // File > Open offers the recordings first, Open Other the wave files.
+    void OpenOther(bool recordingsFirst = false);
 
     CMainFrame& frame_;
     CDuVozeApp& app_;
@@ -442,7 +443,7 @@ void Commands::MapFilesAndFolders()
     // A recording opened on its own gets its own window with the commands of
     // its kind (the image quality of a recorded-data file among them); the
     // test commands show recordings only in the layout.
-    frame_.MapCommand(kCmdFileOpen, [this] { OpenOther(); });
+    frame_.MapCommand(kCmdFileOpen, [this] { OpenOther(true); });
     frame_.MapUpdate(kCmdFileOpen, [](ui::CommandUpdate& update) { update.Enable(true); });
 }
 
@@ -454,13 +455,15 @@ void Commands::OpenFolder(const std::string& folder, uint32_t missingText) const
         ui::MessageBox(win::FormatString(LoadResString(missingText).c_str(), folder.c_str()), ui::MB_OK);
 }
 
-void Commands::OpenOther()
+void Commands::OpenOther(bool recordingsFirst)
 {
     static const WaveAddinTables kNoAddins;
     const WaveAddinHost* addins = app_.WaveAddins();
+    const WaveAddinTables& tables = addins ? addins->Tables() : kNoAddins;
+    const std::string folder = Store().DefaultImageInputFolder();
     std::string path;
-    if (!PromptOpenOtherFile(&frame_, addins ? addins->Tables() : kNoAddins, true, {},
-                             Store().DefaultImageInputFolder(), path))
+    if (!(recordingsFirst ? PromptOpenFile(&frame_, tables, folder, path)
+                          : PromptOpenOtherFile(&frame_, tables, true, {}, folder, path)))
         return;
     // Wave files open through the template that takes them. A failed open
     // has told the user already, with its reason, unless it showed nothing.

@@ -78,13 +78,10 @@ bool IsPane(int pane)
 // The open dialog's filter: every kind a test may hold, in one entry.
 QString RecordingFilter()
 {
-    QStringList patterns;
-    for (int kind : GetSupportedFileKinds())
-        patterns << QStringLiteral("*") + QString::fromStdString(GetFileKindExt(kind));
     QString name = ui::StringText(IDS_IMAGE_FILE_FILTER);
     if (name.isEmpty())
         name = QStringLiteral("image file");
-    return name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QStringLiteral(")");
+    return name + QStringLiteral(" (") + QString::fromStdString(SupportedFilePatterns(" ")) + QStringLiteral(")");
 }
 
 } // namespace

@@ -752,14 +752,16 @@ void CFormatConvDlg::OnCancelConversion()
         return;
     CFormatConvStopDlg stop(this);
     stopDialog_ = &stop;
+    run_->HoldJob();
     const int answer = runStopDialog(stop);
     stopDialog_ = nullptr;
-    if (answer != ui::IDOK || !run_->Converting())
-        return;
-    if (stop.AbortNow())
-        run_->AbortNow();
-    else
-        run_->AbortAfterFile();
+    if (answer == ui::IDOK && run_->Converting()) {
+        if (stop.AbortNow())
+            run_->AbortNow();
+        else
+            run_->AbortAfterFile();
+    }
+    run_->ReleaseJob();
 }
 
 void CFormatConvDlg::OnCancelNow()

@@ -274,6 +274,22 @@ private:
         current_->Publish();
     }
 
+    // "Set ref length" takes a drag, or two clicks: the first collapses the
+    // line onto its point, the second gives the line its end there.
+    bool SecondReferenceClick()
+    {
+        if (dialog_->PointPage()->GetMode() != CImageMeasurementActualConvDlg::kModeReference ||
+            !dialog_->IsPointPageCurrent() || dialog_->PointPage()->IsTrackingRunning())
+            return false;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0, length = 0;
+        current_->GetTrackList()->GetReference(x1, y1, x2, y2, length);
+        if (x1 != x2 || y1 != y2 || (x1 == pressX_ && y1 == pressY_))
+            return false;
+        referenceX_ = x1;
+        referenceY_ = y1;
+        return true;
+    }
+
     // p: the event's point of the layout's picture.
     bool OnMouse(QMouseEvent* e, QPoint p)
     {
@@ -311,7 +327,9 @@ private:
             if (!current_->dragging || e->button() != Qt::LeftButton)
                 return false;
             current_->dragging = false;
-            if (!moved_) {
+            if (!moved_ && SecondReferenceClick())
+                dialog_->ForwardDrag(referenceX_, referenceY_, pressX_, pressY_);
+            else if (!moved_) {
                 const MeasureDocument* document = current_->GetMeasureDocument();
                 const std::string time = win::FormatString(
                     "%.6f", document->GetFrameTimeMs(document->GetCurrentFrameIndex()) / 1000.0);
@@ -335,6 +353,7 @@ private:
     LayoutMeasurementHost* current_ = nullptr;
     QPoint pressView_;
     double pressX_ = 0, pressY_ = 0;
+    double referenceX_ = 0, referenceY_ = 0;
     bool moved_ = false;
     int32_t shownIndex_ = -1;
 };

@@ -8,11 +8,14 @@
 #include "foundation/ui/OpenInExplorer.h"
 #include "overlay/BitmapHelpers.h"
 #include "platform/app/MessageBox.h"
+#include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
+#include <QMainWindow>
 #include <QPixmap>
+#include <QStatusBar>
 #include <QWidget>
 
 namespace {
@@ -62,6 +65,11 @@ void RunLayoutSnapshot(CThumbnailChildFrame& frame)
         ui::MessageBox(IDS_SNAPSHOT_FAILED, ui::MB_OK | ui::MB_ICONEXCLAMATION);
         return;
     }
+    // The file is named where the user looks after the click, without a box
+    // to dismiss; the folder opens too when the options ask for it.
+    if (auto* main = qobject_cast<QMainWindow*>(frame.window()))
+        main->statusBar()->showMessage(ui::StringText(uitext::Snapshot) + QStringLiteral(": ") +
+                                       QString::fromStdString(saved));
     if (options->openFolder)
         OpenInExplorer(saved, true);
 }

@@ -7,6 +7,7 @@
 
 #include "app/Menu120CommandIds.h"
 #include "app/ui/AddinFileDialog.h"
+#include "docview/FrameCommandIds.h"
 #include "controls/ui/FileDlg2.h"
 #include "options/AppSettingsStore.h"
 #include "platform/app/MessageBoxAnswers.h"
@@ -79,8 +80,19 @@ TEST(AddinFileDialog, TheFilterNamesReadersConvertersAndAllFilesAndARefusedConve
     }
 }
 
-TEST(AddinFileDialog, OpenOtherAsksInTheDefaultImageFolderAndTellsAFileThatWouldNotOpen)
+// File > Open and Open Other ask in the default image folder; File > Open
+// offers the recordings first, Open Other the wave files its add-ins read.
+struct OpenCase {
+    const char* name;
+    uint32_t command;
+    bool recordingsFirst; // the dialog starts on the recordings' filter
+};
+
+class AddinOpenCommands : public testing::TestWithParam<OpenCase> {};
+
+TEST_P(AddinOpenCommands, AskInTheDefaultImageFolderAndTellAFileThatWouldNotOpen)
 {
+    const OpenCase& c = GetParam();
     ui::MessageBoxAnswers boxes;
     RunningProgram program;
     ASSERT_TRUE(program.Started());
@@ -90,19 +102,29 @@ TEST(AddinFileDialog, OpenOtherAsksInTheDefaultImageFolderAndTellsAFileThatWould
     const std::string path = folder + "/not-a-wave.zwf";
     { std::ofstream(path) << "not a wave file"; }
     std::string startedIn;
+    QString startedOn;
     bool asked = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = dynamic_cast<CFileDlg2Ex*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr) << "the add-ins' dialog asks";
         asked = true;
         startedIn = dialog->InitialFolder();
+        startedOn = dialog->selectedNameFilter();
         dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    ASSERT_TRUE(program.Command(kCmdOpenOther));
+    ASSERT_TRUE(program.Command(c.command));
     EXPECT_TRUE(asked);
     EXPECT_EQ(startedIn, folder);
+    EXPECT_EQ(startedOn.startsWith(QStringLiteral("image file (*.tvr *.avi *.wmv *.bmp *.jpg *.tif)")),
+              c.recordingsFirst)
+        << startedOn.toStdString();
     ASSERT_FALSE(boxes.Asked().empty()) << "the file that would not open is told";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, AddinOpenCommands,
+    testing::Values(OpenCase{"FileOpen", kCmdFileOpen, true}, OpenCase{"OpenOther", kCmdOpenOther, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -27,6 +27,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,9 +76,10 @@ T* Find(QWidget* parent, int id)
 // The layout of a one-movie test with Tools > Measurement open on it, in
 // the mode that adds track points.
 struct MeasuredLayout {
-    explicit MeasuredLayout(int frames)
+    explicit MeasuredLayout(int frames, int movies = 1)
     {
-        if (!program.Started() || program.Tests().OpenTestFolder(1, WriteTest(program, "Test_M", 1, frames), -1) != 1)
+        if (!program.Started() ||
+            program.Tests().OpenTestFolder(1, WriteTest(program, "Test_M", movies, frames), -1) != 1)
             return;
         Settle();
         frame = program.Tests().LayoutFrame();
@@ -102,6 +104,16 @@ struct MeasuredLayout {
         const win::POINT cell = geometry.GetCellOffset(0);
         QTest::mouseClick(frame->LayoutView()->viewport(), Qt::LeftButton, {},
                           QPoint(inCell.x + cell.x, inCell.y + cell.y));
+    }
+
+    // The recording picked in the bar's list of pane 0, as the user picks it.
+    void PickRecording(int item)
+    {
+        QComboBox* selector = program.Tests().CamCtrl()->Selector(0);
+        ASSERT_NE(selector, nullptr);
+        selector->setCurrentIndex(item);
+        emit selector->activated(item);
+        Settle();
     }
 
     IMTrackList* Points() const
@@ -306,6 +318,111 @@ TEST(LayoutMeasurement, PointsAddedAndDeletedWhileTheLayoutPlays)
     EXPECT_TRUE(doc.IsPlaying()) << "the layout played through";
     doc.Stop();
     Settle();
+}
+
+// The measurement boxes in pane 0's list, by name.
+int MeasurementBoxes(const CThumbnailDoc& layout)
+{
+    const auto lock = layout.LockPicture();
+    const OverlayList* list = layout.GetPaneOverlayList(0);
+    int found = 0;
+    for (int i = 0; list && i < list->GetCount(); ++i) {
+        const std::string name = list->GetAt(i)->GetName();
+        found += PointIdOfOverlay(name) || AnalysisIdOfOverlay(name);
+    }
+    return found;
+}
+
+// Another recording picked in the pane's list closes the dialog, and the
+// boxes of the measured recording go with it: the new one shows none of
+// them (their macros would name points it does not have), and they come
+// back with their recording.
+TEST(LayoutMeasurement, BoxesGoWithTheirRecordingWhenThePaneShowsAnother)
+{
+    ui::MessageBoxAnswers boxes;
+    MeasuredLayout layout(12, 2);
+    ASSERT_NE(layout.points, nullptr);
+    CThumbnailDoc& doc = layout.frame->Layout();
+    CBNLightDoc* first = doc.GetLayoutPaneDoc(0);
+    layout.ClickImage(48, 36);
+    Find<QPushButton>(layout.points, 2650)->click(); // Track all
+    ASSERT_NE(layout.Points(), nullptr);
+    ASSERT_EQ(layout.Points()->GetCount(), 1);
+    ASSERT_EQ(MeasurementBoxes(doc), 1);
+
+    layout.PickRecording(1);
+    CBNLightDoc* second = doc.GetLayoutPaneDoc(0);
+    ASSERT_NE(second, first);
+    EXPECT_FALSE(layout.dialog->isVisible()) << "a pane's new recording hides the dialog";
+    EXPECT_EQ(MeasurementBoxes(doc), 0) << "no box of the first recording over the second";
+
+    // Measured on its own, the second recording gets its own box only.
+    ASSERT_TRUE(layout.program.Command(kCmdLayoutMeasurement));
+    Settle();
+    EXPECT_TRUE(layout.dialog->isVisible());
+    ASSERT_NE(layout.Points(), nullptr);
+    EXPECT_EQ(layout.Points()->GetCount(), 0);
+    layout.ClickImage(20, 20);
+    layout.ClickImage(60, 50);
+    ASSERT_EQ(layout.Points()->GetCount(), 2);
+    EXPECT_EQ(MeasurementBoxes(doc), 2);
+
+    layout.PickRecording(0);
+    ASSERT_EQ(doc.GetLayoutPaneDoc(0), first);
+    EXPECT_EQ(MeasurementBoxes(doc), 1) << "the first recording's box is back, the second's went";
+    layout.PickRecording(1);
+    EXPECT_EQ(MeasurementBoxes(doc), 2);
+    EXPECT_TRUE(boxes.Asked().empty());
+}
+
+// "Set ref length" takes two clicks as well as a drag: the first collapses
+// the line onto its point, the second gives it its end.
+TEST(LayoutMeasurement, TwoClicksSetTheReferenceLine)
+{
+    ui::MessageBoxAnswers boxes;
+    MeasuredLayout layout(12);
+    ASSERT_NE(layout.points, nullptr);
+    Find<QPushButton>(layout.points, 2675)->click();
+    ASSERT_EQ(layout.points->GetMode(), CImageMeasurementActualConvDlg::kModeReference);
+    IMTrackList* list = layout.Points();
+    ASSERT_NE(list, nullptr);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, length = 0;
+    layout.ClickImage(10, 20);
+    list->GetReference(x1, y1, x2, y2, length);
+    EXPECT_NEAR(x1, 10, 1.0);
+    EXPECT_NEAR(y1, 20, 1.0);
+    EXPECT_EQ(x1, x2);
+    EXPECT_EQ(y1, y2);
+    layout.ClickImage(70, 50);
+    list->GetReference(x1, y1, x2, y2, length);
+    EXPECT_NEAR(x1, 10, 1.0);
+    EXPECT_NEAR(y1, 20, 1.0);
+    EXPECT_NEAR(x2, 70, 1.0);
+    EXPECT_NEAR(y2, 50, 1.0);
+    EXPECT_EQ(list->GetCount(), 0) << "no point was added";
+    // A third click starts the line again, as a click does.
+    layout.ClickImage(30, 30);
+    list->GetReference(x1, y1, x2, y2, length);
+    EXPECT_NEAR(x1, 30, 1.0);
+    EXPECT_EQ(x1, x2);
+    EXPECT_TRUE(boxes.Asked().empty());
+}
+
+// A measured recording closed from its pane takes its boxes with it.
+TEST(LayoutMeasurement, ClosingTheMeasuredRecordingLeavesNoBoxes)
+{
+    ui::MessageBoxAnswers boxes;
+    MeasuredLayout layout(12, 2);
+    ASSERT_NE(layout.points, nullptr);
+    CThumbnailDoc& doc = layout.frame->Layout();
+    layout.ClickImage(48, 36);
+    ASSERT_EQ(MeasurementBoxes(doc), 1);
+    const PixelRect r = doc.GetImageLayout().GetImageRect(0);
+    layout.frame->LayoutView()->RunPaneCommand(CThumbnailView::kCloseFile,
+                                               QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    Settle();
+    ASSERT_NE(doc.GetLayoutPaneDoc(0), nullptr) << "the other recording takes the pane";
+    EXPECT_EQ(MeasurementBoxes(doc), 0);
 }
 
 TEST(LayoutMeasurement, LayoutClosedDuringARunEndsTheRunAndLeavesTheProgramWorking)

@@ -32,8 +32,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QToolButton>
+#include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <filesystem>
@@ -355,6 +356,10 @@ TEST(LayoutWindowCommandsTest, SnapshotSavesIntoTheOptionsFolderOrSaysTheFolderI
         ui::MessageBoxAnswers boxes;
         ASSERT_TRUE(open.program.Command(kCmdLayoutSnapshot));
         EXPECT_TRUE(boxes.Asked().empty());
+        // The status bar names the file it saved.
+        const std::string said = open.program.MainFrame().statusBar()->currentMessage().toStdString();
+        EXPECT_EQ(said.rfind("Snapshot: " + folder + "/", 0), 0u) << said;
+        EXPECT_EQ(said.substr(said.size() - 4), format == 3 ? ".png" : ".jpg") << said;
     }
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))

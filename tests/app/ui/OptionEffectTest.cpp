@@ -89,10 +89,45 @@ private:
     std::string saved_;
 };
 
+// The desktop's application entries, for the test's life: none until a
+// row adds a viewer.
+class DesktopEntries {
+public:
+    DesktopEntries()
+    {
+        for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS"}) {
+            const char* before = std::getenv(name);
+            saved_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+            setenv(name, (dir_ / name).c_str(), 1);
+        }
+    }
+    ~DesktopEntries()
+    {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                setenv(name, value->c_str(), 1);
+            else
+                unsetenv(name);
+        }
+    }
+    void AddViewer(const std::string& mimeType) const
+    {
+        const std::filesystem::path folder = dir_ / "XDG_DATA_HOME" / "applications";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "viewer.desktop")
+            << "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\nMimeType=" << mimeType << ";\n";
+    }
+
+private:
+    testing_support::TempDir dir_;
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
 // What the rows share: test folders that outlive both runs, and what the
 // desktop and the message boxes were asked.
 struct World {
     testing_support::TempDir data;
+    DesktopEntries desktop;
     OpenedUrls urls;
     ui::MessageBoxAnswers boxes{};
 
@@ -343,8 +378,22 @@ const OptionCase kCases[] = {
      },
      [](RunningProgram& p, World& w) {
          w.urls.paths.clear();
+         w.desktop.AddViewer("application/pdf");
          EXPECT_TRUE(p.Command(kCmdManual));
          EXPECT_EQ(w.urls.paths, std::vector<std::string>{(w.data / "manual.pdf").string()});
+     },
+     true},
+    {"Help > Manual without a PDF viewer names the file in a box",
+     [](RunningProgram& p, World& w) {
+         std::ofstream(w.data / "manual.pdf") << "%PDF-1.4";
+         p.App().OptionStore().MANUAL_FILE_PATH = (w.data / "manual.pdf").string();
+     },
+     [](RunningProgram& p, World& w) {
+         w.urls.paths.clear();
+         w.desktop.AddViewer("image/png"); // a viewer, but of other files
+         EXPECT_TRUE(p.Command(kCmdManual));
+         EXPECT_TRUE(w.urls.paths.empty());
+         EXPECT_TRUE(BoxSaid(w, Formatted(IDS_MANUAL_NOT_SHOWN, (w.data / "manual.pdf").string())));
      },
      true},
     {"the wave page's switch shows the display settings before wave data opens",

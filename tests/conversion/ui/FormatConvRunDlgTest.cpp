@@ -31,7 +31,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 
 using namespace conversion;
 namespace fs = std::filesystem;
@@ -176,6 +178,8 @@ TEST_F(FormatConvRun, AbortLetsTheJobInHandFinishAndEndsTheRun)
     EXPECT_EQ(dialog->findChild<QProgressBar*>("allProgress")->value(), 100);
 }
 
+// The question is asked when the last frame of the last job is written:
+// the job's end is on its way and no hold stops it.
 TEST_F(FormatConvRun, TheStopQuestionGoesAwayWhenTheRunEndsMeanwhile)
 {
     ui::MessageBoxAnswers answers;
@@ -190,8 +194,8 @@ TEST_F(FormatConvRun, TheStopQuestionGoesAwayWhenTheRunEndsMeanwhile)
         return answer;
     };
     bool pressed = false;
-    QObject::connect(executor, &CFormatConvExecutor::notify, dialog.get(), [&](int code, qint64, qint64) {
-        if (code == kFcJobStarted && !pressed) {
+    QObject::connect(executor, &CFormatConvExecutor::notify, dialog.get(), [&](int code, qint64, qint64 frames) {
+        if (code == kFcFramesDone && dialog->Run().CurrentJob() == 2 && frames == 12 && !pressed) {
             pressed = true;
             dialog->OnCancelConversion();
         }
@@ -204,6 +208,79 @@ TEST_F(FormatConvRun, TheStopQuestionGoesAwayWhenTheRunEndsMeanwhile)
     for (const FCParam& job : jobs->jobs)
         EXPECT_EQ(job.status, kJobFinished);
 }
+
+struct QuestionCase {
+    const char* name;
+    uint32_t button; // the question's button the user presses
+    int status; // the second job's status after the run
+    bool thirdConverted;
+};
+
+class StopQuestion : public FormatConvRun, public testing::WithParamInterface<QuestionCase> {};
+
+// While "Cancel" asks how to stop, the second job writes nothing; Abort Now
+// then keeps what was written when the question came, Abort and Cancel let
+// the job go on from there.
+TEST_P(StopQuestion, HoldsTheJobUntilAnswered)
+{
+    const QuestionCase& c = GetParam();
+    ui::MessageBoxAnswers answers;
+    const fs::path second = dir / "out" / "Run2";
+    int atQuestion = -1, afterWait = -1;
+    bool convertingMeanwhile = false;
+    std::promise<void> asked;
+    std::shared_future<void> askedFuture = asked.get_future().share();
+    dialog->runStopDialog = [&](CFormatConvStopDlg& stop) {
+        stop.show();
+        asked.set_value();
+        QTest::qWait(50);
+        atQuestion = BmpFiles(second);
+        QTest::qWait(400);
+        afterWait = BmpFiles(second);
+        convertingMeanwhile = dialog->Run().Converting();
+        static_cast<QPushButton*>(stop.Control(c.button))->click();
+        return stop.result();
+    };
+    bool pressed = false;
+    QObject::connect(executor, &CFormatConvExecutor::notify, dialog.get(), [&](int code, qint64, qint64 frames) {
+        if (code == kFcFramesDone && dialog->Run().CurrentJob() == 1 && frames == 5 && !pressed) {
+            pressed = true;
+            QTest::mouseClick(Button(CFormatConvDlg::kCancelRun), Qt::LeftButton);
+        }
+    }, Qt::QueuedConnection);
+    // The worker waits at the second job's fifth frame until the question is
+    // up, so the question comes in the middle of the job however fast it
+    // runs. Connected after the queued slots, so theirs are posted first.
+    int started = 0; // jobs that wrote a frame, on the worker
+    QObject::connect(executor, &CFormatConvExecutor::notify, executor, [&, askedFuture](int code, qint64, qint64 frames) {
+        started += code == kFcFramesDone && frames == 1;
+        if (code == kFcFramesDone && started == 2 && frames == 5)
+            askedFuture.wait_for(std::chrono::seconds(10));
+    }, Qt::DirectConnection);
+    EXPECT_TRUE(dialog->StartConversion());
+    ASSERT_TRUE(WaitUntilIdle());
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(convertingMeanwhile);
+    EXPECT_GE(atQuestion, 5);
+    EXPECT_LE(atQuestion, 6);
+    EXPECT_EQ(afterWait, atQuestion) << "no frame is written while the question is up";
+    EXPECT_EQ(jobs->jobs[1].status, c.status);
+    EXPECT_EQ(jobs->jobs[2].status, c.thirdConverted ? kJobFinished : kJobNotConverting);
+    if (c.status == kJobStopped) {
+        const int kept = BmpFiles(dir / "out" / "Run2-incomplete");
+        EXPECT_GE(kept, atQuestion);
+        EXPECT_LE(kept, atQuestion + 1) << "the frame in hand at most";
+    } else {
+        EXPECT_EQ(BmpFiles(second), 400);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormatConvRun, StopQuestion,
+    testing::Values(QuestionCase{"AbortNow", CFormatConvStopDlg::kAbortNow, kJobStopped, false},
+                    QuestionCase{"Abort", CFormatConvStopDlg::kAbort, kJobFinished, false},
+                    QuestionCase{"Cancel", ui::IDCANCEL, kJobFinished, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormatConvRun, ARefusedStartLeavesTheDialogIdle)
 {

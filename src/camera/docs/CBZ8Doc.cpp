@@ -61,6 +61,11 @@ std::string CBZ8Doc::GetRecImageSelText()
     return IsConnected() ? ImageSelWord(GetParamLong(2077)) : "---";
 }
 
+std::string CBZ8Doc::GetPlayImageSelText()
+{
+    return IsConnected() ? ImageSelWord(GetParamLong(3077)) : "---";
+}
+
 int32_t CBZ8Doc::GetRecExposureValue()
 {
     return IsConnected() ? GetParamLong(2080) : 0;
@@ -159,6 +164,8 @@ bool TwoWords(const std::string& text, std::string& first, std::string& second)
     return true;
 }
 
+bool IsOnOrOff(const std::string& text) { return text == "ON" || text == "OFF"; }
+
 } // namespace
 
 bool CBZ8Doc::GetRangeTextPair(std::string& ratio, std::string& frame)
@@ -182,6 +189,10 @@ bool CBZ8Doc::GetRecRateVariableRange(std::string& ratio, std::string& frame)
     frame = win::FormatString("%ld", number);
     return true;
 }
+
+bool CBZ8Doc::IsSetting911Valid() { return IsOnOrOff(GetRecPivText()); }
+bool CBZ8Doc::IsSetting929Valid() { return IsOnOrOff(GetRecTrigResetText()); }
+bool CBZ8Doc::IsSetting940Valid() { return IsOnOrOff(GetRecVarRateModeText()); }
 
 void CBZ8Doc::GetBitDepthUnits(int32_t& width, int32_t& height, int32_t depth)
 {

@@ -46,6 +46,7 @@ public:
 
     // ---- numbers shown as words ("---" offline and for other numbers) ----
     std::string GetRecImageSelText();
+    std::string GetPlayImageSelText();
     int32_t GetRecExposureValue();
     std::string GetRecExposureText();
     std::string GetPlayExposureText();
@@ -79,6 +80,10 @@ public:
     bool IsSetting929On() { return GetRecTrigResetText() == "ON"; }
     bool IsSetting910On() { return GetPlayPivText() == "ON"; }
     bool IsSetting928On() { return GetPlayTrigResetText() == "ON"; }
+    // The setting reads "ON" or "OFF" (the camera has it).
+    bool IsSetting911Valid();
+    bool IsSetting929Valid();
+    bool IsSetting940Valid();
 
     // ---- frame-size units ----
     // 8 bits: 16 x 8, 10 bits: 32 x 16, 12 bits: 16 x 16; other depths
@@ -173,6 +178,8 @@ public:
     // listed rates and sizes; with or without pair images as told.
     using CSarnV5Doc::RoundFrameSize;
     int RoundFrameSize(int32_t& rate, int32_t& width, int32_t& height, int ratePriority, bool pairMode);
+    // The listed rates and sizes with pair images.
+    int RoundRateSize(int32_t& rate, int32_t& width, int32_t& height, int ratePriority);
     // The rate into 100 .. the size's highest (even), the size at least 640 x 480.
     int LimitRateForSize(int32_t& rate, int32_t& width, int32_t& height);
     int RoundFrameSize(int32_t& rate, int32_t& width, int32_t& height) override
@@ -182,6 +189,7 @@ public:
     // Without pair images: the size onto the bit depth's grid and area unit,
     // or onto the nearest table entry that keeps them.
     int RoundFrameSizeUnits(int32_t& rate, int32_t& width, int32_t& height, int32_t bitDepth, int32_t dataRate);
+    int RoundFrameSizeTable(int32_t& rate, int32_t& width, int32_t& height, int32_t bitDepth, int32_t dataRate);
     // What the rounding asks of the family: the custom-search steps, the
     // size steps of a bit depth, the smallest size, the area unit and the
     // highest trigger-reset rate of a size.

@@ -58,6 +58,11 @@ int CBZ8Doc::RoundFrameSize(int32_t& rate, int32_t& width, int32_t& height, int 
     return Rounder().RoundRecSetting(rate, width, height, ratePriority, pairMode ? 1 : 0);
 }
 
+int CBZ8Doc::RoundRateSize(int32_t& rate, int32_t& width, int32_t& height, int ratePriority)
+{
+    return Rounder().RoundFrameSizeEx(rate, width, height, ratePriority);
+}
+
 int CBZ8Doc::LimitRateForSize(int32_t& rate, int32_t& width, int32_t& height)
 {
     return Rounder().RoundFrameSize(rate, width, height);
@@ -67,6 +72,12 @@ int CBZ8Doc::RoundFrameSizeUnits(int32_t& rate, int32_t& width, int32_t& height,
                                  int32_t dataRate)
 {
     return Rounder().RoundTriggerSyncCustom(rate, width, height, bitDepth, dataRate);
+}
+
+int CBZ8Doc::RoundFrameSizeTable(int32_t& rate, int32_t& width, int32_t& height, int32_t bitDepth,
+                                 int32_t dataRate)
+{
+    return Rounder().RoundTriggerSyncToList(rate, width, height, bitDepth, dataRate);
 }
 
 int32_t CBZ8Doc::GetCustomWidthStep(bool) { return 16; }

@@ -172,8 +172,6 @@ public:
     // The loaded popup gets the family's marks, loses the ARM item without
     // the ARM output and checks the synchronisation and output in use.
     void AdjustContextMenu(PopupMenu& menu) override;
-    // The popup greys GetDisabledMenuPositions' positions.
-    void CollectDisabledMenuItems(std::vector<int>& positions) const override;
 
     // ---- acceleration trigger (8000: "switch delay level") ----
     // Offline or without the trigger: "---" and -1.

@@ -236,13 +236,6 @@ void CLCamBaseDoc::AdjustContextMenu(PopupMenu& menu)
                         marks.outputCommand);
 }
 
-void CLCamBaseDoc::CollectDisabledMenuItems(std::vector<int>& positions) const
-{
-    // The positions follow the camera's answers, which only a document that
-    // may ask its camera has.
-    const_cast<CLCamBaseDoc*>(this)->GetDisabledMenuPositions(positions);
-}
-
 // ---- acceleration trigger ----
 
 namespace {

@@ -143,6 +143,11 @@ void CDevCtlDoc::RefreshCachedValue()
         cachedValue_ = ReadCachedValue();
 }
 
+void CDevCtlDoc::UpdateNotDashFlag()
+{
+    notDashFlag_ = GetCamParam6201Text() != "---" ? 1 : 0;
+}
+
 bool CDevCtlDoc::GetRecParamValue(int32_t key, std::string& text)
 {
     if (IsConnected())

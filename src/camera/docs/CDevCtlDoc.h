@@ -254,6 +254,12 @@ public:
     int SelectSegInfo(int32_t segment);
     // Resets the caches of every listed document of the same camera, then its own.
     void ClearSegmentInTwins(int32_t count);
+    // Refreshes the segment status of every listed document of the same
+    // camera, then its own, where the cache holds every segment; whether
+    // the document's own cache did.
+    bool RefreshTwinSegInfo();
+    // The bar's scene text for the camera's current segment.
+    std::string GetSegmentSceneText();
     const std::map<int32_t, CCamSegInfo>& SegInfoCache() const { return segInfo_; }
     void SetSegmentState(int32_t value);
     int32_t GetSegmentState();
@@ -335,6 +341,8 @@ public:
     void ReadCapabilityFlag();
     int32_t GetCachedTableValue() const { return cachedValue_; }
     void RefreshCachedValue();
+    // Whether the camera answers a text for 6201 (not "---").
+    void UpdateNotDashFlag();
     int32_t GetNotDashFlag() const { return notDashFlag_; }
 
     // Reads a recording-parameter file ("*.rec") into the loaded record. A

@@ -35,6 +35,11 @@ int32_t FramesAt(int32_t rate, double seconds)
 #include "camera/docs/CameraDocOps.def"
 #include "camera/docs/CameraDocOpsEnd.h"
 
+bool CDevCtlDoc::HasNewFirmware()
+{
+    return newFirmware_ != 0;
+}
+
 bool CDevCtlDoc::IsSettingRange()
 {
     return settingRange_;
@@ -43,6 +48,11 @@ bool CDevCtlDoc::IsSettingRange()
 void CDevCtlDoc::SetStateIconIndex(int32_t index)
 {
     stateIconIndex_ = index;
+}
+
+int32_t CDevCtlDoc::GetFamilyInteger()
+{
+    return familyInteger_;
 }
 
 void CDevCtlDoc::SetFamilyValueD(int32_t value)
@@ -63,6 +73,11 @@ int32_t CDevCtlDoc::GetFullResCapability()
 std::string* CDevCtlDoc::GetRecColorType()
 {
     return &recColorType_;
+}
+
+ShutterValueTable* CDevCtlDoc::GetShutterValue()
+{
+    return &shutterValue_;
 }
 
 ShutterValueTable* CDevCtlDoc::GetShutterTable()
@@ -106,6 +121,11 @@ bool CDevCtlDoc::IsTableModelOver9999() { return tableEntry_.IsN1W1HeadFrom10000
 
 // ---- segments, ranges and marks ----
 
+void CDevCtlDoc::SetStoredSegment(int32_t segment)
+{
+    storedSegment_ = segment;
+}
+
 BlockFrame CDevCtlDoc::TimeToBlockFrame(int32_t rate)
 {
     return {static_cast<int16_t>(rangeStart_.block), blockList.TimeToFrame(rate, rangeStart_.seconds)};
@@ -128,7 +148,10 @@ void CDevCtlDoc::SetSceneEnd(double seconds, int32_t block) { sceneEnd_ = {block
 // The scene getters of times and blocks answer the download range: every
 // caller sets the two ranges equal.
 double CDevCtlDoc::GetSceneStartTime() { return rangeStart_.seconds; }
+double CDevCtlDoc::GetSceneEndTime() { return rangeEnd_.seconds; }
 int32_t CDevCtlDoc::GetSceneStartBlock() { return rangeStart_.block; }
+int32_t CDevCtlDoc::GetSceneEndBlock() { return rangeEnd_.block; }
+
 BlockFrame CDevCtlDoc::GetSceneStartFrame(int32_t rate, bool limit)
 {
     const auto block = static_cast<int16_t>(sceneStart_.block);
@@ -180,6 +203,8 @@ void CDevCtlDoc::SetCompositeOn(bool on) { tableEntry_.CompositeOn = on; }
 void CDevCtlDoc::SetCompositeFitHeight(bool fitHeight) { tableEntry_.FitByHeight = fitHeight; }
 bool CDevCtlDoc::IsCompositeOn() { return tableEntry_.CompositeOn; }
 bool CDevCtlDoc::IsCompositeFitHeight() { return tableEntry_.FitByHeight; }
+std::string CDevCtlDoc::GetCompositePath() { return tableEntry_.ImagePath; }
+
 // ---- tests of member texts ----
 
 namespace {

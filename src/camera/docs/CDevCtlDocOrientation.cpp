@@ -115,6 +115,11 @@ int CDevCtlDoc::SetRotationAngle(int32_t degrees)
     return 1;
 }
 
+int CDevCtlDoc::SetRotationAngleText(const std::string& text)
+{
+    return SetRotationAngle(static_cast<int16_t>(win::ParseLeadingInt(text)));
+}
+
 std::string CDevCtlDoc::FormatOrientationText(int32_t rotation, bool flipTopBottom, bool flipLeftRight)
 {
     const char* flips = flipTopBottom && flipLeftRight ? "B" : flipTopBottom ? "V" : flipLeftRight ? "H" : "N";

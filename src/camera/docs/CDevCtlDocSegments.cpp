@@ -1,5 +1,6 @@
 #include "camera/docs/CDevCtlDoc.h"
 
+#include "camera/docs/CameraDocHost.h"
 #include "camera/docs/CameraDocSource.h"
 #include "platform/win/Format.h"
 
@@ -72,6 +73,24 @@ void CDevCtlDoc::ClearSegmentInTwins(int32_t count)
     for (const auto& twin : Twins(*this))
         twin->ResetSegInfo(count);
     ResetSegInfo(count);
+}
+
+bool CDevCtlDoc::RefreshTwinSegInfo()
+{
+    const auto refresh = [](CDevCtlDoc& doc) {
+        if (static_cast<int32_t>(doc.segInfo_.size()) != doc.GetSegmentCount())
+            return false;
+        doc.RefreshSegmentStatus();
+        return true;
+    };
+    for (const auto& twin : Twins(*this))
+        refresh(*twin);
+    return refresh(*this);
+}
+
+std::string CDevCtlDoc::GetSegmentSceneText()
+{
+    return Host().SegmentSceneText(GetNodeNumber(), GetCurrentSegment());
 }
 
 void CDevCtlDoc::SetSegmentState(int32_t value)

@@ -60,6 +60,13 @@ int32_t CPZWndMoveDoc::GetRecWindowMode()
     return window.Flag1;
 }
 
+int32_t CPZWndMoveDoc::GetPlayWindowMode()
+{
+    CIFSZWParam2 window;
+    GetPlayWindowParam(window);
+    return window.Flag1;
+}
+
 bool CPZWndMoveDoc::IsCustomFrameSize()
 {
     CIFSZWParam2 window;
@@ -195,3 +202,9 @@ int CPZWndMoveDoc::SetWindowHalfMode(const std::string& word)
     return SetRecWindowParam(window);
 }
 
+int CPZWndMoveDoc::GetWindowHalfModeList(std::vector<std::string>& list)
+{
+    list.emplace_back("OFF");
+    list.emplace_back("ON");
+    return 1;
+}

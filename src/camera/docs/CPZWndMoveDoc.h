@@ -34,6 +34,7 @@ public:
     bool GetRecWindowParam(CIFSZWParam2& window);
     bool GetPlayWindowParam(CIFSZWParam2& window);
     int32_t GetRecWindowMode() override;
+    int32_t GetPlayWindowMode();
     bool IsCustomFrameSize() override;
     // A custom window: "%lux%lu*" of window 0 and "%lu*" of its rate;
     // otherwise the size table's entry 0.
@@ -66,6 +67,7 @@ public:
     int SetCustomWindow(int32_t rate, int32_t width, int32_t height, int32_t mode);
     // "ON" half resolution, else full; only while the window moves.
     int SetWindowHalfMode(const std::string& word);
+    int GetWindowHalfModeList(std::vector<std::string>& list);
 
     // ---- the recording rate and size as a window (CPZWndMoveDocSizes.cpp) ----
     // The window's rate and window 0's size, '*' marking a custom window;

@@ -108,6 +108,10 @@ public:
     // -1..23).
     void SetCameraState(int32_t code);
     int32_t ReadCameraState() const;
+    // Stopped for the player: set up and connected.
+    bool IsStopped() const override { return IsInitialized() && IsConnected(); }
+    // The third-generation cameras' play-rate table.
+    int GetPlayRateTableType() const override { return 1; }
     // Runs command 156 until the camera is READY, letting messages through
     // between tries; 0 once the wait limit has passed.
     int WaitForReady();
@@ -121,6 +125,15 @@ public:
     void LoadCameraCapabilities();
     // The context-menu positions to disable.
     void GetDisabledMenuItems(std::vector<int32_t>& items);
+    // The camera popup of the context menu, greyed by GetDisabledMenuItems
+    // and marked by UpdateSegmentMenu before it shows.
+    int GetContextSubMenuIndex() const override { return kMenuCamera; }
+    void CollectDisabledMenuItems(std::vector<int>& positions) const override;
+    void AdjustContextMenu(PopupMenu& menu) override { UpdateSegmentMenu(menu); }
+    // "Segment Display" unchecked; while the camera may take an AE setting,
+    // the AE popup's item of the setting checked; "&USB Save..." removed in
+    // the KT-GUI compatibility mode.
+    void UpdateSegmentMenu(PopupMenu& menu);
     bool IsAeAvailable();
     // Takes over a camera-table entry: its name as the title, its model and
     // text line, and the application's connection type.
@@ -287,12 +300,17 @@ public:
     std::string GetPlayWhiteBalance() override;
     std::string GetPlayChroma() override;
     std::string GetPlayEstText();
+    std::string GetPlayEstSyncText();
     std::string GetPlayTrigger();
     std::string GetPlayRecModeText();
+    std::string GetPlayAESettingText();
     std::string GetPlayCompatModeValue();
+    std::string GetPlayCompatModeText();
     std::string GetPlayValueText();
     std::string GetPlayBlockText();
     std::string GetPlayFrameText();
+    // The block list text as the camera holds it, connected or not.
+    std::string GetRecordInfoText();
     std::string GetTrigTimeInfoText();
     std::string GetEventTimeInfoText();
     std::string GetEventFramesText();
@@ -301,7 +319,9 @@ public:
     std::string GetBlockListEventText() const;
     bool IsIIProtectablePlay() const;
     std::string GetPlayIIGateTimeText() const;
+    std::string GetPlayIIValue3052Text() const;
     std::string GetPlayIIGateModeText() const;
+    std::string GetPlayIIParam3055Text() const;
     // Takes the recording's trigger mode, blocks, ranges, time lists and
     // EST mode from the camera; 1 when the block ranges changed.
     int RefreshRecordedInfo() override;
@@ -317,6 +337,9 @@ public:
     std::string GetHubPathText();
     std::string GetSyncStatusText();
     std::string GetCameraNumberText();
+    std::string GetSegmentSizeText();
+    // With refresh the camera sends 1044 again first.
+    std::string GetCamParam1044Text(bool refresh);
     std::string GetPlaySpeedRatioText();
     std::string GetRotationText() override;
     std::string GetCameraTableName() const;
@@ -324,6 +347,10 @@ public:
     std::string GetRecIIValue2052Text() const;
     std::string GetRecIIGateModeText() const;
     std::string GetRecIIParam2055Text() const;
+    std::string GetIIParam1085Text() const;
+    std::string GetIIValue2058Text() const;
+    std::string GetIIValue2059Text() const;
+    std::string GetIIValue2062Text() const;
     // 1 us, 2 ms, other ns.
     void SetIIGateUnit(int32_t code) { gateUnit_ = code; }
     std::string GetIIGateUnitText() const;
@@ -361,7 +388,19 @@ public:
     int SetComment(const std::string& text) override;
     int SetEnhance(const std::string& text) override;
     // Image-intensifier settings: only with the gate open, without compare.
+    int SetIIGateTimeValue(int32_t ns);
+    int32_t GetPlayIIGateTimeValue() const;
     int SetRecIIValue2052Text(const std::string& text);
+    int SetIIValue2053(int32_t value);
+    int32_t GetPlayIIValue3053() const;
+    int SetRecIIGateModeText(const std::string& text);
+    int SetRecIIParam2055Text(const std::string& text);
+    int SetIIValue2058(int32_t value);
+    int SetIIValue2059(int32_t value);
+    int SetIIFlag2060(bool on);
+    int SetIIFlag2061(bool on);
+    bool GetIIFlag2060() const;
+    bool GetIIFlag2061() const;
     int SetIIValue2062(int32_t value);
     std::string GetIIText645() const { return {}; }
     int SetAeSetting(const std::string& text);
@@ -397,6 +436,7 @@ public:
     int GetBlockNumberList(std::vector<std::string>& list);
     int GetEstModeList(std::vector<std::string>& list);
     int AddSyncMenuItems(std::vector<std::string>& list) override;
+    int GetOnOffList(std::vector<std::string>& list);
     int GetKind40List(std::vector<std::string>& list) override; // gate times
     int GetKind41List(std::vector<std::string>& list) override; // I.I. values
     int GetKind42List(std::vector<std::string>& list) override; // gate modes
@@ -412,6 +452,8 @@ public:
     std::string GetRecBitDepthText() override;
     std::string GetPlayBitDepthText() override;
     std::string GetCamParamText446();
+    // "%d" of 1047; empty offline.
+    std::string GetVersionText();
     // The models that show an extra display text hold fewer partitions.
     bool HasExtraDisplayText();
     // Every file type a recording of this family saves to.

@@ -17,15 +17,20 @@ constexpr int32_t kIdentityParam = 1016;
 constexpr int32_t kHubPathParam = 1027;
 constexpr int32_t kPlaySpeedParam = 1030;
 constexpr int32_t kSyncStatusParam = 1042;
+constexpr int32_t kInfoTextParam = 1044;
 constexpr int32_t kFirmwareParamA = 1052;
 constexpr int32_t kFirmwareParamB = 1055;
 constexpr int32_t kMacAddressParam = 1053;
 constexpr int32_t kIdentityTextParam = 1061;
 constexpr int32_t kRotationParam = 1076;
 constexpr int32_t kCameraNumberParam = 1078;
+constexpr int32_t kIIParam1085 = 1085;
 constexpr int32_t kRecIIValueParam = 2052;
 constexpr int32_t kRecGateModeParam = 2054;
 constexpr int32_t kRecIIPairParam = 2055;
+constexpr int32_t kIIValueParamA = 2058;
+constexpr int32_t kIIValueParamB = 2059;
+constexpr int32_t kIIValueParamC = 2062;
 constexpr const char* kNoMacAddress = "--:--:--:--:--:--";
 
 // Connection types 0 and 2 name the camera by its MAC address and read the
@@ -86,6 +91,20 @@ std::string CSarnDoc::GetCameraNumberText()
     return IsConnected() ? win::FormatString("%d", GetParamShort(kCameraNumberParam)) : "---";
 }
 
+std::string CSarnDoc::GetSegmentSizeText()
+{
+    return IsConnected() ? SegmentSizeText(GetMemorySize(), GetSegmentCount()) : "---";
+}
+
+std::string CSarnDoc::GetCamParam1044Text(bool refresh)
+{
+    if (!IsConnected())
+        return {};
+    if (refresh)
+        access_.Run([](camsdk::CSarnCtl& c, int16_t node) { return c.RunParamCmd(node, kInfoTextParam); });
+    return GetParamText(kInfoTextParam);
+}
+
 std::string CSarnDoc::GetPlaySpeedRatioText()
 {
     const int32_t code = GetParamLong(kPlaySpeedParam);
@@ -125,6 +144,26 @@ std::string CSarnDoc::GetRecIIGateModeText() const
 std::string CSarnDoc::GetRecIIParam2055Text() const
 {
     return IsIIProtectable() ? GetParamText(kRecIIPairParam) : "--- ---";
+}
+
+std::string CSarnDoc::GetIIParam1085Text() const
+{
+    return IsIIProtectable() ? GetParamText(kIIParam1085) : "---";
+}
+
+std::string CSarnDoc::GetIIValue2058Text() const
+{
+    return IsIIProtectable() ? win::FormatString("%d", GetParamShort(kIIValueParamA)) : std::string();
+}
+
+std::string CSarnDoc::GetIIValue2059Text() const
+{
+    return IsIIProtectable() ? win::FormatString("%d", GetParamShort(kIIValueParamB)) : std::string();
+}
+
+std::string CSarnDoc::GetIIValue2062Text() const
+{
+    return IsIIProtectable() ? win::FormatString("%d", GetParamLong(kIIValueParamC)) : std::string();
 }
 
 std::string CSarnDoc::GetIIGateUnitText() const

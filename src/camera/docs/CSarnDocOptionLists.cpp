@@ -23,6 +23,7 @@ using namespace sarnwords;
 
 namespace {
 
+constexpr int32_t kVersionParam = 1047;
 constexpr int32_t kInfoParam = 1048;
 constexpr int32_t kShutterChoicesParam = 1051;
 constexpr int32_t kTimeBaseParam = 1086;
@@ -398,6 +399,12 @@ int32_t CSarnDoc::GetIIGateTimeValue() const
     return IsIIProtectable() ? GetParamLong(kCustomGateParam) : 0;
 }
 
+int CSarnDoc::GetOnOffList(std::vector<std::string>& list)
+{
+    Append(list, {"ON", "OFF"});
+    return 1;
+}
+
 int CSarnDoc::GetKind40List(std::vector<std::string>& list)
 {
     Append(list, {"1ms", "100us", "10us", "1us", "100ns", "20ns"});
@@ -504,6 +511,11 @@ std::string CSarnDoc::GetPlayBitDepthText()
 std::string CSarnDoc::GetCamParamText446()
 {
     return IsConnected() ? GetParamText(kInfoParam) : "---";
+}
+
+std::string CSarnDoc::GetVersionText()
+{
+    return IsConnected() ? win::FormatString("%d", GetParamShort(kVersionParam)) : std::string();
 }
 
 bool CSarnDoc::HasExtraDisplayText()

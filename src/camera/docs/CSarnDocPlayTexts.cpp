@@ -17,6 +17,7 @@ constexpr int32_t kPlayChromaParam = 3002;
 constexpr int32_t kPlayEstParam = 3041;
 constexpr int32_t kPlayTriggerParam = 3024;
 constexpr int32_t kPlayMethodParam = 3048;
+constexpr int32_t kPlayAeParam = 3063;
 constexpr int32_t kPlayCompatParam = 3064;
 constexpr int32_t kPlayValueParam = 3022;
 constexpr int32_t kCurrentBlockParam = 3044;
@@ -28,7 +29,9 @@ constexpr int32_t kRecStateTextParam = 2001;
 constexpr int32_t kPlayStateTextParam = 3001;
 constexpr int32_t kPlayIIProtectParam = 3057;
 constexpr int32_t kPlayGateTimeParam = 3050;
+constexpr int32_t kPlayIIValueParam = 3052;
 constexpr int32_t kPlayGateModeParam = 3054;
+constexpr int32_t kPlayIIPairParam = 3055;
 constexpr int16_t kBurstTrigger = 4;
 
 } // namespace
@@ -78,6 +81,11 @@ std::string CSarnDoc::GetPlayEstText()
     return IsConnected() ? OnOffCodeText(GetParamShort(kPlayEstParam)) : "---";
 }
 
+std::string CSarnDoc::GetPlayEstSyncText()
+{
+    return EstSyncText(GetPlayEstText());
+}
+
 std::string CSarnDoc::GetPlayTrigger()
 {
     return IsConnected() ? TriggerModeText(GetParamShort(kPlayTriggerParam)) : "---";
@@ -94,11 +102,21 @@ std::string CSarnDoc::GetPlayRecModeText()
                        GetParamShort(kPlayMethodParam) != 0);
 }
 
+std::string CSarnDoc::GetPlayAESettingText()
+{
+    return IsConnected() ? TrimText(GetParamText(kPlayAeParam)) : "---";
+}
+
 std::string CSarnDoc::GetPlayCompatModeValue()
 {
     if (!IsConnected() || IsPlayDataUnavailable())
         return "---";
     return CompatValueOrDefault(GetParamText(kPlayCompatParam), GetDevType());
+}
+
+std::string CSarnDoc::GetPlayCompatModeText()
+{
+    return CompatValueToDisplay(GetPlayCompatModeValue());
 }
 
 std::string CSarnDoc::GetPlayValueText()
@@ -116,6 +134,11 @@ std::string CSarnDoc::GetPlayBlockText()
 std::string CSarnDoc::GetPlayFrameText()
 {
     return IsConnected() ? win::FormatString("%ld", static_cast<long>(GetCurrentSegment())) : "---";
+}
+
+std::string CSarnDoc::GetRecordInfoText()
+{
+    return GetParamText(kBlockListParam);
 }
 
 std::string CSarnDoc::GetTrigTimeInfoText()
@@ -180,11 +203,21 @@ std::string CSarnDoc::GetPlayIIGateTimeText() const
     return PlayGateOpen(*this) ? GateTimeText(GetParamLong(kPlayGateTimeParam)) : "---";
 }
 
+std::string CSarnDoc::GetPlayIIValue3052Text() const
+{
+    return PlayGateOpen(*this) ? CustomOrNumber(GetParamShort(kPlayIIValueParam)) : "---";
+}
+
 std::string CSarnDoc::GetPlayIIGateModeText() const
 {
     if (!PlayGateOpen(*this))
         return "---";
     return GetParamShort(kPlayGateModeParam) == 1 ? "MULTI" : "SINGLE";
+}
+
+std::string CSarnDoc::GetPlayIIParam3055Text() const
+{
+    return PlayGateOpen(*this) ? GetParamText(kPlayIIPairParam) : "--- ---";
 }
 
 int CSarnDoc::RefreshRecordedInfo()

@@ -145,7 +145,7 @@ int CSarnDoc::ApplyDisplayRecord(const CFcParams& record)
 {
     if (!access_.Control())
         return 0;
-    return WriteFcParams(*access_.Control(), access_.Node(), MakeDisplayRecord(record), Host().RgbMatrixSetting());
+    return ApplyFcParams(*access_.Control(), access_.Node(), MakeDisplayRecord(record), Host().RgbMatrixSetting());
 }
 
 int CSarnDoc::FCSaveStart()

@@ -1,6 +1,8 @@
 #include "camera/docs/CSarnDoc.h"
 
 #include "camera/docs/CameraDocHost.h"
+#include "camera/docs/CameraPopupMarks.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "camparam/VeltranoKttblParam.h"
 #include "platform/win/Format.h"
 #include "platform/win/Tick.h"
@@ -48,6 +50,25 @@ void CSarnDoc::GetDisabledMenuItems(std::vector<int32_t>& items)
         items.push_back(kItemAe);
     if (!IsIIProtectable())
         items.push_back(kItemIIProperty);
+}
+
+void CSarnDoc::CollectDisabledMenuItems(std::vector<int>& positions) const
+{
+    // The positions follow the camera's answers, which only a document that
+    // may ask its camera has.
+    const_cast<CSarnDoc*>(this)->GetDisabledMenuItems(positions);
+}
+
+void CSarnDoc::UpdateSegmentMenu(PopupMenu& menu)
+{
+    CheckMenuCommand(menu, kCmdSegmentDisplay, false);
+    if (IsConnected() && !Host().IsOperationRunning() && (IsView() || IsReadyIdle()) && IsAeAvailable()) {
+        const CAESettingParam ae(GetRecAESettingText());
+        // By position, before anything is taken out.
+        CheckSubMenuItemAt(menu, kItemAe, ae.On == 0 ? 0 : ae.GetLevelCode() + 1);
+    }
+    if (Host().KtGuiCompatible())
+        RemoveMenuCommand(menu, kCmdUsbSave);
 }
 
 bool CSarnDoc::IsAeAvailable()

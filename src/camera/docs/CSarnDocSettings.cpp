@@ -29,7 +29,17 @@ constexpr int32_t kTriggerValueParam = 2021;
 constexpr int32_t kRecWhiteBalanceParam = 2022;
 constexpr int32_t kPlayWhiteBalanceParam = 3026;
 constexpr int32_t kCustomValueParam = 2030;
+constexpr int32_t kGateValueParam = 2051;
+constexpr int32_t kPlayGateValueParam = 3051;
 constexpr int32_t kIIValueParam = 2052;
+constexpr int32_t kCustomIIValueParam = 2053;
+constexpr int32_t kPlayCustomIIValueParam = 3053;
+constexpr int32_t kGateModeParam = 2054;
+constexpr int32_t kIIPairParam = 2055;
+constexpr int32_t kIIValueParamA = 2058;
+constexpr int32_t kIIValueParamB = 2059;
+constexpr int32_t kIIFlagParamA = 2060;
+constexpr int32_t kIIFlagParamB = 2061;
 constexpr int32_t kIIValueParamC = 2062;
 constexpr int32_t kAeParam = 2063;
 
@@ -243,13 +253,54 @@ int WriteIIShort(CSarnDoc& doc, int32_t param, int32_t value)
                : 0;
 }
 
+int WriteIIFlag(CSarnDoc& doc, int32_t param, bool on)
+{
+    return doc.IsIIProtectable() && doc.Control()
+               ? doc.Control()->SetBoolean(static_cast<int16_t>(doc.GetNodeNumber()), param, on ? 1 : 0)
+               : 0;
+}
+
 } // namespace
+
+int CSarnDoc::SetIIGateTimeValue(int32_t ns)
+{
+    return IsIIProtectable() ? access_.WriteLong(kGateValueParam, ns) : 0;
+}
+
+int32_t CSarnDoc::GetPlayIIGateTimeValue() const
+{
+    return IsIIProtectablePlay() ? GetParamLong(kPlayGateValueParam) : 0;
+}
 
 int CSarnDoc::SetRecIIValue2052Text(const std::string& text)
 {
     const std::string word = TrimText(text);
     return WriteIIShort(*this, kIIValueParam, word == "CUSTOM" ? 0xFFFF : static_cast<int32_t>(std::strtol(word.c_str(), nullptr, 10)));
 }
+
+int CSarnDoc::SetIIValue2053(int32_t value) { return WriteIIShort(*this, kCustomIIValueParam, value); }
+
+int32_t CSarnDoc::GetPlayIIValue3053() const
+{
+    return IsIIProtectablePlay() ? GetParamShort(kPlayCustomIIValueParam) : 0;
+}
+
+int CSarnDoc::SetRecIIGateModeText(const std::string& text)
+{
+    return WriteIIShort(*this, kGateModeParam, TrimText(text) == "MULTI" ? 1 : 0);
+}
+
+int CSarnDoc::SetRecIIParam2055Text(const std::string& text)
+{
+    return IsIIProtectable() ? access_.WriteText(kIIPairParam, text) : 0;
+}
+
+int CSarnDoc::SetIIValue2058(int32_t value) { return WriteIIShort(*this, kIIValueParamA, value); }
+int CSarnDoc::SetIIValue2059(int32_t value) { return WriteIIShort(*this, kIIValueParamB, value); }
+int CSarnDoc::SetIIFlag2060(bool on) { return WriteIIFlag(*this, kIIFlagParamA, on); }
+int CSarnDoc::SetIIFlag2061(bool on) { return WriteIIFlag(*this, kIIFlagParamB, on); }
+bool CSarnDoc::GetIIFlag2060() const { return IsIIProtectable() && GetParamBool(kIIFlagParamA); }
+bool CSarnDoc::GetIIFlag2061() const { return IsIIProtectable() && GetParamBool(kIIFlagParamB); }
 
 int CSarnDoc::SetIIValue2062(int32_t value)
 {

@@ -430,6 +430,9 @@ public:
 
     // ---- frame intervals (CSarnV5DocIntervals.cpp) ----
     int CheckBlockFrameIntervals(int32_t segment, SBILIST& list) override;
+    // The check on the current segment's own block list, whatever the
+    // camera's time-stamp settings.
+    void CheckCurrentSegmentIntervals();
 
     // ---- heads and chip selection (CSarnV5DocChips.cpp) ----
     // The selection spans several chips when its kind is above 1.
@@ -514,6 +517,8 @@ public:
     };
     CameraMenuUpdate UpdateSegmentMenu();
     void AdjustContextMenu(PopupMenu& menu) override;
+    // The popup greys GetDisabledMenuPositions' positions.
+    void CollectDisabledMenuItems(std::vector<int>& positions) const override;
     // The AE popup's position in the camera menu.
     virtual int32_t GetAeSubmenuPos() { return 9; }
     // The last text of 1088, as its setter and change handler keep it.
@@ -525,6 +530,10 @@ public:
     // ---- recording and playback settings (CSarnV5DocRecPlay.cpp) ----
     int32_t GetRecFrameDataSize() override;
     int32_t GetPlayFrameDataSize() override;
+    // The recorded images' values 3512 and 3006 the play-side image
+    // settings read; 0 offline.
+    int32_t GetPlayParam3512Value();
+    int32_t GetPlayParam3006Value();
     int32_t GetPlayParam3019Value() override;
     CCustomLutParam GetCustomLut() override;
     CCustomLutParam GetPlayCustomLut() override;
@@ -667,6 +676,7 @@ public:
     virtual int AppendEstModes(std::vector<std::string>& list);
     int GetEstModeList(std::vector<std::string>& list);
     int GetTriggerModeList(std::vector<std::string>& list);
+    int GetTrigger1PolarityList(std::vector<std::string>& list);
     int GetTrigger2PolarityList(std::vector<std::string>& list);
     int GetBlockNumberList(std::vector<std::string>& list);
     bool IsBz5Type();
@@ -681,6 +691,8 @@ public:
     std::string GetCamParam1538Text2();
     std::string GetCamParam1539Text1();
     std::string GetCamParam1539Text2(bool refresh);
+    // The first 79 characters of the text, trailing blanks cut.
+    static std::string TrimText79(const std::string& text);
 
     // ---- live data by command (CSarnV5DocLiveFetch.cpp) ----
     DibBitmapPtr FetchLiveData(bool signal);

@@ -28,6 +28,13 @@ CSarnV5Doc::CameraMenuUpdate CSarnV5Doc::UpdateSegmentMenu()
     return update;
 }
 
+void CSarnV5Doc::CollectDisabledMenuItems(std::vector<int>& positions) const
+{
+    // The positions follow the camera's answers, which only a document that
+    // may ask its camera has.
+    const_cast<CSarnV5Doc*>(this)->GetDisabledMenuPositions(positions);
+}
+
 // The loaded popup with UpdateSegmentMenu's changes.
 void CSarnV5Doc::AdjustContextMenu(PopupMenu& menu)
 {

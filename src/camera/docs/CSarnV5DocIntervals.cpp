@@ -6,6 +6,16 @@
 
 static_assert(sarnv5intervals::kUnknown == CDevCtlDoc::kIntervalUnknown);
 
+namespace {
+
+int MarkFromHeaders(CSarnV5Doc& doc, int32_t segment, SBILIST& list)
+{
+    return sarnv5intervals::MarkBlocks(
+        list, [&doc, segment](int16_t block, int32_t frame) { return doc.QueryParam3070(segment, block, frame); });
+}
+
+} // namespace
+
 // Per block of the list, whether the interval after the even frame of
 // its first three is the longer (1) or not (0); 2 for a block whose
 // headers the camera did not give or that do not read. The flag of
@@ -14,6 +24,11 @@ int CSarnV5Doc::CheckBlockFrameIntervals(int32_t segment, SBILIST& list)
 {
     if (!IsPlayParam3074On() || GetPlayParam3060Text() != "ON")
         return CDevCtlDoc::CheckBlockFrameIntervals(segment, list);
-    return sarnv5intervals::MarkBlocks(
-        list, [this, segment](int16_t block, int32_t frame) { return QueryParam3070(segment, block, frame); });
+    return MarkFromHeaders(*this, segment, list);
+}
+
+void CSarnV5Doc::CheckCurrentSegmentIntervals()
+{
+    MarkFromHeaders(*this, GetCurrentSegment(), blockList);
+    PublishBlockList();
 }

@@ -291,6 +291,13 @@ int CSarnV5Doc::GetTriggerModeList(std::vector<std::string>& list)
     return sarnv5choices::TriggerWordChoices(GetParamText(kTrigIFParam), 0, {"TRIG1", "TRIG2", "ANY", "BOTH"}, list);
 }
 
+int CSarnV5Doc::GetTrigger1PolarityList(std::vector<std::string>& list)
+{
+    if (!Connected())
+        return 0;
+    return sarnv5choices::TriggerWordChoices(GetParamText(kTrigIFParam), 1, {"POSI", "NEGA"}, list);
+}
+
 int CSarnV5Doc::GetTrigger2PolarityList(std::vector<std::string>& list)
 {
     if (!Connected())

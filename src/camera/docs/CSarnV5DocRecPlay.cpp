@@ -45,6 +45,8 @@ std::string CustomLutText(const std::string& text)
 
 int32_t CSarnV5Doc::GetRecFrameDataSize() { return IsConnected() ? GetParamLong(2508) : 0; }
 int32_t CSarnV5Doc::GetPlayFrameDataSize() { return IsConnected() ? GetParamLong(3508) : 0; }
+int32_t CSarnV5Doc::GetPlayParam3512Value() { return IsConnected() ? GetParamLong(3512) : 0; }
+int32_t CSarnV5Doc::GetPlayParam3006Value() { return IsConnected() ? GetParamLong(3006) : 0; }
 
 // -1 offline or for an empty text.
 int32_t CSarnV5Doc::GetPlayParam3019Value()

@@ -105,3 +105,10 @@ std::string CSarnV5Doc::GetCamParam1539Text2(bool refresh)
         SendParamRaw(kParam1539, std::string());
     return OfTwo(GetParamText(kParam1539), 1, "0");
 }
+
+std::string CSarnV5Doc::TrimText79(const std::string& text)
+{
+    std::string cut = text.substr(0, 79);
+    cut.erase(cut.find_last_not_of(" \t") + 1);
+    return cut;
+}

@@ -61,6 +61,13 @@ void CX9Doc::SetCommandTimeout(uint32_t timeoutMs)
         access_.Control()->SetNodeTimeLimit(timeoutMs);
 }
 
+void CX9Doc::CollectDisabledMenuItems(std::vector<int>& positions) const
+{
+    // The positions follow the camera's answers, which only a document that
+    // may ask its camera has.
+    const_cast<CX9Doc*>(this)->GetDisabledContextItems(positions);
+}
+
 void CX9Doc::GetDisabledContextItems(std::vector<int>& items)
 {
     items.clear();

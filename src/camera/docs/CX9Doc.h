@@ -87,11 +87,16 @@ public:
     // The live record as the shown picture: R,G,B pixels turned to B,G,R,
     // coloured, mirrored and turned as the document says.
     void BuildLiveImage();
+    // In ARM or REC: builds the picture and updates the views; 1 when it did.
+    int RefreshLiveImage();
 
     // The X9 popup's positions to grey: 3, 4 and 5 (Control..., Detail
     // Settings..., Download...) while not connected, 5 while not READY or
     // without play data.
     void GetDisabledContextItems(std::vector<int>& items);
+    // The X9 camera popup of the context menu, greyed as above.
+    int GetContextSubMenuIndex() const override { return kMenuCameraX9; }
+    void CollectDisabledMenuItems(std::vector<int>& positions) const override;
 
     // ---- camera parameters as texts (CX9DocParamTexts.cpp) ----
     // One parameter each: rows of X9ParamTexts.def.
@@ -238,6 +243,8 @@ public:
     BlockFrame GetFirstFrame() const override;
     BlockFrame GetSaveRangeStart() const;
     BlockFrame GetSaveRangeEnd() const;
+    // The camera's play range; always true.
+    bool GetPlayRange(BlockFrame& start, BlockFrame& end) const;
     BlockFrame GetCurFramePos() const { return GetCurFrame(); }
     // The play range (3012) with the other end kept; always true.
     win::BOOL SetStartFrame(const BlockFrame& position) override;
@@ -247,6 +254,9 @@ public:
     int SetPlayRange(const BlockFrame& start, const BlockFrame& end);
     // The save range (3047): the camera's write result, 0 without a control.
     int SetSaveRange(const BlockFrame& start, const BlockFrame& end);
+    // One end of the save range, the camera's other end kept.
+    int SetSaveRangeStart(const BlockFrame& position);
+    int SetSaveRangeEnd(const BlockFrame& position);
     static int32_t CountFrames(const BlockFrame& a, const BlockFrame& b) { return b.frame - a.frame + 1; }
     // 0 unless connected with play data; kind 0: the save range's frames,
     // else the camera's recorded length (2512).
@@ -259,6 +269,9 @@ public:
     void ApplyPlayRange(const BlockFrame& start, const BlockFrame& end);
     // The block list from the camera's texts.
     int RefreshBlockInfo();
+    // The camera's play range into the block list and the root's positions
+    // (its play range changed).
+    void RebuildBlockListFromRange();
     void RefreshAllRanges();
     // The document's block list with the camera's block information and
     // save range, for a download scene.
@@ -327,6 +340,9 @@ public:
     int SetParamPair(int32_t id, int32_t a, int32_t b);
 
 private:
+    // The play range into the block list and the root's positions.
+    void ShowPlayRange(const BlockFrame& start, const BlockFrame& end);
+
     X9FrameEvents* frameEvents_ = nullptr;
     int32_t saveCancel_ = 0;
 

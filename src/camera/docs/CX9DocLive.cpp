@@ -147,3 +147,12 @@ void CX9Doc::BuildLiveImage()
     if (std::shared_ptr<const Bitmap> composed = ComposeLiveImage(*image, camsdk::CLiveData(), how, markers))
         SetBitmap(std::move(composed));
 }
+
+int CX9Doc::RefreshLiveImage()
+{
+    if (!IsArm() && !IsRec())
+        return 0;
+    BuildLiveImage();
+    Views().UpdateAllViews();
+    return 1;
+}

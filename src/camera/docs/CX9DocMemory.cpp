@@ -60,6 +60,13 @@ BlockFrame CX9Doc::GetSaveRangeEnd() const { return MemoryField(IsPlayDataUnavai
 BlockFrame CX9Doc::GetFirstFrame() const { return MemoryField(IsPlayDataUnavailable(), access_, kRecordedFramesParam, 0); }
 BlockFrame CX9Doc::GetLastFrame() const { return MemoryField(IsPlayDataUnavailable(), access_, kRecordedFramesParam, 1); }
 
+bool CX9Doc::GetPlayRange(BlockFrame& start, BlockFrame& end) const
+{
+    start = GetStartFrame();
+    end = GetEndFrame();
+    return true;
+}
+
 win::BOOL CX9Doc::SetStartFrame(const BlockFrame& position)
 {
     return SetPlayRange(position, GetEndFrame()) != 0 ? win::TRUE : win::FALSE;
@@ -74,10 +81,15 @@ int CX9Doc::SetPlayRange(const BlockFrame& start, const BlockFrame& end)
 {
     if (access_.Control() != nullptr)
         access_.Write(kPlayRangeParam, RangeText(start, end));
+    ShowPlayRange(start, end);
+    return 1;
+}
+
+void CX9Doc::ShowPlayRange(const BlockFrame& start, const BlockFrame& end)
+{
     SetRangesFromItem(*GetBlockListPtr(), BlockItemText(GetDisplayTimeText(), start, end), blockTextFormat);
     PublishBlockList();
     ApplyPlayRange(start, end);
-    return 1;
 }
 
 int CX9Doc::SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame)
@@ -89,6 +101,16 @@ int CX9Doc::SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame)
 int CX9Doc::SetSaveRange(const BlockFrame& start, const BlockFrame& end)
 {
     return access_.Write(kSaveRangeParam, RangeText(start, end));
+}
+
+int CX9Doc::SetSaveRangeStart(const BlockFrame& position)
+{
+    return SetSaveRange(position, GetSaveRangeEnd());
+}
+
+int CX9Doc::SetSaveRangeEnd(const BlockFrame& position)
+{
+    return SetSaveRange(GetSaveRangeStart(), position);
 }
 
 int32_t CX9Doc::GetRecordedLength(int kind)
@@ -128,6 +150,11 @@ int CX9Doc::RefreshBlockInfo()
     SetRangesFromItem(*GetBlockListPtr(), BlockItemText(GetDisplayTimeText(), start, end), blockTextFormat);
     PublishBlockList();
     return 1;
+}
+
+void CX9Doc::RebuildBlockListFromRange()
+{
+    ShowPlayRange(GetStartFrame(), GetEndFrame());
 }
 
 void CX9Doc::RefreshAllRanges()

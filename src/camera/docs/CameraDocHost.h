@@ -255,6 +255,8 @@ public:
     {
         return std::nullopt;
     }
+    // The bar's scene text for the camera's segment; empty without one.
+    virtual std::string SegmentSceneText(int32_t /*node*/, int32_t /*segment*/) const { return {}; }
 
     // ---- the composite bitmap of a multi-chip camera ----
     // The picture of the chips the bar composes for the camera of that

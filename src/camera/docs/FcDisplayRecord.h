@@ -4,7 +4,7 @@
 // frames are transferred: the document's save parameters (CFcParams) laid out
 // as the camera side's properties. The SDK-v5 manager puts the record in one
 // go (SetRecordParams); the third-generation control gets the same values
-// property by property (WriteFcParams, SarnV3FcParams.h).
+// property by property (ApplyFcParams, SarnV3FcParams.h).
 //
 // Which field feeds which property:
 //   25 colour, 26 width, 27 height (16-bit), 37 the fifth number;

@@ -67,7 +67,7 @@ std::span<const SarnV3FcRow> SarnV3FcRows()
     return kRows;
 }
 
-int WriteFcParams(camsdk::CSarnAx3& control, int16_t node, const camsdk::SarnRecordSettings& record, bool rgbMatrix)
+int ApplyFcParams(camsdk::CSarnAx3& control, int16_t node, const camsdk::SarnRecordSettings& record, bool rgbMatrix)
 {
     // Property 10 selects the node the values are for.
     control.PutPropShort10(node);

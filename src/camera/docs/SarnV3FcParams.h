@@ -21,5 +21,5 @@ std::span<const SarnV3FcRow> SarnV3FcRows();
 
 // [CONVERSION] RGB_MATRIX is the last value; 1 always, as the puts report
 // nothing.
-int WriteFcParams(camsdk::CSarnAx3& control, int16_t node, const camsdk::SarnRecordSettings& record,
+int ApplyFcParams(camsdk::CSarnAx3& control, int16_t node, const camsdk::SarnRecordSettings& record,
                   bool rgbMatrix);

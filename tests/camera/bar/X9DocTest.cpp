@@ -260,6 +260,34 @@ TEST_F(X9Doc, TheLivePictureIsMirroredThenTurned)
     EXPECT_EQ(std::vector<uint8_t>(turned.row(1), turned.row(1) + 3), (std::vector<uint8_t>{2, 1, 0}));
 }
 
+// The camera's play range as the document reads it and mirrors it without
+// writing it back; the live picture is remade only in ARM and REC.
+TEST_F(X9Doc, ThePlayRangeIsTheCamerasAndTheLivePictureFollowsArmAndRec)
+{
+    Camera(1).SetParam(3501, "0");
+    Camera(1).SetParam(3012, "0 15 40");
+    BlockFrame start;
+    BlockFrame end;
+    EXPECT_TRUE(first.GetPlayRange(start, end));
+    EXPECT_EQ(std::pair(start.frame, end.frame), std::pair(15, 40));
+    first.RebuildBlockListFromRange();
+    EXPECT_EQ(first.CBNLightDoc::GetStartFrame().frame, 15);
+    EXPECT_EQ(first.CBNLightDoc::GetEndFrame().frame, 40);
+    EXPECT_EQ(Camera(1).Param(3012), "0 15 40");
+    Camera(1).SetParam(3501, "1");
+    EXPECT_TRUE(first.GetPlayRange(start, end));
+    EXPECT_EQ(std::pair(start.frame, end.frame), std::pair(0, 0)) << "no recording to play";
+
+    const std::vector<uint8_t> record = SimulatedJCam::MakeLiveRecord(2, 1, 0);
+    first.LiveRecord().Take(std::as_bytes(std::span(record)));
+    for (const auto& [status, refreshed] : {std::pair{"READY", 0}, std::pair{"VIEW", 0}, std::pair{"ARM", 1},
+                                            std::pair{"REC", 1}}) {
+        first.SetStatusText(status);
+        EXPECT_EQ(first.RefreshLiveImage(), refreshed) << status;
+    }
+    EXPECT_NE(first.GetBitmap(), nullptr);
+}
+
 TEST(X9DocUnbound, WithoutAControlNothingIsSent)
 {
     CX9Doc doc;
@@ -339,7 +367,10 @@ TEST_F(X9Doc, SettersSendWhatTheCameraTakesAndAnswerItsResult)
         {"trigger differs", [&] { return first.SetRecTrigger("END"); }, 2005, "START", "END", 1},
         {"polarity", [&] { return first.SetTrig1Polarity("FALL"); }, 1066, "TTL RISE X", "TTL FALL X", 1},
         {"polarity short", [&] { return first.SetTrig1Polarity("FALL"); }, 1066, "TTL RISE", "TTL RISE", 0},
+        {"save range start", [&] { return first.SetSaveRangeStart({0, 5}); }, 3047, "0 10 20", "0 5 20", 1},
+        {"save range end", [&] { return first.SetSaveRangeEnd({0, 30}); }, 3047, "0 10 20", "0 10 30", 1},
     };
+    Camera(1).SetParam(3501, "0");
     for (const Case& c : cases) {
         Camera(1).SetParam(c.id, c.before);
         EXPECT_EQ(c.set(), c.result) << c.name;

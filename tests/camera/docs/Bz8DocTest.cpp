@@ -83,9 +83,39 @@ TEST(Bz8Document, NumbersShownAsWords)
     EXPECT_EQ(sim.doc.GetPlayExposureText(), "1us");
     sim.camera->SetText(2080, "13");
     EXPECT_EQ(sim.doc.GetRecExposureText(), "---");
+    sim.camera->SetText(3077, "2");
+    EXPECT_EQ(sim.doc.GetPlayImageSelText(), "2nd");
+    sim.camera->SetText(3077, "0");
+    EXPECT_EQ(sim.doc.GetPlayImageSelText(), "ANY");
+    sim.camera->SetText(3077, "3");
+    EXPECT_EQ(sim.doc.GetPlayImageSelText(), "---");
     sim.camera->SetConnected(false);
     EXPECT_EQ(sim.doc.GetRecImageSelText(), "---");
+    EXPECT_EQ(sim.doc.GetPlayImageSelText(), "---");
     EXPECT_EQ(sim.doc.GetRecExposureValue(), 0);
+}
+
+// A setting counts as valid while the camera reads "ON" or "OFF" for it.
+TEST(Bz8Document, SettingsValidWhileTheyReadOnOrOff)
+{
+    const struct {
+        int16_t id;
+        bool (CBZ8Doc::*valid)();
+    } settings[] = {{2074, &CBZ8Doc::IsSetting911Valid},
+                    {2076, &CBZ8Doc::IsSetting929Valid},
+                    {2079, &CBZ8Doc::IsSetting940Valid}};
+    for (const auto& s : settings) {
+        for (const auto& [text, expected] : {std::pair{"ON", true}, std::pair{"OFF", true}, std::pair{"on", false},
+                                             std::pair{"---", false}}) {
+            SimulatedBz8 sim(kBz8Fixture);
+            sim.camera->SetText(s.id, text);
+            EXPECT_EQ((sim.doc.*s.valid)(), expected) << s.id << " " << text;
+        }
+        SimulatedBz8 offline(kBz8Fixture);
+        offline.camera->SetText(s.id, "ON");
+        offline.camera->SetConnected(false);
+        EXPECT_FALSE((offline.doc.*s.valid)()) << s.id << " offline";
+    }
 }
 
 TEST(Bz8Document, VariableRateModeGoesThroughTheStateMachine)

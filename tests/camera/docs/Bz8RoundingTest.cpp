@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -92,6 +94,50 @@ TEST(Bz8Rounding, SizeOntoTheBitDepthGridAndAreaUnit)
     EXPECT_EQ(sim.doc.RoundFrameSizeUnits(rate, width, height, 8, -1), 1);
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 480);
+}
+
+// With pair images the rate and size go onto the listed ones, as the
+// recording's rounding does while no custom size is set.
+TEST(Bz8Rounding, RateAndSizeWithPairImages)
+{
+    const struct {
+        int32_t rate;
+        int32_t width;
+        int32_t height;
+    } cases[] = {{1000, 640, 480}, {50, 320, 240}, {999999, 1280, 1024}};
+    for (const auto& c : cases) {
+        SimulatedBz8 sim(kModes);
+        int32_t rate = c.rate, width = c.width, height = c.height;
+        int32_t rate2 = c.rate, width2 = c.width, height2 = c.height;
+        EXPECT_EQ(sim.doc.RoundRateSize(rate, width, height, 0), sim.doc.RoundFrameSize(rate2, width2, height2, 0, true))
+            << c.rate;
+        EXPECT_EQ(std::tuple(rate, width, height), std::tuple(rate2, width2, height2)) << c.rate;
+    }
+}
+
+// Without pair images a size on the bit depth's area unit stays; any other
+// moves onto an entry of the camera's size table (4003) that is on it, and
+// without a table nothing is rounded.
+TEST(Bz8Rounding, SizeOntoTheTableWithoutPairImages)
+{
+    SimulatedBz8 sim(kModes);
+    sim.camera->SetText(4003, "0 1000 1000 640x480 0 480 640 0,1 1000 1000 512x256 0 256 512 0");
+    int32_t rate = 1000;
+    int32_t width = 640;
+    int32_t height = 480;
+    EXPECT_EQ(sim.doc.RoundFrameSizeTable(rate, width, height, 8, -1), 1);
+    EXPECT_EQ(std::tuple(rate, width, height), std::tuple(1000, 640, 480));
+    width = 100;
+    height = 3;
+    EXPECT_EQ(sim.doc.RoundFrameSizeTable(rate, width, height, 8, -1), 0);
+    const std::pair size(width, height);
+    EXPECT_TRUE(size == std::pair(640, 480) || size == std::pair(512, 256)) << width << "x" << height;
+
+    sim.camera->SetText(4003, "");
+    width = 100;
+    height = 3;
+    EXPECT_EQ(sim.doc.RoundFrameSizeTable(rate, width, height, 8, -1), 0);
+    EXPECT_EQ(std::pair(width, height), std::pair(100, 3)) << "no table";
 }
 
 TEST(Bz8Rounding, WhatTheCalculationsReadOfTheCamera)

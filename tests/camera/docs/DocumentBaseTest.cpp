@@ -73,6 +73,16 @@ TEST(NewCameraDocument, NamedDefaultsOfTheInterface)
         {"GetPlayCustomLut kind", number([](CDevCtlDoc& d) { return d.GetPlayCustomLut().Kind; }), "0"},
         {"ToDualFrameRate", number([](CDevCtlDoc& d) { return d.ToDualFrameRate(250); }), "250"},
         {"ToDisplayFrameRate", [](CDevCtlDoc& d) { return d.ToDisplayFrameRate("1000"); }, "1000"},
+        {"HasNewFirmware", number([](CDevCtlDoc& d) { return d.HasNewFirmware(); }), "0"},
+        {"GetFamilyInteger", number([](CDevCtlDoc& d) { return d.GetFamilyInteger(); }), "0"},
+        {"IsLinearRecMode", number([](CDevCtlDoc& d) { return d.IsLinearRecMode(); }), "0"},
+        {"GetCompositePath", text(&CDevCtlDoc::GetCompositePath), ""},
+        {"GetSegmentSceneText", text(&CDevCtlDoc::GetSegmentSceneText), ""},
+        {"UpdateNotDashFlag", number([](CDevCtlDoc& d) {
+             d.UpdateNotDashFlag();
+             return d.GetNotDashFlag();
+         }),
+         "0"},
     };
     EmptyFamilyDoc doc;
     for (const NamedDefault& c : cases)
@@ -355,8 +365,57 @@ TEST(RangesAndMarks, SceneTimesStandForTheRecordingsEnds)
     doc.SetRangeStart(1.5, 4);
     EXPECT_EQ(doc.GetSceneStartTime(), 1.5) << "the scene getters answer the download range";
     EXPECT_EQ(doc.GetSceneStartBlock(), 4);
+    doc.SetRangeEnd(2.5, 6);
+    EXPECT_EQ(doc.GetSceneEndTime(), 2.5);
+    EXPECT_EQ(doc.GetSceneEndBlock(), 6);
     doc.SetFirstMark(BlockFrame(1, 7));
     EXPECT_EQ(doc.GetFirstMark(), BlockFrame(1, 7));
+}
+
+// The members the bar's walks and the frames read of any camera.
+TEST(MemberTests, BarRecordsModesAndCameraTexts)
+{
+    struct Doc : TestCameraDoc {
+        std::string GetRecModeText() override { return mode; }
+        std::string GetCamParam6201Text() override { return gain; }
+        int StoreCustomSizeText() override { return ++stored; }
+        std::string mode = "linear";
+        std::string gain = "12dB";
+        int stored = 0;
+    } doc;
+    EXPECT_TRUE(doc.IsLinearRecMode()) << "any case";
+    doc.mode = "LINEAR2";
+    EXPECT_FALSE(doc.IsLinearRecMode());
+
+    doc.UpdateNotDashFlag();
+    EXPECT_EQ(doc.GetNotDashFlag(), 1);
+    doc.gain = "---";
+    doc.UpdateNotDashFlag();
+    EXPECT_EQ(doc.GetNotDashFlag(), 0);
+
+    EXPECT_EQ(doc.GetV3CommandEndStatus().endedInReady, -1) << "no command end seen yet";
+    doc.SetV3CommandEndStatus({1, 2, 3});
+    const CCommandEndStatus status = doc.GetV3CommandEndStatus();
+    EXPECT_EQ(status.active, 1);
+    EXPECT_EQ(status.ended, 2);
+    EXPECT_EQ(status.endedInReady, 3);
+
+    doc.ReadSavedCustomSize();
+    EXPECT_EQ(doc.stored, 1) << "the custom size is read back through the family's store";
+    EXPECT_EQ(doc.GetShutterValue(), doc.GetShutterTable());
+
+    doc.TableEntry().ImagePath = "/pictures/chips.bmp";
+    EXPECT_EQ(doc.GetCompositePath(), "/pictures/chips.bmp");
+
+    struct Scenes : CameraDocHost {
+        std::string SegmentSceneText(int32_t node, int32_t segment) const override
+        {
+            return "scene " + std::to_string(node) + "/" + std::to_string(segment);
+        }
+    };
+    doc.SetHost(std::make_shared<Scenes>());
+    doc.SetNodeNumber(4);
+    EXPECT_EQ(doc.GetSegmentSceneText(), "scene 4/0") << "the base's current segment";
 }
 
 } // namespace

@@ -140,6 +140,20 @@ TEST_F(Intervals, NoCheckWithoutTimeStamps)
     EXPECT_EQ(sim.doc.CheckBlockFrameIntervals(1, list), 2) << "a camera without 3074";
 }
 
+// The check on the current segment's own list needs no time-stamp settings.
+TEST_F(Intervals, TheCurrentSegmentsListIsCheckedWhateverTheSettings)
+{
+    sim.camera->SetText(3060, "OFF");
+    sim.doc.SetStatusText("READY");
+    sim.camera->SetText(3500, "1");
+    *sim.doc.GetBlockListPtr() = list;
+    sim.doc.CheckCurrentSegmentIntervals();
+    std::vector<int32_t> flags;
+    for (const SbiBlock& block : sim.doc.GetBlockList().blocks)
+        flags.push_back(block.reserved);
+    EXPECT_EQ(flags, (std::vector<int32_t>{0, 1, 2, 2}));
+}
+
 TEST_F(Intervals, ABlockZeroWithoutHeadersAnswersUnknown)
 {
     std::swap(list.blocks[0], list.blocks[3]);

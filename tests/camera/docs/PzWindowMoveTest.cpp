@@ -141,6 +141,21 @@ TEST(PzWindowMove, HalfModeKeepsACustomWindowOnTheSmallerSensor)
     sim.camera->ClearLog();
     EXPECT_EQ(sim.doc.SetWindowHalfMode("OFF"), 0) << "only while the window moves";
     EXPECT_TRUE(sim.camera->Writes().empty());
+
+    std::vector<std::string> modes;
+    EXPECT_EQ(sim.doc.GetWindowHalfModeList(modes), 1);
+    EXPECT_EQ(modes, (std::vector<std::string>{"OFF", "ON"}));
+}
+
+TEST(PzWindowMove, ThePlayedWindowsModeIsItsFirstFlag)
+{
+    SimulatedWindowMove sim;
+    sim.camera->SetText(3107, "500,ON,OFF,1,0 0 640 480 ");
+    EXPECT_EQ(sim.doc.GetPlayWindowMode(), 1);
+    sim.camera->SetText(3107, "500,OFF,OFF,1,0 0 640 480 ");
+    EXPECT_EQ(sim.doc.GetPlayWindowMode(), 0);
+    sim.camera->SetConnected(false);
+    EXPECT_EQ(sim.doc.GetPlayWindowMode(), CIFSZWParam2().Flag1) << "offline the empty window's";
 }
 
 } // namespace

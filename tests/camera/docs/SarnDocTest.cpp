@@ -180,10 +180,40 @@ INSTANTIATE_TEST_SUITE_P(
                   [](CSarnDoc& d) { return d.SetEstText(" EST1 "); }, M{}, W{}, 0},
         WriteCase{"RotationWithoutCompare", {{1076, "180"}}, [](CSarnDoc& d) { return d.SetRotationAngle(180); }, M{149},
                   W{{1076, "180"}}, 1},
+        WriteCase{"RotationFromItsText", {{1076, "0"}}, [](CSarnDoc& d) { return d.SetRotationAngleText("270deg"); },
+                  M{149}, W{{1076, "270"}}, 1},
         WriteCase{"GateTimeMilliseconds", {{2057, "1"}}, [](CSarnDoc& d) { return d.SetIIGateTime("3ms"); },
                   M{152, 147}, W{{2050, "3000000"}}, 1},
         WriteCase{"GateTimeCustom", {{2057, "1"}}, [](CSarnDoc& d) { return d.SetIIGateTime("CUSTOM"); },
-                  M{152, 147}, W{{2050, "-1"}}, 1}),
+                  M{152, 147}, W{{2050, "-1"}}, 1},
+        // The image-intensifier values go to the camera as they are, without compare.
+        WriteCase{"CustomGateTimeValue", {{2057, "1"}, {2051, "2000"}},
+                  [](CSarnDoc& d) { return d.SetIIGateTimeValue(2000); }, M{152, 147}, W{{2051, "2000"}}, 1},
+        WriteCase{"CustomIIValue", {{2057, "1"}}, [](CSarnDoc& d) { return d.SetIIValue2053(70000); }, M{152, 149},
+                  W{{2053, "4464"}}, 1},
+        WriteCase{"GateModeMulti", {{2057, "1"}}, [](CSarnDoc& d) { return d.SetRecIIGateModeText(" MULTI "); },
+                  M{152, 149}, W{{2054, "1"}}, 1},
+        WriteCase{"GateModeAnyOtherIsSingle", {{2057, "1"}},
+                  [](CSarnDoc& d) { return d.SetRecIIGateModeText("multi"); }, M{152, 149}, W{{2054, "0"}}, 1},
+        WriteCase{"IIPairText", {{2057, "1"}}, [](CSarnDoc& d) { return d.SetRecIIParam2055Text("3 4"); },
+                  M{152, 151}, W{{2055, "3 4"}}, 1},
+        WriteCase{"IIValue2058", {{2057, "1"}}, [](CSarnDoc& d) { return d.SetIIValue2058(-2); }, M{152, 149},
+                  W{{2058, "-2"}}, 1},
+        WriteCase{"IIValue2059", {{2057, "1"}}, [](CSarnDoc& d) { return d.SetIIValue2059(9); }, M{152, 149},
+                  W{{2059, "9"}}, 1},
+        WriteCase{"IIFlag2060On", {{2057, "1"}, {2060, "1"}}, [](CSarnDoc& d) { return d.SetIIFlag2060(true); },
+                  M{152, 153}, W{{2060, "1"}}, 1},
+        WriteCase{"IIFlag2061Off", {{2057, "1"}}, [](CSarnDoc& d) { return d.SetIIFlag2061(false); }, M{152, 153},
+                  W{{2061, "0"}}, 1},
+        WriteCase{"IIWritesNeedTheProtection", {{2057, "0"}},
+                  [](CSarnDoc& d) {
+                      return d.SetIIGateTimeValue(1) + d.SetIIValue2053(1) + d.SetRecIIGateModeText("MULTI") +
+                             d.SetRecIIParam2055Text("1 2") + d.SetIIValue2058(1) + d.SetIIValue2059(1) +
+                             d.SetIIFlag2060(true) + d.SetIIFlag2061(true);
+                  },
+                  M{152, 152, 152, 152, 152, 152, 152, 152}, W{}, 0},
+        WriteCase{"Param1044AskedAgain", {{1044, "info"}},
+                  [](CSarnDoc& d) { return d.GetCamParam1044Text(true) == "info" ? 1 : 0; }, M{137, 150}, W{}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SarnDocTest, NothingReachesACameraThatIsNotConnected)
@@ -370,6 +400,32 @@ TEST_F(SarnDocTest, SettingAndInformationTextsByTable)
         {{{3057, "1"}, {3021, "0"}, {3050, "2500000"}}, [](CSarnDoc& d) { return d.GetPlayIIGateTimeText(); }, "2ms"},
         {{{3057, "1"}, {3021, "1"}, {3050, "2500000"}}, [](CSarnDoc& d) { return d.GetPlayIIGateTimeText(); }, "---"},
         {{{3057, "0"}, {3021, "0"}, {3054, "1"}}, [](CSarnDoc& d) { return d.GetPlayIIGateModeText(); }, "---"},
+        {{{3057, "1"}, {3021, "0"}, {3052, "-1"}}, [](CSarnDoc& d) { return d.GetPlayIIValue3052Text(); }, "CUSTOM"},
+        {{{3057, "1"}, {3021, "1"}, {3052, "7"}}, [](CSarnDoc& d) { return d.GetPlayIIValue3052Text(); }, "---"},
+        {{{3057, "1"}, {3021, "0"}, {3055, "c d"}}, [](CSarnDoc& d) { return d.GetPlayIIParam3055Text(); }, "c d"},
+        {{{3057, "0"}, {3021, "0"}, {3055, "c d"}}, [](CSarnDoc& d) { return d.GetPlayIIParam3055Text(); }, "--- ---"},
+        {{{2057, "1"}, {1085, "II-1"}}, [](CSarnDoc& d) { return d.GetIIParam1085Text(); }, "II-1"},
+        {{{2057, "0"}, {1085, "II-1"}}, [](CSarnDoc& d) { return d.GetIIParam1085Text(); }, "---"},
+        {{{2057, "1"}, {2058, "65535"}}, [](CSarnDoc& d) { return d.GetIIValue2058Text(); }, "-1"},
+        {{{2057, "1"}, {2059, "12"}}, [](CSarnDoc& d) { return d.GetIIValue2059Text(); }, "12"},
+        {{{2057, "0"}, {2059, "12"}}, [](CSarnDoc& d) { return d.GetIIValue2059Text(); }, ""},
+        {{{2057, "1"}, {2062, "70000"}}, [](CSarnDoc& d) { return d.GetIIValue2062Text(); }, "70000"},
+        {{{2057, "0"}, {2062, "70000"}}, [](CSarnDoc& d) { return d.GetIIValue2062Text(); }, ""},
+        {{{3057, "1"}, {3051, "500"}}, [](CSarnDoc& d) { return std::to_string(d.GetPlayIIGateTimeValue()); }, "500"},
+        {{{3057, "0"}, {3051, "500"}}, [](CSarnDoc& d) { return std::to_string(d.GetPlayIIGateTimeValue()); }, "0"},
+        {{{3057, "1"}, {3053, "9"}}, [](CSarnDoc& d) { return std::to_string(d.GetPlayIIValue3053()); }, "9"},
+        {{{3057, "0"}, {3053, "9"}}, [](CSarnDoc& d) { return std::to_string(d.GetPlayIIValue3053()); }, "0"},
+        {{{2057, "1"}, {2060, "1"}}, [](CSarnDoc& d) { return std::to_string(d.GetIIFlag2060()); }, "1"},
+        {{{2057, "0"}, {2060, "1"}}, [](CSarnDoc& d) { return std::to_string(d.GetIIFlag2060()); }, "0"},
+        {{{2057, "1"}, {2061, "1"}}, [](CSarnDoc& d) { return std::to_string(d.GetIIFlag2061()); }, "1"},
+        {{{3063, "  ON FULL LOW "}}, [](CSarnDoc& d) { return d.GetPlayAESettingText(); }, "ON FULL LOW"},
+        {{{3041, "0"}}, [](CSarnDoc& d) { return d.GetPlayEstSyncText(); }, "Internal Sync"},
+        {{{1015, "ktk5"}, {3021, "0"}, {3064, "LEGACY"}}, [](CSarnDoc& d) { return d.GetPlayCompatModeText(); },
+         "Y3 Compatible"},
+        {{{3039, "1 100 200"}}, [](CSarnDoc& d) { return d.GetRecordInfoText(); }, "1 100 200"},
+        {{{1026, "1200"}, {1025, "4"}}, [](CSarnDoc& d) { return d.GetSegmentSizeText(); }, "300MBx4"},
+        {{{1044, "info"}}, [](CSarnDoc& d) { return d.GetCamParam1044Text(false); }, "info"},
+        {{{1047, "65535"}}, [](CSarnDoc& d) { return d.GetVersionText(); }, "-1"},
     };
     for (const auto& row : rows) {
         Camera(row.camera);
@@ -408,7 +464,35 @@ TEST_F(SarnDocTest, OfflineTextsComeFromTheBaseWithoutCameraAccess)
     EXPECT_EQ(doc.SetCompatMode("Y3 Compatible"), 0);
     EXPECT_EQ(doc.SetRotationAngle(90), 0);
     EXPECT_EQ(doc.SetDownloadRangeMode("SETTING"), 0);
+    EXPECT_EQ(doc.GetPlayAESettingText(), "---");
+    EXPECT_EQ(doc.GetPlayEstSyncText(), "---");
+    EXPECT_EQ(doc.GetSegmentSizeText(), "---");
+    EXPECT_EQ(doc.GetCamParam1044Text(true), "") << "nothing is asked of a camera that is gone";
+    EXPECT_EQ(doc.GetVersionText(), "");
+    EXPECT_EQ(doc.GetIIParam1085Text(), "---");
+    EXPECT_EQ(doc.GetIIValue2058Text(), "");
+    EXPECT_EQ(doc.GetPlayIIValue3052Text(), "---");
+    EXPECT_EQ(doc.GetPlayIIParam3055Text(), "--- ---");
+    EXPECT_EQ(doc.GetPlayIIGateTimeValue(), 0);
+    EXPECT_FALSE(doc.GetIIFlag2061());
+    EXPECT_EQ(doc.SetIIFlag2060(true), 0);
+    EXPECT_EQ(doc.SetRecIIParam2055Text("1 2"), 0);
+    EXPECT_EQ(doc.SetIIGateTimeValue(5), 0);
     EXPECT_TRUE(Methods().empty());
+}
+
+// The player's view of the camera: stopped while the document is set up and
+// the camera connected; its own table of play rates.
+TEST_F(SarnDocTest, StoppedOnlyWhileSetUpAndConnected)
+{
+    EXPECT_EQ(doc.GetPlayRateTableType(), 1);
+    doc.SetInitialized(false);
+    EXPECT_FALSE(doc.IsStopped());
+    doc.SetInitialized(true);
+    EXPECT_TRUE(doc.IsStopped());
+    control->SetLinkState(1, 3);
+    control->Drain();
+    EXPECT_FALSE(doc.IsStopped());
 }
 
 TEST_F(SarnDocTest, LowLightRateIsRememberedAndResolved)
@@ -563,6 +647,7 @@ TEST_F(SarnDocTest, OptionListsByCameraAndState)
         {"CompatModesOfOthers", {{1015, "wkp5"}, {2064, "STANDARD"}}, 3, &CSarnDoc::GetKind77List,
          L{"Y3 Compatible", "Y4 Compatible"}, 1},
         {"Rotations", {}, 3, &CSarnDoc::GetKind56List, L{"0 ", "90 ", "180 ", "270 "}, 1},
+        {"OnOff", {}, 3, &CSarnDoc::GetOnOffList, L{"ON", "OFF"}, 1},
     };
     Camera({{2012, "-1"}});
     doc.LoadCameraCapabilities();

@@ -204,6 +204,15 @@ TEST(SarnV5OptionLists, FactorsAndTriggerWords)
     list.clear();
     EXPECT_EQ(sim.doc.GetTrigger2PolarityList(list), 0) << "no second polarity word";
     EXPECT_TRUE(list.empty());
+    EXPECT_EQ(sim.doc.GetTrigger1PolarityList(list), 1) << "the first polarity word";
+    EXPECT_EQ(list, (Texts{"POSI", "NEGA"}));
+    sim.camera->SetText(1105, "TRIG2");
+    list.clear();
+    EXPECT_EQ(sim.doc.GetTrigger1PolarityList(list), 0);
+    sim.camera->SetText(1105, "TRIG2 NEGA");
+    sim.camera->SetConnected(false);
+    EXPECT_EQ(sim.doc.GetTrigger1PolarityList(list), 0) << "offline";
+    EXPECT_TRUE(list.empty());
 }
 
 TEST(SarnV5OptionLists, LowLightAddsTheCurrentRateOnce)

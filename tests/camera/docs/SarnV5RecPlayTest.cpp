@@ -49,7 +49,17 @@ INSTANTIATE_TEST_SUITE_P(
                       NoPlayData(s);
                   }},
         GetterRow{"area offline", [](CSarnV5Doc& d) { return d.GetPlayAreaText(); }, "---", Offline},
-        GetterRow{"lut", [](CSarnV5Doc& d) { return d.GetPlayLutSel(); }, "NORMAL"}),
+        GetterRow{"lut", [](CSarnV5Doc& d) { return d.GetPlayLutSel(); }, "NORMAL"},
+        GetterRow{"param 1003", [](CSarnV5Doc& d) { return d.GetParam1003Text(); }, "FRONT", Holds(1003, "FRONT")},
+        GetterRow{"param 1003 offline", [](CSarnV5Doc& d) { return d.GetParam1003Text(); }, "", Offline},
+        GetterRow{"3512 as a number", [](CSarnV5Doc& d) { return std::to_string(d.GetPlayParam3512Value()); }, "77",
+                  Holds(3512, "77")},
+        GetterRow{"3512 offline", [](CSarnV5Doc& d) { return std::to_string(d.GetPlayParam3512Value()); }, "0",
+                  Offline},
+        GetterRow{"3006 as a number", [](CSarnV5Doc& d) { return std::to_string(d.GetPlayParam3006Value()); }, "-5",
+                  Holds(3006, "-5")},
+        GetterRow{"3006 offline", [](CSarnV5Doc& d) { return std::to_string(d.GetPlayParam3006Value()); }, "0",
+                  Offline}),
     [](const auto& info) { return RowName(info.param.name); });
 
 TEST(RecPlayValues, NumbersAndBlockCounts)

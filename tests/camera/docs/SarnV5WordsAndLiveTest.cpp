@@ -61,6 +61,24 @@ TEST(SarnV5WordTexts, OneWordOfEachParameter)
     }
 }
 
+TEST(SarnV5WordTexts, TextsCutTo79CharactersWithoutTrailingBlanks)
+{
+    const std::string long80 = std::string(78, 'a') + " b";
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"name  \t", "name"},
+        {"  lead", "  lead"},
+        {"   ", ""},
+        {"", ""},
+        {long80, std::string(78, 'a')},
+        {std::string(100, 'x'), std::string(79, 'x')},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CSarnV5Doc::TrimText79(c.text), c.expected) << c.text;
+}
+
 TEST(SarnV5WordTexts, OfflineAnswersAndTheFreshRead)
 {
     SimulatedV5Camera sim;

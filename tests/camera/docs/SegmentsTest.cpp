@@ -44,6 +44,45 @@ TEST(SegmentCache, ResetSelectAndStates)
     EXPECT_EQ(doc.GetActiveSegmentsText(), "0,");
 }
 
+// A refresh of the segment status of the listed documents of the same
+// camera, then of the document itself, each only where its cache holds
+// every segment; the answer is the document's own.
+TEST(SegmentCache, TwinsRefreshTheirStatusWhereTheCacheIsWhole)
+{
+    struct Counted : TestCameraDoc {
+        int RefreshSegmentStatus() override { return ++refreshed; }
+        int GetSegmentCount() const override { return segments; }
+        int refreshed = 0;
+        int segments = 2;
+    };
+    struct Listed : CameraDocSource {
+        std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
+        std::vector<std::shared_ptr<CDevCtlDoc>> docs;
+    };
+    auto self = std::make_shared<Counted>();
+    auto twin = std::make_shared<Counted>();
+    auto other = std::make_shared<Counted>();
+    other->TableEntry().Cid = "another head";
+    self->ResetSegInfo(2);
+    twin->ResetSegInfo(1);
+    other->ResetSegInfo(2);
+    EXPECT_TRUE(self->RefreshTwinSegInfo()) << "no listed documents: only its own cache";
+    EXPECT_EQ(self->refreshed, 1);
+
+    auto source = std::make_shared<Listed>();
+    source->docs = {self, twin, other};
+    InstallCameraDocSource(source);
+    twin->ResetSegInfo(2);
+    EXPECT_TRUE(self->RefreshTwinSegInfo());
+    EXPECT_EQ(twin->refreshed, 1);
+    EXPECT_EQ(other->refreshed, 0) << "another camera";
+    self->ResetSegInfo(3);
+    EXPECT_FALSE(self->RefreshTwinSegInfo()) << "its own cache is not whole";
+    EXPECT_EQ(self->refreshed, 2);
+    EXPECT_EQ(twin->refreshed, 2);
+    InstallCameraDocSource(nullptr);
+}
+
 TEST(SegmentCache, ActiveSegmentsOfTheStoredStates)
 {
     SimulatedV5Camera sim;

@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -176,6 +177,20 @@ bool CDevCtrlChildFrame::CanRunCommand(ui::CommandUpdate& cmd)
         return true;
     cmd.Enable(false);
     return false;
+}
+
+// ---- the camera popup ------------------------------------------------------------
+
+void CDevCtrlChildFrame::ShowCameraPopup(const QPoint& globalPos)
+{
+    if (CDevCtlDoc* doc = GetActiveDocument())
+        doc->ShowContextMenu({globalPos.x(), globalPos.y(), globalPos.x(), globalPos.y()});
+}
+
+void CDevCtrlChildFrame::contextMenuEvent(QContextMenuEvent* event)
+{
+    ShowCameraPopup(event->globalPos());
+    event->accept();
 }
 
 // ---- notifications -------------------------------------------------------------

@@ -39,6 +39,8 @@ class CFileDlg2;
 class CDevCtlDoc;
 class QAbstractButton;
 class QComboBox;
+class QContextMenuEvent;
+class QPoint;
 class QTimer;
 
 // What the frame reaches outside itself; each part answers as a program
@@ -104,6 +106,11 @@ public:
     // True with no camera document or a connected one; otherwise the
     // command is disabled.
     bool CanRunCommand(ui::CommandUpdate& cmd);
+
+    // ---- the camera popup ----
+    // The document's camera popup of menu 185 at the point, greyed and
+    // marked by the document; the main window runs the chosen command.
+    void ShowCameraPopup(const QPoint& globalPos);
 
     // ---- notifications; each returns 0 ----
     virtual intptr_t OnLiveFrameMsg(uintptr_t wParam, intptr_t lParam);
@@ -374,6 +381,9 @@ public:
 
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+    // A context-menu request that reaches the frame (the picture keeps the
+    // mouse's to itself) shows the camera popup.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
     // The update routines of the base table.
     int UpdSegmentCombos(CDevCtlDoc& doc);

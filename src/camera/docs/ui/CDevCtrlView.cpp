@@ -6,6 +6,7 @@
 #include "docview/CameraMenuCommandIds.h"
 #include "platform/ui/MainFrameBase.h"
 
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -84,4 +85,12 @@ uint32_t CDevCtrlView::TrackContextMenu(QMenu& popup, const QPoint& globalPos)
 {
     const QAction* chosen = popup.exec(globalPos);
     return chosen ? chosen->data().toUInt() : 0;
+}
+
+void CDevCtrlView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse)
+        event->accept();
+    else
+        event->ignore();
 }

@@ -11,6 +11,7 @@
 
 class CDevCtlDoc;
 class CDevCtrlChildFrame;
+class QContextMenuEvent;
 class QMenu;
 
 class CDevCtrlView : public CBNLightView {
@@ -37,4 +38,7 @@ protected:
     // Shows the popup at the point and answers the command chosen (0:
     // none); the main frame then runs it.
     virtual uint32_t TrackContextMenu(QMenu& popup, const QPoint& globalPos);
+    // A right click on the picture is the view's own, its popup or none;
+    // other context-menu requests go on to the frame's camera popup.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };

@@ -70,6 +70,8 @@ void CX9ChildFrame::OnSaveStarted(intptr_t size)
 {
     if (!save_)
         return;
+    // The camera's own start counts from its size, a notice before it or not.
+    downloadNoticePending_ = false;
     save_->OnSaveStarted(size);
     SaveStart(GetX9Document()->GetNodeNumber(), save_->SizeText());
 }
@@ -121,6 +123,7 @@ void CX9ChildFrame::OnCameraDisconnected(int16_t, int32_t)
     SetNoPlayDataFlag(1);
     doc->InterruptControlWait();
     doc->SetStatusText(kDetached);
+    doc->TakeStatusPlacement();
     if (doc->Control() != nullptr)
         doc->Control()->SetNodeValue(static_cast<int16_t>(doc->GetNodeNumber()), 0);
     Bar().UpdateDocStateIcons();
@@ -218,4 +221,19 @@ void CX9ChildFrame::ApplyParamPanelLayout()
         bars->ParamPanel()->ApplyLayoutForKind(kParamPanelLayout);
 }
 
-void CX9ChildFrame::OpenDownloadDialog(int16_t, int64_t) { OnSaveStarted(0); }
+void CX9ChildFrame::OpenDownloadDialog(int16_t camera, int64_t)
+{
+    // Only a scene of the document's has a dialog to open.
+    CX9Doc* doc = GetX9Document();
+    if (!save_ || !doc || !Bar().FindSceneOfDoc(*doc))
+        return;
+    downloadNoticePending_ = true;
+    SaveStart(camera, "0");
+}
+
+intptr_t CX9ChildFrame::OnSaveStartMsg(uintptr_t wParam, intptr_t lParam)
+{
+    if (std::exchange(downloadNoticePending_, false) && save_)
+        save_->OnSaveStarted(0);
+    return CDevCtrlChildFrame::OnSaveStartMsg(wParam, lParam);
+}

@@ -46,6 +46,9 @@ public:
     // The bar's download notice: the save starts over from nothing and the
     // progress dialog of the camera's scene opens.
     void OpenDownloadDialog(int16_t camera, int64_t value) override;
+    // The save-start message: a download notice's save counts from nothing
+    // from here on; then the base opens the dialog.
+    intptr_t OnSaveStartMsg(uintptr_t wParam, intptr_t lParam) override;
     // The base's bindings; the sensor gain (6201) moves the sensor-gain
     // combo box in VIEW, and 6202 needs nothing.
     void BuildControlUpdateMap() override;
@@ -75,4 +78,6 @@ public:
 private:
     void MapX9Commands();
     std::unique_ptr<X9SaveTracker> save_;
+    // The bar's download notice posted the save-start message.
+    bool downloadNoticePending_ = false;
 };

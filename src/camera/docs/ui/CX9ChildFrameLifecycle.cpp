@@ -53,8 +53,10 @@ void CX9ChildFrame::InitCameraSettings()
     doc->ActivateLiveOutput();
     doc->SetTriggerModeText(doc->GetPlayParam3005Text());
     if (doc->Host().LiveEnabled()) {
-        if (!doc->IsConnected())
+        if (!doc->IsConnected()) {
             doc->SetStatusText(kDetached);
+            doc->TakeStatusPlacement();
+        }
         doc->SetStateIconIndex(Bar().GetDocStateImageIndex(doc->GetStateIconIndex(), *doc));
     } else {
         // Without live images the view shows a blank picture of the area.

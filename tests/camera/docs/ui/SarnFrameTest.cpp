@@ -12,6 +12,8 @@
 #include "camparam/RecPlayParam.h"
 #include "camera/sdk/V3ControlSink.h"
 #include "docview/BlockLists.h"
+#include "docview/DocContextMenu.h"
+#include "docview/DocTestPorts.h"
 #include "docview/ChildFrameRules.h"
 #include "docview/FrameCommandIds.h"
 #include "docview/ui/BarControls.h"
@@ -25,6 +27,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -322,6 +325,43 @@ TEST_F(SarnFrame, StatusUpdateAndDetachTakeTheStatusValues)
     EXPECT_EQ(sarn->Placements().current, defaults) << "ARM has none kept";
     Frame()->Detach();
     EXPECT_EQ(sarn->Placements().current, (CDevCtlDoc::WindowPlacement{6, 7, 8, 9, 10}));
+    sarn->SetHost(std::make_shared<CameraDocHost>());
+    Frame()->Detach();
+    EXPECT_EQ(sarn->Placements().current, defaults) << "no \"Detached\" values kept: the document's own";
+}
+
+// A context-menu request that reaches the frame shows the camera popup of
+// menu 185 with the document's greying and marks; a right click on the
+// picture stays the view's.
+TEST_F(SarnFrame, TheFrameShowsTheCameraPopupOfItsDocument)
+{
+    OpenCamera();
+    FakeMainFrame window;
+    sarn->SetMainFramePorts({.window = &window});
+    control->SetParam(1, 2063, "ON FULL NORMAL");
+    control->SetParam(1, 2057, "0");
+
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(40, 60));
+    QApplication::sendEvent(Frame(), &request);
+    const PopupMenu expected = LoadDocContextMenu(kMenuCamera);
+    ASSERT_EQ(window.trackedMenu.size(), expected.size()) << "the \"Camera\" popup";
+    EXPECT_EQ(window.trackedMenu.front().text, expected.front().text);
+    EXPECT_EQ(window.log, (std::vector<std::string>{"Track 40 60"}));
+    const PopupMenuItem& ae = window.trackedMenu[9];
+    ASSERT_EQ(ae.items.size(), 4u);
+    EXPECT_TRUE(ae.items[2].checked) << "NORMAL";
+    EXPECT_FALSE(ae.items[0].checked);
+    EXPECT_TRUE(window.trackedMenu[2].enabled) << "Attach/Detach";
+    EXPECT_FALSE(window.trackedMenu[12].enabled) << "no I.I. protection";
+
+    window.log.clear();
+    CSarnView picture(sarn, nullptr, {}, Frame());
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(40, 60));
+    QApplication::sendEvent(picture.viewport(), &click);
+    EXPECT_TRUE(window.log.empty()) << "a right click on the picture is the view's";
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(40, 60));
+    QApplication::sendEvent(picture.viewport(), &key);
+    EXPECT_EQ(window.log, (std::vector<std::string>{"Track 40 60"})) << "the menu key reaches the frame";
 }
 
 // With full-resolution live the host plays the camera's recording: as the

@@ -169,11 +169,65 @@ TEST_F(X9Frame, TheDownloadNoticeOpensTheDialogOfTheScene)
     EXPECT_EQ(x9->Save()->SizeText(), "0");
     EXPECT_EQ(x9->Save()->SavedAmount(), 0u);
 
-    log.clear();
     bar->scene.reset();
+    x9->OnSaving(0, 5);
+    log.clear();
     x9->OpenDownloadDialog(1, 77);
     QCoreApplication::processEvents();
     EXPECT_TRUE(log.empty());
+    EXPECT_EQ(x9->Save()->SavedAmount(), 5u) << "no dialog to open: the save goes on counting";
+}
+
+// The notice's save counts from nothing once its save-start message is
+// handled, not before: a camera's own start in between keeps its size.
+TEST_F(X9Frame, TheDownloadNoticeCountsFromItsSaveStartMessage)
+{
+    OpenX9("READY");
+    x9->OnSaveStarted(4096);
+    QCoreApplication::processEvents();
+    x9->OnSaving(0, 100);
+    x9->OpenDownloadDialog(1, 77);
+    EXPECT_EQ(x9->Save()->SavedAmount(), 100u) << "nothing is reset before the message";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(x9->Save()->SavedAmount(), 0u);
+
+    x9->OpenDownloadDialog(1, 77);
+    x9->OnSaveStarted(2048);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(x9->Save()->SizeText(), "2048") << "the camera's start wins over the notice";
+}
+
+// Disconnected, and set up without its camera: the status values kept for
+// "Detached", else the document's own.
+TEST_F(X9Frame, DetachedCamerasTakeTheDetachedStatusValues)
+{
+    struct PlacementHost : CameraDocHost {
+        std::optional<std::array<int32_t, 5>> FindWindowPlacement(const std::string& status) const override
+        {
+            if (status == "Detached" && kept)
+                return std::array<int32_t, 5>{6, 7, 8, 9, 10};
+            return std::nullopt;
+        }
+        bool kept = true;
+    };
+    const CDevCtlDoc::WindowPlacement defaults{11, 12, 13, 14, 15};
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept);
+        const CDevCtlDoc::WindowPlacement expected = kept ? CDevCtlDoc::WindowPlacement{6, 7, 8, 9, 10} : defaults;
+        OpenX9("READY");
+        auto host = std::make_shared<PlacementHost>();
+        host->kept = kept;
+        x9doc->SetHost(host);
+        x9doc->Placements().defaults = defaults;
+        x9->OnCameraDisconnected(0, 0);
+        EXPECT_EQ(x9doc->Placements().current, expected) << "disconnection";
+        x9doc->SetStatusText("READY");
+        x9doc->Placements().current = {};
+        x9->InitCameraSettings();
+        EXPECT_EQ(x9doc->Placements().current, expected) << "set-up without the camera";
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
 }
 
 // The X9 layout of the parameter panel: no mode buttons.

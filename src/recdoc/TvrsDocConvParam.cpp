@@ -354,7 +354,8 @@ BlockFrame CTvrsDoc::ApplyConvParam(const BlockFrame& position, const CConvParam
         // earlier record or a turn left them cutting.
         std::lock_guard lock(converterLock_);
         if (filesOpen_)
-            fileSet_.SetCutout(0, 0, static_cast<int16_t>(cut.imageWidth - 1), static_cast<int16_t>(cut.imageHeight - 1));
+            fileSet_.SetCutout(0, 0, static_cast<int16_t>(cut.imageWidth - 1),
+                               static_cast<int16_t>(cut.imageHeight - 1));
     }
 
     TvrsSuperimposeSettings spi = GetSuperimposeSettings();

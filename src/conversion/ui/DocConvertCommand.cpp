@@ -145,11 +145,19 @@ RunEnd RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSetti
         outcome = ConvertThroughConverter(*recording, *setup, *source, settings, run.start, run.end,
                                           run.request.outputDepth, run.colourText, progress);
     }
+    // What went wrong and, for a run that ended short of its output, how far
+    // it got: one box.
+    std::string told;
     for (const QString& text : progress.Messages())
-        say(text.toStdString(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
-    // A run that ended short of its output says how far it got.
-    if (const std::string ending = ConversionEndingText(outcome, run.request.outPath); !ending.empty())
-        say(ending, ui::MB_OK | (outcome.cancelled ? ui::MB_ICONINFORMATION : ui::MB_ICONEXCLAMATION));
+        told += text.toStdString() + "\n";
+    const std::string ending = ConversionEndingText(outcome, run.request.outPath);
+    if (!ending.empty()) {
+        const bool cancelledOnly = told.empty() && outcome.cancelled;
+        say(told + ending, ui::MB_OK | (cancelledOnly ? ui::MB_ICONINFORMATION : ui::MB_ICONEXCLAMATION));
+    } else if (!told.empty()) {
+        told.pop_back();
+        say(told, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    }
     if (run.interactive)
         ShowDeleteFailures(outcome.deleteFailures);
     else if (!outcome.deleteFailures.empty())

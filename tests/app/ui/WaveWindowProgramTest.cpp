@@ -250,19 +250,21 @@ TEST(WaveWindowProgram, TheNextWindowOpensInTheLastFrameCounterDisplay)
     EXPECT_EQ(recording->GetFrameCounterMode(), 1) << "times from the start";
     const auto openWave = [&](const std::string& name) -> CBNLightDoc* {
         zwffix::Options wave;
-        if (!zwffix::WriteZwf(program->Path(name), wave) || !program->Documents().OpenDocumentFile(program->Path(name)))
+        if (!zwffix::WriteZwf(program->Path(name), wave) ||
+            !program->Documents().OpenDocumentFile(program->Path(name)))
             return nullptr;
         QCoreApplication::processEvents();
         return program->ActiveFrame() ? &program->ActiveFrame()->Doc() : nullptr;
     };
     const auto chartsOnTime = [](CBNLightDoc& doc) {
-        auto* tab = dynamic_cast<CMWaveTabView*>(doc.GetWaveTabView());
+        auto* tab = dynamic_cast<wave::MWaveTabView*>(doc.GetWaveTabView());
         return tab && tab->Graph() && tab->Graph()->GetTimeAxisFlag();
     };
+    int opened = 0;
     for (const int mode : {0, 1, 0}) {
         SCOPED_TRACE(mode);
         recording->SetFrameCounterMode(mode);
-        CBNLightDoc* wave = openWave("w" + std::to_string(mode) + std::to_string(program->Documents().OpenDocuments().size()) + ".zwf");
+        CBNLightDoc* wave = openWave("w" + std::to_string(++opened) + ".zwf");
         ASSERT_NE(wave, nullptr);
         ASSERT_NE(wave, recording);
         EXPECT_EQ(wave->GetFrameCounterMode(), mode);

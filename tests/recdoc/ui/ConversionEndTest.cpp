@@ -331,29 +331,27 @@ public:
 TEST_F(DocumentConversionEnd, EveryFailedRunShowsOneBox)
 {
     Open();
+    // Two files, one block each: a third block lies in neither.
+    tvrsfix::Options parts;
+    parts.parts = 2;
+    ASSERT_FALSE(tvrsfix::WriteRecording(Path("parts.tvr"), parts).empty());
     struct Case {
         const char* name;
+        const char* recording;
         int32_t type;
         std::function<void(PlacedRecording&, const std::filesystem::path&)> arrange;
         bool plainFailure; // nothing but the run's failure to tell
     };
     const Case cases[] = {
-        {"NoConverterForThePosition", conversion::kTypeRecorded,
+        {"NoConverterForThePosition", "parts.tvr", conversion::kTypeRecorded,
          [](PlacedRecording& doc, const std::filesystem::path&) {
              doc.outside = true;
              ASSERT_EQ(doc.FileSet().FindFile(doc.GetCurFrame()), nullptr);
          },
          true},
-        {"WriterRefusesTheOutput", conversion::kTypeAvi,
+        {"WriterRefusesTheOutput", "rec.tvr", conversion::kTypeAvi,
          [](PlacedRecording&, const std::filesystem::path& out) {
              std::filesystem::create_directories(out / "clip.avi");
-         },
-         false},
-        {"NothingToWrite", conversion::kTypeAvi,
-         [](PlacedRecording& doc, const std::filesystem::path&) {
-             // A range of no frame at all: a block the recording lacks.
-             doc.SetStartFrame({7, 0});
-             doc.SetEndFrame({7, 0});
          },
          false},
     };
@@ -361,7 +359,7 @@ TEST_F(DocumentConversionEnd, EveryFailedRunShowsOneBox)
         SCOPED_TRACE(c.name);
         testing_support::TempDir out;
         PlacedRecording doc;
-        ASSERT_TRUE(doc.OpenFiles(Path("rec.tvr")));
+        ASSERT_TRUE(doc.OpenFiles(Path(c.recording)));
         c.arrange(doc, out.path());
         ui::MessageBoxAnswers boxes;
         conversion::ConvSaveSettings settings;

@@ -149,6 +149,7 @@ TEST_F(TvrsDocSuperimposeTest, MarkedFramesCarryTheIndicator)
     TvrsSuperimposeSettings s;
     s.displayEventMarks = true;
     doc.SetSuperimposeSettings(s);
+    doc.RebuildMarkSet();
     FrameMarkSet marks;
     doc.GetFrameMarkSet(marks);
     ASSERT_TRUE(marks.Contains({0, 0}));

@@ -76,6 +76,8 @@ void BM_WaveLoad(benchmark::State& state)
     AIWord* core = addin::CreateCoreTable();
     addin::CAddinFiles::Options options;
     options.folders = {WAVE_ADDIN_DIR};
+    // Stand-ins for the program's window and instance the add-ins are told.
+    options.hostInfo = {1, 2};
     addin::CAddinFiles host(options);
     if (!host.Load(core)) {
         state.SkipWithError("no add-ins");

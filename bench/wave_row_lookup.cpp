@@ -48,6 +48,8 @@ struct Rows {
         AIWord* core = addin::CreateCoreTable();
         addin::CAddinFiles::Options hostOptions;
         hostOptions.folders = {WAVE_ADDIN_DIR};
+        // Stand-ins for the program's window and instance the add-ins are told.
+        hostOptions.hostInfo = {1, 2};
         addin::CAddinFiles host(hostOptions);
         if (host.Load(core)) {
             WaveAddinTables tables;

@@ -54,6 +54,13 @@ public:
     virtual bool SaveFile(const std::string&, bool /*range*/, double /*from*/, double /*to*/) { return false; }
     // Why the last LoadFile failed, naming the file; empty when it did not.
     virtual std::string LoadError() const { return {}; }
+    // Whether a conversion of the document writes the set's rows beside its
+    // output (on unless the set's owner turns it off).
+    bool IsExportOn() const { return exportOn_.load(); }
+    void SetExportOn(bool on) { exportOn_.store(on); }
+
+private:
+    std::atomic<bool> exportOn_{true};
 };
 
 using WaveDataPtr = std::shared_ptr<DocWaveData>;

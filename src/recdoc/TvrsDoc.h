@@ -460,6 +460,8 @@ public:
     // (selected in the converter for it) and spread to every file; the
     // position becomes the sample.
     void CaptureAwbSamplePosition(const BlockFrame& position);
+    // The kept white-balance mode back over the kept custom gains.
+    void RestoreWhiteBalance(const conversion::CTmpConvParam& record, const BlockFrame& position);
     // Opens the recording again with the converter's default image
     // settings; the block list and the shown position stay. False, the
     // reason collected in OpenErrors, when the re-open failed.
@@ -506,7 +508,9 @@ public:
     // The shutter item of the frame; false when the file gives none.
     bool UpdateSpiShutterItem(const BlockFrame& position);
     // The event mark and signal markers of the frame from its flags.
-    void UpdateSpiEventMarks(const BlockFrame& position);
+    // onMark: the position is in the frame-mark set; showIndicator: the
+    // frame shows event marks at all.
+    void UpdateSpiEventMarks(const BlockFrame& position, bool onMark, bool showIndicator);
     // The items of the frame at position drawn on a copy of image (24-bit);
     // image itself when nothing is to be drawn.
     std::shared_ptr<const Bitmap> DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,

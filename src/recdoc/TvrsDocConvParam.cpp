@@ -9,6 +9,7 @@
 
 #include "recdoc/TvrsDoc.h"
 
+#include "conversion/CodecNames.h"
 #include "conversion/ConvParamVariants.h"
 #include "foundation/SplitPath.h"
 #include "overlay/AngleGeometry.h"
@@ -107,6 +108,11 @@ int CTvrsDoc::FillConvParam(CConvParam* record, int withSpiSettings)
         record->fileType = convSettings_.outputTypeText;
         record->softMjpeg = convSettings_.softMjpeg;
         record->fccHandler = convSettings_.softMjpeg != 0 ? 1196444237 : static_cast<int32_t>(convSettings_.fourcc);
+        // The name follows the handler the record carries; a codec the
+        // program lacks keeps the name it was chosen under.
+        if (std::string name; conversion::GetCodecNameOrMjpeg(convSettings_.softMjpeg,
+                                                              static_cast<uint32_t>(record->fccHandler), name))
+            convSettings_.codecName = name;
         record->videoCodec = convSettings_.codecName;
         record->quality = convSettings_.quality;
         record->compKeyFrm = convSettings_.keyFrame;
@@ -197,8 +203,13 @@ int CTvrsDoc::FillConvParamWithAwbGains(CTmpConvParam& record)
     int16_t mode = 0;
     {
         std::lock_guard lock(converterLock_);
+        // The record's own gains are the custom ones: a preset or the
+        // automatic balance answers its own while it is chosen.
         if (filesOpen_)
-            GuardConverterCall(ConverterCatch::E5, "GetWhiteBalance", [&] { mode = fileSet_.GetWhiteBalance(); });
+            GuardConverterCall(ConverterCatch::E5, "GetWhiteBalance", [&] {
+                mode = fileSet_.GetWhiteBalance();
+                fileSet_.SetWhiteBalance(0);
+            });
     }
     const int result = FillConvParam(&record, 0);
     std::lock_guard lock(converterLock_);
@@ -305,8 +316,15 @@ BlockFrame CTvrsDoc::ApplyConvParam(const BlockFrame& position, const CConvParam
         SetFlipTopBottom(v16);
     if (record.GetLrRevers(v16))
         SetFlipLeftRight(v16);
-    if (record.GetConvertAngle(v16))
-        SetRotation(static_cast<uint16_t>(v16));
+    if (record.GetConvertAngle(v16)) {
+        ChangeRotation(v16);
+        // A mirrored picture turns the other way in the converter: the
+        // angle the file holds is the one the user saw.
+        const int16_t angle = ConverterRotation(FileCutoutSettings());
+        std::lock_guard lock(converterLock_);
+        if (filesOpen_)
+            fileSet_.SetConvertAngle(angle);
+    }
     if (record.GetResizeSel(v16))
         SetZoom(v16 == 1 ? 50 : v16 == 2 ? 25 : 100);
     if (record.GetCutSel(v16))
@@ -331,6 +349,13 @@ BlockFrame CTvrsDoc::ApplyConvParam(const BlockFrame& position, const CConvParam
         std::lock_guard lock(converterLock_);
         fileSet_.SetCutout(static_cast<int16_t>(r.x0), static_cast<int16_t>(r.y0), static_cast<int16_t>(r.x1),
                            static_cast<int16_t>(r.y1));
+    } else if (cut.imageWidth > 0 && cut.imageHeight > 0) {
+        // Without the cut-out the files deliver the whole image, whatever an
+        // earlier record or a turn left them cutting.
+        std::lock_guard lock(converterLock_);
+        if (filesOpen_)
+            fileSet_.SetCutout(0, 0, static_cast<int16_t>(cut.imageWidth - 1),
+                               static_cast<int16_t>(cut.imageHeight - 1));
     }
 
     TvrsSuperimposeSettings spi = GetSuperimposeSettings();
@@ -560,6 +585,36 @@ void CTvrsDoc::RestoreImageSettings(const CTmpConvParam* record, const BlockFram
     }
     const BlockFrame relative = ApplyConvParam(position, *record);
     ApplyConvParamToFiles(relative, *record);
+    RestoreWhiteBalance(*record, position);
+}
+
+void CTvrsDoc::RestoreWhiteBalance(const CTmpConvParam& record, const BlockFrame& position)
+{
+    int16_t mode = 0;
+    if (!record.GetWbSel(mode))
+        return;
+    {
+        // The custom gains go in under the custom mode, whichever mode was
+        // chosen: a preset or the automatic balance then keeps them beneath.
+        std::lock_guard lock(converterLock_);
+        if (!filesOpen_)
+            return;
+        fileSet_.SetWhiteBalance(0);
+        const bool three = record.wbYRGain >= 0 && record.wbYBGain >= 0 && record.wbYGGain >= 0;
+        const bool two = record.wbRGain >= 0 && record.wbBGain >= 0;
+        const bool twoFirst = conversionMethod_ == 1;
+        if (twoFirst ? two : !three && two) {
+            fileSet_.SetWbRGain(record.wbRGain);
+            fileSet_.SetWbBGain(record.wbBGain);
+        } else if (three) {
+            fileSet_.SetWbYRGain(record.wbYRGain);
+            fileSet_.SetWbYBGain(record.wbYBGain);
+            fileSet_.SetWbYGGain(record.wbYGGain);
+        }
+        fileSet_.SetWhiteBalance(mode);
+    }
+    if (mode == 5 && conversionMethod_ != 1)
+        CaptureAwbSamplePosition(position);
 }
 
 void TvrsConversionSettings::SetOutput(const std::string& path)

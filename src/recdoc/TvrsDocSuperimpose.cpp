@@ -238,7 +238,7 @@ bool CTvrsDoc::UpdateSpiShutterItem(const BlockFrame& position)
     return true;
 }
 
-void CTvrsDoc::UpdateSpiEventMarks(const BlockFrame& position)
+void CTvrsDoc::UpdateSpiEventMarks(const BlockFrame& position, bool onMark, bool showIndicator)
 {
     int16_t flags = 0;
     {
@@ -254,6 +254,9 @@ void CTvrsDoc::UpdateSpiEventMarks(const BlockFrame& position)
     const bool irig = s.irigLockEvent2;
     const bool debug = s.eventDebug;
     const char* mark = (flags & 3) == 3 ? "0" : (flags & 1) ? "1" : (flags & 2) ? "2" : "0";
+    // The round indicator: a marked frame, or a frame the camera stamped
+    // with a time it could measure.
+    const bool stamped = family_.FrameTimeModel() && (flags & 0x40) != 0 && IsModelFrameSizeOk();
     std::lock_guard lock(spiLock_);
     SpiEventInfo& info = spiItems_.EventInfo();
     info.SetEventMark(irig, mark);
@@ -261,6 +264,8 @@ void CTvrsDoc::UpdateSpiEventMarks(const BlockFrame& position)
     info.SetSignal3(irig && debug, (flags & 8) ? "1" : "0");
     info.SetSignal2(irig && debug, (flags & 16) ? "1" : "0");
     info.SetSignal1(irig, (flags & 32) ? "1" : "0");
+    info.indicator.enabled = showIndicator ? 1 : 0;
+    info.indicator.value = onMark || stamped ? "1" : "0";
     info.recordedData = 1;
     info.UpdateColors();
 }
@@ -306,7 +311,11 @@ void CTvrsDoc::PrepareFrameTexts(const BlockFrame& position, int conversion, int
         std::lock_guard lock(spiLock_);
         spiItems_.SetFrameTexts(item.label, item.value);
     }
-    UpdateSpiEventMarks(position);
+    FrameMarkSet marks;
+    GetFrameMarkSet(marks);
+    const bool eventMarks =
+        EventMarkSwitch(s.siType, s.custom.GetItem(CSpiParam::kFrame) != 0, conversion == 0, s.displayEventMarks);
+    UpdateSpiEventMarks(position, marks.Contains(position), eventMarks);
     if (skipRest != 0)
         return;
 
@@ -372,8 +381,7 @@ void CTvrsDoc::PrepareFrameTexts(const BlockFrame& position, int conversion, int
     }
     spiItems_.SetCameraTypeText(values.cameraType);
     spiItems_.SetCommentText(texts.comment);
-    spiItems_.ShowEventMark(EventMarkSwitch(s.siType, s.custom.GetItem(CSpiParam::kFrame) != 0, conversion == 0,
-                                            s.displayEventMarks));
+    spiItems_.ShowEventMark(eventMarks);
 }
 
 void CTvrsDoc::LayOutSpiItems(int type, int width, int height, const TvrsSuperimposeSettings& s)

@@ -244,6 +244,14 @@ void CAddinFiles::Handshake()
 {
     if (!core_)
         return;
+    // An add-in is told the program's window and instance as it starts:
+    // without them none may start, and the opened libraries go again.
+    if (options_.hostInfo.mainWindow == 0 || options_.hostInfo.hostContext == 0) {
+        for (AddinRecord& record : records_)
+            if (record.handle)
+                Drop(record, "the program's window is not known yet");
+        return;
+    }
     for (AddinRecord& record : records_) {
         record.name = nullptr;
         if (!record.handle)

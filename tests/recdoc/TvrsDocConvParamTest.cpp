@@ -9,8 +9,11 @@
 #include "TvrsFixtures.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/win/StringTable.h"
+#include "recdoc/ShownPixel.h"
 #include "recdoc/TvrsDoc.h"
 #include "support/CaseName.h"
+#include "strings/StringIds.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +55,8 @@ protected:
 TEST_F(TvrsDocConvParamTest, SavedFileAppliedToAnotherDocumentGivesTheSameSettings)
 {
     doc_.SetFlipLeftRight(1);
-    doc_.SetRotation(90);
+    doc_.ChangeRotation(90);
+    doc_.FileSet().SetConvertAngle(ConverterRotation(doc_.GetCutoutSettings()));
     TvrsSuperimposeSettings spi;
     spi.siType = 2;
     spi.siRecComment = 1;
@@ -99,6 +103,108 @@ TEST_F(TvrsDocConvParamTest, SavedFileAppliedToAnotherDocumentGivesTheSameSettin
     const std::string again = (dir_ / "again.fcv").string();
     ASSERT_TRUE(other.SaveConvParamFile(again, 0));
     EXPECT_EQ(testing_support::TempDir::read(again), testing_support::TempDir::read(fcv));
+}
+
+// Every turn with every mirror, set as the rotation and flip commands set
+// them, comes back from a ".fcv" file as the same picture: a mirrored
+// picture's converter turns the other way, and the file holds the angle the
+// user chose.
+TEST_F(TvrsDocConvParamTest, SavedOrientationShowsTheSamePictureInAFreshDocument)
+{
+    struct Mirror {
+        const char* name;
+        int topBottom, leftRight;
+    };
+    const Mirror mirrors[] = {{"none", 0, 0}, {"top-bottom", 1, 0}, {"left-right", 0, 1}, {"both", 1, 1}};
+    std::map<std::vector<uint8_t>, std::string> distinct;
+    for (const int16_t angle : {0, 90, 180, 270}) {
+        for (const Mirror& m : mirrors) {
+            SCOPED_TRACE(std::to_string(angle) + " " + m.name);
+            CTvrsDoc doc;
+            ASSERT_TRUE(doc.OpenFiles(recording_));
+            doc.SetFlipTopBottom(m.topBottom);
+            doc.SetFlipLeftRight(m.leftRight);
+            doc.ChangeRotation(angle);
+            doc.FileSet().SetConvertAngle(ConverterRotation(doc.GetCutoutSettings()));
+            const std::shared_ptr<const Bitmap> before = doc.ReadFrame({0, 3}, true);
+            ASSERT_TRUE(before && !before->isNull());
+            const std::string fcv = (dir_ / "turn.fcv").string();
+            ASSERT_TRUE(doc.SaveConvParamFile(fcv, 0));
+
+            CTvrsDoc fresh;
+            ASSERT_TRUE(fresh.OpenFiles(recording_));
+            ASSERT_TRUE(fresh.LoadConvParamFile(fcv));
+            EXPECT_EQ(fresh.GetCutoutSettings().rotation, angle);
+            EXPECT_EQ(fresh.FileSet().GetConvertAngle(), doc.FileSet().GetConvertAngle());
+            const std::shared_ptr<const Bitmap> after = fresh.ReadFrame({0, 3}, true);
+            ASSERT_TRUE(after && !after->isNull());
+            ASSERT_EQ(after->width(), before->width());
+            ASSERT_EQ(after->height(), before->height());
+            bool same = true;
+            std::vector<uint8_t> pixels;
+            for (int32_t y = 0; y < before->height() && same; ++y)
+                for (int32_t x = 0; x < before->width() && same; ++x) {
+                    const Bgr b = ShownPixel(*before, x, y);
+                    same = ShownPixel(*after, x, y) == b;
+                    pixels.push_back(b[0]);
+                }
+            EXPECT_TRUE(same) << "the loaded picture differs from the saved one";
+            distinct.emplace(pixels, std::to_string(angle) + " " + m.name);
+        }
+    }
+    // The eight orientations of a picture are eight pictures: a test pattern
+    // with symmetries would hide a wrong turn.
+    EXPECT_EQ(distinct.size(), 8u);
+}
+
+// The custom white-balance gains are what a re-open keeps, whichever mode
+// is chosen when the settings are taken (a preset, the automatic balance):
+// the mode comes back, and under a preset the custom gains beneath it.
+TEST_F(TvrsDocConvParamTest, CustomWhiteBalanceGainsSurviveAReopenUnderEveryMode)
+{
+    for (const int16_t mode : {0, 2, 5}) {
+        SCOPED_TRACE(mode);
+        RecordFileSet& files = doc_.FileSet();
+        files.SetWhiteBalance(0);
+        files.SetWbRGain(1.5);
+        files.SetWbBGain(0.75);
+        files.SetWhiteBalance(mode);
+        const BlockFrame position = doc_.GetCurFrame();
+        std::unique_ptr<conversion::CTmpConvParam> kept = doc_.SaveImageSettingsTemp();
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(files.GetWhiteBalance(), mode) << "taking the settings leaves the mode";
+        EXPECT_DOUBLE_EQ(kept->wbRGain, 1.5);
+        EXPECT_DOUBLE_EQ(kept->wbBGain, 0.75);
+
+        doc_.CloseMedia();
+        ASSERT_TRUE(doc_.OpenFiles(recording_));
+        doc_.RestoreImageSettings(kept.get(), position);
+        EXPECT_EQ(doc_.FileSet().GetWhiteBalance(), mode);
+        if (mode == 5)
+            continue; // the automatic balance measures its own gains again
+        doc_.FileSet().SetWhiteBalance(0);
+        EXPECT_DOUBLE_EQ(doc_.FileSet().GetWbRGain(), 1.5);
+        EXPECT_DOUBLE_EQ(doc_.FileSet().GetWbBGain(), 0.75);
+    }
+}
+
+// The codec a record names follows its handler: the built-in Motion-JPEG
+// switch names the built-in codec, whatever name the document kept.
+TEST_F(TvrsDocConvParamTest, TheRecordNamesTheCodecOfItsHandler)
+{
+    TvrsConversionSettings codec;
+    codec.outputTypeText = "avi";
+    codec.codecName = "an old name";
+    codec.softMjpeg = 1;
+    doc_.SetConversionSettings(codec);
+    const std::string fcv = (dir_ / "codec.fcv").string();
+    ASSERT_TRUE(doc_.SaveConvParamFile(fcv, 0));
+    conversion::CConvParam saved;
+    ASSERT_TRUE(saved.Read(fcv));
+    std::string name;
+    ASSERT_TRUE(saved.GetVideoCodec(name));
+    EXPECT_EQ(name, win::LoadStringText(conversion::IDS_MJPEG));
+    EXPECT_EQ(doc_.GetConversionSettings().codecName, name);
 }
 
 struct BrightnessCase {

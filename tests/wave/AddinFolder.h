@@ -22,6 +22,8 @@ struct AddinFolder {
     std::chrono::milliseconds probeTimeout{20000};
     win::ProcessLauncher* launcher = nullptr;
     std::filesystem::path startMark;
+    // The program's window and instance as the add-ins are told them.
+    AIHostInfo hostInfo{1, 2};
 
     ~AddinFolder()
     {
@@ -45,6 +47,7 @@ struct AddinFolder {
         options.probeTimeout = probeTimeout;
         options.launcher = launcher;
         options.startMark = startMark;
+        options.hostInfo = hostInfo;
         options.log = [this](const std::string& line) { log.push_back(line); };
         options.report = [this](const std::string& line) { reports.push_back(line); };
         host = std::make_unique<addin::CAddinFiles>(options);

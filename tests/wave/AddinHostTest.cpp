@@ -256,6 +256,22 @@ TEST(AddinHost, EmptyFolderLoadsNothing)
     EXPECT_FALSE(folder.Load());
 }
 
+// The handshake hands every add-in the program's window and instance: with
+// either unknown no add-in starts at all.
+TEST(AddinHost, NoAddinStartsBeforeTheProgramsWindowAndInstanceAreKnown)
+{
+    for (const AIHostInfo info : {AIHostInfo{0, 2}, AIHostInfo{1, 0}, AIHostInfo{0, 0}}) {
+        SCOPED_TRACE(std::to_string(info.mainWindow) + " " + std::to_string(info.hostContext));
+        AddinFolder folder;
+        folder.Add(Fake("good"));
+        folder.hostInfo = info;
+        folder.Load(false);
+        EXPECT_TRUE(folder.host->Records().empty());
+        EXPECT_TRUE(folder.host->CollectTables(addin::kKindAcquisition).empty());
+        EXPECT_TRUE(folder.Logged("good.adm is not loaded: the program's window is not known yet"));
+    }
+}
+
 TEST(AddinHost, RefusesFilesOthersCanChange)
 {
     AddinFolder folder;

@@ -4,6 +4,18 @@
 #include "conversion/OutputTypes.h"
 #include "options/AppSettingsStore.h"
 
+int AppDocSettings::GetFrameCounterSetting() const
+{
+    std::lock_guard guard(lock_);
+    return frameCounter_;
+}
+
+void AppDocSettings::SetFrameCounterSetting(int setting)
+{
+    std::lock_guard guard(lock_);
+    frameCounter_ = setting;
+}
+
 std::string AppDocSettings::GetPlayRateText() const
 {
     std::lock_guard guard(lock_);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The documents' view of the application settings, served from the settings
-// file's values (read at start-up, written back at exit): the play-rate text
+// file's values (read at start-up, written back at exit) and from values the
+// run keeps (the frame-counter display new documents start in): the play-rate text
 // of the playback bar (PROGRAM/PLAY_RATE), which every document's player
 // starts with and the rate box changes; the full-screen display; the
 // viewer's keyboard shortcuts (OPTION/SHORTCUTKEY_VARIR), the rate of a long
@@ -32,6 +33,10 @@ public:
     {
     }
 
+    // Kept for the run only: 1 (times) from start-up, afterwards what the
+    // last document's frame-counter mode made it.
+    int GetFrameCounterSetting() const override;
+    void SetFrameCounterSetting(int setting) override;
     std::string GetPlayRateText() const override;
     void SetPlayRateText(const std::string& text) override;
     bool GetFullScreen() const override;
@@ -61,6 +66,7 @@ private:
     const _APP_SETTINGS* store_;
     mutable std::mutex lock_; // guards every value read here
     bool fullScreen_ = false;
+    int frameCounter_ = 1;
     std::string exportFolder_;
     std::string waveFileFolder_;
 };

@@ -101,6 +101,10 @@ DocumentLayer::DocumentLayer()
             MainFramePlaybars* bars = MainFramePlaybars::Of(GetMainFrame());
             return bars && bars->MainBar() ? bars->MainBar()->GetSliderParam8() : 0;
         });
+        tab->SetPlayModeQuery([] {
+            MainFramePlaybars* bars = MainFramePlaybars::Of(GetMainFrame());
+            return bars ? bars->camCtrlPlayMode : 0;
+        });
         return tab;
     });
     conversion::SetGraphImageSourceLookup([](CBNLightDoc& doc) -> conversion::GraphImageSource* {

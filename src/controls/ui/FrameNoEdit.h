@@ -13,6 +13,10 @@ public:
 
     win::BOOL m_bAllowDash = win::FALSE;
 
+    // The width that shows `text` whole in the edit's font, frame and
+    // margins.
+    int WidthToShow(const QString& text) const;
+
 protected:
     NumericKeyOptions KeyOptions() const override { return {NumericKind::FrameNo, 0, m_bAllowDash != 0}; }
 };

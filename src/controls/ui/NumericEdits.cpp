@@ -1,4 +1,5 @@
 #include "controls/ui/NumericEdits.h"
+#include "controls/ui/FrameNoEdit.h"
 
 #include "controls/DecimalEditText.h"
 #include "controls/Range.h"
@@ -11,6 +12,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <cmath>
 
@@ -205,4 +208,17 @@ void CDecimalEdit::OnEditingDone()
         return;
     }
     beforeEdit_ = text().toStdString();
+}
+
+int CFrameNoEdit::WidthToShow(const QString& text) const
+{
+    // As the edit lays its text out: two pixels of its own on either side,
+    // the text margins, the contents margins and the style's frame around
+    // them, and a pixel for the cursor after the last character.
+    const QMargins margins = textMargins(), contents = contentsMargins();
+    const int inner = fontMetrics().horizontalAdvance(text) + 2 * 2 + 1 + margins.left() + margins.right() +
+                      contents.left() + contents.right();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, height()), this).width();
 }

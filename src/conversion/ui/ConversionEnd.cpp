@@ -21,7 +21,7 @@ std::string CannotWrite(const std::string& path)
 void WriteWaveSideFiles(CBNLightDoc& doc, const FinishedConversion& run, ConversionEndReport& report)
 {
     const WaveDataPtr set = doc.GetCurWaveDataSet();
-    if (!set || !doc.HasCurWaveDataSet() || run.waveComposite)
+    if (!set || !doc.HasCurWaveDataSet() || run.waveComposite || !set->IsExportOn())
         return;
     // No wave writer comes with the program (".zwf" files are read only), so
     // of the three side files the range's ".zwf" is left out.

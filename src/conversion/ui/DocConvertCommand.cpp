@@ -102,17 +102,24 @@ void Tell(const RunChoice& run, const std::string& text, uint32_t type)
 struct RunEnd {
     bool converted = false;
     bool recordingClosed = false;
+    bool told = false; // the run said why it ended as it did
+    bool cancelled = false;
 };
 
 // `end` null: the run ends with its output (a conversion without the user).
 RunEnd RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSettings& settings, QWidget* parent,
                      const ConversionEndOptions* end)
 {
+    RunEnd ended;
+    const auto say = [&](const std::string& text, uint32_t type) {
+        ended.told = true;
+        Tell(run, text, type);
+    };
     std::string error;
     std::optional<ConversionSetup> setup = PrepareConversion(run.request, error);
     if (!setup) {
-        Tell(run, error, ui::MB_OK | ui::MB_ICONERROR);
-        return {};
+        say(error, ui::MB_OK | ui::MB_ICONERROR);
+        return ended;
     }
     // A recording's frames carry its superimposed information, and its file
     // information goes beside the output.
@@ -120,8 +127,8 @@ RunEnd RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSetti
     if (!recording && (setup->kind == WriterKind::Recorded || setup->kind == WriterKind::TiffDeep)) {
         std::string drive, folder, name, ext;
         SplitPath(run.request.outPath, drive, folder, name, ext);
-        Tell(run, "not support conversiontype " + ext.substr(ext.empty() ? 0 : 1), ui::MB_OK | ui::MB_ICONERROR);
-        return {};
+        say("not support conversiontype " + ext.substr(ext.empty() ? 0 : 1), ui::MB_OK | ui::MB_ICONERROR);
+        return ended;
     }
     std::unique_ptr<DocConversionSource> source;
     if (recording)
@@ -138,16 +145,25 @@ RunEnd RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSetti
         outcome = ConvertThroughConverter(*recording, *setup, *source, settings, run.start, run.end,
                                           run.request.outputDepth, run.colourText, progress);
     }
+    // What went wrong and, for a run that ended short of its output, how far
+    // it got: one box.
+    std::string told;
     for (const QString& text : progress.Messages())
-        Tell(run, text.toStdString(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
-    // A run that ended short of its output says how far it got.
-    if (const std::string ending = ConversionEndingText(outcome, run.request.outPath); !ending.empty())
-        Tell(run, ending, ui::MB_OK | (outcome.cancelled ? ui::MB_ICONINFORMATION : ui::MB_ICONEXCLAMATION));
+        told += text.toStdString() + "\n";
+    const std::string ending = ConversionEndingText(outcome, run.request.outPath);
+    if (!ending.empty()) {
+        const bool cancelledOnly = told.empty() && outcome.cancelled;
+        say(told + ending, ui::MB_OK | (cancelledOnly ? ui::MB_ICONINFORMATION : ui::MB_ICONEXCLAMATION));
+    } else if (!told.empty()) {
+        told.pop_back();
+        say(told, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    }
     if (run.interactive)
         ShowDeleteFailures(outcome.deleteFailures);
     else if (!outcome.deleteFailures.empty())
         DebugTrace(outcome.deleteFailures.c_str(), 0);
-    RunEnd ended{outcome.result, false};
+    ended.converted = outcome.result;
+    ended.cancelled = outcome.cancelled;
     if (!end)
         return ended;
     FinishedConversion finished;
@@ -163,7 +179,7 @@ RunEnd RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSetti
     finished.end = run.end;
     const ConversionEndReport report = EndConversion(doc, outcome, finished, *end);
     for (const std::string& text : report.messages)
-        Tell(run, text, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        say(text, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     ended.recordingClosed = report.recordingClosed;
     return ended;
 }
@@ -294,8 +310,13 @@ ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& s
             return ConvertCommandResult::Failed;
     }
     const RunEnd ended = RunConversion(doc, run, settings, parent, &end);
-    if (!ended.converted)
+    if (!ended.converted) {
+        // A run that stopped without a word (no converter for the
+        // recording's position, nothing written) still says it failed.
+        if (!ended.told && !ended.cancelled)
+            ui::MessageBox(win::LoadStringText(IDS_CONVERSION_FAILED), ui::MB_OK | ui::MB_ICONERROR);
         return ConvertCommandResult::Failed;
+    }
     return ended.recordingClosed ? ConvertCommandResult::ConvertedAndClosed : ConvertCommandResult::Converted;
 }
 

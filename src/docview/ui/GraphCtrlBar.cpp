@@ -34,7 +34,7 @@ QString ItemText(uint32_t id)
     case kCmdGraphPrint: return ui::StringText(uitext::GraphPrint);
     case kCmdGraphRecalculateTimes: return ui::StringText(uitext::GraphCalculateTime);
     case kCmdGraphTimeInNanoseconds: return ui::StringText(uitext::GraphTimeNsec);
-    case kCmdGraphDisplaySettings: return ui::StringText(uitext::GraphDisplaySettings);
+    case kCmdGraphDisplaySettings: return ui::StringText(uitext::GraphDisplaySettingsItem);
     case kCmdGraphCursorLine: return ui::StringText(uitext::GraphCursorLine);
     case kCmdGraphCursorCross: return ui::StringText(uitext::GraphCursorCross);
     case kCmdGraphCursorSquare: return ui::StringText(uitext::GraphCursorSquare);

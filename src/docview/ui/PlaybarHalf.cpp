@@ -81,6 +81,13 @@ void PlaybarHalf::Build(QWidget* bar, const Places& places)
         auto* edit = new CFrameNoEdit(bar);
         SetBarControlId(edit, editIds[i]);
         edit->setGeometry(editPlaces[i]);
+        // A time takes more room than a frame number: the longest counter
+        // text shows whole, the edit growing to the left of its right edge.
+        if (const int need = edit->WidthToShow(QStringLiteral("+0000.000000")); need > edit->width()) {
+            QRect place = editPlaces[i];
+            place.setLeft(place.right() + 1 - need);
+            edit->setGeometry(place);
+        }
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setEnabled(false);
         QPalette palette = edit->palette();

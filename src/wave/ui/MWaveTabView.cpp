@@ -55,7 +55,9 @@ MWaveTabView::MWaveTabView(CBNLightDoc* doc, QWidget* parent)
         addTab(comment_, Text(wave::IDS_TAB_COMMENT));
     }
     connect(this, &QTabWidget::currentChanged, this, [this](int index) {
-        if (QWidget* pane = widget(index))
+        if (widget(index) == graph_)
+            graph_->FocusFirstChart();
+        else if (QWidget* pane = widget(index))
             pane->setFocus(Qt::TabFocusReason);
     });
     connect(graph_, &WaveGraphView::CursorMoved, this, &MWaveTabView::OnGraphCursorMoved);
@@ -370,11 +372,15 @@ void MWaveTabView::ShowDocumentAt(int32_t frame)
 void MWaveTabView::OnGraphCursorMoved(int /*chart*/, int32_t point, double ms)
 {
     paneJump_ = true;
+    // In independent play each pane keeps its own position: the graph's
+    // cursor is the user's look at the wave, not a move of the picture.
+    const bool movesDocument = !playMode_ || playMode_() != 1;
     if (graph_->GetDisplayKind() == 0) {
         const int32_t sample = point + graph_->Chart(0).FirstSample();
         graph_->SetPosition(sample);
         list_->SetSample(sample);
-        ShowDocumentAt(sample);
+        if (movesDocument)
+            ShowDocumentAt(sample);
     } else {
         // A camera-synchronised chart's point is a list row.
         const WaveRowTable& rows = list_->Table();
@@ -383,7 +389,8 @@ void MWaveTabView::OnGraphCursorMoved(int /*chart*/, int32_t point, double ms)
                                                          : rows.GetNearestRowTime(ms);
         graph_->MoveCursorToTime(rowMs, true);
         list_->SyncToTime(rowMs);
-        ShowDocumentAt(FrameAtTime(rowMs));
+        if (movesDocument)
+            ShowDocumentAt(FrameAtTime(rowMs));
     }
     PublishCursor();
     paneJump_ = false;

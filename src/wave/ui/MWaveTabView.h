@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <functional>
+
 class CBNLightDoc;
 
 namespace wave {
@@ -71,6 +73,9 @@ public:
     int32_t FrameAtTime(double ms) const;
     // Follows the document's position now (the poll does it on a timer).
     void FollowDocument();
+    // The layout bar's play mode: in independent play (1) a cursor the user
+    // moves in the graph moves the list but not the document.
+    void SetPlayModeQuery(std::function<int()> mode) { playMode_ = std::move(mode); }
     // The graph as it is now, for a conversion that composes it.
     conversion::GraphImageSource* ImageSource();
 
@@ -102,6 +107,7 @@ private:
     WaveGraphImageSource imageSource_;
     bool playing_ = false;
     bool paneJump_ = false;
+    std::function<int()> playMode_;
     std::optional<double> pendingTime_;
     BlockFrame lastSeen_{-1, -1};
 };

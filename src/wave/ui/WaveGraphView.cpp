@@ -403,6 +403,15 @@ void WaveGraphView::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+void WaveGraphView::FocusFirstChart()
+{
+    if (charts_.empty())
+        return;
+    focusChart_ = 0;
+    setFocus(Qt::TabFocusReason);
+    update();
+}
+
 void WaveGraphView::keyPressEvent(QKeyEvent* event)
 {
     if (charts_.empty()) {

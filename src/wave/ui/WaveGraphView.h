@@ -52,6 +52,8 @@ public:
     void SetRows(std::shared_ptr<const WaveRowTable> rows) { rows_ = std::move(rows); }
     const std::shared_ptr<const WaveRowTable>& Rows() const { return rows_; }
     bool IsSingleColumn() const { return settings_.singleColumn; }
+    // The keys act on the first chart from now on; nothing without charts.
+    void FocusFirstChart();
     // Rebuilds the charts; entries beyond the layout's 16 cells are not shown.
     void SetEntries(const std::vector<DisplayEntry>& entries);
     // The charts made again from the entries (new settings, new data),

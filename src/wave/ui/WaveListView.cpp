@@ -10,6 +10,8 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace wave {
 
 // The table's texts, made when the view asks for them.
@@ -146,10 +148,14 @@ void WaveListView::SetFrameTimes(std::map<int32_t, std::string> texts)
     model_->TimesChanged();
 }
 
-void WaveListView::SelectRow(size_t row)
+void WaveListView::SelectRow(int64_t row)
 {
-    if (row >= table_->RowCount())
+    const size_t count = table_->RowCount();
+    if (count == 0)
         return;
+    // A position before the first sample or after the last shows the
+    // nearest end row.
+    row = std::clamp<int64_t>(row, 0, static_cast<int64_t>(count) - 1);
     suppress_ = true;
     const QModelIndex index = model_->index(static_cast<int>(row), 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -162,14 +168,12 @@ void WaveListView::SyncToTime(double ms)
     size_t row;
     double rowMs;
     if (table_->FindRowAtTime(ms, row, rowMs))
-        SelectRow(row);
+        SelectRow(static_cast<int64_t>(row));
 }
 
 void WaveListView::SetSample(int32_t sample)
 {
-    const int64_t row = int64_t{sample} - table_->FirstSample();
-    if (row >= 0)
-        SelectRow(static_cast<size_t>(row));
+    SelectRow(int64_t{sample} - table_->FirstSample());
 }
 
 void WaveListView::OnCurrentChanged(const QModelIndex& current)

@@ -52,7 +52,8 @@ public:
     // All of it as one snapshot; null without rows.
     std::shared_ptr<const WaveListValues> Values() const;
 
-    void SelectRow(size_t row);
+    // Out-of-range rows are clamped to the first or last row.
+    void SelectRow(int64_t row);
     void SyncToTime(double ms);
     void SetSample(int32_t sample);
 

@@ -128,5 +128,20 @@ TEST_F(DocSettingsFileTest, TheGraphFoldersStayAsLastSet)
     EXPECT_EQ(port.GetWaveViewSettings().waveFileFolder, "/data/waves");
 }
 
+// The frame counter of new documents is the run's, not the file's: times at
+// the start, then what the last document set, and nothing of it is saved.
+TEST_F(DocSettingsFileTest, TheFrameCounterStartsInTimesAndKeepsTheLastSetting)
+{
+    folder.Write("[OPTION]\nRELATIVE_TIME=0\n");
+    AppSettings settings = folder.Load();
+    AppDocSettings port(settings);
+    EXPECT_EQ(port.GetFrameCounterSetting(), 1);
+    port.SetFrameCounterSetting(0);
+    EXPECT_EQ(port.GetFrameCounterSetting(), 0);
+    port.SetFrameCounterSetting(1);
+    EXPECT_EQ(port.GetFrameCounterSetting(), 1);
+    EXPECT_EQ(settings.option.relativeTime, 0) << "the option of the settings file stays";
+}
+
 } // namespace
 } // namespace settings_test

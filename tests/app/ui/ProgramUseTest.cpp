@@ -46,6 +46,8 @@ struct Session {
     Session()
     {
         EXPECT_TRUE(program.Started());
+        // The session reads frame numbers (a start shows times).
+        CBNLightDoc::AppSettings().SetFrameCounterSetting(0);
         path = Write("Sample.avi");
         EXPECT_TRUE(program.Documents().OpenDocumentFile(path));
         program.MainFrame().activateWindow();
@@ -312,6 +314,8 @@ TEST_P(PlaybarReadingTest, LabelsAndPositionsShowWhole)
     options.frames = 10;
     options.motionJpeg = true;
     ASSERT_TRUE(sample::WriteAvi(program.Path("s.avi"), options));
+    // Frame numbers here; the times' widths below.
+    CBNLightDoc::AppSettings().SetFrameCounterSetting(0);
     ASSERT_TRUE(program.Documents().OpenDocumentFile(program.Path("s.avi")));
     QCoreApplication::processEvents();
     CToolBarkt& bar = *MainFramePlaybars::Of(&program.MainFrame())->MainBar();
@@ -339,6 +343,20 @@ TEST_P(PlaybarReadingTest, LabelsAndPositionsShowWhole)
         const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
         const int room = edit->width() - 2 * frame - 4; // the edit's own margins
         EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), room) << which;
+    }
+    program.Documents().CloseAll();
+
+    // A recording opened in times: the longest time text fits each edit.
+    CBNLightDoc::AppSettings().SetFrameCounterSetting(1);
+    ASSERT_TRUE(program.Documents().OpenDocumentFile(program.Path("s.avi")));
+    QCoreApplication::processEvents();
+    program.Screenshot(std::string("playbar_times_") + GetParam().name);
+    for (int which = 0; which < 3; ++which) {
+        const QLineEdit* edit = bar.Half().Edit(which);
+        EXPECT_EQ(edit->text().toStdString().rfind("+0000.", 0), 0u) << edit->text().toStdString();
+        const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+        const int room = edit->width() - 2 * frame - 4;
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(QStringLiteral("+0000.000000")), room) << which;
     }
     program.Documents().CloseAll();
 }

@@ -237,6 +237,42 @@ TEST(WaveWindowProgram, TheAcquisitionDeviceIsListedToTheBarAndItsRecordingChart
     EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
 }
 
+// The frame counter a window was last switched to is the one the next window
+// starts in: times from the program's start, and a wave window's charts on a
+// time axis exactly when it counts in times.
+TEST(WaveWindowProgram, TheNextWindowOpensInTheLastFrameCounterDisplay)
+{
+    ui::MessageBoxAnswers boxes;
+    WaveProgram program;
+    ASSERT_TRUE(program->Started());
+    CBNLightDoc* recording = program.OpenRecordingWithWave(30);
+    ASSERT_NE(recording, nullptr);
+    EXPECT_EQ(recording->GetFrameCounterMode(), 1) << "times from the start";
+    const auto openWave = [&](const std::string& name) -> CBNLightDoc* {
+        zwffix::Options wave;
+        if (!zwffix::WriteZwf(program->Path(name), wave) ||
+            !program->Documents().OpenDocumentFile(program->Path(name)))
+            return nullptr;
+        QCoreApplication::processEvents();
+        return program->ActiveFrame() ? &program->ActiveFrame()->Doc() : nullptr;
+    };
+    const auto chartsOnTime = [](CBNLightDoc& doc) {
+        auto* tab = dynamic_cast<wave::MWaveTabView*>(doc.GetWaveTabView());
+        return tab && tab->Graph() && tab->Graph()->GetTimeAxisFlag();
+    };
+    int opened = 0;
+    for (const int mode : {0, 1, 0}) {
+        SCOPED_TRACE(mode);
+        recording->SetFrameCounterMode(mode);
+        CBNLightDoc* wave = openWave("w" + std::to_string(++opened) + ".zwf");
+        ASSERT_NE(wave, nullptr);
+        ASSERT_NE(wave, recording);
+        EXPECT_EQ(wave->GetFrameCounterMode(), mode);
+        EXPECT_EQ(chartsOnTime(*wave), mode == 1);
+    }
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+}
+
 TEST(WaveWindowProgram, TheGraphBarsMenusFollowTheGraphPaneAndThePlayer)
 {
     ui::MessageBoxAnswers boxes;
@@ -318,6 +354,11 @@ TEST(WaveWindowProgram, TheGraphBarsMenusFollowTheGraphPaneAndThePlayer)
             EXPECT_TRUE(item(id)->isEnabled()) << state << " " << id;
         }
     }
+    // The graph display settings sit at the head of the View menu.
+    ASSERT_NE(item(kCmdGraphDisplaySettings), nullptr);
+    EXPECT_EQ(item(kCmdGraphDisplaySettings)->text().toStdString(), "Display Settings...");
+    EXPECT_EQ(places[kCmdGraphDisplaySettings].first, buttons[1]->menu());
+    EXPECT_EQ(places[kCmdGraphDisplaySettings].second, 0);
     ASSERT_TRUE(program->Command(kCmdStopPlaying));
     EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
 }

@@ -12,6 +12,7 @@
 #include "docview/ui/ToolBarkt.h"
 #include "platform/app/CommandRoute.h"
 #include "platform/ui/CommandRouter.h"
+#include "platform/win/StringTable.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <string>
 #include <vector>
@@ -273,6 +275,42 @@ TEST_F(Playbar, PendingMessageIsPostedOnce)
     bar.PostPendingMessage();
     bar.PostPendingMessage();
     EXPECT_EQ(owner.Count("deferred"), 1u);
+}
+
+// Where the typed text starts to show in the edit: 0 when the whole text
+// is in view (the edit scrolls a text too long for it to its end).
+int FirstShownCharacter(QLineEdit& edit, const QString& text)
+{
+    edit.setText(text);
+    edit.end(false);
+    return edit.cursorPositionAt(QPoint(edit.contentsRect().left() + 3, edit.height() / 2));
+}
+
+// The counter's longest time text shows whole in every frame edit of both
+// bars, in both languages of the string tables.
+TEST(PlaybarEdits, TheLongestTimeShowsWholeInEveryFrameEdit)
+{
+    const QString longest = QStringLiteral("+0000.000000");
+    for (const win::WORD language : {win::LANG_ENGLISH_US, win::LANG_JAPANESE}) {
+        SCOPED_TRACE(language);
+        win::SetStringLanguage(language);
+        FakeOwner owner;
+        CToolBarkt main;
+        main.Create(nullptr, &owner);
+        CToolBarSubkt two;
+        two.Create(nullptr, &owner);
+        std::vector<QLineEdit*> edits;
+        for (QWidget* bar : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&two)})
+            for (auto* edit : bar->findChildren<CFrameNoEdit*>())
+                edits.push_back(edit);
+        ASSERT_EQ(edits.size(), 9u) << "three in the main bar, three in each half of the two-pane bar";
+        for (QLineEdit* edit : edits) {
+            EXPECT_EQ(FirstShownCharacter(*edit, longest), 0) << edit->objectName().toStdString() << " "
+                                                                << edit->width();
+            EXPECT_EQ(edit->text(), longest);
+        }
+    }
+    win::SetStringLanguage(win::LANG_ENGLISH_US);
 }
 
 TEST(PlaybarButtons, CommandsWithoutAHandlerAreGreyed)

@@ -3,6 +3,7 @@
 #include "options/ui/OptionPages.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>
@@ -151,17 +152,19 @@ TEST(OptionDialogLanguage, PagesAndControlsReadInTheRunningLanguage)
         std::vector<const char*> pages;
         const char* latest;
         const char* upDown;
+        const char* missingFile; // the text a missing template or annotation file is told with
     };
     const Case cases[] = {
         {win::LANG_ENGLISH_US,
          {"Common", "Image Measurement", "Report", "  Template", "Snapshot", "Video Export", "Annotation", "Wave File"},
          "Latest opened folder set as default.",
-         "Select image file in selected test only by up/down button"},
+         "Select image file in selected test only by up/down button", "The specified file does not exist.\n%s"},
         {win::LANG_JAPANESE,
          {"全般", "簡易計測", "レポート", "  テンプレート", "スナップショット", "動画ファイル出力", "アノテーション",
           "波形ファイル"},
          "最後に開いたフォルダをデフォルトにする",
-         "選択している試験の画像ファイルのみ、上下ボタンで選択する"},
+         "選択している試験の画像ファイルのみ、上下ボタンで選択する",
+         "指定したファイルは存在しません。\n%s"},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -174,6 +177,7 @@ TEST(OptionDialogLanguage, PagesAndControlsReadInTheRunningLanguage)
             EXPECT_EQ(dialog.PageList()->item(i)->text(), QString::fromUtf8(c.pages[static_cast<size_t>(i)])) << i;
         EXPECT_EQ(dialog.findChild<QCheckBox*>(QStringLiteral("commonLatest"))->text(), QString::fromUtf8(c.latest));
         EXPECT_EQ(dialog.findChild<QCheckBox*>(QStringLiteral("commonUpDown"))->text(), QString::fromUtf8(c.upDown));
+        EXPECT_EQ(win::LoadStringText(IDS_FILE_NOT_FOUND), c.missingFile);
     }
     win::SetStringLanguage(win::LANG_ENGLISH_US);
 }

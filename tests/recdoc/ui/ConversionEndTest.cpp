@@ -32,6 +32,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -251,7 +252,8 @@ TEST_F(DocumentConversionEnd, WaveListRowsOfTheRangeGoBesideTheOutput)
 }
 
 // The run's end as the command hands it over: a composite of the graph, a
-// cancelled run and a failed one write no wave files and open nothing.
+// cancelled run and a failed one write no wave files and open nothing; a
+// wave set that is not to be exported stays out of a written output's end.
 TEST_F(DocumentConversionEnd, OnlyAWrittenOutputWithoutTheGraphGetsItsEnd)
 {
     Open();
@@ -262,10 +264,13 @@ TEST_F(DocumentConversionEnd, OnlyAWrittenOutputWithoutTheGraphGetsItsEnd)
         const char* name;
         bool result, cancelled, composite;
         bool ends;
+        bool exportOn = true;
     };
     for (const Case& c : {Case{"Written", true, false, false, true}, Case{"Composite", true, false, true, false},
-                          Case{"Cancelled", false, true, false, false}, Case{"Failed", false, false, false, false}}) {
+                          Case{"Cancelled", false, true, false, false}, Case{"Failed", false, false, false, false},
+                          Case{"WaveExportOff", true, false, false, false, false}}) {
         std::filesystem::remove(Path("out_zev.csv"));
+        set->SetExportOn(c.exportOn);
         conversion::ConversionOutcome outcome;
         outcome.result = c.result;
         outcome.cancelled = c.cancelled;
@@ -311,6 +316,66 @@ TEST_F(DocumentConversionEnd, ANewRecordingOpensTurnedAsItsSource)
     EXPECT_EQ(opened[0].rotation, 90);
     EXPECT_TRUE(opened[0].flipLeftRight);
     EXPECT_FALSE(opened[0].flipTopBottom);
+}
+
+// A run that fails says so once: with its own reason where it has one, else
+// with the plain failure text; never silently, never twice.
+// A recording whose current position may lie where none of its files has
+// a frame (a block it lacks).
+class PlacedRecording : public CTvrsDoc {
+public:
+    BlockFrame GetCurFrame() const override { return outside ? BlockFrame{9, 0} : CTvrsDoc::GetCurFrame(); }
+    bool outside = false;
+};
+
+TEST_F(DocumentConversionEnd, EveryFailedRunShowsOneBox)
+{
+    Open();
+    // Two files, one block each: a third block lies in neither.
+    tvrsfix::Options parts;
+    parts.parts = 2;
+    ASSERT_FALSE(tvrsfix::WriteRecording(Path("parts.tvr"), parts).empty());
+    struct Case {
+        const char* name;
+        const char* recording;
+        int32_t type;
+        std::function<void(PlacedRecording&, const std::filesystem::path&)> arrange;
+        bool plainFailure; // nothing but the run's failure to tell
+    };
+    const Case cases[] = {
+        {"NoConverterForThePosition", "parts.tvr", conversion::kTypeRecorded,
+         [](PlacedRecording& doc, const std::filesystem::path&) {
+             doc.outside = true;
+             ASSERT_EQ(doc.FileSet().FindFile(doc.GetCurFrame()), nullptr);
+         },
+         true},
+        {"WriterRefusesTheOutput", "rec.tvr", conversion::kTypeAvi,
+         [](PlacedRecording&, const std::filesystem::path& out) {
+             std::filesystem::create_directories(out / "clip.avi");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir out;
+        PlacedRecording doc;
+        ASSERT_TRUE(doc.OpenFiles(Path(c.recording)));
+        c.arrange(doc, out.path());
+        ui::MessageBoxAnswers boxes;
+        conversion::ConvSaveSettings settings;
+        settings.defConvType = c.type;
+        settings.dloadMargin = 0;
+        settings.outFolder = out.path().string();
+        bool driven = false;
+        SaveWhenAsked(c.type, "clip", driven);
+        EXPECT_EQ(conversion::RunDocumentConversion(doc, settings, nullptr, {}),
+                  conversion::ConvertCommandResult::Failed);
+        EXPECT_TRUE(driven);
+        ASSERT_EQ(boxes.Asked().size(), 1u);
+        const std::string failed = win::LoadStringText(conversion::IDS_CONVERSION_FAILED);
+        EXPECT_EQ(boxes.Asked()[0].text == failed, c.plainFailure) << boxes.Asked()[0].text;
+    }
+    EXPECT_EQ(win::LoadStringText(conversion::IDS_CONVERSION_FAILED), "It failed in the format conversion. ");
 }
 
 // The stream header's scale and rate of an AVI file (0, 0 without one).

@@ -7,6 +7,7 @@
 #include "recdoc/ShownPixel.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "docview/FrameMarkSet.h"
 #include "recdoc/TvrsDoc.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
@@ -129,6 +130,58 @@ INSTANTIATE_TEST_SUITE_P(Frames, SuperimposeEventMark,
                          ::testing::Values(MarkCase{"event frame", {0, 2}, "1"}, MarkCase{"plain frame", {0, 3}, "0"},
                                            MarkCase{"event frame of the second block", {1, 2}, "1"}),
                          [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+// The shown picture of a recording, as its window gets it.
+class DisplayedRecording : public CTvrsDoc {
+public:
+    using CTvrsDoc::RenderDisplay;
+};
+
+// With the event-mark display on, a shown frame of the mark set (each
+// block's T=0 here) carries the round yellow indicator in the top-right cell
+// (16 pixels at the smallest size); any other frame keeps its own pixels
+// there, and a converted frame, which the display option does not reach,
+// too.
+TEST_F(TvrsDocSuperimposeTest, MarkedFramesCarryTheIndicator)
+{
+    DisplayedRecording doc;
+    ASSERT_TRUE(doc.OpenFiles((dir_ / "rec.tvr").string()));
+    TvrsSuperimposeSettings s;
+    s.displayEventMarks = true;
+    doc.SetSuperimposeSettings(s);
+    doc.RebuildMarkSet();
+    FrameMarkSet marks;
+    doc.GetFrameMarkSet(marks);
+    ASSERT_TRUE(marks.Contains({0, 0}));
+    ASSERT_TRUE(marks.Contains({1, 0}));
+    ASSERT_FALSE(marks.Contains({0, 3}));
+    const int32_t x = static_cast<int32_t>(options_.width) - 8, y = 8;
+    struct Case {
+        const char* name;
+        BlockFrame position;
+        bool marked;
+    };
+    for (const Case& c : {Case{"T=0", {0, 0}, true}, Case{"second block's T=0", {1, 0}, true},
+                          Case{"unmarked", {0, 3}, false}}) {
+        SCOPED_TRACE(c.name);
+        const auto plain = doc.ReadFrame(c.position, false);
+        ASSERT_TRUE(plain);
+        const auto shown = doc.RenderDisplay(plain);
+        ASSERT_TRUE(shown);
+        if (c.marked) {
+            // White in a grey recording's marker colours, yellow in a colour one's.
+            const Bgr inside = ShownPixel(*shown, x, y);
+            EXPECT_TRUE(inside == (Bgr{255, 255, 255}) || inside == (Bgr{0, 255, 255}))
+                << int(inside[0]) << "," << int(inside[1]) << "," << int(inside[2]);
+            EXPECT_EQ(ShownPixel(*shown, x - 1, y + 16), ShownPixel(*plain, x - 1, y + 16)) << "one cell only";
+        } else {
+            EXPECT_EQ(ShownPixel(*shown, x, y), ShownPixel(*plain, x, y));
+        }
+        const auto converted = doc.ReadFrame(c.position, true);
+        ASSERT_TRUE(converted);
+        EXPECT_EQ(ShownPixel(*converted, x, y), ShownPixel(*plain, x, y)) << "not in a converted frame";
+    }
+}
 
 struct CounterCase {
     const char* name;

@@ -87,6 +87,28 @@ TEST_F(WaveTab, ThreePanesThatFollowEachOther)
     // Asked moves are not reported back as user moves.
     tab.SetPositionRedraw({0, 0});
     EXPECT_EQ(tab.List()->currentIndex().row(), 250); // no document: nothing to follow
+
+    // The graph tab chosen again gives the keys to its first chart.
+    auto second = Set();
+    ASSERT_TRUE(second);
+    tab.SetWaveData({set, second});
+    ASSERT_EQ(tab.Graph()->ChartCount(), 2);
+    tab.Graph()->setFocus();
+    QTest::keyClick(tab.Graph(), Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(tab.Graph(), Qt::Key_Tab); // the second chart's keys
+    QTest::keyClick(tab.Graph(), Qt::Key_Home, Qt::ShiftModifier);
+    tab.setCurrentIndex(1);
+    tab.setCurrentIndex(0);
+    QTest::keyClick(tab.Graph(), Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(tab.Graph()->Chart(0).View().cursorPoint, 1999) << "the first chart has the keys";
+    EXPECT_EQ(tab.Graph()->Chart(1).View().cursorPoint, 0);
+    tab.SetWaveData({set});
+
+    // Rows outside the list select its nearest end.
+    for (const auto& [row, shown] : {std::pair<int64_t, int>{-5, 0}, {5000, 1999}, {1999, 1999}, {0, 0}}) {
+        tab.List()->SelectRow(row);
+        EXPECT_EQ(tab.List()->currentIndex().row(), shown) << row;
+    }
 }
 
 TEST_F(WaveTab, CommandsReachEveryChart)
@@ -464,6 +486,44 @@ TEST_F(WaveTab, ReappliedSettingsRedrawTheChartsAndRemakeThemForAnotherCounterMo
     frames.UpdateEnableGraph(1, 2, true);
     EXPECT_EQ(&frames.Graph()->Chart(0), made);
     EXPECT_FALSE(made->IsTimeAxis());
+}
+
+// A wave document that keeps the positions it is asked to show.
+class SeekingWaveDoc : public CMWaveDoc {
+public:
+    void Seek(std::shared_ptr<SeekRequest> request) override { seeks.push_back(request->position); }
+    std::vector<BlockFrame> seeks;
+};
+
+// The layout bar's play mode decides whether the user's cursor in the graph
+// moves the document: in synchronised play (0) it does, in independent play
+// (1) only the list follows and the picture stays on its own frame.
+TEST_F(WaveTab, AGraphCursorMovesTheDocumentOnlyOutsideIndependentPlay)
+{
+    auto set = Set();
+    ASSERT_TRUE(set);
+    for (const auto& c : {std::pair{0, true}, std::pair{1, false}}) {
+        const auto [mode, moves] = c;
+        SCOPED_TRACE(mode);
+        SeekingWaveDoc doc;
+        doc.SetFrameCounterMode(0);
+        MWaveTabView tab(&doc, nullptr);
+        tab.SetPlayModeQuery([mode = mode] { return mode; });
+        tab.resize(800, 400);
+        tab.SetWaveData({set});
+        tab.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+        tab.Graph()->setFocus();
+        QTest::keyClick(tab.Graph(), Qt::Key_End);
+        EXPECT_EQ(tab.List()->currentIndex().row(), 1999) << "the list follows in every mode";
+        if (moves) {
+            ASSERT_EQ(doc.seeks.size(), 1u);
+            EXPECT_EQ(doc.seeks.back(), BlockFrame(0, 1999));
+        } else {
+            EXPECT_TRUE(doc.seeks.empty());
+        }
+        doc.ReleaseAllWaveData();
+    }
 }
 
 TEST(WaveDocument, AnswersAsADocumentWithoutImages)

@@ -2,8 +2,10 @@
 
 #include "filedocs/ThumbnailDoc.h"
 #include "foundation/IncompletePath.h"
-#include "formats/VideoExportWriter.h"
 #include "overlay/BitmapHelpers.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <QImage>
 #include <QPainter>
@@ -163,6 +165,26 @@ Bitmap ComposeExportFrame(const CThumbnailDoc& doc, const Bitmap& picture, const
     return frame;
 }
 
+std::string VideoExportFailureText(const std::string& path, VideoExportWriter::Failure failure, int32_t written,
+                                   int32_t total, const std::string& kept)
+{
+    using Failure = VideoExportWriter::Failure;
+    std::string text = win::FormatString(win::LoadStringText(IDS_VIDEO_EXPORT_CREATE_FAILED).c_str(), path.c_str());
+    const uint32_t cause = failure == Failure::SizeLimit   ? conversion::IDS_CAUSE_AVI_LIMIT
+                           : failure == Failure::DiskFull  ? conversion::IDS_CAUSE_DISK_FULL
+                           : failure == Failure::WriteError ? IDS_VIDEO_EXPORT_CAUSE_WRITE
+                                                            : 0;
+    if (cause != 0)
+        text += "\n" + win::LoadStringText(cause);
+    if (written <= 0 && kept.empty())
+        return text;
+    text += "\n" + win::FormatString(win::LoadStringText(conversion::IDS_FRAMES_WRITTEN_OF).c_str(),
+                                     static_cast<long long>(written), static_cast<long long>(total));
+    text += "\n" + (kept.empty() ? win::LoadStringText(conversion::IDS_OUTPUT_REMOVED)
+                                 : win::FormatString(win::LoadStringText(IDS_VIDEO_EXPORT_KEPT).c_str(), kept.c_str()));
+    return text;
+}
+
 LayoutVideoExport::LayoutVideoExport(CThumbnailDoc& doc, VideoExportRecord record, ExportGraphSource graph)
     : doc_(doc), record_(std::move(record)), graph_(record_.includeGraph ? std::move(graph) : ExportGraphSource{})
 {
@@ -184,7 +206,16 @@ LayoutVideoExport::Result LayoutVideoExport::Run()
 
     Result result = Result::Failed;
     incompletePath_.clear();
+    failure_ = Failure::None;
+    written_ = 0;
     VideoExportWriter writer;
+    writer.SetSizeLimit(sizeLimit_);
+    // What was written stays, under a name that says it is not all.
+    const auto keepIncomplete = [&] {
+        const std::string kept = FreeIncompletePath(record_.path, false);
+        if (!kept.empty() && writer.KeepAs(kept))
+            incompletePath_ = kept;
+    };
     try {
         if (total > 0 && writer.Open(record_.path, record_.width, record_.height, total_,
                                      static_cast<uint32_t>(record_.rate), record_.compressor)) {
@@ -204,18 +235,21 @@ LayoutVideoExport::Result LayoutVideoExport::Run()
                         viewer_();
                 }
             }
-            if (stop_) {
-                // What was written stays, under a name that says it is not all.
-                const std::string kept = FreeIncompletePath(record_.path, false);
-                if (!kept.empty() && writer.CommitAs(kept))
-                    incompletePath_ = kept;
+            written_ = writer.FramesWritten();
+            failure_ = writer.LastFailure();
+            if (!ok) {
+                keepIncomplete();
+            } else if (stop_) {
+                keepIncomplete();
                 result = Result::Stopped;
-            } else if (ok && writer.Commit()) {
+            } else if (writer.Commit()) {
                 result = Result::Written;
             }
         }
     } catch (const std::exception&) {
         result = Result::Failed;
+        written_ = writer.FramesWritten();
+        keepIncomplete();
     }
     // Not committed: nothing stays under the output's name.
     writer.Abandon();

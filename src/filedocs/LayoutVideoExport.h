@@ -5,12 +5,14 @@
 // panes' image areas, joined), with the displayed wave graph below it when
 // asked, is scaled to the frame size and written to an AVI file
 // (formats/VideoExportWriter.h). Run on a worker; the user-interface thread
-// reads the progress and may ask it to stop. A failed export leaves no file;
-// a stopped one keeps the frames written under the output's name marked
+// reads the progress and may ask it to stop. An export that wrote nothing
+// leaves no file; a stopped one, or one whose file could take no further
+// frame, keeps the frames written under the output's name marked
 // "-incomplete" (foundation/IncompletePath.h), never under the output's own.
 
 #include "formats/Bitmap.h"
 #include "formats/CompVars.h"
+#include "formats/VideoExportWriter.h"
 
 #include <atomic>
 #include <cstdint>
@@ -55,9 +57,16 @@ Bitmap ComposeExportImage(const CThumbnailDoc& doc, const Bitmap& picture, const
 Bitmap ComposeExportFrame(const CThumbnailDoc& doc, const Bitmap& picture, const VideoExportRecord& record,
                           const Bitmap* graph = nullptr);
 
+// What the user is told of an export that failed: the output, the cause
+// when the file told one, the frames written of the total and where they
+// were kept (or that nothing was kept).
+std::string VideoExportFailureText(const std::string& path, VideoExportWriter::Failure failure, int32_t written,
+                                   int32_t total, const std::string& kept);
+
 class LayoutVideoExport {
 public:
     enum class Result { Written, Stopped, Failed };
+    using Failure = VideoExportWriter::Failure;
 
     // Without a graph source no graph is joined, whatever the record says.
     LayoutVideoExport(CThumbnailDoc& doc, VideoExportRecord record, ExportGraphSource graph = {});
@@ -77,8 +86,16 @@ public:
     bool StopRequested() const { return stop_.load(); }
     int32_t Done() const { return done_.load(); }
     int32_t Total() const { return total_.load(); }
-    // After a stopped run: where its frames were kept; empty when none were.
+    // After a stopped or failed run: where its frames were kept; empty when
+    // none were.
     const std::string& IncompletePath() const { return incompletePath_; }
+    // After a failed run: why the file took no further frame (None when the
+    // file could not be made or the layout gave no picture), and how many
+    // frames it holds.
+    Failure WriteFailure() const { return failure_; }
+    int32_t FramesWritten() const { return written_; }
+    // The file's largest size, when smaller than the AVI's own; before Run.
+    void SetSizeLimit(int64_t bytes) { sizeLimit_ = bytes; }
 
 private:
     CThumbnailDoc& doc_;
@@ -86,6 +103,9 @@ private:
     ExportGraphSource graph_;
     std::function<void()> viewer_;
     std::string incompletePath_;
+    Failure failure_ = Failure::None;
+    int32_t written_ = 0;
+    int64_t sizeLimit_ = 0;
     std::atomic<bool> showFrames_{false};
     std::atomic<bool> stop_{false};
     std::atomic<int32_t> done_{0};

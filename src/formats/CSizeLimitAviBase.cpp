@@ -13,7 +13,7 @@ int32_t CSizeLimitAviBase::WriteFrameLimited(int32_t position, const void* data,
 {
     if (m_pFrameStream == nullptr || m_pFile == nullptr)
         return AVIERR_BADHANDLE;
-    m_pFile->SetSizeLimit(SizeLimit);
+    m_pFile->SetSizeLimit(m_SizeLimit);
     const int32_t result = m_pFrameStream->WriteEx(position, data, size, samples, bytes, AVIIF_KEYFRAME);
     if (result == AVIERR_BADSIZE)
         return AVIERR_SIZELIMIT;
@@ -24,7 +24,7 @@ int32_t CSizeLimitAviBase::WriteFrameLimited(int32_t position, const void* data,
         *fileSize = predicted;
     // The next frame: chunk header, data, pad byte, index entry.
     const int64_t next = 8 + int64_t(m_FrameSizeEstimate) + (m_FrameSizeEstimate & 1) + 16;
-    return predicted + next > SizeLimit ? AVIERR_SIZELIMIT : AVIERR_OK;
+    return predicted + next > m_SizeLimit ? AVIERR_SIZELIMIT : AVIERR_OK;
 }
 
 int32_t CSizeLimitAviBase::WriteFrame(int32_t position, const void* data, int32_t size)

@@ -26,8 +26,11 @@ public:
     int32_t WriteData(uint32_t ckid, const void* data, int32_t size) override = 0;
 
     int32_t FrameSizeEstimate() const { return m_FrameSizeEstimate; }
+    // A smaller file than 2 GiB (a volume or a caller that allows less).
+    void SetSizeLimit(int64_t bytes) { m_SizeLimit = bytes > 0 && bytes < SizeLimit ? bytes : SizeLimit; }
 
 protected:
     std::unique_ptr<CAviStream> m_pFrameStream;
     int32_t m_FrameSizeEstimate = 0;
+    int64_t m_SizeLimit = SizeLimit;
 };

@@ -33,7 +33,8 @@ public:
     virtual int PaneCount() const = 0;
     virtual int32_t Rate() const = 0;
     virtual BlockFrame CurrentPosition() const = 0;
-    // The frames the layout can show.
+    // The frames the layout can show in its first block, where every frame
+    // of the report is placed.
     virtual int32_t FirstFrame() const = 0;
     virtual int32_t LastFrame() const = 0;
     virtual double FrameToTime(int32_t frame) const = 0;

@@ -35,8 +35,23 @@ ThumbnailReportSource::ThumbnailReportSource(CThumbnailDoc& layout)
 
 int32_t ThumbnailReportSource::Rate() const { return layout_->GetRecordRate(); }
 BlockFrame ThumbnailReportSource::CurrentPosition() const { return layout_->GetCurFrame(); }
-int32_t ThumbnailReportSource::FirstFrame() const { return layout_->GetFirstFrame().frame; }
-int32_t ThumbnailReportSource::LastFrame() const { return layout_->GetLastFrame().frame; }
+namespace {
+
+// The frames of the layout's block 0; the whole range of a layout without
+// blocks.
+std::pair<int32_t, int32_t> FirstBlockFrames(const CThumbnailDoc& layout)
+{
+    const PlaybackStatePtr state = layout.PlaybackSnapshot();
+    for (const SbiBlock& block : state->blocks->blocks)
+        if (block.number == 0 && block.IsValid())
+            return {block.first, block.last};
+    return {state->first.frame, state->last.frame};
+}
+
+} // namespace
+
+int32_t ThumbnailReportSource::FirstFrame() const { return FirstBlockFrames(*layout_).first; }
+int32_t ThumbnailReportSource::LastFrame() const { return FirstBlockFrames(*layout_).second; }
 double ThumbnailReportSource::FrameToTime(int32_t frame) const { return layout_->FrameToTime(frame, Rate()); }
 int32_t ThumbnailReportSource::TimeToFrame(double seconds) const { return layout_->TimeToFrame(seconds, Rate()); }
 

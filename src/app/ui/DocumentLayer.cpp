@@ -27,6 +27,8 @@
 #include "recdoc/ui/TvrsFrame.h"
 #include "recdoc/ui/TvrsView.h"
 #include "conversion/FrameComposite.h"
+#include "conversion/ui/CodecChooserDlg.h"
+#include "formats/CompressorChooser.h"
 #include "docview/ui/BNLightChildFrame.h"
 #include "docview/ui/ToolBarkt.h"
 #include "docview/ui/MainFramePlaybars.h"
@@ -120,6 +122,27 @@ DocumentLayer::DocumentLayer()
             return {};
         return [source](double milliseconds) { return source->RenderGraphImage(milliseconds); };
     });
+    // The compressor choice the AVI layer asks for (the video export's
+    // "Settings"): the program's own compressors, one choice for all streams.
+    InstallCompressorChooser([](void* parent, uint32_t, const std::vector<AviStreamInfo>&,
+                                std::vector<AviCompressOptions>& options) {
+        if (options.empty())
+            return false;
+        AviCompressOptions& first = options.front();
+        conversion::CodecChooserDlg chooser(first.fccHandler, static_cast<int32_t>(first.dwQuality),
+                                            static_cast<int32_t>(first.dwKeyFrameEvery),
+                                            static_cast<int32_t>(first.dwBytesPerSecond),
+                                            static_cast<QWidget*>(parent));
+        if (chooser.exec() != QDialog::Accepted)
+            return false;
+        for (AviCompressOptions& chosen : options) {
+            chosen.fccHandler = chooser.Fourcc();
+            chosen.dwQuality = static_cast<uint32_t>(chooser.Quality());
+            chosen.dwKeyFrameEvery = static_cast<uint32_t>(chooser.KeyFrame());
+            chosen.dwBytesPerSecond = static_cast<uint32_t>(chooser.DataRate());
+        }
+        return true;
+    });
 }
 
 DocumentLayer::~DocumentLayer()
@@ -129,6 +152,7 @@ DocumentLayer::~DocumentLayer()
     CBNLightChildFrame::SetWaveTabMaker({});
     conversion::SetGraphImageSourceLookup({});
     SetExportGraphLookup({});
+    InstallCompressorChooser(nullptr);
     if (openHost_)
         CTvrsDoc::SetOpenHost(nullptr);
     CTvrsDoc::SetSuperimposeSource(nullptr);

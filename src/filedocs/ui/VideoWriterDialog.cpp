@@ -201,7 +201,7 @@ void VideoWriterDialog::ChooseCompressor()
     options.dwKeyFrameEvery = static_cast<uint32_t>(compressor_.lKey);
     options.dwBytesPerSecond = static_cast<uint32_t>(compressor_.lDataRate);
     std::vector<AviCompressOptions> chosen{options};
-    if (::ChooseCompressor(this, 3, {stream}, chosen) && !chosen.empty()) {
+    if (::ChooseCompressor(static_cast<QWidget*>(this), 3, {stream}, chosen) && !chosen.empty()) {
         compressor_.fccHandler = chosen[0].fccHandler;
         compressor_.lQ = static_cast<int32_t>(chosen[0].dwQuality);
         compressor_.lKey = static_cast<int32_t>(chosen[0].dwKeyFrameEvery);
@@ -298,12 +298,13 @@ void VideoWriterDialog::accept()
     if (record.includeGraph && frame && frame->IsGraphShown() && frame->GraphPane() &&
         frame->GraphPane()->height() >= kMinGraphRowHeight)
         graph = ExportGraphFor(layout_);
-    std::string kept;
+    VideoExportEnding ending;
     // A close of the window that arrives during the run may carry itself out
     // in any event loop after it, this dialog with it.
     const QPointer<VideoWriterDialog> self(this);
     const LayoutVideoExport::Result result =
-        RunLayoutVideoExport(layout_, record, this, view, std::move(graph), &kept, &stopRun_);
+        RunLayoutVideoExport(layout_, record, this, view, std::move(graph), &ending, &stopRun_);
+    const std::string& kept = ending.kept;
     if (!self)
         return;
     const std::string made = result == LayoutVideoExport::Result::Written ? record.path
@@ -316,9 +317,8 @@ void VideoWriterDialog::accept()
         if (options.latestFolderAsDefault)
             settings.SetDefaultSaveFolder(std::filesystem::path(made).parent_path().string());
     } else if (result != LayoutVideoExport::Result::Stopped) {
-        ui::MessageBox(
-            win::FormatString(win::LoadStringText(IDS_VIDEO_EXPORT_CREATE_FAILED).c_str(), record.path.c_str()),
-            ui::MB_ICONERROR);
+        ui::MessageBox(VideoExportFailureText(record.path, ending.failure, ending.written, ending.total, kept),
+                       ui::MB_ICONERROR);
         if (!self)
             return;
     }
@@ -335,7 +335,7 @@ bool VideoWriterDialog::StopRunningExport()
 
 LayoutVideoExport::Result RunLayoutVideoExport(CThumbnailDoc& layout, const VideoExportRecord& record,
                                                QWidget* parent, CThumbnailView* view, ExportGraphSource graph,
-                                               std::string* kept, std::function<void()>* stop)
+                                               VideoExportEnding* ending, std::function<void()>* stop)
 {
     // Released after the worker joined, on this thread.
     const std::shared_ptr<CBNLightDoc> pin = layout.Pin();
@@ -381,7 +381,11 @@ LayoutVideoExport::Result RunLayoutVideoExport(CThumbnailDoc& layout, const Vide
     worker.join();
     // The layout is back where it was: the view shows it there.
     shower.Show();
-    if (kept)
-        *kept = job.IncompletePath();
+    if (ending) {
+        ending->kept = job.IncompletePath();
+        ending->failure = job.WriteFailure();
+        ending->written = job.FramesWritten();
+        ending->total = job.Total();
+    }
     return result;
 }

@@ -68,9 +68,15 @@ private:
 // While it runs, `stop` (when given) holds what stops it. With the
 // progress dialog's "Update image view" the view (when given) shows each
 // frame as it is written. `graph` draws the layout window's wave graph, when
-// it shows one. The result of the export; a stopped export names where it
-// kept its frames in `kept`.
+// it shows one. The result of the export; `ending` tells where a stopped
+// or failed export kept its frames and why a failed one ended.
+struct VideoExportEnding {
+    std::string kept;
+    LayoutVideoExport::Failure failure = LayoutVideoExport::Failure::None;
+    int32_t written = 0;
+    int32_t total = 0;
+};
 LayoutVideoExport::Result RunLayoutVideoExport(CThumbnailDoc& layout, const VideoExportRecord& record,
                                                QWidget* parent, CThumbnailView* view = nullptr,
-                                               ExportGraphSource graph = {}, std::string* kept = nullptr,
+                                               ExportGraphSource graph = {}, VideoExportEnding* ending = nullptr,
                                                std::function<void()>* stop = nullptr);

@@ -1,10 +1,24 @@
 // The playback toolbar as the layout uses it: each draw of the layout gives
-// the position edits as many digits as the time display needs, and a move of
-// the layout to a position leaves the transport buttons as they were.
+// the position edits as many digits as the time display needs, a move of
+// the layout to a position leaves the transport buttons as they were, and
+// the sample test plays through every block of its four-pane layout to the
+// layout's end, each position it shows one the user can type, with the
+// report's batch of frames accepted by Create.
 
+#include "ReportRun.h"
 #include "RunningProgram.h"
 
+#include "SampleTest.h"
 #include "controls/ui/FrameNoEdit.h"
+#include "docview/BNLightPlayThread.h"
+#include "docview/FrameCommandIds.h"
+#include "docview/PlayerClock.h"
+#include "docview/ui/PlaybarHalf.h"
+#include "filedocs/Menu128CommandIds.h"
+#include "options/AppSettingsStore.h"
+#include "outside/tvrs/ConverterClass.h"
+#include "options/ui/ReportExportDlg.h"
+#include "options/ui/ReportExportTargetFrameDlg.h"
 #include "docview/ui/BarControls.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/ToolBarkt.h"
@@ -12,14 +26,23 @@
 #include "filedocs/ui/ThumbnailChildFrame.h"
 #include "filedocs/ui/ThumbnailView.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/com/HResult.h"
+#include "platform/win/Wait.h"
 
 #include "SampleRecordings.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
+#include <atomic>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -153,5 +176,190 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"End", Qt::Key_End, Qt::NoModifier, KeyEffect::Nothing},
                     KeyCase{"PageDown", Qt::Key_PageDown, Qt::NoModifier, KeyEffect::Nothing}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The player's clock as the test moves it: a wait for the next frame lasts
+// until the test has advanced the time past it (or the player is told
+// something meanwhile).
+class SteppedClock : public PlayerClock {
+public:
+    uint32_t Now() override { return now_; }
+    win::DWORD Wait(CWaitObjects& objects, win::DWORD timeoutMs) override
+    {
+        if (timeoutMs == 0 || timeoutMs == win::INFINITE)
+            return objects.Wait(false, timeoutMs);
+        const uint32_t until = now_ + timeoutMs;
+        for (;;) {
+            const win::DWORD polled = objects.Wait(false, 2);
+            if (polled != win::WAIT_TIMEOUT)
+                return polled;
+            if (static_cast<int32_t>(now_ - until) >= 0)
+                return win::WAIT_TIMEOUT;
+        }
+    }
+    void Advance(uint32_t ms) { now_ += ms; }
+
+private:
+    std::atomic<uint32_t> now_{10000};
+};
+
+// A position as the bar shows it: the block combo's text (blocks count from
+// 1) and the frame edit's.
+struct Shown {
+    std::string block;
+    std::string frame;
+    bool operator==(const Shown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& shown) { return out << shown.block << " | " << shown.frame; }
+
+Shown ShownPosition(CToolBarkt& bar)
+{
+    return {bar.Half().BlockCombo(0)->currentText().toStdString(), bar.Half().Edit(0)->text().toStdString()};
+}
+
+BlockFrame PositionOf(const Shown& shown) { return BlockFrame(int16_t(std::stoi(shown.block) - 1), std::stoi(shown.frame)); }
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(5);
+    }
+}
+
+// The sample test as the user meets it: the four-pane layout opened by its
+// command, a pane clicked, the start by Ctrl+Home and play by Ctrl+Space.
+// Each position the bar shows while it plays lies in the layout's blocks,
+// the block goes up as the count passes a block's end, play ends at the
+// layout's last position (where Ctrl+End goes), and each position shown can
+// be typed into the bar to go there. The report's "Add frames" then lists
+// frames its Create accepts.
+class SampleLayoutPlaybar : public testing::Test {
+protected:
+    // The converter server the program loads for its recordings.
+    static void SetUpTestSuite() { ASSERT_EQ(tvrs::RegisterConverterClass(), com::S_OK); }
+    static void TearDownTestSuite() { tvrs::UnregisterConverterClass(); }
+};
+
+TEST_F(SampleLayoutPlaybar, TheSampleTestPlaysThroughEveryBlockToTheLayoutsEnd)
+{
+    SteppedClock clock;
+    BNLightPlayerFactory players(clock);
+    ui::MessageBoxAnswers boxes{ui::IDOK};
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    CBNLightDoc::SetPlayerFactory(&players);
+    // The sample's movies and its recordings' blocks and rates, in small frames.
+    const std::string folder = program.Path("VARIR-Sample");
+    ASSERT_EQ(sample::WriteSampleTest(folder, 120, 64, 64), std::vector<std::string>{});
+    QTimer poll;
+    program_test::AnswerFolderChooser(poll, folder);
+    ASSERT_TRUE(program.Command(kCmdOpenLayout4));
+    Settle();
+    ASSERT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+    CThumbnailChildFrame* frame = program.Tests().LayoutFrame();
+    ASSERT_NE(frame, nullptr);
+    CThumbnailDoc& layout = frame->Layout();
+    CToolBarkt* bar = MainFramePlaybars::Of(&program.MainFrame())->MainBar();
+    ASSERT_NE(bar, nullptr);
+    frame->LayoutView()->resize(640, 480);
+    Settle();
+    const PixelRect pane = layout.GetImageLayout().GetImageRect(0);
+    QTest::mouseClick(frame->LayoutView()->viewport(), Qt::LeftButton, {},
+                      QPoint((pane.left + pane.right) / 2, (pane.top + pane.bottom) / 2));
+
+    ASSERT_TRUE(program.Command(kKeyJumpToEnd));
+    Settle();
+    const Shown end = ShownPosition(*bar);
+    EXPECT_EQ(end, (Shown{"4", "+00000019"}));
+    ASSERT_TRUE(program.Command(kKeyJumpToStart));
+    Settle();
+    EXPECT_EQ(ShownPosition(*bar), (Shown{"1", "-00000100"}));
+
+    const SBILIST blocks = layout.GetBlockList();
+    const auto inBlocks = [&](const BlockFrame& p) {
+        int32_t index = 0;
+        return blocks.BlockFrameToIndex(p.block, p.frame, index);
+    };
+    // The fastest rate of the bar's list that counts frames per second,
+    // so that the movies' seconds play in a few hundred steps.
+    QComboBox* rates = bar->Half().RateCombo();
+    int fastest = -1;
+    for (int i = 0; i < rates->count(); ++i) {
+        bool number = false;
+        const int rate = rates->itemText(i).toInt(&number);
+        if (number && (fastest < 0 || rate > rates->itemText(fastest).toInt()))
+            fastest = i;
+    }
+    ASSERT_GE(fastest, 0);
+    rates->setCurrentIndex(fastest);
+    emit rates->activated(fastest);
+    ASSERT_TRUE(program.Command(kKeyStopOrPlay));
+    Settle();
+    ASSERT_TRUE(layout.IsPlaying());
+    std::vector<Shown> shown{ShownPosition(*bar)};
+    for (int step = 0; step < 3000 && layout.IsPlaying(); ++step) {
+        clock.Advance(20);
+        Settle();
+        if (ShownPosition(*bar) != shown.back())
+            shown.push_back(ShownPosition(*bar));
+    }
+    Settle();
+    ASSERT_FALSE(layout.IsPlaying()) << "still playing at " << ShownPosition(*bar);
+    if (ShownPosition(*bar) != shown.back())
+        shown.push_back(ShownPosition(*bar));
+    EXPECT_EQ(shown.back(), end);
+    EXPECT_GT(shown.size(), 8u);
+    int16_t block = 0;
+    std::vector<int16_t> blocksShown;
+    for (const Shown& at : shown) {
+        const BlockFrame p = PositionOf(at);
+        EXPECT_TRUE(inBlocks(p)) << at << " lies in none of the layout's blocks";
+        EXPECT_GE(p.block, block) << at << " after block " << block + 1;
+        block = p.block;
+        if (blocksShown.empty() || blocksShown.back() != p.block)
+            blocksShown.push_back(p.block);
+    }
+    EXPECT_EQ(blocksShown, (std::vector<int16_t>{0, 1, 2, 3}));
+
+    // A position shown is one the user can type: its block chosen, its
+    // frame typed, Enter.
+    PlaybarHalf& half = bar->Half();
+    program.MainFrame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.MainFrame()));
+    for (const Shown& at : {shown[shown.size() / 3], shown[shown.size() / 2], shown.front()}) {
+        half.BlockCombo(0)->setCurrentIndex(half.BlockCombo(0)->findText(QString::fromStdString(at.block)));
+        CFrameNoEdit* edit = half.Edit(0);
+        edit->setFocus();
+        Settle();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::number(std::stoi(at.frame)));
+        QTest::keyClick(edit, Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(layout.GetCurFrame(), PositionOf(at)) << at;
+        EXPECT_EQ(ShownPosition(*bar), at);
+    }
+
+    // The report's batch: from 0 s, every 20 frames, 3 frames.
+    program.App().OptionStore().Options.Report.OpenOutputFolderAfterExported = 0;
+    ASSERT_TRUE(program.Command(kCmdCreateReport));
+    auto* dialog = frame->findChild<CReportExportDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    CReportExportTargetFrameDlg* page = dialog->FramePage();
+    page->findChild<QRadioButton*>("beginTime")->click();
+    page->findChild<QLineEdit*>("beginValue")->setText("0");
+    page->findChild<QRadioButton*>("intervalFrame")->click();
+    page->findChild<QLineEdit*>("intervalValue")->setText("20");
+    page->findChild<QRadioButton*>("countFrame")->click();
+    page->findChild<QLineEdit*>("countValue")->setText("3");
+    page->findChild<QPushButton*>("addFrames")->click();
+    ASSERT_EQ(page->FrameCount(), 3);
+    EXPECT_EQ(page->FrameList()->item(1, 1)->text(), "0.01");
+    const ReportRunResult result = program_test::RunReport(*dialog, program.Path("report.docx"));
+    EXPECT_EQ(result.outcome, ReportRunResult::Outcome::Written) << result.message;
+    EXPECT_EQ(result.pages, 3);
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+    program.Screenshot("sample-layout-played");
+}
 
 } // namespace

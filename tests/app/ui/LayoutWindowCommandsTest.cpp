@@ -7,10 +7,12 @@
 #include "RunningProgram.h"
 
 #include "app/ui/MainFrame.h"
+#include "conversion/ui/CodecChooserDlg.h"
 #include "docview/BNLightDoc.h"
 #include "docview/ChildFrameRules.h"
 #include "docview/FrameCommandIds.h"
 #include "filedocs/FileCtrlDoc.h"
+#include "formats/AviTypes.h"
 #include "filedocs/Menu128CommandIds.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "filedocs/ThumbnailRender.h"
@@ -30,7 +32,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTest>
@@ -412,6 +419,55 @@ TEST(LayoutWindowCommandsTest, AltAndAMenusLetterOpensThatMainMenuWhileALayoutIs
             QCoreApplication::processEvents();
         }
     }
+}
+
+// The video export's "Settings" opens the choice of the program's
+// compressors; the one chosen there is what the export dialog shows, and
+// Cancel there keeps the former choice.
+TEST(LayoutWindowCommandsTest, TheVideoExportSettingsButtonOpensTheCompressorChoice)
+{
+    OpenLayout open(1);
+    ASSERT_NE(open.frame, nullptr);
+    ui::MessageBoxAnswers boxes;
+    ASSERT_TRUE(open.program.Command(kCmdExportVideo));
+    Settle();
+    VideoWriterDialog* dialog = open.frame->ExportDialog();
+    ASSERT_NE(dialog, nullptr);
+    QPushButton* settings = nullptr;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == "Settings")
+            settings = button;
+    ASSERT_NE(settings, nullptr);
+    QLineEdit* program = nullptr;
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+        if (edit->isReadOnly() && edit->text() == "(Uncompressed)")
+            program = edit;
+    ASSERT_NE(program, nullptr) << "the stored choice is uncompressed";
+    for (const bool accept : {false, true}) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* chooser = qobject_cast<conversion::CodecChooserDlg*>(widget); chooser && chooser->isVisible()) {
+                    shown = true;
+                    const QList<QListWidgetItem*> mjpeg = chooser->List()->findItems("MJPG", Qt::MatchContains);
+                    if (!mjpeg.isEmpty())
+                        chooser->List()->setCurrentItem(mjpeg.front());
+                    chooser->QualityBox()->setValue(80);
+                    accept ? chooser->accept() : chooser->reject();
+                }
+        });
+        settings->click();
+        Settle();
+        EXPECT_TRUE(shown) << "accept " << accept;
+        if (accept) {
+            EXPECT_NE(program->text(), "(Uncompressed)");
+            EXPECT_EQ(dialog->Record().compressor.fccHandler, MakeFourCC("MJPG"));
+            EXPECT_EQ(dialog->Record().compressor.lQ, 8000);
+        } else {
+            EXPECT_EQ(program->text(), "(Uncompressed)");
+        }
+    }
+    dialog->reject();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // program: the options reach the settings file at exit, and a report of a
 // test's layout is written as the user asked.
 
+#include "ReportRun.h"
 #include "RunningProgram.h"
 #include "app/ui/CamCtrlBar.h"
 
@@ -36,6 +37,7 @@
 
 namespace {
 
+using program_test::RunReport;
 using program_test::RunningProgram;
 
 // The "Report" button of the camera control bar.
@@ -100,26 +102,6 @@ std::vector<QImage> PagePictures(const std::string& path, int pages)
         pictures.push_back(image);
     }
     return pictures;
-}
-
-// Runs the layout window's report dialog over the frames into a Word file
-// and waits for its end.
-ReportRunResult RunReport(CReportExportDlg& dialog, const std::string& target)
-{
-    dialog.SetPathChooser([&](int32_t, const std::string&, std::string& path) {
-        path = target;
-        return true;
-    });
-    bool finished = false;
-    ReportRunResult result;
-    dialog.SetFinishedHook([&](const ReportRunResult& r) {
-        result = r;
-        finished = true;
-    });
-    dialog.OnCreate();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 60000));
-    dialog.SetFinishedHook(nullptr);
-    return result;
 }
 
 TEST(OptionCommand, AChangeMadeInTheDialogIsWrittenAtExit)

@@ -27,9 +27,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
+
+#include <filesystem>
 
 #include <unistd.h>
 
@@ -146,5 +151,25 @@ private:
     std::unique_ptr<AppVideoExportSettings> videoExportSettings_;
     bool started_ = false;
 };
+
+// Answers the next folder chooser with the folder (empty: cancels it).
+inline void AnswerFolderChooser(QTimer& poll, const std::string& folder)
+{
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&poll, folder] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        if (folder.empty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDirectory(QString::fromStdString(std::filesystem::path(folder).parent_path().string()));
+        dialog->selectFile(QString::fromStdString(folder));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    poll.start();
+}
 
 } // namespace program_test

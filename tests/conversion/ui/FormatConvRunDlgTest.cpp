@@ -8,24 +8,30 @@
 #include "conversion/DocJobSource.h"
 #include "conversion/OutputTypes.h"
 #include "conversion/ui/DocJobFactory.h"
+#include "conversion/ui/FCRangeDlg.h"
 #include "conversion/ui/FormatConvDlg.h"
 #include "conversion/ui/FormatConvExecutorWindow.h"
 #include "conversion/ui/FormatConvList.h"
 #include "conversion/ui/FormatConvStopDlg.h"
 #include "docview/DocTestPorts.h"
 #include "filedocs/AviDoc.h"
+#include "formats/AviTestSupport.h"
 #include "outside/OutsideClasses.h"
+#include "outside/tvrs/ConverterClass.h"
+#include "recdoc/TvrsDoc.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 #include "support/TempDir.h"
 
 #include "SampleRecordings.h"
+#include "TvrsFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -348,5 +354,107 @@ TEST(FormatConvDialogModes, TheOpenLimitNoticeShowsOnceWhenPending)
             EXPECT_NE(box->MessageEdit()->toPlainText().toStdString().find("is 50 or less"), std::string::npos);
         }
 }
+
+} // namespace
+
+namespace {
+
+// A row's recorded range and what its run writes, read from the same job:
+// a recording of several blocks shows, in its first and last columns, the
+// times of the smallest first and the largest last frame of its blocks and
+// its run
+// writes each block's frames inside that range (the whole recording over its
+// blocks); a movie's row writes the range set on it.
+struct RowRangeCase {
+    const char* name;
+    std::vector<int32_t> blocks; // a recorded-data file's blocks; empty: a movie of 30 frames
+    const char* endText;         // the row's end as typed; empty: left as it is
+    const char* firstCell; // the times of the recording's first and last frames
+    const char* lastCell;
+    int frames;
+};
+
+class FormatConvRowRange : public testing::TestWithParam<RowRangeCase> {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(tvrs::RegisterConverterClass(), com::S_OK); }
+    static void TearDownTestSuite() { tvrs::UnregisterConverterClass(); }
+};
+
+TEST_P(FormatConvRowRange, TheRowWritesTheFramesItShows)
+{
+    const RowRangeCase& c = GetParam();
+    win::SetStringLanguage(win::LANG_ENGLISH_US);
+    outside::RegisterOutsideClasses();
+    testing_support::TempDir dir;
+    fs::create_directories(dir / "out");
+    FakeMainFrame mainFrame;
+    std::shared_ptr<CBNLightDoc> doc;
+    FCTypeParam type;
+    if (!c.blocks.empty()) {
+        tvrsfix::Options options;
+        options.blockFrames = c.blocks;
+        const std::string path = (dir / "Sample_1000fps.tvr").string();
+        ASSERT_FALSE(tvrsfix::WriteRecording(path, options).empty());
+        auto tvr = std::make_shared<CTvrsDoc>();
+        tvr->SetMainFramePorts(mainFrame.Ports());
+        ASSERT_TRUE(tvr->OpenFiles(path));
+        doc = tvr;
+        type.type = kTypeAviMono;
+    } else {
+        sample::AviOptions movie;
+        movie.width = 64;
+        movie.height = 48;
+        movie.frames = 30;
+        const std::string path = (dir / "Movie.avi").string();
+        ASSERT_TRUE(sample::WriteAvi(path, movie));
+        auto avi = std::make_shared<CAviDoc>();
+        avi->SetMainFramePorts(mainFrame.Ports());
+        ASSERT_TRUE(avi->OnOpenDocument(path));
+        doc = avi;
+        type.type = kTypeAvi;
+    }
+    auto jobs = std::make_shared<ContFCParams>();
+    jobs->jobs.push_back(MakeDocumentJob(doc, type, (dir / "out").string()));
+    FormatConvOptions options;
+    options.iniPath = (dir / "VARIR.ini").string();
+    auto dialog = std::make_unique<CFormatConvDlg>(jobs, options);
+    auto* executor = new CFormatConvExecutor(jobs, std::make_unique<DocJobFactory>(), dialog.get());
+    dialog->SetExecutor(executor);
+    dialog->runRangeDialog = [&](CFCRangeDlg& range) {
+        range.findChild<QLineEdit*>("endEdit")->setText(c.endText);
+        range.accept();
+        return range.result();
+    };
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    if (*c.endText)
+        dialog->OnRangeRequest(1, 4);
+    const auto cell = [&](int column) { return dialog->List().GetItemText(1, column).toStdString(); };
+    EXPECT_NE(cell(1).find(c.firstCell), std::string::npos) << cell(1);
+    EXPECT_NE(cell(2).find(c.lastCell), std::string::npos) << cell(2);
+    EXPECT_EQ(jobs->jobs[0].GetFrameCount(), c.frames);
+
+    ui::MessageBoxAnswers answers{ui::IDOK};
+    EXPECT_TRUE(dialog->StartConversion());
+    for (int i = 0; i < 3000 && dialog->Run().Converting(); ++i)
+        QTest::qWait(10);
+    ASSERT_FALSE(dialog->Run().Converting());
+    EXPECT_EQ(jobs->jobs[0].status, kJobFinished);
+    const std::string output = jobs->jobs[0].GetDstPath();
+    ASSERT_TRUE(fs::exists(output)) << output;
+    dialog.reset();
+    doc->OnCloseDocument();
+    if (!avitest::HaveFfmpeg())
+        GTEST_SKIP() << "no ffprobe";
+    avitest::Probe probe;
+    ASSERT_TRUE(avitest::ProbeFile(output, probe));
+    EXPECT_EQ(probe.frames, c.frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FormatConvRowRange,
+    testing::Values(RowRangeCase{"RecordingOfThreeBlocks", {100, 60, 40}, "", "-0.050000", "+0.049000", 200},
+                    RowRangeCase{"MovieWithItsEndSet", {}, "0.5", "+0.000000", "+0.966666", 16}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

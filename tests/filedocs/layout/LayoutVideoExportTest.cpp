@@ -147,6 +147,75 @@ TEST(LayoutVideoExportStopTest, AFailedExportKeepsAnOlderFileUnderTheName)
     EXPECT_FALSE(std::filesystem::exists(path + ".part"));
 }
 
+// A file that can take no further frame ends the export: what it holds is
+// kept under the "-incomplete" name, as for a stop, and the export says why
+// and how many frames it holds; nothing takes the output's own name.
+TEST(LayoutVideoExportStopTest, AFileThatFillsUpKeepsItsFramesAsIncompleteAndSaysWhy)
+{
+    testing_support::TempDir dir;
+    Layout layout(Docs({{1000, 0, 99}}), 1, {0, 0, 320, 200});
+    VideoExportRecord record;
+    record.path = (dir / "long.avi").string();
+    record.width = 160;
+    record.height = 120;
+    record.playRangeOnly = false;
+    LayoutVideoExport job(layout.doc, record);
+    // Headers, and room for a little over five uncompressed frames.
+    const int64_t frameBytes = 8 + 160 * 120 * 3 + 16;
+    job.SetSizeLimit(8192 + 5 * frameBytes + frameBytes / 2);
+    EXPECT_EQ(job.Run(), LayoutVideoExport::Result::Failed);
+    EXPECT_EQ(job.WriteFailure(), LayoutVideoExport::Failure::SizeLimit);
+    EXPECT_EQ(job.Total(), 100);
+    EXPECT_GT(job.FramesWritten(), 0);
+    EXPECT_LT(job.FramesWritten(), 10);
+    EXPECT_FALSE(std::filesystem::exists(record.path));
+    EXPECT_FALSE(std::filesystem::exists(record.path + ".part"));
+    const std::string kept = (dir / "long-incomplete.avi").string();
+    EXPECT_EQ(job.IncompletePath(), kept);
+    ASSERT_TRUE(std::filesystem::exists(kept));
+    EXPECT_LE(static_cast<int64_t>(std::filesystem::file_size(kept)), 8192 + 6 * frameBytes);
+    // The layout goes back where it was.
+    EXPECT_EQ(layout.doc.GetCurFrame(), BlockFrame(0, 0));
+    if (!HaveFfmpeg())
+        GTEST_SKIP() << "no ffmpeg";
+    Probe probe;
+    ASSERT_TRUE(ProbeFile(kept, probe));
+    EXPECT_EQ(probe.frames, job.FramesWritten());
+}
+
+struct FailureTextCase {
+    std::string name;
+    LayoutVideoExport::Failure failure;
+    int32_t written;
+    std::string kept;
+    std::string text;
+};
+
+std::ostream& operator<<(std::ostream& out, const FailureTextCase& c) { return out << c.name; }
+
+class VideoExportFailureTextTest : public testing::TestWithParam<FailureTextCase> {};
+
+TEST_P(VideoExportFailureTextTest, NamesTheCauseTheFramesWrittenAndWhereTheyWent)
+{
+    const FailureTextCase& c = GetParam();
+    EXPECT_EQ(VideoExportFailureText("/out/run.avi", c.failure, c.written, 8252, c.kept), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, VideoExportFailureTextTest,
+    testing::Values(
+        FailureTextCase{"SizeLimit", LayoutVideoExport::Failure::SizeLimit, 2337, "/out/run-incomplete.avi",
+                        "Failed to create AVI file.\n/out/run.avi\nCause : Limitation of size of file of AVI.\n"
+                        "2337 of 8252 frames written.\nThe frames written were kept as /out/run-incomplete.avi."},
+        FailureTextCase{"DiskFull", LayoutVideoExport::Failure::DiskFull, 40, "/out/run-incomplete.avi",
+                        "Failed to create AVI file.\n/out/run.avi\nCause : Disk Full.\n40 of 8252 frames written.\n"
+                        "The frames written were kept as /out/run-incomplete.avi."},
+        FailureTextCase{"WriteErrorNothingKept", LayoutVideoExport::Failure::WriteError, 3, "",
+                        "Failed to create AVI file.\n/out/run.avi\nCause : The file could not be written.\n"
+                        "3 of 8252 frames written.\nThe incomplete output was removed."},
+        FailureTextCase{"NotMade", LayoutVideoExport::Failure::None, 0, "", "Failed to create AVI file.\n/out/run.avi"}),
+    [](const auto& info) { return info.param.name; });
+
 // A wave graph of one colour; it notes the times it was drawn for.
 struct FakeGraph {
     int32_t width = 320;

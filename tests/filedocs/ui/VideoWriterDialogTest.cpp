@@ -19,6 +19,7 @@
 #include "filedocs/VideoExportSettings.h"
 #include "filedocs/ui/VideoWriterDialog.h"
 #include "formats/AviTestSupport.h"
+#include "formats/AviTypes.h"
 #include "overlay/AnnotationItem.h"
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayOperations.h"
@@ -217,6 +218,43 @@ TEST_F(VideoWriterDialogTest, NoExportedFrameShowsTheSelectionHandlesOfAnOverlay
     EXPECT_NE(handles, plain);
     EXPECT_EQ(dialog, plain);
 }
+
+struct OkCase {
+    const char* name;
+    uint32_t fourcc;
+    std::vector<std::string> boxes; // the message boxes OK shows, in order
+    bool written;
+};
+
+class VideoWriterDialogOk : public VideoWriterDialogTest, public testing::WithParamInterface<OkCase> {};
+
+// The 4 GB warning is given at every OK with an uncompressed choice, however
+// small the export; a compressed choice gets none; an output that cannot be
+// made says so with its path.
+TEST_P(VideoWriterDialogOk, ShowsTheBoxesOfItsChoice)
+{
+    const OkCase& c = GetParam();
+    store.last.compressor.fccHandler = c.fourcc;
+    VideoWriterDialog dialog(layout.doc, nullptr);
+    Export(dialog, "clip.avi");
+    const std::string path = (dir / "clip.avi").string();
+    std::vector<std::string> asked;
+    for (const ui::MessageBoxRequest& box : boxes.Asked())
+        asked.push_back(box.text);
+    std::vector<std::string> expected;
+    for (const std::string& box : c.boxes)
+        expected.push_back(box == "%s" ? "Failed to create AVI file.\n" + path : box);
+    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(std::filesystem::exists(path), c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, VideoWriterDialogOk,
+    testing::Values(OkCase{"Uncompressed", fccDIB,
+                           {"When exported video file size exceeds 4GB, the file can't play correctly."}, true},
+                    OkCase{"MotionJpeg", MakeFourCC("MJPG"), {}, true},
+                    OkCase{"CodecTheProgramLacks", MakeFourCC("XVID"), {"%s"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 

@@ -213,7 +213,8 @@ int CTvrsDoc::SelectFrameIn(RecordFileSet& files, const SBILIST& blocks, int16_t
 
 bool CTvrsDoc::IsBlockListEmpty() const
 {
-    if (GetBlockList().IsEmpty())
+    // The list itself, not a copy: this runs for every frame shown.
+    if (blockList.IsEmpty())
         return true;
     // The files' own blocks tell: the main list of files without a frame
     // still holds one block, made up from the first and last frame.
@@ -481,8 +482,10 @@ std::shared_ptr<const Bitmap> CTvrsDoc::Compose(const std::shared_ptr<const Bitm
 void CTvrsDoc::SetBlockList(const SBILIST& list)
 {
     CAviDoc::SetBlockList(list);
+    auto shared = std::make_shared<const SBILIST>(list);
     std::lock_guard lock(converterLock_);
     readBlocks_ = list;
+    textBlocks_ = std::move(shared);
 }
 
 void CTvrsDoc::SettingsChanged()

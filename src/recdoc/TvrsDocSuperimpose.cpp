@@ -265,16 +265,35 @@ void CTvrsDoc::UpdateSpiEventMarks(const BlockFrame& position)
     info.UpdateColors();
 }
 
+std::shared_ptr<const CTrigTimeList> CTvrsDoc::ParseTextTriggers(int32_t timeFormat, uint64_t openCount)
+{
+    auto parsed = std::make_shared<CTrigTimeList>();
+    parsed->Parse(GetTrigTimeListText(), timeFormat);
+    // A list that did not parse keeps the format it was asked for, so that
+    // it is not parsed again for every frame.
+    parsed->timeFormat = timeFormat;
+    std::lock_guard lock(converterLock_);
+    if (openCount == openCount_)
+        textTriggers_ = parsed;
+    return parsed;
+}
+
 void CTvrsDoc::PrepareFrameTexts(const BlockFrame& position, int conversion, int skipRest)
 {
     const TvrsSuperimposeSettings s = GetSuperimposeSettings();
-    // The reads' copy of the block list: this runs on the player thread and
-    // on a conversion's workers too.
-    SBILIST list;
+    // The reads' block list, shared, not copied: this runs on the player
+    // thread and on a conversion's workers too.
+    std::shared_ptr<const SBILIST> blocks;
+    std::shared_ptr<const CTrigTimeList> triggers;
+    uint64_t openCount = 0;
     {
         std::lock_guard lock(converterLock_);
-        list = readBlocks_;
+        blocks = textBlocks_;
+        openCount = openCount_;
+        if (textTriggers_ && textTriggers_->timeFormat == blocks->timeFormat)
+            triggers = textTriggers_;
     }
+    const SBILIST& list = *blocks;
     const int32_t rate = GetRecordRate();
     const bool est = IsEstSyncOn(GetEstMode());
     const bool sizeOk = IsModelFrameSizeOk();
@@ -310,10 +329,10 @@ void CTvrsDoc::PrepareFrameTexts(const BlockFrame& position, int conversion, int
     if (skipRest != 0)
         return;
 
-    CTrigTimeList triggers;
-    triggers.Parse(GetTrigTimeListText(), list.timeFormat);
+    if (!triggers)
+        triggers = ParseTextTriggers(list.timeFormat, openCount);
     const std::string triggerTime =
-        TriggerTimeItemText(triggers, list, rate, position.block, AbsoluteCounterLayout(s.time100ns));
+        TriggerTimeItemText(*triggers, list, rate, position.block, AbsoluteCounterLayout(s.time100ns));
 
     FrameTextValues values;
     values.conversion = conversion != 0;

@@ -18,7 +18,7 @@ export QT_QPA_PLATFORM=offscreen
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/.config
-for b in conversion_doc player_rate layout_step doc_memory tvrs_read recorded_doc avi_doc_read jpeg_codec minimal_qt hostile_lists tone_pipeline; do
+for b in conversion_doc player_rate layout_step doc_memory tvrs_read recorded_doc avi_doc_read jpeg_codec minimal_qt hostile_lists tone_pipeline image_view_paint; do
     [ -x "$bench/bench_$b" ] || { echo "missing $bench/bench_$b" >&2; exit 1; }
 done
 [ -x "$build/bin/VARIR" ] || { echo "missing $build/bin/VARIR" >&2; exit 1; }
@@ -44,6 +44,7 @@ for ((r = 1; r <= runs && ${REPARSE:-0} == 0; r++)); do
     gb jpeg_codec 'Encode_MjpegAviWriter/.*threads:1$|Encode_TjbenchQ85$'
     gb hostile_lists 'StepIntoBlock'
     gb tone_pipeline 'BM_Baseline_TablePerChannel$|BM_Pipeline/Default$'
+    gb image_view_paint 'ViewPaint32ActualSize|PlainCopy4MiB'
     bash "$startup" "$build" 10 >"$out/startup.$r.txt" 2>&1
 done
 
@@ -157,6 +158,11 @@ tp = [find(load("tone_pipeline", r), "BM_Pipeline/Default") for r in R]
 tb = [find(load("tone_pipeline", r), "BM_Baseline_TablePerChannel") for r in R]
 add("tone pass (default) vs a bare table look-up pass, CPU time", [ms(b, "cpu_time") for b in tp], [ms(b, "cpu_time") for b in tb],
     [div(ms(a, "cpu_time"), ms(b, "cpu_time")) for a, b in zip(tp, tb)], "<= 1.0", " ms")
+pc = [find(load("image_view_paint", r), "BM_PlainCopy4MiB") for r in R]
+for phase in (0, 16, 2048):
+    vp = [find(load("image_view_paint", r), f"BM_ViewPaint32ActualSize/target_phase:{phase}") for r in R]
+    add(f"view paint of a 1024^2 32-bit frame, target {phase} bytes past a page, vs a plain 4 MiB copy (medians of 5)",
+        [ms(b) for b in vp], [ms(b) for b in pc], [div(ms(a), ms(b)) for a, b in zip(vp, pc)], "<= 1.25", " ms")
 print("figure | value per run | anchor per run | ratio per run | target")
 for l in lines:
     print(" | ".join(l))

@@ -341,7 +341,7 @@ public:
     FileReader(CTvrsDoc& doc, bool display, std::unique_ptr<RecordFileSet> files, SBILIST blocks,
                std::shared_ptr<FrameReadShare> share)
         : doc_(doc), display_(display), files_(std::move(files)), blocks_(std::move(blocks)), share_(std::move(share)),
-          reads_(share_->Pool())
+          reads_(share_->Pool()), superimpose_(doc.GetSuperimposeSettings())
     {
     }
 
@@ -362,7 +362,7 @@ public:
             return nullptr;
         if (!display_)
             return frame;
-        return doc_.DrawSuperimpose(doc_.RenderComposed(frame), position, true);
+        return doc_.DrawSuperimpose(doc_.RenderComposed(frame), position, true, superimpose_);
     }
 
 private:
@@ -372,6 +372,9 @@ private:
     const SBILIST blocks_;
     const std::shared_ptr<FrameReadShare> share_;
     FrameReads reads_;
+    // Taken once for the run's frames: asking for them frame by frame made
+    // every worker take the document's lock once more for each frame.
+    const TvrsSuperimposeSettings superimpose_;
     bool seeded_ = false; // the rows shape taken from the share
 };
 

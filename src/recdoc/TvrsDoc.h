@@ -503,6 +503,9 @@ public:
     // display (conversion 0) or a conversion (1) shows them. skipRest 1
     // sets the counter and the time stamps only.
     void PrepareFrameTexts(const BlockFrame& position, int conversion, int skipRest);
+    // The same with the superimpose settings a caller took already.
+    void PrepareFrameTexts(const TvrsSuperimposeSettings& s, const BlockFrame& position, int conversion,
+                           int skipRest);
     // The trigger-time list of the frame texts, parsed from the converter's
     // text and kept while the open of openCount lasts.
     std::shared_ptr<const CTrigTimeList> ParseTextTriggers(int32_t timeFormat, uint64_t openCount);
@@ -510,10 +513,16 @@ public:
     bool UpdateSpiShutterItem(const BlockFrame& position);
     // The event mark and signal markers of the frame from its flags.
     void UpdateSpiEventMarks(const BlockFrame& position);
+    void UpdateSpiEventMarks(const TvrsSuperimposeSettings& s, const BlockFrame& position);
     // The items of the frame at position drawn on a copy of image (24-bit);
     // image itself when nothing is to be drawn.
     std::shared_ptr<const Bitmap> DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
                                                   const BlockFrame& position, bool conversion);
+    // The same with the settings a conversion's run took once at its start:
+    // its workers then draw without asking for them frame by frame.
+    std::shared_ptr<const Bitmap> DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
+                                                  const BlockFrame& position, bool conversion,
+                                                  const TvrsSuperimposeSettings& s);
     // Texts of the item set as last prepared (for the frame window and tests).
     std::string SpiCounterText() const;
     std::string SpiEventMarkText() const;

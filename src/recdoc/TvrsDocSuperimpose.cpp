@@ -240,6 +240,11 @@ bool CTvrsDoc::UpdateSpiShutterItem(const BlockFrame& position)
 
 void CTvrsDoc::UpdateSpiEventMarks(const BlockFrame& position)
 {
+    UpdateSpiEventMarks(GetSuperimposeSettings(), position);
+}
+
+void CTvrsDoc::UpdateSpiEventMarks(const TvrsSuperimposeSettings& s, const BlockFrame& position)
+{
     int16_t flags = 0;
     {
         std::lock_guard lock(converterLock_);
@@ -250,7 +255,6 @@ void CTvrsDoc::UpdateSpiEventMarks(const BlockFrame& position)
                 flags = 0;
         }
     }
-    const TvrsSuperimposeSettings s = GetSuperimposeSettings();
     const bool irig = s.irigLockEvent2;
     const bool debug = s.eventDebug;
     const char* mark = (flags & 3) == 3 ? "0" : (flags & 1) ? "1" : (flags & 2) ? "2" : "0";
@@ -280,7 +284,12 @@ std::shared_ptr<const CTrigTimeList> CTvrsDoc::ParseTextTriggers(int32_t timeFor
 
 void CTvrsDoc::PrepareFrameTexts(const BlockFrame& position, int conversion, int skipRest)
 {
-    const TvrsSuperimposeSettings s = GetSuperimposeSettings();
+    PrepareFrameTexts(GetSuperimposeSettings(), position, conversion, skipRest);
+}
+
+void CTvrsDoc::PrepareFrameTexts(const TvrsSuperimposeSettings& s, const BlockFrame& position, int conversion,
+                                 int skipRest)
+{
     // The reads' block list, shared, not copied: this runs on the player
     // thread and on a conversion's workers too.
     std::shared_ptr<const SBILIST> blocks;
@@ -325,7 +334,7 @@ void CTvrsDoc::PrepareFrameTexts(const BlockFrame& position, int conversion, int
         std::lock_guard lock(spiLock_);
         spiItems_.SetFrameTexts(item.label, item.value);
     }
-    UpdateSpiEventMarks(position);
+    UpdateSpiEventMarks(s, position);
     if (skipRest != 0)
         return;
 
@@ -409,17 +418,25 @@ void CTvrsDoc::LayOutSpiItems(int type, int width, int height, const TvrsSuperim
 std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
                                                        const BlockFrame& position, bool conversion)
 {
+    if (!image || image->isNull() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return image;
+    return DrawSuperimpose(image, position, conversion, GetSuperimposeSettings());
+}
+
+std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
+                                                       const BlockFrame& position, bool conversion,
+                                                       const TvrsSuperimposeSettings& s)
+{
     // Texts are measured and drawn with the platform's fonts, which a
     // program without a GUI application does not have.
     if (!image || image->isNull() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return image;
-    const TvrsSuperimposeSettings s = GetSuperimposeSettings();
     const bool needed =
         s.siType != 0 || s.siRecComment != 0 || s.spiImgSet != 0 || s.irigLockEvent2 || s.displayEventMarks;
     SpiDrawing drawing;
     {
         std::lock_guard lock(spiLock_);
-        PrepareFrameTexts(position, conversion ? 1 : 0, 0);
+        PrepareFrameTexts(s, position, conversion ? 1 : 0, 0);
         SetupSpiImage(s);
         // The style holds for every type: the standard layouts read the
         // custom-font switch as well.

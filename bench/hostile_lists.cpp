@@ -5,10 +5,12 @@
 // listing of the same folder, which any reader has to pay.
 
 #include "BenchFolder.h"
+#include "BenchGuiApp.h"
 #include "TvrsFixtures.h"
 #include "app/TestFolders.h"
 #include "app/TestList.h"
 #include "conversion/BatchConv.h"
+#include "outside/tvrs/Container.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/win/FindFile.h"
 #include "recdoc/TvrsDoc.h"
@@ -175,5 +177,68 @@ void BM_ManyBlockRecording(benchmark::State& state)
     tvrs::UnregisterConverterClass();
 }
 BENCHMARK(BM_ManyBlockRecording)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A recording of `blocks` one-frame blocks of 16 x 16, opened once.
+struct OneFrameBlocks {
+    BenchFolder folder;
+    std::string path;
+    explicit OneFrameBlocks(int64_t blocks) : path(folder.Path() + "/blocks.tvr")
+    {
+        tvrsfix::Options options;
+        options.width = 16;
+        options.height = 16;
+        options.blockFrames.assign(static_cast<size_t>(blocks), 1);
+        tvrsfix::WriteRecording(path, options);
+    }
+};
+
+// A step into the next block as the player makes it: the frame loaded and
+// its superimposed texts made. The cost must not grow with the blocks.
+void BM_StepIntoBlock(benchmark::State& state)
+{
+    // The texts are measured with the platform's fonts.
+    EnsureGuiApplication();
+    tvrs::RegisterConverterClass();
+    {
+        OneFrameBlocks recording(state.range(0));
+        CTvrsDoc doc;
+        if (!doc.OnOpenDocument(recording.path)) {
+            state.SkipWithError("the recording did not open");
+        } else {
+            const SBILIST list = doc.GetBlockList();
+            size_t i = 0;
+            for (auto _ : state) {
+                const SbiBlock& b = list.blocks[i++ % list.blocks.size()];
+                const BlockFrame position(b.number, b.first);
+                // The load draws the frame's superimposed texts.
+                benchmark::DoNotOptimize(doc.LoadFrame(position));
+            }
+        }
+    }
+    tvrs::UnregisterConverterClass();
+}
+BENCHMARK(BM_StepIntoBlock)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+
+// The anchor: the container reader finding and reading the same frames.
+void BM_StepIntoBlockContainer(benchmark::State& state)
+{
+    OneFrameBlocks recording(state.range(0));
+    tvrs::ContainerReader reader;
+    reader.Open(recording.path, false);
+    const std::vector<tvrs::BlockRecord>& blocks = reader.Data().blocks;
+    std::vector<std::byte> frame(reader.Data().index.front().size);
+    size_t i = 0;
+    for (auto _ : state) {
+        const tvrs::BlockRecord& b = blocks[i++ % blocks.size()];
+        const int64_t at = reader.FindFrame(b.number, b.first);
+        if (at < 0) {
+            state.SkipWithError("a block's frame is missing");
+            break;
+        }
+        reader.ReadFrame(static_cast<size_t>(at), frame);
+        benchmark::DoNotOptimize(frame.data());
+    }
+}
+BENCHMARK(BM_StepIntoBlockContainer)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

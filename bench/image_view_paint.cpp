@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <cstring>
+#include <vector>
 #include <QPainter>
 
 namespace {
@@ -69,11 +71,50 @@ void BarePaint(benchmark::State& state, win::SIZE client, bool fit)
     }
 }
 
+// The view's 1:1 paint of a 32-bit frame (a page-aligned bitmap, as every
+// frame bitmap is) into a target whose rows lie `targetPhase` bytes past a
+// page: 16 is where the heap puts a window's backing store.
+void ViewPaint32(benchmark::State& state)
+{
+    const int targetPhase = static_cast<int>(state.range(0));
+    Bitmap frame(kFrame, kFrame, 32);
+    for (int y = 0; y < kFrame; ++y)
+        for (int x = 0; x < kFrame * 4; ++x)
+            frame.row(y)[x] = static_cast<uint8_t>(x % 4 == 3 ? 255 : (x ^ y));
+    PosInViewGeometry g = ViewOf({kFrame, kFrame}, false);
+    const PosInViewPlacement placement(g);
+    std::vector<uchar> store(static_cast<size_t>(kFrame) * kFrame * 4 + 8192);
+    uchar* at = store.data() + (4096 - reinterpret_cast<uintptr_t>(store.data()) % 4096) % 4096 + targetPhase;
+    QImage target(at, kFrame, kFrame, kFrame * 4, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        ui::PaintViewFrame(painter, placement, BitmapImage(frame));
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    state.counters["source_mod_4096"] = static_cast<double>(reinterpret_cast<uintptr_t>(frame.bits()) % 4096);
+}
+
+// The anchor: a plain copy of the same 4 MiB between page-aligned buffers.
+void PlainCopy4MiB(benchmark::State& state)
+{
+    const size_t bytes = static_cast<size_t>(kFrame) * kFrame * 4;
+    Bitmap from(kFrame, kFrame, 32);
+    Bitmap to(kFrame, kFrame, 32);
+    std::memset(from.bits(), 1, bytes);
+    for (auto _ : state) {
+        std::memcpy(to.bits(), from.bits(), bytes);
+        benchmark::DoNotOptimize(to.bits());
+        benchmark::ClobberMemory();
+    }
+}
+
 void BM_ViewPaintActualSize(benchmark::State& state) { ViewPaint(state, {kFrame, kFrame}, false); }
 void BM_BarePaintActualSize(benchmark::State& state) { BarePaint(state, {kFrame, kFrame}, false); }
 void BM_ViewPaintFit(benchmark::State& state) { ViewPaint(state, {800, 600}, true); }
 void BM_BarePaintFit(benchmark::State& state) { BarePaint(state, {800, 600}, true); }
 
+BENCHMARK(ViewPaint32)->Name("BM_ViewPaint32ActualSize")->ArgName("target_phase")->Arg(0)->Arg(16)->Arg(2048)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(PlainCopy4MiB)->Name("BM_PlainCopy4MiB")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ViewPaintActualSize)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BarePaintActualSize)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ViewPaintFit)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

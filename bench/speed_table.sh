@@ -18,7 +18,7 @@ export QT_QPA_PLATFORM=offscreen
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/.config
-for b in conversion_doc player_rate layout_step doc_memory tvrs_read recorded_doc avi_doc_read jpeg_codec minimal_qt; do
+for b in conversion_doc player_rate layout_step doc_memory tvrs_read recorded_doc avi_doc_read jpeg_codec minimal_qt hostile_lists tone_pipeline image_view_paint; do
     [ -x "$bench/bench_$b" ] || { echo "missing $bench/bench_$b" >&2; exit 1; }
 done
 [ -x "$build/bin/VARIR" ] || { echo "missing $build/bin/VARIR" >&2; exit 1; }
@@ -42,6 +42,9 @@ for ((r = 1; r <= runs && ${REPARSE:-0} == 0; r++)); do
     gb recorded_doc 'BM_DocumentLoadFrame/rgb24:0$|BM_BarePread/rgb24:0$'
     gb avi_doc_read 'DocStepUncompressed/1|BarePreadUncompressed' --benchmark_repetitions=5
     gb jpeg_codec 'Encode_MjpegAviWriter/.*threads:1$|Encode_TjbenchQ85$'
+    gb hostile_lists 'StepIntoBlock'
+    gb tone_pipeline 'BM_Baseline_TablePerChannel$|BM_Pipeline/Default$'
+    gb image_view_paint 'ViewPaint32ActualSize|PlainCopy4MiB'
     bash "$startup" "$build" 10 >"$out/startup.$r.txt" 2>&1
 done
 
@@ -144,6 +147,22 @@ add("start to main window vs minimal Qt window (medians of 10)", [x[0] for x in 
 je = [find(load("jpeg_codec", r), "BM_Encode_MjpegAviWriter/threads:1") for r in R]
 jt = [find(load("jpeg_codec", r), "BM_Encode_TjbenchQ85") for r in R]
 add("JPEG encode as the AVI writers call it vs tjbench q85 4:2:0", [ms(b) for b in je], [ms(b) for b in jt], [div(ms(a), ms(b)) for a, b in zip(je, jt)], "<= 1.0", " ms")
+for n in (300, 3000, 30000):
+    st = [find(load("hostile_lists", r), f"BM_StepIntoBlock/{n}") for r in R]
+    sc = [find(load("hostile_lists", r), f"BM_StepIntoBlockContainer/{n}") for r in R]
+    add(f"step into another block, {n} blocks, vs the container reader's find and read", [ms(b) for b in st], [ms(b) for b in sc],
+        [div(ms(a), ms(b)) for a, b in zip(st, sc)], "<= 1 ms" if n == 30000 else "-", " ms")
+# On the CPU time: both run on one thread, and the machine's other load
+# stretches the real time of either at random.
+tp = [find(load("tone_pipeline", r), "BM_Pipeline/Default") for r in R]
+tb = [find(load("tone_pipeline", r), "BM_Baseline_TablePerChannel") for r in R]
+add("tone pass (default) vs a bare table look-up pass, CPU time", [ms(b, "cpu_time") for b in tp], [ms(b, "cpu_time") for b in tb],
+    [div(ms(a, "cpu_time"), ms(b, "cpu_time")) for a, b in zip(tp, tb)], "<= 1.0", " ms")
+pc = [find(load("image_view_paint", r), "BM_PlainCopy4MiB") for r in R]
+for phase in (0, 16, 2048):
+    vp = [find(load("image_view_paint", r), f"BM_ViewPaint32ActualSize/target_phase:{phase}") for r in R]
+    add(f"view paint of a 1024^2 32-bit frame, target {phase} bytes past a page, vs a plain 4 MiB copy (medians of 5)",
+        [ms(b) for b in vp], [ms(b) for b in pc], [div(ms(a), ms(b)) for a, b in zip(vp, pc)], "<= 1.25", " ms")
 print("figure | value per run | anchor per run | ratio per run | target")
 for l in lines:
     print(" | ".join(l))

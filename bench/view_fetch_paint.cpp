@@ -32,6 +32,16 @@ void Draw(QImage& target, const QImage& image)
     painter.drawImage(QPoint(0, 0), image);
 }
 
+// Where the picture and the target lie against a page: a copy whose target
+// lies 1 to 63 bytes past its source modulo 4096 runs several times slower
+// on some processors (AMD's with fast string moves among them), so a figure
+// is read with these.
+void Phases(benchmark::State& state, const uint8_t* source, const QImage& target)
+{
+    state.counters["source_mod_4096"] = source ? static_cast<double>(reinterpret_cast<uintptr_t>(source) % 4096) : -1;
+    state.counters["target_mod_4096"] = static_cast<double>(reinterpret_cast<uintptr_t>(target.constBits()) % 4096);
+}
+
 // Fetch and draw through the document, of `paint` (the view's format) or
 // of the 24-bit picture.
 void ViewFetchAndDraw(benchmark::State& state, bool paint)
@@ -52,6 +62,7 @@ void ViewFetchAndDraw(benchmark::State& state, bool paint)
         Draw(target, BitmapImage(*bitmap));
         benchmark::DoNotOptimize(target.constBits());
     }
+    Phases(state, doc.GetShownPicture()->paint ? doc.GetShownPicture()->paint->bits() : nullptr, target);
     doc.OnCloseDocument();
 }
 
@@ -64,6 +75,7 @@ void BM_BareDrawImage32(benchmark::State& state)
         Draw(target, image);
         benchmark::DoNotOptimize(target.constBits());
     }
+    Phases(state, image.constBits(), target);
 }
 
 void BM_ViewFetchAndDraw(benchmark::State& state) { ViewFetchAndDraw(state, true); }

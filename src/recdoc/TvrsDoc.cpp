@@ -213,7 +213,8 @@ int CTvrsDoc::SelectFrameIn(RecordFileSet& files, const SBILIST& blocks, int16_t
 
 bool CTvrsDoc::IsBlockListEmpty() const
 {
-    if (GetBlockList().IsEmpty())
+    // The list itself, not a copy: this runs for every frame shown.
+    if (blockList.IsEmpty())
         return true;
     // The files' own blocks tell: the main list of files without a frame
     // still holds one block, made up from the first and last frame.
@@ -340,7 +341,7 @@ public:
     FileReader(CTvrsDoc& doc, bool display, std::unique_ptr<RecordFileSet> files, SBILIST blocks,
                std::shared_ptr<FrameReadShare> share)
         : doc_(doc), display_(display), files_(std::move(files)), blocks_(std::move(blocks)), share_(std::move(share)),
-          reads_(share_->Pool())
+          reads_(share_->Pool()), superimpose_(doc.GetSuperimposeSettings())
     {
     }
 
@@ -361,7 +362,7 @@ public:
             return nullptr;
         if (!display_)
             return frame;
-        return doc_.DrawSuperimpose(doc_.RenderComposed(frame), position, true);
+        return doc_.DrawSuperimpose(doc_.RenderComposed(frame), position, true, superimpose_);
     }
 
 private:
@@ -371,6 +372,9 @@ private:
     const SBILIST blocks_;
     const std::shared_ptr<FrameReadShare> share_;
     FrameReads reads_;
+    // Taken once for the run's frames: asking for them frame by frame made
+    // every worker take the document's lock once more for each frame.
+    const TvrsSuperimposeSettings superimpose_;
     bool seeded_ = false; // the rows shape taken from the share
 };
 
@@ -481,8 +485,10 @@ std::shared_ptr<const Bitmap> CTvrsDoc::Compose(const std::shared_ptr<const Bitm
 void CTvrsDoc::SetBlockList(const SBILIST& list)
 {
     CAviDoc::SetBlockList(list);
+    auto shared = std::make_shared<const SBILIST>(list);
     std::lock_guard lock(converterLock_);
     readBlocks_ = list;
+    textBlocks_ = std::move(shared);
 }
 
 void CTvrsDoc::SettingsChanged()

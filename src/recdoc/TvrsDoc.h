@@ -505,16 +505,29 @@ public:
     // display (conversion 0) or a conversion (1) shows them. skipRest 1
     // sets the counter and the time stamps only.
     void PrepareFrameTexts(const BlockFrame& position, int conversion, int skipRest);
+    // The same with the superimpose settings a caller took already.
+    void PrepareFrameTexts(const TvrsSuperimposeSettings& s, const BlockFrame& position, int conversion,
+                           int skipRest);
+    // The trigger-time list of the frame texts, parsed from the converter's
+    // text and kept while the open of openCount lasts.
+    std::shared_ptr<const CTrigTimeList> ParseTextTriggers(int32_t timeFormat, uint64_t openCount);
     // The shutter item of the frame; false when the file gives none.
     bool UpdateSpiShutterItem(const BlockFrame& position);
     // The event mark and signal markers of the frame from its flags.
     // onMark: the position is in the frame-mark set; showIndicator: the
     // frame shows event marks at all.
     void UpdateSpiEventMarks(const BlockFrame& position, bool onMark, bool showIndicator);
+    void UpdateSpiEventMarks(const TvrsSuperimposeSettings& s, const BlockFrame& position, bool onMark,
+                             bool showIndicator);
     // The items of the frame at position drawn on a copy of image (24-bit);
     // image itself when nothing is to be drawn.
     std::shared_ptr<const Bitmap> DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
                                                   const BlockFrame& position, bool conversion);
+    // The same with the settings a conversion's run took once at its start:
+    // its workers then draw without asking for them frame by frame.
+    std::shared_ptr<const Bitmap> DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
+                                                  const BlockFrame& position, bool conversion,
+                                                  const TvrsSuperimposeSettings& s);
     // Texts of the item set as last prepared (for the frame window and tests).
     std::string SpiCounterText() const;
     std::string SpiEventMarkText() const;
@@ -729,6 +742,9 @@ private:
     mutable win::WaitBarringMutex converterLock_;
     mutable RecordFileSet fileSet_{this};
     SBILIST readBlocks_; // the block list as the reads use it
+    // The same list for the frame texts, which read it for every frame and
+    // must not copy a list that grows with the blocks. Under converterLock_.
+    std::shared_ptr<const SBILIST> textBlocks_ = std::make_shared<const SBILIST>();
     // The document's own reads; at most the player's frame, a view's and a
     // reader's are held at once, more come from outside the pool.
     FrameReads reads_{std::make_shared<FramePool>(4)};
@@ -737,6 +753,12 @@ private:
     std::weak_ptr<FrameReadShare> readerShare_;
     int64_t frameBufferBytes_ = 0;
     bool filesOpen_ = false;
+    // The trigger-time list as the frame texts read it, parsed once per open
+    // (a T=0 change opens the files again): the list grows with the blocks and
+    // every frame's texts would parse it whole. Under converterLock_; an open
+    // counts up openCount_ so that a parse of the last open's text is not kept.
+    std::shared_ptr<const CTrigTimeList> textTriggers_;
+    uint64_t openCount_ = 0;
     int splitCode_ = 0;
     std::string splitText_; // the split check's offending paths
     bool takeFileOrientation_ = false; // this open takes the file's rotation and flips

@@ -250,6 +250,8 @@ bool CTvrsDoc::OpenFiles(const std::string& path, std::string& error, int displa
     {
         std::lock_guard lock(converterLock_);
         filesOpen_ = false;
+        textTriggers_.reset();
+        ++openCount_;
         if (filesCounted_ > 0) {
             openFileCount -= filesCounted_;
             filesCounted_ = 0;
@@ -513,6 +515,8 @@ bool CTvrsDoc::CloseMedia()
     if (filesOpen_)
         fileSet_.Clear();
     filesOpen_ = false;
+    textTriggers_.reset();
+    ++openCount_;
     if (filesCounted_ > 0) {
         openFileCount -= filesCounted_;
         filesCounted_ = 0;

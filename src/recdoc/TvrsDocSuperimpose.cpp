@@ -240,6 +240,12 @@ bool CTvrsDoc::UpdateSpiShutterItem(const BlockFrame& position)
 
 void CTvrsDoc::UpdateSpiEventMarks(const BlockFrame& position, bool onMark, bool showIndicator)
 {
+    UpdateSpiEventMarks(GetSuperimposeSettings(), position, onMark, showIndicator);
+}
+
+void CTvrsDoc::UpdateSpiEventMarks(const TvrsSuperimposeSettings& s, const BlockFrame& position, bool onMark,
+                                   bool showIndicator)
+{
     int16_t flags = 0;
     {
         std::lock_guard lock(converterLock_);
@@ -250,7 +256,6 @@ void CTvrsDoc::UpdateSpiEventMarks(const BlockFrame& position, bool onMark, bool
                 flags = 0;
         }
     }
-    const TvrsSuperimposeSettings s = GetSuperimposeSettings();
     const bool irig = s.irigLockEvent2;
     const bool debug = s.eventDebug;
     const char* mark = (flags & 3) == 3 ? "0" : (flags & 1) ? "1" : (flags & 2) ? "2" : "0";
@@ -270,16 +275,40 @@ void CTvrsDoc::UpdateSpiEventMarks(const BlockFrame& position, bool onMark, bool
     info.UpdateColors();
 }
 
+std::shared_ptr<const CTrigTimeList> CTvrsDoc::ParseTextTriggers(int32_t timeFormat, uint64_t openCount)
+{
+    auto parsed = std::make_shared<CTrigTimeList>();
+    parsed->Parse(GetTrigTimeListText(), timeFormat);
+    // A list that did not parse keeps the format it was asked for, so that
+    // it is not parsed again for every frame.
+    parsed->timeFormat = timeFormat;
+    std::lock_guard lock(converterLock_);
+    if (openCount == openCount_)
+        textTriggers_ = parsed;
+    return parsed;
+}
+
 void CTvrsDoc::PrepareFrameTexts(const BlockFrame& position, int conversion, int skipRest)
 {
-    const TvrsSuperimposeSettings s = GetSuperimposeSettings();
-    // The reads' copy of the block list: this runs on the player thread and
-    // on a conversion's workers too.
-    SBILIST list;
+    PrepareFrameTexts(GetSuperimposeSettings(), position, conversion, skipRest);
+}
+
+void CTvrsDoc::PrepareFrameTexts(const TvrsSuperimposeSettings& s, const BlockFrame& position, int conversion,
+                                 int skipRest)
+{
+    // The reads' block list, shared, not copied: this runs on the player
+    // thread and on a conversion's workers too.
+    std::shared_ptr<const SBILIST> blocks;
+    std::shared_ptr<const CTrigTimeList> triggers;
+    uint64_t openCount = 0;
     {
         std::lock_guard lock(converterLock_);
-        list = readBlocks_;
+        blocks = textBlocks_;
+        openCount = openCount_;
+        if (textTriggers_ && textTriggers_->timeFormat == blocks->timeFormat)
+            triggers = textTriggers_;
     }
+    const SBILIST& list = *blocks;
     const int32_t rate = GetRecordRate();
     const bool est = IsEstSyncOn(GetEstMode());
     const bool sizeOk = IsModelFrameSizeOk();
@@ -315,14 +344,14 @@ void CTvrsDoc::PrepareFrameTexts(const BlockFrame& position, int conversion, int
     GetFrameMarkSet(marks);
     const bool eventMarks =
         EventMarkSwitch(s.siType, s.custom.GetItem(CSpiParam::kFrame) != 0, conversion == 0, s.displayEventMarks);
-    UpdateSpiEventMarks(position, marks.Contains(position), eventMarks);
+    UpdateSpiEventMarks(s, position, marks.Contains(position), eventMarks);
     if (skipRest != 0)
         return;
 
-    CTrigTimeList triggers;
-    triggers.Parse(GetTrigTimeListText(), list.timeFormat);
+    if (!triggers)
+        triggers = ParseTextTriggers(list.timeFormat, openCount);
     const std::string triggerTime =
-        TriggerTimeItemText(triggers, list, rate, position.block, AbsoluteCounterLayout(s.time100ns));
+        TriggerTimeItemText(*triggers, list, rate, position.block, AbsoluteCounterLayout(s.time100ns));
 
     FrameTextValues values;
     values.conversion = conversion != 0;
@@ -398,17 +427,25 @@ void CTvrsDoc::LayOutSpiItems(int type, int width, int height, const TvrsSuperim
 std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
                                                        const BlockFrame& position, bool conversion)
 {
+    if (!image || image->isNull() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return image;
+    return DrawSuperimpose(image, position, conversion, GetSuperimposeSettings());
+}
+
+std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
+                                                       const BlockFrame& position, bool conversion,
+                                                       const TvrsSuperimposeSettings& s)
+{
     // Texts are measured and drawn with the platform's fonts, which a
     // program without a GUI application does not have.
     if (!image || image->isNull() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return image;
-    const TvrsSuperimposeSettings s = GetSuperimposeSettings();
     const bool needed =
         s.siType != 0 || s.siRecComment != 0 || s.spiImgSet != 0 || s.irigLockEvent2 || s.displayEventMarks;
     SpiDrawing drawing;
     {
         std::lock_guard lock(spiLock_);
-        PrepareFrameTexts(position, conversion ? 1 : 0, 0);
+        PrepareFrameTexts(s, position, conversion ? 1 : 0, 0);
         SetupSpiImage(s);
         // The style holds for every type: the standard layouts read the
         // custom-font switch as well.

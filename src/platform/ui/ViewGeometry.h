@@ -6,6 +6,8 @@
 // what the geometry answers. Header-only apart from widgets, so code that
 // measures painting runs exactly what the view runs.
 
+#include "platform/ui/PageSafeDraw.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -45,7 +47,7 @@ inline void PaintViewFrame(QPainter& painter, const ViewGeometry& geometry, cons
     if (image.isNull() || source.isEmpty() || target.isEmpty())
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(target, image, source);
+    DrawImagePageSafe(painter, target, image, source);
 }
 
 } // namespace ui

@@ -26,6 +26,16 @@ constexpr HalfIds kHalves[2] = {
 
 } // namespace
 
+bool SplitBarCommands::MovesPane(uint32_t id)
+{
+    for (const HalfIds& h : kHalves)
+        for (const uint32_t moving : {h.cmdPlay, h.cmdPlayOnly, h.cmdReverse, h.cmdLoopSwitch, h.cmdLoop, h.cmdBack,
+                                      h.cmdForward, h.cmdStart, h.cmdEnd, h.cmdMark})
+            if (id == moving)
+                return true;
+    return false;
+}
+
 SplitBarCommands::SplitBarCommands(std::unique_ptr<SplitBarHost> host) : host_(std::move(host)) {}
 
 void SplitBarCommands::Register(ui::CommandTarget& target)

@@ -268,7 +268,7 @@ void CThumbnailView::BuildPaneMenu(QMenu& menu, QPoint point)
     AddCommand(menu, ui::StringText(kFullScreen), kFullScreen, geometry.IsFitAt(at));
     AddCommand(menu, ui::StringText(IDS_ACTUAL_SIZE_TEXT), kActualSize, geometry.IsActualAt(at));
     QAction* maximize = AddCommand(menu, ui::StringText(kMaximize), kMaximize, layout_->GetLayoutCount() == 1);
-    maximize->setEnabled(layout_->PanesPort().GetCountAtOpening() > 1 && layout_->Panes());
+    maximize->setEnabled(layout_->PanesPort().GetCountAtOpening() > 1 && layout_->Panes() && !layout_->IsLayoutBusy());
     CBNLightDoc* doc = layout_->GetLayoutPaneDoc(pane);
     if (!doc)
         return;
@@ -285,7 +285,10 @@ void CThumbnailView::BuildPaneMenu(QMenu& menu, QPoint point)
     menu.addAction(ui::StringText(IDS_PANE_ANNOTATION_TEXT))->setData(static_cast<uint>(kAnnotation));
     menu.addSeparator();
     menu.addAction(ui::StringText(IDS_PANE_PROPERTY_TEXT))->setData(static_cast<uint>(kProperty));
-    menu.addAction(ui::StringText(IDS_PANE_CLOSE_FILE_TEXT))->setData(static_cast<uint>(kCloseFile));
+    QAction* close = menu.addAction(ui::StringText(IDS_PANE_CLOSE_FILE_TEXT));
+    close->setData(static_cast<uint>(kCloseFile));
+    // A busy layout keeps its panes (CThumbnailDoc::IsLayoutBusy).
+    close->setEnabled(!layout_->IsLayoutBusy());
 }
 
 void CThumbnailView::RunPaneCommand(uint32_t id, QPoint point)
@@ -314,7 +317,7 @@ void CThumbnailView::RunPaneCommand(uint32_t id, QPoint point)
     case kMaximize: {
         LayoutPaneTable* table = layout_->Panes();
         const int opened = layout_->PanesPort().GetCountAtOpening();
-        if (!table || opened <= 1)
+        if (!table || opened <= 1 || layout_->IsLayoutBusy())
             return;
         const bool maximised = table->GetLayoutCount() != opened;
         const int a = maximised ? table->GetMaximisedPane() : pane;

@@ -56,7 +56,6 @@ public:
     // The layout window closes: a run ends after its current page and lets
     // go of the layout.
     bool StopRunningExport() override;
-    bool IsExportRunning() const override { return IsRunning(); }
 
     void OnCreate();
     void ShowProgress(int done, int total);

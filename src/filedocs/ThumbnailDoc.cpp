@@ -445,8 +445,7 @@ OverlayListEdit CThumbnailDoc::EditPaneOverlayList(int pane) const
 {
     if (pane < 0 || pane >= kMaxPanes)
         return {};
-    auto lock = LockPicture();
-    return OverlayListEdit(overlays_[static_cast<size_t>(pane)].get(), std::move(lock));
+    return OverlayListEdit(overlays_[static_cast<size_t>(pane)].get(), pictureLock_);
 }
 
 bool CThumbnailDoc::SwapPaneOverlays(int a, int b)

@@ -1,4 +1,5 @@
 #include "app/ui/TestCommands.h"
+#include "docview/FrameCommandIds.h"
 
 #include "app/Menu120CommandIds.h"
 #include "app/OpenPort.h"
@@ -224,7 +225,7 @@ void AppTestCommands::OnLayout(int paneCount)
             CThumbnailView* view = frame ? frame->LayoutView() : nullptr;
             if (view && ChosenPaneCount() != PaneCount()) {
                 const PixelRect cell = layout->GetImageLayout().GetImageRect(0);
-                view->RunPaneCommand(CThumbnailView::kMaximize,
+                view->RunPaneCommand(kCmdPaneMaximize,
                                      QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
             }
             if (PaneCount() == paneCount)
@@ -690,7 +691,7 @@ void AppTestCommands::ClearTestInformation()
         camInfo_->Clear();
     if (camCtrl_) {
         camCtrl_->ClearSelectors();
-        for (int id : {BarIds::kZoomTool, BarIds::kHandTool, BarIds::kFullScreen})
+        for (int id : {kCmdZoomTool, kCmdHandTool, kCmdFullScreen})
             if (QAbstractButton* button = camCtrl_->Button(id))
                 button->setEnabled(false);
     }

@@ -147,7 +147,7 @@ void CThumbnailChildFrame::MapViewCommands()
     for (const uint32_t id : {kCmdEnableTrimming, kCmdEditTrimming})
         MapUpdate(id, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
     // Checked while every pane shown is fitted to its cell.
-    MapUpdate(BarIds::kFullScreen, [this](ui::CommandUpdate& cmd) {
+    MapUpdate(kCmdFullScreen, [this](ui::CommandUpdate& cmd) {
         cmd.Enable(true);
         const LiveBackParam geometry = layout_.GetImageLayout();
         bool fitted = layout_.GetLayoutCount() > 0;
@@ -189,16 +189,16 @@ void CThumbnailChildFrame::ToneDialogsHidden() { imageQuality_->DialogsHidden();
 void CThumbnailChildFrame::RunPaneWindowCommand(uint32_t id, int pane)
 {
     switch (id) {
-    case CThumbnailView::kImageQuality: OnImageQuality(); return;
-    case CThumbnailView::kAnnotation:
+    case kCmdPaneImageQuality: OnImageQuality(); return;
+    case kCmdPaneAnnotation:
         if (ui::CommandRouter* router = Router())
             router->Execute(kCmdAnnotation);
         return;
-    case CThumbnailView::kProperty:
+    case kCmdPaneProperty:
         if (CBNLightDoc* doc = layout_.GetLayoutPaneDoc(pane))
             ShowProperty(*doc);
         return;
-    case CThumbnailView::kCloseFile:
+    case kCmdPaneCloseFile:
         if (layout_.GetLayoutPaneDoc(pane) && services_.closePaneFile)
             services_.closePaneFile(pane);
         return;

@@ -39,8 +39,6 @@ namespace {
 
 using program_test::RunningProgram;
 
-// The "Report" button of the camera control bar.
-constexpr int kReportButton = 2481;
 
 std::string WriteTest(const RunningProgram& program, const std::string& name)
 {
@@ -191,7 +189,7 @@ TEST(ReportCommand, ThreeFramesOfATwoPaneLayoutBecomeAWordReport)
     EXPECT_EQ(frame->findChildren<CReportExportDlg*>().size(), 1);
     EXPECT_EQ(dialog->FramePage()->FrameCount(), 3);
     dialog->hide();
-    program.Tests().CamCtrl()->Button(kReportButton)->click();
+    program.Tests().CamCtrl()->Button(kCmdReportButton)->click();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(frame->findChildren<CReportExportDlg*>().size(), 1);
 }

@@ -101,6 +101,21 @@ std::vector<QImage> PagePictures(const std::string& path, int pages)
     return pictures;
 }
 
+// The report dialog of a two-pane layout of the test in `folder`, listing
+// `frames` frames (every second one); null when a step failed.
+CReportExportDlg* OpenReportDialog(RunningProgram& program, const std::string& folder, int frames)
+{
+    if (program.Tests().OpenTestFolder(2, folder, -1) != 1 || !program.Tests().LayoutFrame())
+        return nullptr;
+    program.App().OptionStore().Options.Report.OpenOutputFolderAfterExported = 0;
+    if (!program.Command(kCmdCreateReport))
+        return nullptr;
+    auto* dialog = program.Tests().LayoutFrame()->findChild<CReportExportDlg*>();
+    for (int f = 0; dialog && f < frames; ++f)
+        dialog->FramePage()->AddFrameRow(0, 2 * f);
+    return dialog;
+}
+
 // Runs the layout window's report dialog over the frames into a Word file
 // and waits for its end.
 ReportRunResult RunReport(CReportExportDlg& dialog, const std::string& target)
@@ -256,16 +271,10 @@ TEST(ReportCommand, AReportMadeWhileTheLayoutPlaysShowsTheFramesAStillOneShows)
     ui::MessageBoxAnswers boxes;
     RunningProgram program;
     ASSERT_TRUE(program.Started());
-    ASSERT_EQ(program.Tests().OpenTestFolder(2, WriteTest(program, "Test_P"), -1), 1);
-    CThumbnailChildFrame* frame = program.Tests().LayoutFrame();
-    ASSERT_NE(frame, nullptr);
-    program.App().OptionStore().Options.Report.OpenOutputFolderAfterExported = 0;
-    ASSERT_TRUE(program.Command(kCmdCreateReport));
-    auto* dialog = frame->findChild<CReportExportDlg*>();
-    ASSERT_NE(dialog, nullptr);
     const int frames = 12;
-    for (int f = 0; f < frames; ++f)
-        dialog->FramePage()->AddFrameRow(0, 2 * f);
+    CReportExportDlg* dialog = OpenReportDialog(program, WriteTest(program, "Test_P"), frames);
+    ASSERT_NE(dialog, nullptr);
+    CThumbnailChildFrame* frame = program.Tests().LayoutFrame();
     const std::string still = program.Path("still.docx");
     ASSERT_EQ(RunReport(*dialog, still).outcome, ReportRunResult::Outcome::Written);
     const std::vector<QImage> expected = PagePictures(still, frames);
@@ -358,16 +367,10 @@ TEST_P(ReportWhilePanesChange, EveryPageShowsThePanesTheRunTook)
     RunningProgram program;
     ASSERT_TRUE(program.Started());
     const std::string other = WriteTwoKindTest(program, "Test_Q");
-    ASSERT_EQ(program.Tests().OpenTestFolder(2, WriteTwoKindTest(program, "Test_P"), -1), 1);
-    CThumbnailChildFrame* frame = program.Tests().LayoutFrame();
-    ASSERT_NE(frame, nullptr);
-    program.App().OptionStore().Options.Report.OpenOutputFolderAfterExported = 0;
-    ASSERT_TRUE(program.Command(kCmdCreateReport));
-    auto* dialog = frame->findChild<CReportExportDlg*>();
-    ASSERT_NE(dialog, nullptr);
     const int frames = 12;
-    for (int f = 0; f < frames; ++f)
-        dialog->FramePage()->AddFrameRow(0, 2 * f);
+    CReportExportDlg* dialog = OpenReportDialog(program, WriteTwoKindTest(program, "Test_P"), frames);
+    ASSERT_NE(dialog, nullptr);
+    CThumbnailChildFrame* frame = program.Tests().LayoutFrame();
     const std::string reference = program.Path("reference.docx");
     ASSERT_EQ(RunReport(*dialog, reference).outcome, ReportRunResult::Outcome::Written);
     const std::vector<QImage> expected = PagePictures(reference, frames);

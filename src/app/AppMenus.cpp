@@ -1,4 +1,5 @@
 #include "app/AppMenus.h"
+#include "docview/FrameCommandIds.h"
 
 #include "app/Menu120CommandIds.h"
 #include "docview/ChildFrameRules.h"
@@ -91,9 +92,9 @@ const std::vector<Accelerator>& AcceleratorTable120()
         {kKeyJumpToFirst, "Ctrl+Shift+Home"},
         {kKeyJumpToLast, "Ctrl+Shift+End"},
         {kCmdParamDetail, "Ctrl+D"},
-        {BarIds::kHandTool, "Ctrl+H"},
-        {BarIds::kZoomTool, "Ctrl+Z"},
-        {BarIds::kFullScreen, "Ctrl+F"},
+        {kCmdHandTool, "Ctrl+H"},
+        {kCmdZoomTool, "Ctrl+Z"},
+        {kCmdFullScreen, "Ctrl+F"},
         {kCmdActualSize, "Ctrl+A"},
         {kCmdZoomIn, "Ctrl++"},
         {kCmdZoomOut, "Ctrl+-"},

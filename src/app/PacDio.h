@@ -21,7 +21,6 @@ public:
 
     // Replaces the driver (closing an open device first).
     void SetDriver(std::unique_ptr<DioDriver> driver);
-    bool HasDriver() const { return driver_ != nullptr; }
 
     bool Open(const std::string& deviceName);
     bool Close();

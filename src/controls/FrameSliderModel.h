@@ -60,7 +60,6 @@ public:
     bool SetMarks(const std::string& text);
     const std::vector<int32_t>& Marks() const { return marks_; }
     bool SetBlockListText(int16_t kind, const std::string& text);
-    int16_t BlockListKind() const { return blockKind_; }
     const std::string& BlockListText() const { return blockText_; }
     bool SetCaption(const std::string& text);
     const std::string& Caption() const { return caption_; }

@@ -73,7 +73,10 @@ CBNLightDoc::~CBNLightDoc()
     assert(pins.load() == 0 && "a pinned document must not be destroyed");
     frameMarks.Clear();
     FreeBitmap();
-    OpenWaveTabViews().erase(this);
+    // The last owner may be a worker's pin, so the destructor leaves the
+    // views' registry (user-interface thread only) alone: a wave view lets go
+    // of its document as the view is torn down, on that thread.
+    assert(!waveTabView && "a document outlives its wave view");
 }
 
 bool CBNLightDoc::OnOpenDocument(const std::string& path) { return ui::Document::OnOpenDocument(path); }

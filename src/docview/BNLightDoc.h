@@ -442,9 +442,6 @@ public:
     // The rate label put aside while a long-press step play runs.
     void SetSavedPlayRateLabel(const std::string& label) { savedPlayRateLabel = label; }
     const std::string& GetSavedPlayRateLabel() const { return savedPlayRateLabel; }
-    // Cleared for every pane document when independent two-pane play starts.
-    void SetPaneDrawFlag(int flag) { paneDrawFlag = flag; }
-    int GetPaneDrawFlag() const { return paneDrawFlag; }
     // Also stores whether the mode is 1 as the setting for new documents.
     void SetFrameCounterMode(int mode);
     void SetLoopPlay(int flag);

@@ -82,7 +82,9 @@ namespace BarIds {
 inline constexpr int kCurFrame = 1015, kStartFrame = 1107, kEndFrame = 1105;
 inline constexpr int kCurBlock = 1233, kStartBlock = 1234, kEndBlock = 1235;
 inline constexpr int kZoomEdit = 1032, kZoomSpin = 1050, kPlayRate = 1295, kPlayState = 1199;
-inline constexpr int kHandTool = 1045, kZoomTool = 1046, kThirdTool = 1047, kFullScreen = 32973;
+// The hand, zoom and full-screen tools are kCmdHandTool, kCmdZoomTool and
+// kCmdFullScreen (FrameCommandIds.h).
+inline constexpr int kThirdTool = 1047;
 inline constexpr int kNoHandler = 1012, kCutOut = 1204, kCamView = 1023;
 // Split bar edits, left then right.
 inline constexpr std::array<int, 6> kSplitEdits = {2551, 2553, 2555, 2571, 2573, 2575};

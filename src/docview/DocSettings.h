@@ -109,8 +109,6 @@ public:
     virtual std::string GetStepPlayRateText() const { return "1"; }
     virtual WaveViewSettings GetWaveViewSettings() const { return waveView_; }
     virtual void SetWaveViewSettings(const WaveViewSettings& settings) { waveView_ = settings; }
-    // The warning-display flag of the application.
-    virtual int GetWarningDisplay() const { return warningDisplay_; }
     virtual void SetWarningDisplay(int flag) { warningDisplay_ = flag; }
 
 private:

@@ -50,6 +50,18 @@ inline constexpr std::array<IconButton, 15> kMainBarButtons{{{1033, 203}, {1035,
 inline constexpr std::array<int, 3> kStepBackCommands{kCmdStepBackward, kCmdStepBackwardPress, kCmdStepBackwardRelease};
 inline constexpr std::array<int, 3> kStepForwardCommands{kCmdStepForward, kCmdStepForwardPress, kCmdStepForwardRelease};
 
+// The commands of the two-pane toolbar's halves, left then right.
+inline constexpr uint32_t kCmdLeftJumpToStart = 2541, kCmdLeftStepBackward = 2543, kCmdLeftStop = 2545,
+                          kCmdLeftPlay = 2546, kCmdLeftStepForward = 2547, kCmdLeftJumpToEnd = 2548,
+                          kCmdLeftJumpToMark = 2549, kCmdLeftSetStart = 2557, kCmdLeftSetEnd = 2558,
+                          kCmdLeftReversePlay = 2590, kCmdLeftLoopSwitch = 2594, kCmdLeftPlayback = 2596,
+                          kCmdLeftLoopPlayback = 2598;
+inline constexpr uint32_t kCmdRightJumpToStart = 2560, kCmdRightStepBackward = 2561, kCmdRightStop = 2562,
+                          kCmdRightPlay = 2563, kCmdRightStepForward = 2564, kCmdRightJumpToEnd = 2565,
+                          kCmdRightJumpToMark = 2567, kCmdRightSetStart = 2568, kCmdRightSetEnd = 2577,
+                          kCmdRightReversePlay = 2591, kCmdRightLoopSwitch = 2595, kCmdRightPlayback = 2597,
+                          kCmdRightLoopPlayback = 2599;
+
 // One half of the two-pane toolbar: its buttons, and the long-press step
 // buttons with their commands (button, press, release).
 struct SplitHalfButtons {
@@ -59,17 +71,31 @@ struct SplitHalfButtons {
     std::array<int, 3> stepForward;
 };
 inline constexpr SplitHalfButtons kLeftHalfButtons{
-    {{{2541, 203}, {2543, 189}, {2545, 198}, {2546, 199}, {2547, 197}, {2548, 194}, {2549, 205}, {2557, 211},
-      {2558, 210}}},
+    {{{kCmdLeftJumpToStart, 203},
+      {kCmdLeftStepBackward, 189},
+      {kCmdLeftStop, 198},
+      {kCmdLeftPlay, 199},
+      {kCmdLeftStepForward, 197},
+      {kCmdLeftJumpToEnd, 194},
+      {kCmdLeftJumpToMark, 205},
+      {kCmdLeftSetStart, 211},
+      {kCmdLeftSetEnd, 210}}},
     2660,
-    {2543, 2579, 2583},
-    {2547, 2581, 2585}};
+    {kCmdLeftStepBackward, 2579, 2583},
+    {kCmdLeftStepForward, 2581, 2585}};
 inline constexpr SplitHalfButtons kRightHalfButtons{
-    {{{2560, 203}, {2561, 189}, {2562, 198}, {2563, 199}, {2564, 197}, {2565, 194}, {2567, 205}, {2568, 211},
-      {2577, 210}}},
+    {{{kCmdRightJumpToStart, 203},
+      {kCmdRightStepBackward, 189},
+      {kCmdRightStop, 198},
+      {kCmdRightPlay, 199},
+      {kCmdRightStepForward, 197},
+      {kCmdRightJumpToEnd, 194},
+      {kCmdRightJumpToMark, 205},
+      {kCmdRightSetStart, 211},
+      {kCmdRightSetEnd, 210}}},
     2661,
-    {2561, 2586, 2588},
-    {2564, 2587, 2589}};
+    {kCmdRightStepBackward, 2586, 2588},
+    {kCmdRightStepForward, 2587, 2589}};
 
 // The rate item a half of the two-pane toolbar selects after its list is
 // filled; -1 when the list does not hold it.

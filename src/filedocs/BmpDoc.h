@@ -49,7 +49,6 @@ public:
     // Reads the sidecar into the information text and lines; always true.
     virtual bool LoadInfoText();
 
-    const FrameMap& GetFrameMap() const { return frameMap; }
 
 protected:
     std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) override;

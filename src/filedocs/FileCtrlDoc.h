@@ -123,7 +123,6 @@ public:
     std::string GetBlockInfoText() const override;
     const std::string& GetTriggerModeText() const { return trigModeText; }
     const std::string& GetCameraType() const { return cameraType; }
-    const std::string& GetSensorFilterText() const { return sensorFilterText; }
     const std::string& GetColorTypeText() const { return colorTypeText; }
     bool HasInformation() const { return infoFlag != 0; }
     // Seconds from the recording time to the trigger frame's exposure centre;

@@ -80,7 +80,7 @@ bool SelectOnlyOverlay(CThumbnailDoc& layout, const LayoutOverlayTarget& target)
 {
     bool changed = DeselectAllOverlays();
     const OverlayListEdit list = layout.EditPaneOverlayList(target.pane);
-    const int k = IndexIn(list.get(), target);
+    const int k = IndexIn(list ? &*list : nullptr, target);
     if (k >= 0) {
         COverlayObject* object = list->GetAt(k);
         changed = changed || !object->selected;
@@ -109,7 +109,7 @@ bool RunOverlayCommand(CThumbnailDoc& layout, const LayoutOverlayTarget& target,
     if (id == kCmdOverlayEdit || !CanRunOverlayCommand(layout, target, id))
         return false;
     const OverlayListEdit list = layout.EditPaneOverlayList(target.pane);
-    if (IndexIn(list.get(), target) < 0)
+    if (IndexIn(list ? &*list : nullptr, target) < 0)
         return false;
     switch (id) {
     case kCmdOverlayDelete:
@@ -160,7 +160,7 @@ std::optional<AnnotationItem> AnnotationOf(const CThumbnailDoc& layout, const La
 bool ApplyEditedAnnotation(CThumbnailDoc& layout, const LayoutOverlayTarget& target, const AnnotationItem& item)
 {
     const OverlayListEdit list = layout.EditPaneOverlayList(target.pane);
-    const int k = IndexIn(list.get(), target);
+    const int k = IndexIn(list ? &*list : nullptr, target);
     COverlayObject* object = k >= 0 ? list->GetAt(k) : nullptr;
     if (!IsAnnotationBox(object))
         return false;

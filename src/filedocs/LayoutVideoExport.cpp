@@ -203,6 +203,9 @@ LayoutVideoExport::Result LayoutVideoExport::Run()
     total_ = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
     done_ = 0;
     const BlockFrame saved = doc_.GetCurFrame();
+    // Every frame shows the panes as they were at the start.
+    const CThumbnailDoc::BusyHold busy = doc_.HoldBusy();
+    const LayoutPaneSnapshot panes = doc_.PanesPort().Snapshot();
 
     Result result = Result::Failed;
     incompletePath_.clear();
@@ -225,7 +228,7 @@ LayoutVideoExport::Result LayoutVideoExport::Run()
                 for (int32_t n = run.first; ok && n <= run.last && !stop_; ++n) {
                     const BlockFrame position(run.block, n);
                     const double seconds = doc_.FrameToTime(n, rate);
-                    ok = doc_.SyncPanesToTime(position, seconds);
+                    ok = doc_.SyncPanesToTime(panes, position, seconds);
                     const std::shared_ptr<const Bitmap> picture = doc_.GetBitmap();
                     const std::shared_ptr<const Bitmap> graph = graph_ ? graph_(seconds * 1000.0) : nullptr;
                     ok = ok && picture &&
@@ -253,6 +256,6 @@ LayoutVideoExport::Result LayoutVideoExport::Run()
     }
     // Not committed: nothing stays under the output's name.
     writer.Abandon();
-    doc_.SyncPanesToTime(saved, doc_.FrameToTime(saved.frame, rate));
+    doc_.SyncPanesToTime(panes, saved, doc_.FrameToTime(saved.frame, rate));
     return result;
 }

@@ -49,3 +49,12 @@ inline constexpr uint32_t kCmdOverlayEdit = 40288, kCmdOverlayDelete = 40289, kC
 // The camera control bar's buttons that run the layout's Tools items.
 inline constexpr uint32_t kCmdMeasurementButton = 2472, kCmdImageOverlayButton = 2473, kCmdReportButton = 2481,
                           kCmdImageQualityButton = 2483;
+
+// The layout pane's popup menu: fit and actual size at the point, maximise,
+// the turns (kCmdPaneRotate0 + 1..3 for 90..270), the flips, image quality,
+// the trimming pair, property, "Close this file" and annotation.
+inline constexpr uint32_t kCmdPaneActualSize = 40161, kCmdPaneFullScreen = 40164, kCmdPaneMaximize = 33135,
+                          kCmdPaneRotate0 = 40204, kCmdPaneTopBottom = 40208, kCmdPaneLeftRight = 40209,
+                          kCmdPaneImageQuality = 40270, kCmdPaneEnableTrimming = 40266,
+                          kCmdPaneEditTrimming = 40267, kCmdPaneProperty = 33136, kCmdPaneCloseFile = 40265,
+                          kCmdPaneAnnotation = 40290;

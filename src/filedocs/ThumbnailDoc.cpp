@@ -293,13 +293,17 @@ void CThumbnailDoc::StopLinkedPlayback()
 
 bool CThumbnailDoc::SyncPanesToTime(const BlockFrame& position, double seconds)
 {
+    // The panes of this synchronisation, pinned until it ends; the table is
+    // not read again.
+    return SyncPanesToTime(panes_->Snapshot(), position, seconds);
+}
+
+bool CThumbnailDoc::SyncPanesToTime(const LayoutPaneSnapshot& panes, const BlockFrame& position, double seconds)
+{
     synchronising_ = true;
     Lock();
     bool ok = true;
     try {
-        // The panes of this synchronisation, pinned until it ends; the table
-        // is not read again.
-        const LayoutPaneSnapshot panes = panes_->Snapshot();
         const std::vector<PaneTiming> timings = PaneTimings(panes);
         const std::shared_ptr<const SBILIST> layoutList = PlaybackSnapshot()->blocks;
         {
@@ -472,8 +476,7 @@ OverlayListEdit CThumbnailDoc::EditPaneOverlayList(int pane) const
 {
     if (pane < 0 || pane >= kMaxPanes)
         return {};
-    auto lock = LockPicture();
-    return OverlayListEdit(overlays_[static_cast<size_t>(pane)].get(), std::move(lock));
+    return OverlayListEdit(overlays_[static_cast<size_t>(pane)].get(), pictureLock_);
 }
 
 bool CThumbnailDoc::SwapPaneOverlays(int a, int b)

@@ -41,6 +41,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 class OverlayList;
@@ -117,6 +118,8 @@ public:
     // Moves every pane to the time and draws the panes. Takes the layout's
     // lock; false when cancelled (SetCancelSync) or a pane failed.
     bool SyncPanesToTime(const BlockFrame& position, double seconds);
+    // The same over the panes given (a run's own snapshot), the table unread.
+    bool SyncPanesToTime(const LayoutPaneSnapshot& panes, const BlockFrame& position, double seconds);
     bool ResyncPanes();
     // The layout frame's position slot: false while synchronising; a seek
     // while playing; else the panes move now.
@@ -135,6 +138,43 @@ public:
     // and updates the time axis (the layout count changed).
     void StopPanesAndRebuild();
     void StopLinkedPlayback();
+
+    // ---- the layout busy ----
+    // A report or a video export reads the panes it took at its start from
+    // its first page to its last: while one runs it holds the layout busy,
+    // and every change of the panes (their count, a recording in or out)
+    // and every command that moves the layout or its panes asks IsLayoutBusy
+    // and is refused.
+    // The hold may end on any thread.
+    class BusyHold {
+    public:
+        BusyHold() = default;
+        explicit BusyHold(std::atomic<int>& count) : count_(&count) { ++*count_; }
+        BusyHold(BusyHold&& other) noexcept : count_(std::exchange(other.count_, nullptr)) {}
+        BusyHold& operator=(BusyHold&& other) noexcept
+        {
+            if (this != &other) {
+                Release();
+                count_ = std::exchange(other.count_, nullptr);
+            }
+            return *this;
+        }
+        BusyHold(const BusyHold&) = delete;
+        BusyHold& operator=(const BusyHold&) = delete;
+        ~BusyHold() { Release(); }
+
+    private:
+        void Release()
+        {
+            if (count_)
+                --*count_;
+            count_ = nullptr;
+        }
+        std::atomic<int>* count_ = nullptr;
+    };
+    // The hold must end before the layout does: its holder pins the layout.
+    [[nodiscard]] BusyHold HoldBusy() { return BusyHold(busy_); }
+    bool IsLayoutBusy() const { return busy_.load() > 0; }
 
     // ---- drawing (ThumbnailDocDraw.cpp) ----
     // The view's client rectangle; an empty one means 640 x 480.
@@ -225,6 +265,7 @@ private:
     std::array<bool, kMaxPanes> placeholder_{};
     std::vector<WaveDataPtr> linkedWaves_;
 
+    std::atomic<int> busy_{0};
     std::atomic<bool> synchronising_{true};
     std::atomic<bool> cancelSync_{false};
     std::atomic<int> selectedPane_{-1};

@@ -100,7 +100,6 @@ public:
     int32_t ReadStreamChunk(uint64_t stream, uint32_t id, void* buffer, int32_t bufferSize, int32_t* size);
 
     size_t VideoStreamCount() const { return videos_.size(); }
-    size_t AudioStreamCount() const { return audios_.size(); }
     // Frames of a video stream, 0 for no such stream.
     uint32_t FrameCount(uint64_t stream) const;
     bool UsesOpenDmlIndex() const { return openDmlIndex_; }

@@ -25,10 +25,8 @@ public:
 
     // The size the file would have: the end of the furthest write.
     int64_t Size() const { return size_; }
-    uint64_t BytesWritten() const { return bytesWritten_; }
     uint64_t Seeks() const { return seeks_; }
     bool Committed() const { return committed_; }
-    bool Discarded() const { return discarded_; }
     // The kept bytes at [offset, offset + size), latest write winning; false
     // when any of them belongs to a write that was not kept.
     bool ReadBack(int64_t offset, size_t size, std::vector<uint8_t>& out) const;

@@ -25,7 +25,6 @@ public:
     // A stream data chunk of the frame stream's file.
     int32_t WriteData(uint32_t ckid, const void* data, int32_t size) override = 0;
 
-    int32_t FrameSizeEstimate() const { return m_FrameSizeEstimate; }
     // A smaller file than 2 GiB (a volume or a caller that allows less).
     void SetSizeLimit(int64_t bytes) { m_SizeLimit = bytes > 0 && bytes < SizeLimit ? bytes : SizeLimit; }
 

@@ -56,9 +56,7 @@ public:
     int32_t GetHour() const { return hour_; }
     int32_t GetMinute() const { return minute_; }
     const std::string& YearText() const { return yearText_; }
-    const std::string& MonthText() const { return monthText_; }
     const std::string& DayText() const { return dayText_; }
-    const std::string& HourText() const { return hourText_; }
     const std::string& MinuteText() const { return minuteText_; }
 
     int32_t GetNumber() const { return number_; }

@@ -28,7 +28,7 @@ bool NeedsComposedImage(const CThumbnailDoc* layout)
 }
 
 ThumbnailReportSource::ThumbnailReportSource(CThumbnailDoc& layout)
-    : layout_(std::static_pointer_cast<CThumbnailDoc>(layout.Pin())), panes_(layout.PanesPort().Snapshot()),
+    : layout_(std::static_pointer_cast<CThumbnailDoc>(layout.Pin())), busy_(layout.HoldBusy()), panes_(layout.PanesPort().Snapshot()),
       composed_(NeedsComposedImage(&layout))
 {
 }
@@ -62,7 +62,7 @@ bool ThumbnailReportSource::MoveTo(const BlockFrame& position, double seconds)
     layout_->Lock();
     bool ok = false;
     try {
-        ok = layout_->SyncPanesToTime(position, seconds);
+        ok = layout_->SyncPanesToTime(panes_, position, seconds);
         for (int pane = 0; pane < LayoutPanesPort::kMaxPanes; ++pane)
             pictures_[static_cast<size_t>(pane)] = TakePicture(pane);
     } catch (...) {

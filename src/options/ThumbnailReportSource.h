@@ -8,12 +8,11 @@
 // the pane documents' pictures would lack it.
 
 #include "filedocs/LayoutPanes.h"
+#include "filedocs/ThumbnailDoc.h"
 #include "options/ReportExportRun.h"
 
 #include <array>
 #include <memory>
-
-class CThumbnailDoc;
 
 class ThumbnailReportSource : public ReportLayoutSource {
 public:
@@ -38,6 +37,7 @@ private:
     std::shared_ptr<const Bitmap> TakePicture(int pane) const;
 
     std::shared_ptr<CThumbnailDoc> layout_;
+    CThumbnailDoc::BusyHold busy_;
     LayoutPaneSnapshot panes_;
     bool composed_ = false;
     std::array<std::shared_ptr<const Bitmap>, LayoutPanesPort::kMaxPanes> pictures_;

@@ -109,9 +109,9 @@ std::unique_ptr<COverlayRect> MakeAnalysisOverlay(uint32_t id, win::COLORREF col
     return Finish(CreateAnnotationOverlay(item, AnalysisOverlayName(id)), true);
 }
 
-void RecolourOverlay(OverlayList* overlays, const std::string& name, win::COLORREF color)
+void RecolourOverlay(OverlayList& overlays, const std::string& name, win::COLORREF color)
 {
-    auto* overlay = overlays ? dynamic_cast<COverlayRect*>(overlays->Find(name)) : nullptr;
+    auto* overlay = dynamic_cast<COverlayRect*>(overlays.Find(name));
     if (!overlay)
         return;
     AnnotationItem item = AnnotationItem::FromOverlay(*overlay);
@@ -124,9 +124,9 @@ void RecolourOverlay(OverlayList* overlays, const std::string& name, win::COLORR
     overlay->key = item.ToJson();
 }
 
-void SetOverlayVisible(OverlayList* overlays, const std::string& name, bool visible)
+void SetOverlayVisible(OverlayList& overlays, const std::string& name, bool visible)
 {
-    COverlayObject* overlay = overlays ? overlays->Find(name) : nullptr;
+    COverlayObject* overlay = overlays.Find(name);
     if (!overlay)
         return;
     overlay->visible = visible ? 1 : 0;

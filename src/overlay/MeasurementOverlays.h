@@ -27,6 +27,6 @@ std::unique_ptr<COverlayRect> MakePointOverlay(int32_t id, win::COLORREF color, 
 std::unique_ptr<COverlayRect> MakeAnalysisOverlay(uint32_t id, win::COLORREF color);
 // Border and background take the colour, the text its complement; nothing
 // when the list has no overlay of that name.
-void RecolourOverlay(OverlayList* overlays, const std::string& name, win::COLORREF color);
+void RecolourOverlay(OverlayList& overlays, const std::string& name, win::COLORREF color);
 // Shows or hides the overlay; a hidden one is deselected.
-void SetOverlayVisible(OverlayList* overlays, const std::string& name, bool visible);
+void SetOverlayVisible(OverlayList& overlays, const std::string& name, bool visible);

@@ -9,7 +9,9 @@
 // Keep one for the length of one change on the user-interface thread: no
 // redraw, frame load, modal wait or message box under it (a synchronisation
 // takes the layout's frame lock before the picture lock). An empty edit has
-// no list (a pane without one).
+// no list (a pane without one). The list is reached only through the edit,
+// so no change outlives the lock: the edit hands out no pointer to keep,
+// and there is no edit without the lock.
 
 #include "platform/win/HeldLocks.h"
 
@@ -21,13 +23,11 @@ class OverlayList;
 class OverlayListEdit {
 public:
     OverlayListEdit() = default;
-    // A list drawn under `lock`'s mutex, which the edit holds.
-    OverlayListEdit(OverlayList* list, std::unique_lock<win::WaitBarringMutex> lock)
-        : lock_(list ? std::move(lock) : std::unique_lock<win::WaitBarringMutex>()), list_(list)
+    // A list drawn under `drawerLock`, which the edit takes and holds.
+    OverlayListEdit(OverlayList* list, win::WaitBarringMutex& drawerLock)
+        : lock_(list ? std::unique_lock(drawerLock) : std::unique_lock<win::WaitBarringMutex>()), list_(list)
     {
     }
-    // A list that no other thread reads (a document's own, drawn by its view).
-    explicit OverlayListEdit(OverlayList* list) : list_(list) {}
 
     OverlayListEdit(OverlayListEdit&& other) noexcept
         : lock_(std::move(other.lock_)), list_(std::exchange(other.list_, nullptr))
@@ -41,7 +41,6 @@ public:
     }
 
     explicit operator bool() const { return list_ != nullptr; }
-    OverlayList* get() const { return list_; }
     OverlayList* operator->() const { return list_; }
     OverlayList& operator*() const { return *list_; }
 

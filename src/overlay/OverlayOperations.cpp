@@ -3,26 +3,45 @@
 #include "overlay/OverlayHost.h"
 #include "overlay/OverlayList.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
 
-// Every list open for a change, the layout's under its picture lock.
-std::vector<OverlayListEdit> AllLists()
-{
-    std::vector<OverlayListEdit> lists;
-    const OverlayHost* host = GetOverlayHost();
-    if (host == nullptr)
-        return lists;
-    for (int i = 0; i < host->GetDocCount(); ++i)
-        if (OverlayList* list = host->GetDocOverlayList(i))
-            lists.emplace_back(list);
-    if (host->HasLayout())
-        for (int pane = 0; pane < 4; ++pane)
-            if (OverlayListEdit list = host->EditPaneOverlayList(pane))
-                lists.push_back(std::move(list));
-    return lists;
-}
+// Every list open for a change: the documents' own (drawn only by their
+// views, on this thread) and the layout's panes', under its picture lock
+// while this lives.
+class AllLists {
+public:
+    AllLists()
+    {
+        const OverlayHost* host = GetOverlayHost();
+        if (host == nullptr)
+            return;
+        for (int i = 0; i < host->GetDocCount(); ++i)
+            if (OverlayList* list = host->GetDocOverlayList(i))
+                docs_.push_back(list);
+        if (host->HasLayout())
+            for (int pane = 0; pane < 4; ++pane)
+                if (OverlayListEdit list = host->EditPaneOverlayList(pane))
+                    panes_.push_back(std::move(list));
+    }
+    // Calls `visit` on each list until it answers true; whether one did.
+    bool Any(const std::function<bool(OverlayList&)>& visit) const
+    {
+        for (OverlayList* list : docs_)
+            if (visit(*list))
+                return true;
+        for (const OverlayListEdit& list : panes_)
+            if (visit(*list))
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<OverlayList*> docs_;
+    std::vector<OverlayListEdit> panes_;
+};
 
 } // namespace
 
@@ -44,31 +63,38 @@ bool OverlayMouseAction(int pane, int action, const win::POINT& p, int aspectKey
 
 COverlayObject* GetSelectedOverlay()
 {
-    for (const OverlayListEdit& list : AllLists())
-        if (COverlayObject* obj = list->GetSelected())
-            return obj;
-    return nullptr;
+    COverlayObject* selected = nullptr;
+    AllLists().Any([&](OverlayList& list) { return (selected = list.GetSelected()) != nullptr; });
+    return selected;
 }
 
 bool DeselectAllOverlays()
 {
     bool any = false;
-    for (const OverlayListEdit& list : AllLists())
-        any = list->DeselectAll() || any;
+    AllLists().Any([&](OverlayList& list) {
+        any = list.DeselectAll() || any;
+        return false;
+    });
     return any;
 }
 
 std::unique_ptr<COverlayObject> RemoveOverlayEverywhere(const COverlayObject* obj, int deleteIt)
 {
     // An object lives in one list at most, so the search ends where it is found.
-    for (const OverlayListEdit& list : AllLists())
-        if (list->Contains(obj))
-            return list->Remove(obj, deleteIt);
-    return nullptr;
+    std::unique_ptr<COverlayObject> removed;
+    AllLists().Any([&](OverlayList& list) {
+        if (!list.Contains(obj))
+            return false;
+        removed = list.Remove(obj, deleteIt);
+        return true;
+    });
+    return removed;
 }
 
 void RemoveAllOverlays()
 {
-    for (const OverlayListEdit& list : AllLists())
-        list->RemoveAll();
+    AllLists().Any([](OverlayList& list) {
+        list.RemoveAll();
+        return false;
+    });
 }

@@ -154,7 +154,6 @@ public:
     SpiEventInfo& EventInfo() { return eventInfo_; }
     const SiDisplayList& DisplayList() const { return displayList_; }
     const std::vector<SiLayoutEntry>& LayoutEntries() const { return layoutEntries_; }
-    int CommentPosition() const { return commentPosition_; }
 
 private:
     void CreateItems();

@@ -54,7 +54,6 @@ public:
     // The font a line drawn "in the target's current font" starts from. A
     // fresh target holds the bold system font.
     const SiFont& CurrentFont() const { return currentFont_; }
-    void SelectFont(const SiFont& font) { currentFont_ = font; }
 
     // Constant alpha of everything drawn after it, 0..255 (255 opaque).
     void SetAlpha(int alpha);

@@ -172,8 +172,6 @@ public:
     // clears it first).
     static void SetOrientationFromFile(bool on);
     static bool OrientationFromFile();
-    // The process memory the last open of this document took, in bytes.
-    uint64_t OpenMemoryUse() const { return openMemoryUse_; }
 
     // ---- checks after an open ----
     // A frame-time model (bz, pz, l) whose file counts frame times.
@@ -386,8 +384,6 @@ public:
     bool GetTrigPositionPercent(int& percent);
     // Memory check before a conversion to the extension (0: it may start).
     int EstimateConversionMemory(const std::string& extension);
-    // The process memory that opening took (measured by the opening).
-    void SetOpenMemoryUse(uint64_t bytes) { openMemoryUse_ = bytes; }
     std::string GetWarningText() const;
     void SetWarningText(const std::string& text);
     void UpdateWarningText(const std::string& text);

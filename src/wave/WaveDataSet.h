@@ -87,7 +87,6 @@ public:
     bool IsModified() const { return dataModified_; }
     bool IsCommentModified() const { return commentModified_; }
     bool IsConverted() const { return converted_; }
-    int DocumentCount() const { return static_cast<int>(docs_.size()); }
 
     // Block i, null out of range.
     const WaveChannel* GetChannelData(int i) const;
@@ -121,9 +120,6 @@ public:
     // failed.
     bool WritePendingOutput(bool range);
     bool HasPendingOutput() const { return pending_.pending; }
-    const std::string& GetPendingPath() const { return pending_.path; }
-    double GetPendingStart() const { return pending_.start; }
-    double GetPendingEnd() const { return pending_.end; }
 
 private:
     struct LoadSteps;

@@ -92,27 +92,28 @@ struct IdDefinition {
     int line;
 };
 
-// Definitions of command ids and keys: a name kCmd... or kKey... given a
-// value, and a name that says "Command" given the number of a command the id
-// headers name.
+// Definitions of command ids and keys by value: a name given the number of
+// an id the headers name (whatever the name says), and a name kCmd... or
+// kKey... given any value (another name, an expression).
 std::vector<IdDefinition> CommandIdDefinitions(const std::string& text, const std::set<long>& headerValues)
 {
     static const std::regex kNamed(R"(\b(k(?:Cmd|Key)[A-Z0-9_]\w*)\s*=(?!=)\s*([^,;}]*))");
-    static const std::regex kCommandNamed(R"(\b(k\w*Command\w*)\s*=(?!=)\s*(0x[0-9A-Fa-f]+|[0-9]+)\b)");
+    static const std::regex kNumbered(R"(\b(k[A-Z]\w*)\s*=(?!=)\s*(0x[0-9A-Fa-f]+|[0-9]+)\b(?=\s*(?:[,;}]|$)))");
     std::vector<IdDefinition> found;
     std::istringstream code(CodeOnly(text));
     std::string line;
     for (int number = 1; std::getline(code, line); ++number) {
         // The expressions are slow; most lines cannot hold a definition.
-        if (line.find('=') == std::string::npos ||
-            (line.find("kCmd") == std::string::npos && line.find("kKey") == std::string::npos &&
-             line.find("Command") == std::string::npos))
+        if (line.find('=') == std::string::npos || line.find('k') == std::string::npos)
             continue;
-        for (auto it = std::sregex_iterator(line.begin(), line.end(), kNamed); it != std::sregex_iterator(); ++it)
+        std::set<std::string> named;
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), kNamed); it != std::sregex_iterator(); ++it) {
             found.push_back({(*it)[1], (*it)[2], number});
-        for (auto it = std::sregex_iterator(line.begin(), line.end(), kCommandNamed); it != std::sregex_iterator();
+            named.insert((*it)[1]);
+        }
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), kNumbered); it != std::sregex_iterator();
              ++it) {
-            if (headerValues.count(std::stol((*it)[2], nullptr, 0)) != 0)
+            if (named.count((*it)[1]) == 0 && headerValues.count(std::stol((*it)[2], nullptr, 0)) != 0)
                 found.push_back({(*it)[1], (*it)[2], number});
         }
     }
@@ -127,16 +128,16 @@ std::string ReadFile(const fs::path& path)
     return text.str();
 }
 
-// Each numbered id of the headers with the names it has there.
+// Each numbered id of the headers with the names it has there, whatever
+// the names say.
 std::map<long, std::set<std::string>> HeaderIds(const std::vector<std::string>& headerTexts)
 {
+    static const std::regex kNumbered(R"(\b(k[A-Z]\w*)\s*=(?!=)\s*(0x[0-9A-Fa-f]+|[0-9]+)\b(?=\s*(?:[,;}]|$)))");
     std::map<long, std::set<std::string>> ids;
     for (const std::string& text : headerTexts) {
-        for (const IdDefinition& def : CommandIdDefinitions(text, {})) {
-            std::smatch number;
-            if (std::regex_match(def.value, number, std::regex(R"(\s*(0x[0-9A-Fa-f]+|[0-9]+)\s*)")))
-                ids[std::stol(number[1], nullptr, 0)].insert(def.name);
-        }
+        const std::string code = CodeOnly(text);
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), kNumbered); it != std::sregex_iterator(); ++it)
+            ids[std::stol((*it)[2], nullptr, 0)].insert((*it)[1]);
     }
     return ids;
 }
@@ -169,10 +170,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {"kCmdLensControl"}},
         ScanCase{"SecondNameOfAHeaderId", "constexpr uint32_t kCmdStop = kCmdStopPlaying;", {"kCmdStop"}},
         ScanCase{"EnumMember", "enum : uint32_t { kCmdFirstChoice = 32928 };", {"kCmdFirstChoice"}},
-        ScanCase{"CommandNamedHeaderNumber",
-                 "constexpr int32_t kOpenCameraCommand = 32823;\nconstexpr int kReverseCommand = 0x458;",
-                 {"kOpenCameraCommand", "kReverseCommand"}},
-        ScanCase{"CommandNamedOtherNumber", "constexpr int32_t kCommandCompletionCode = 5001;", {}},
+        ScanCase{"AnyNameForAHeaderValue",
+                 "constexpr int32_t kOpenCameraCommand = 32823;\nconstexpr int kReverseButton = 0x458;\n"
+                 "inline constexpr int kCameraPanelBox = 32823, kOther = 7;",
+                 {"kOpenCameraCommand", "kReverseButton", "kCameraPanelBox"}},
+        ScanCase{"AnEnumeratorForAHeaderValue", "enum Command : uint32_t {\n    kMaximize = 1112,\n};", {"kMaximize"}},
+        ScanCase{"AnyNameForAnotherValue",
+                 "constexpr int32_t kCommandCompletionCode = 5001;\nconstexpr int kPlayButton = 1113;", {}},
+        ScanCase{"AHeaderValueInAnExpression", "constexpr int kNext = 1112 + 1;\nconstexpr double kRate = 1112.5;",
+                 {}},
         ScanCase{"UsesAndComparisons",
                  "if (id == kCmdAeOff || id != kCmdAeCycle) t.MapCommand(kCmdPlay, f);\nx = kCmdPlay + 1;", {}},
         ScanCase{"CommentsAndTexts",
@@ -209,6 +215,72 @@ TEST(CommandIdHeaders, NameEachIdOnce)
     }
 }
 
+// Numbers of other kinds that happen to equal an id the headers name: a
+// dialog's or a bar's own control ids (unique only within their window),
+// list notices, camera parameter, event and message numbers, sizes, and the
+// framework tests' own commands. Each by file and name, so any other name
+// for an id's value fails.
+const std::set<std::pair<std::string, std::string>> kOtherNumbers = {
+    {"src/filedocs/ui/ImageSuperimposeDlg.h", "kFlipVertical"},
+    {"src/filedocs/ui/ImageSuperimposeDlg.h", "kShowSource"},
+    {"src/filedocs/ui/ImageSuperimposeDlg.h", "kEditSource"},
+    {"src/app/ui/CamInfoBar.h", "kCameraText"},
+    {"src/docview/ChildFrameRules.h", "kNoHandler"},
+    {"src/docview/ChildFrameRules.h", "kCutOut"},
+    {"src/conversion/ui/FormatConvList.h", "kFcListRange"},
+    {"src/conversion/ui/FormatConvList.h", "kFcListSaveFolder"},
+    {"src/conversion/ui/FormatConvList.h", "kFcListTipText"},
+    {"src/controls/ListNotice.h", "kSceneSaveRangeDblClk"},
+    {"src/controls/ListNotice.h", "kSceneSaveFolderDblClk"},
+    {"src/controls/ListNotice.h", "kSceneTipText"},
+    {"src/camera/bar/CSarnBarLinkValues.cpp", "kLinkParam"},
+    {"src/camera/bar/CSarnBarAllCameras.cpp", "kSystemSwitch"},
+    {"src/camera/bar/SarnBarTables.h", "kMsgNoOp8012"},
+    {"src/camera/bar/SarnBarTables.h", "kMsgNoOp8032"},
+    {"src/camera/bar/SarnBarTables.h", "kMsgNoOp8033"},
+    {"src/camera/docs/CSarnDocLiveRate.cpp", "kSyncModeParam"},
+    {"src/camera/docs/CSarnDocInfoTexts.cpp", "kSyncStatusParam"},
+    {"src/camera/docs/CPZ1DocLive.cpp", "kRestoredWidth"},
+    {"src/camera/docs/CSarnDoc.cpp", "kLiveParam"},
+    {"src/camera/docs/CSarnDoc.cpp", "kMemorySizeParam"},
+    {"src/camera/docs/CSarnDoc.cpp", "kSyncMaskParam"},
+    {"src/camera/docs/CSarnDocLiveWait.cpp", "kLiveParam"},
+    {"src/camera/docs/CSarnDocLiveWait.cpp", "kLiveEvent"},
+    {"src/camera/docs/CSarnV5DocInfo.cpp", "kMemorySize"},
+    {"src/camera/docs/CSarnV5DocInfo.cpp", "kBusy"},
+    {"src/camera/docs/CSarnV5DocInfo.cpp", "kSystem1026"},
+    {"src/camera/docs/CSarnV5DocSystem.cpp", "kBitField"},
+    {"src/camera/docs/CSarnV5DocSystem.cpp", "kNumeric1088"},
+    {"src/camera/docs/CSarnV5DocOptionLists.cpp", "kMemorySizeParam"},
+    {"src/camera/docs/ui/CSarnV5ChildFrameBindings.cpp", "kMsgSegmentNotice"},
+    {"src/camera/sdk/V3ControlSink.cpp", "kLiveEvent"},
+    {"tests/platform/ui/FrameworkTest.cpp", "kOpen"},
+    {"tests/platform/ui/FrameworkTest.cpp", "kPlay"},
+    {"tests/platform/ui/FrameworkTest.cpp", "kZoom"},
+    {"tests/platform/ui/DialogBaseTest.cpp", "kGainEdit"},
+    {"tests/platform/app/CommandRouteTest.cpp", "kId"},
+};
+
+// Second names of ids left as they are for now: the camera windows' buttons
+// and boxes, and the parameter panel's custom area box (the controls folder
+// lies below the header that names it). None may be added.
+const std::set<std::pair<std::string, std::string>> kSecondNamesLeft = {
+    {"src/controls/ui/ParamList.cpp", "kCustomAeArea"},
+    {"src/camera/bar/CameraBarControlIds.h", "kCameraPanelCustomAoiCheck"},
+    {"src/camera/docs/CX9DocModes.cpp", "kViewArmButton"},
+    {"src/camera/docs/CX9DocModes.cpp", "kPlaybackButton"},
+    {"src/camera/docs/CX9DocModes.cpp", "kSecondButton"},
+    {"src/camera/docs/ui/CSarnV5ChildFrameCustomAoi.cpp", "kCustomAoiBox"},
+    {"src/camera/docs/ui/CDevCtrlChildFrameReversePlay.cpp", "kReversePlayButton"},
+    {"src/camera/docs/ui/CSarnV5ChildFrame.cpp", "kPlayButton"},
+    {"src/camera/docs/ui/CSarnV5ChildFrame.cpp", "kReversePlayButton"},
+    {"src/camera/docs/ui/CSarnV5ChildFrameStatus.cpp", "kViewArmButton"},
+    {"src/camera/docs/ui/CSarnV5ChildFrameBindings.cpp", "kSensorGainCombo"},
+    {"src/camera/docs/ui/CSarnChildFrameStatus.cpp", "kViewArmButton"},
+    {"src/camera/docs/ui/CDevCtrlChildFrame.cpp", "kPlayButton"},
+    {"src/camera/docs/ui/CDevCtrlChildFrame.cpp", "kReversePlayButton"},
+};
+
 TEST(CommandIdHeaders, HoldEveryDefinitionOfTheSources)
 {
     const fs::path root(VARIR_SOURCE_ROOT);
@@ -231,9 +303,13 @@ TEST(CommandIdHeaders, HoldEveryDefinitionOfTheSources)
             if (headers.count(fs::weakly_canonical(path)) != 0)
                 continue;
             ++filesRead;
-            for (const IdDefinition& def : CommandIdDefinitions(ReadFile(path), headerValues))
+            const std::string file = fs::relative(path, root).string();
+            for (const IdDefinition& def : CommandIdDefinitions(ReadFile(path), headerValues)) {
+                if (kOtherNumbers.count({file, def.name}) != 0 || kSecondNamesLeft.count({file, def.name}) != 0)
+                    continue;
                 ADD_FAILURE() << fs::relative(path, root).string() << ":" << def.line << ": " << def.name << " = "
                               << def.value << " (name it in an id header)";
+            }
         }
     }
     EXPECT_GT(filesRead, 1000) << "the source tree was found";

@@ -13,6 +13,13 @@
 
 namespace {
 
+// A view lets go of its document as it is torn down, as the program's
+// views do (the document's destructor asserts it).
+struct TabRegistration {
+    CBNLightDoc& doc;
+    ~TabRegistration() { doc.SetWaveTabView(nullptr); }
+};
+
 class FakeWave : public DocWaveData {
 public:
     explicit FakeWave(bool loads = true, int32_t rate = 0) : loads_(loads), rate_(rate) {}
@@ -283,6 +290,7 @@ TEST(WaveHooks, CurrentSetShownOnlyWhenPresent)
     FakeTab tab;
     doc.SetGraphFrame(&frame);
     doc.SetWaveTabView(&tab);
+    const TabRegistration registered{doc};
     auto set = std::make_shared<FakeWave>();
     frame.shown = true;
     doc.ShowCurWaveData(set);
@@ -387,6 +395,7 @@ TEST(WaveHooks, WaveSyncOnlyWithASampledChannel)
     FakeTab tab;
     tab.cursor = 100.0;
     doc.SetWaveTabView(&tab);
+    const TabRegistration registered{doc};
     doc.SetTickMaster(0);
     BlockFrame next;
     double ms = 0;
@@ -429,6 +438,7 @@ TEST(WaveHooks, WaveSyncStepsCrossIntoTheNextBlockAndEndAtTheLast)
     ASSERT_EQ(doc.GetLastFrame(), BlockFrame(1, 29));
     FakeTab tab;
     doc.SetWaveTabView(&tab);
+    const TabRegistration registered{doc};
     doc.SetTickMaster(0);
     doc.SetCurWaveDataSet(std::make_shared<FakeWave>(true, 1000));
     BlockFrame next;

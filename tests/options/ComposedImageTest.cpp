@@ -166,4 +166,32 @@ TEST(ComposedImage, ThePaneUnderTheImageOverlayIsCutFromTheLayoutsPicture)
             << "row " << y;
 }
 
+// A pane changed in the table after the run began: each page still
+// synchronises and shows the panes the run took, and the layout is busy
+// exactly while the run's source lives.
+TEST(ReportSource, APaneChangedAfterTheStartLeavesEveryPageOnTheRunsPanes)
+{
+    layout_test::PaneDoc other(100, 0, 9);
+    other.mark = 0xA0;
+    Layout layout(Docs({{100, 0, 9}, {100, 0, 9}}), 2, {0, 0, 400, 200});
+    layout.doc.SetCurFrame(BlockFrame(0, 1));
+    EXPECT_FALSE(layout.doc.IsLayoutBusy());
+    {
+        ThumbnailReportSource source(layout.doc);
+        EXPECT_TRUE(layout.doc.IsLayoutBusy());
+        layout.doc.Panes()->SetPaneDoc(1, &other);
+        for (const int32_t frame : {3, 7}) {
+            SCOPED_TRACE(frame);
+            ASSERT_TRUE(source.MoveTo(BlockFrame(0, frame), frame / 100.0));
+            const std::shared_ptr<const Bitmap> picture = source.PaneImage(1);
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->row(0)[0], layout_test::PaneDoc::FrameBlue(frame));
+            EXPECT_EQ(picture->row(0)[1], layout.panes[1]->mark);
+            EXPECT_EQ(layout.panes[1]->GetCurFrame().frame, frame);
+        }
+        EXPECT_EQ(other.LoadCount(), 0) << "the run never reads the pane put in after its start";
+    }
+    EXPECT_FALSE(layout.doc.IsLayoutBusy());
+}
+
 } // namespace

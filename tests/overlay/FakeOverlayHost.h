@@ -46,7 +46,7 @@ public:
     const OverlayList* GetPaneOverlayList(int pane) const override { return paneLists[static_cast<size_t>(pane)]; }
     OverlayListEdit EditPaneOverlayList(int pane) const override
     {
-        return OverlayListEdit(paneLists[static_cast<size_t>(pane)], std::unique_lock(paneLock));
+        return OverlayListEdit(paneLists[static_cast<size_t>(pane)], paneLock);
     }
 
     bool hasLayout = true;

@@ -40,7 +40,7 @@ TEST(MeasurementOverlays, RecolouringKeepsTheStoredItemInStep)
 {
     OverlayList list;
     list.Add(MakeAnalysisOverlay(2, 0xFFFFFF));
-    RecolourOverlay(&list, AnalysisOverlayName(2), 0x0000FF);
+    RecolourOverlay(list, AnalysisOverlayName(2), 0x0000FF);
     const auto* box = dynamic_cast<const COverlayRect*>(list.Find("ImageAnalysisOverlay2"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->backColor, 0x0000FFu);
@@ -50,8 +50,8 @@ TEST(MeasurementOverlays, RecolouringKeepsTheStoredItemInStep)
     EXPECT_EQ(item.BorderColor, 0x0000FF);
     EXPECT_EQ(item.FontColor, 0xFFFF00);
     EXPECT_EQ(item.Text, "$ANALYSIS_NAME(2)$:\r\n$ANALYSIS_VALUE(2)$ $ANALYSIS_UNIT(2)$");
-    RecolourOverlay(&list, "ImageAnalysisOverlay9", 0x123456); // no such box: nothing happens
-    SetOverlayVisible(&list, AnalysisOverlayName(2), false);
+    RecolourOverlay(list, "ImageAnalysisOverlay9", 0x123456); // no such box: nothing happens
+    SetOverlayVisible(list, AnalysisOverlayName(2), false);
     EXPECT_EQ(box->visible, 0);
 }
 

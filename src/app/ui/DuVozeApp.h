@@ -109,7 +109,6 @@ public:
     // For a second copy: the running copy answered the request to come forward.
     bool RaisedFirstCopy() const { return raisedFirst_; }
     bool StartupComplete() const { return startupComplete_; }
-    int ImageProtect() const { return imgProtect_; }
     const VersionGateResult& VersionGates() const { return versionGates_; }
     const CommandLineInfo& CommandLine() const { return commandLine_; }
     // The superimpose image and its overlays.
@@ -198,8 +197,6 @@ private:
 
 public:
     // ---- the cameras' connection ----
-    // Whether a connection of the cameras has completed in this run.
-    bool ConnectedOnce() const { return connectedOnce_; }
     void NoteConnectedOnce() { connectedOnce_ = true; }
 
     // ---- the services the camera layer asks of the application ----

@@ -1,4 +1,5 @@
 #include "app/ui/TestCommands.h"
+#include "docview/FrameCommandIds.h"
 
 #include "app/Menu120CommandIds.h"
 #include "app/OpenPort.h"
@@ -32,6 +33,7 @@
 #include "wave/ui/WorkerProgress.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QMdiArea>
@@ -148,11 +150,11 @@ void AppTestCommands::MapCommands()
         const int panes = count;
         app_.MapCommand(id, [this, panes] { OnLayout(panes); });
         app_.MapUpdate(id, [this, panes](ui::CommandUpdate& cmd) {
-            cmd.Enable(true);
+            cmd.Enable(!IsLayoutBusy());
             cmd.SetCheck(PaneCount() == panes ? 1 : 0);
         });
     }
-    const auto whileOpen = [this](ui::CommandUpdate& cmd) { cmd.Enable(testOpen_); };
+    const auto whileOpen = [this](ui::CommandUpdate& cmd) { cmd.Enable(testOpen_ && !IsLayoutBusy()); };
     app_.MapCommand(kCmdAppendTest, [this] { OpenTestFolder(PaneCount(), {}, -1); });
     app_.MapUpdate(kCmdAppendTest, whileOpen);
     app_.MapCommand(kCmdCloseTest, [this] { OnCloseTest(); });
@@ -195,27 +197,45 @@ void AppTestCommands::AttachToMainFrame(CMainFrame& frame)
     }
 }
 
+bool AppTestCommands::IsLayoutBusy() const
+{
+    const CThumbnailDoc* layout = LayoutDoc();
+    return layout && layout->IsLayoutBusy();
+}
+
+bool AppTestCommands::ChangePanes(const std::function<void()>& change)
+{
+    if (IsLayoutBusy()) {
+        QApplication::beep();
+        return false;
+    }
+    change();
+    return true;
+}
+
 void AppTestCommands::OnLayout(int paneCount)
 {
-    if (CThumbnailDoc* layout = LayoutDoc(); layout && testOpen_) {
-        // One pane maximised: the panes come back first.
-        CThumbnailChildFrame* frame = LayoutFrame();
-        CThumbnailView* view = frame ? frame->LayoutView() : nullptr;
-        if (view && ChosenPaneCount() != PaneCount()) {
-            const PixelRect cell = layout->GetImageLayout().GetImageRect(0);
-            view->RunPaneCommand(CThumbnailView::kMaximize,
-                                 QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+    ChangePanes([&] {
+        if (CThumbnailDoc* layout = LayoutDoc(); layout && testOpen_) {
+            // One pane maximised: the panes come back first.
+            CThumbnailChildFrame* frame = LayoutFrame();
+            CThumbnailView* view = frame ? frame->LayoutView() : nullptr;
+            if (view && ChosenPaneCount() != PaneCount()) {
+                const PixelRect cell = layout->GetImageLayout().GetImageRect(0);
+                view->RunPaneCommand(kCmdPaneMaximize,
+                                     QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+            }
+            if (PaneCount() == paneCount)
+                return;
         }
-        if (PaneCount() == paneCount)
-            return;
-    }
-    Store().LAYOUT_SCREEN_DIV = paneCount;
-    if (list_.GetDocCount() > 0) {
-        list_.TouchAllPanes();
-        SetLayout(paneCount, true);
-    } else {
-        OpenTestFolder(paneCount, {}, -1);
-    }
+        Store().LAYOUT_SCREEN_DIV = paneCount;
+        if (list_.GetDocCount() > 0) {
+            list_.TouchAllPanes();
+            SetLayout(paneCount, true);
+        } else {
+            OpenTestFolder(paneCount, {}, -1);
+        }
+    });
 }
 
 _APP_SETTINGS& AppTestCommands::Store() const { return app_.OptionStore(); }
@@ -249,77 +269,85 @@ int AppTestCommands::AddFiles(const std::vector<std::string>& paths, bool& added
 
 int AppTestCommands::OpenTestFolder(int paneCount, std::string folder, int pane)
 {
-    if (folder.empty()) {
-        folder = Store().DefaultImageInputFolder();
-        if (!ShowOpenFolderDialog(IDS_SELECT_TEST_FOLDER, folder, 0, frame_))
-            return 0;
-    }
-    std::vector<std::string> files;
-    // A folder of many subfolders (or on a slow disk) shows its search after a
-    // second, with Cancel; a cancelled search opens nothing and says nothing.
-    int found = 0;
-    bool cancelled = false;
-    if (IsExistingFolder(folder)) {
-        wave::RunWithProgress(frame_, ui::StringText(IDS_SEARCHING_TEST_FOLDER), [&](const wave::Progress& progress) {
-            found = CollectTestFiles(folder, files, [&](size_t done, size_t total) {
-                return progress(static_cast<double>(done) / static_cast<double>(total));
-            });
-            return found >= 0;
-        }, &cancelled);
-    }
-    if (cancelled)
-        return 0;
-    if (found <= 0) {
-        ui::MessageBox(IDS_NO_TEST_FILES, ui::MB_OK);
-        return 0;
-    }
-    BusyCursor busy(frame_);
-    bool added = false;
-    const int first = AddFiles(files, added);
-    KeepChosenFolder(folder);
-    const bool newTest = !testOpen_;
-    if (newTest) {
-        if (!AssignDefaultPanes()) {
+    int result = 0;
+    ChangePanes([&] {
+        if (folder.empty()) {
+            folder = Store().DefaultImageInputFolder();
+            if (!ShowOpenFolderDialog(IDS_SELECT_TEST_FOLDER, folder, 0, frame_))
+                return;
+        }
+        std::vector<std::string> files;
+        // A folder of many subfolders (or on a slow disk) shows its search after a
+        // second, with Cancel; a cancelled search opens nothing and says nothing.
+        int found = 0;
+        bool cancelled = false;
+        if (IsExistingFolder(folder)) {
+            wave::RunWithProgress(frame_, ui::StringText(IDS_SEARCHING_TEST_FOLDER), [&](const wave::Progress& progress) {
+                found = CollectTestFiles(folder, files, [&](size_t done, size_t total) {
+                    return progress(static_cast<double>(done) / static_cast<double>(total));
+                });
+                return found >= 0;
+            }, &cancelled);
+        }
+        if (cancelled)
+            return;
+        if (found <= 0) {
             ui::MessageBox(IDS_NO_TEST_FILES, ui::MB_OK);
-            return 0;
+            return;
         }
-        std::vector<std::string> infos;
-        if (CollectTestInfoFiles(folder, infos) > 0)
-            info_.ReadTestInformation(infos.back());
-        ShowTestInformation();
-    }
-    if (IsPane(pane) && first >= 0)
-        list_.AssignPane(pane, first);
-    SetLayout(paneCount, true);
-    // The test's wave files are the layout's graph.
-    std::vector<std::string> waves;
-    if (newTest && CollectWaveFiles(folder, waves) > 0) {
-        if (CThumbnailDoc* layout = LayoutDoc()) {
-            layout->AttachRelatedWaveFiles(waves);
-            // The annotation macros read the list's minima and maxima.
-            if (auto* tab = dynamic_cast<wave::MWaveTabView*>(layout->GetWaveTabView()))
-                tab->ComputeColumnRanges();
+        BusyCursor busy(frame_);
+        bool added = false;
+        const int first = AddFiles(files, added);
+        KeepChosenFolder(folder);
+        const bool newTest = !testOpen_;
+        if (newTest) {
+            if (!AssignDefaultPanes()) {
+                ui::MessageBox(IDS_NO_TEST_FILES, ui::MB_OK);
+                return;
+            }
+            std::vector<std::string> infos;
+            if (CollectTestInfoFiles(folder, infos) > 0)
+                info_.ReadTestInformation(infos.back());
+            ShowTestInformation();
         }
-    }
-    return 1;
+        if (IsPane(pane) && first >= 0)
+            list_.AssignPane(pane, first);
+        SetLayout(paneCount, true);
+        // The test's wave files are the layout's graph.
+        std::vector<std::string> waves;
+        if (newTest && CollectWaveFiles(folder, waves) > 0) {
+            if (CThumbnailDoc* layout = LayoutDoc()) {
+                layout->AttachRelatedWaveFiles(waves);
+                // The annotation macros read the list's minima and maxima.
+                if (auto* tab = dynamic_cast<wave::MWaveTabView*>(layout->GetWaveTabView()))
+                    tab->ComputeColumnRanges();
+            }
+        }
+        result = 1;
+    });
+    return result;
 }
 
 int AppTestCommands::OpenTestFiles(int paneCount, const std::vector<std::string>& paths, int pane)
 {
-    BusyCursor busy(frame_);
-    bool added = false;
-    const int first = AddFiles(paths, added);
-    if (!added) {
-        ui::MessageBox(IDS_NO_TEST_FILES, ui::MB_OK);
-        return 0;
-    }
-    // No layout without a document to show (every file failed to open).
-    if (!testOpen_ && !AssignDefaultPanes())
-        return 0;
-    if (IsPane(pane) && first >= 0)
-        list_.AssignPane(pane, first);
-    SetLayout(paneCount, true);
-    return 1;
+    int result = 0;
+    ChangePanes([&] {
+        BusyCursor busy(frame_);
+        bool added = false;
+        const int first = AddFiles(paths, added);
+        if (!added) {
+            ui::MessageBox(IDS_NO_TEST_FILES, ui::MB_OK);
+            return;
+        }
+        // No layout without a document to show (every file failed to open).
+        if (!testOpen_ && !AssignDefaultPanes())
+            return;
+        if (IsPane(pane) && first >= 0)
+            list_.AssignPane(pane, first);
+        SetLayout(paneCount, true);
+        result = 1;
+    });
+    return result;
 }
 
 int AppTestCommands::AssignDefaultPanes()
@@ -480,53 +508,57 @@ void AppTestCommands::HideTestBars()
 
 void AppTestCommands::OnCloseTest()
 {
-    std::vector<std::string> names;
-    if (list_.CollectTestNames(names) <= 1) {
-        OnCloseAll();
-        return;
-    }
-    CListDialog dialog;
-    dialog.m_strCaption = ui::StringText(IDS_SELECT_TESTS_TO_CLOSE);
-    dialog.m_items = names;
-    dialog.m_bMultiSelect = win::TRUE;
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    std::vector<std::string> chosen;
-    dialog.GetSelected(chosen);
-    if (chosen.empty())
-        return;
-    if (chosen.size() == names.size()) {
-        OnCloseAll();
-        return;
-    }
-    ApplyLayout();
-    for (const std::string& name : chosen)
-        list_.CloseTest(name);
-    for (int pane = 0; pane < TestList::kPanes; ++pane)
-        if (!list_.IsPaneFilled(pane))
-            list_.AssignPane(pane, 0);
-    ApplyLayout();
+    ChangePanes([&] {
+        std::vector<std::string> names;
+        if (list_.CollectTestNames(names) <= 1) {
+            OnCloseAll();
+            return;
+        }
+        CListDialog dialog;
+        dialog.m_strCaption = ui::StringText(IDS_SELECT_TESTS_TO_CLOSE);
+        dialog.m_items = names;
+        dialog.m_bMultiSelect = win::TRUE;
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        std::vector<std::string> chosen;
+        dialog.GetSelected(chosen);
+        if (chosen.empty())
+            return;
+        if (chosen.size() == names.size()) {
+            OnCloseAll();
+            return;
+        }
+        ApplyLayout();
+        for (const std::string& name : chosen)
+            list_.CloseTest(name);
+        for (int pane = 0; pane < TestList::kPanes; ++pane)
+            if (!list_.IsPaneFilled(pane))
+                list_.AssignPane(pane, 0);
+        ApplyLayout();
+    });
 }
 
 void AppTestCommands::ClosePaneFile(int pane)
 {
-    CBNLightDoc* doc = list_.GetPaneDoc(pane);
-    if (!doc)
-        return;
-    if (CThumbnailDoc* layout = LayoutDoc())
-        layout->StopLinkedPlayback();
-    const int entry = list_.FindDoc(doc);
-    list_.ClosePane(pane);
-    const int remaining = list_.GetTestCount();
-    if (remaining == 0) {
-        OnCloseAll();
-        return;
-    }
-    for (int p = 0; p < TestList::kPanes; ++p)
-        if (!list_.IsPaneFilled(p))
-            list_.AssignPane(p, entry >= 0 && entry < remaining ? entry : 0);
-    list_.TouchAllPanes();
-    ApplyLayout();
+    ChangePanes([&] {
+        CBNLightDoc* doc = list_.GetPaneDoc(pane);
+        if (!doc)
+            return;
+        if (CThumbnailDoc* layout = LayoutDoc())
+            layout->StopLinkedPlayback();
+        const int entry = list_.FindDoc(doc);
+        list_.ClosePane(pane);
+        const int remaining = list_.GetTestCount();
+        if (remaining == 0) {
+            OnCloseAll();
+            return;
+        }
+        for (int p = 0; p < TestList::kPanes; ++p)
+            if (!list_.IsPaneFilled(p))
+                list_.AssignPane(p, entry >= 0 && entry < remaining ? entry : 0);
+        list_.TouchAllPanes();
+        ApplyLayout();
+    });
 }
 
 void AppTestCommands::OnCloseAll()
@@ -573,41 +605,44 @@ void AppTestCommands::FillPaneSelectors()
 
 void AppTestCommands::OnSelectorChosen(int pane, int item)
 {
-    const int count = list_.GetTestCount();
-    if (item == count) {
-        const QStringList chosen = QFileDialog::getOpenFileNames(
-            frame_, QString(), QString::fromStdString(Store().DefaultImageInputFolder()), RecordingFilter());
-        std::vector<std::string> paths;
-        for (const QString& path : chosen)
-            paths.push_back(path.toStdString());
-        if (!paths.empty())
-            KeepChosenFolder(GetPathFolder(paths.front()));
-        if (paths.empty() || OpenTestFiles(PaneCount(), paths, pane) == 0)
-            FillPaneSelectors();
-    } else if (item == count + 1) {
-        if (OpenTestFolder(PaneCount(), {}, pane) == 0)
-            FillPaneSelectors();
-    } else if (item >= 0 && item < count) {
-        list_.AssignPane(pane, item);
-        ApplyLayout();
-    }
+    const bool changed = ChangePanes([&] {
+        const int count = list_.GetTestCount();
+        if (item == count) {
+            const QStringList chosen = QFileDialog::getOpenFileNames(
+                frame_, QString(), QString::fromStdString(Store().DefaultImageInputFolder()), RecordingFilter());
+            std::vector<std::string> paths;
+            for (const QString& path : chosen)
+                paths.push_back(path.toStdString());
+            if (!paths.empty())
+                KeepChosenFolder(GetPathFolder(paths.front()));
+            if (paths.empty() || OpenTestFiles(PaneCount(), paths, pane) == 0)
+                FillPaneSelectors();
+        } else if (item == count + 1) {
+            if (OpenTestFolder(PaneCount(), {}, pane) == 0)
+                FillPaneSelectors();
+        } else if (item >= 0 && item < count) {
+            list_.AssignPane(pane, item);
+            ApplyLayout();
+        }
+    });
+    if (!changed)
+        FillPaneSelectors(); // the selector shows the pane as it stays
 }
 
 void AppTestCommands::OnStepPane(int pane, int direction)
 {
-    // A report run moves the layout over its panes: they stay meanwhile.
-    if (const CThumbnailChildFrame* frame = LayoutFrame(); frame && frame->IsReportRunning())
-        return;
-    std::vector<std::string> tests;
-    for (int i = 0; i < list_.GetTestCount(); ++i)
-        tests.push_back(GetTestNameFromPath(list_.GetPath(i)));
-    CBNLightDoc* doc = list_.GetPaneDoc(pane);
-    const int current = doc ? list_.FindDoc(doc) : -1;
-    const int next = StepPaneEntry(current, direction, tests, Store().Options.Common.SelectCurrentTestOnlyByUpdown != 0);
-    if (next < 0)
-        return;
-    list_.AssignPane(pane, next);
-    ApplyLayout();
+    ChangePanes([&] {
+        std::vector<std::string> tests;
+        for (int i = 0; i < list_.GetTestCount(); ++i)
+            tests.push_back(GetTestNameFromPath(list_.GetPath(i)));
+        CBNLightDoc* doc = list_.GetPaneDoc(pane);
+        const int current = doc ? list_.FindDoc(doc) : -1;
+        const int next = StepPaneEntry(current, direction, tests, Store().Options.Common.SelectCurrentTestOnlyByUpdown != 0);
+        if (next < 0)
+            return;
+        list_.AssignPane(pane, next);
+        ApplyLayout();
+    });
 }
 
 void AppTestCommands::OpenDroppedPaths(const std::vector<std::string>& paths, int pane)
@@ -653,7 +688,7 @@ void AppTestCommands::ClearTestInformation()
         camInfo_->Clear();
     if (camCtrl_) {
         camCtrl_->ClearSelectors();
-        for (int id : {BarIds::kZoomTool, BarIds::kHandTool, BarIds::kFullScreen})
+        for (int id : {kCmdZoomTool, kCmdHandTool, kCmdFullScreen})
             if (QAbstractButton* button = camCtrl_->Button(id))
                 button->setEnabled(false);
     }

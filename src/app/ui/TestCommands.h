@@ -17,6 +17,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,13 @@ public:
     int ChosenPaneCount() const;
     CThumbnailDoc* LayoutDoc() const;
     CThumbnailChildFrame* LayoutFrame() const;
+
+    // Every change of the panes (their count, a recording in or out, a test
+    // appended, opened onto a pane or closed) runs through here: refused
+    // (false, nothing changed) while the layout is busy, a report or video
+    // export reading the panes it took at its start.
+    bool ChangePanes(const std::function<void()>& change);
+    bool IsLayoutBusy() const;
 
     void OnLayout(int paneCount);
     // 1 when the folder's recordings were opened or appended, 0 when

@@ -13,6 +13,14 @@
 #include <mutex>
 #include <system_error>
 
+// The runner waits until the program ends or its owner stops waiting.
+struct BarWorkerThreads::ProgramEnd {
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+    bool abandoned = false;
+};
+
 bool BarWorkerThreads::StartProgram(std::vector<std::string> argv, std::function<void(uint32_t)> busy)
 {
     if (argv.empty() || programRunning_.exchange(true))
@@ -20,12 +28,7 @@ bool BarWorkerThreads::StartProgram(std::vector<std::string> argv, std::function
     if (ProgramRunnerThread.joinable())
         ProgramRunnerThread.join(); // the last run's thread, ended already
 
-    struct EndState {
-        std::mutex lock;
-        std::condition_variable ended;
-        bool done = false;
-    };
-    auto state = std::make_shared<EndState>();
+    auto state = std::make_shared<ProgramEnd>();
     win::ProcessStart start;
     start.program = argv.front();
     start.arguments.assign(argv.begin() + 1, argv.end());
@@ -44,13 +47,17 @@ bool BarWorkerThreads::StartProgram(std::vector<std::string> argv, std::function
     std::promise<void> told;
     std::future<void> busyTold = told.get_future();
     try {
-        ProgramRunnerThread = std::thread([this, state, child, busy = std::move(busy), told = std::move(told)]() mutable {
+        ProgramRunnerThread = std::thread([this, state, child, busy = std::move(busy), told = std::move(told),
+                                            name = argv.front()]() mutable {
             if (busy)
                 busy(win::GetCurrentThreadId());
             told.set_value();
             std::unique_lock guard(state->lock);
-            state->ended.wait(guard, [&] { return state->done; });
+            state->ended.wait(guard, [&] { return state->done || state->abandoned; });
+            const bool abandoned = !state->done;
             guard.unlock();
+            if (abandoned)
+                win::OutputDebugString("CSarnBar: no longer waiting for " + name + ", which runs on\n");
             if (busy)
                 busy(0);
             programRunning_ = false;
@@ -60,6 +67,7 @@ bool BarWorkerThreads::StartProgram(std::vector<std::string> argv, std::function
         programRunning_ = false;
         return false;
     }
+    programEnd_ = state;
     // A caller that looks right after the start sees the runner busy.
     busyTold.wait();
     return true;
@@ -97,4 +105,15 @@ void BarWorkerThreads::Join()
         ProgramRunnerThread.join();
     if (prepareThread_.joinable())
         prepareThread_.join();
+}
+
+void BarWorkerThreads::End()
+{
+    if (programEnd_) {
+        std::lock_guard guard(programEnd_->lock);
+        programEnd_->abandoned = true;
+        programEnd_->ended.notify_all();
+    }
+    Join();
+    programEnd_.reset();
 }

@@ -3,12 +3,14 @@
 // The multi-camera bar's two worker threads: one runs an outside program
 // and waits there for its end, one runs a piece of work (the
 // third-generation control's preparation) with COM initialised for
-// itself. Each takes one run at a time. The owner joins them before
-// anything the work uses goes.
+// itself. Each takes one run at a time. The owner ends them (End) before
+// anything the work uses goes; the end never waits for the outside
+// program, which runs on.
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,7 +18,7 @@
 class BarWorkerThreads {
 public:
     BarWorkerThreads() = default;
-    ~BarWorkerThreads() { Join(); }
+    ~BarWorkerThreads() { End(); }
     BarWorkerThreads(const BarWorkerThreads&) = delete;
     BarWorkerThreads& operator=(const BarWorkerThreads&) = delete;
 
@@ -34,10 +36,15 @@ public:
     const std::vector<std::string>& StartupProgram() const { return startupProgram_; }
     // Runs work on the second thread; false while the last run goes on.
     bool StartPrepare(std::function<void()> work);
-    // Waits for both threads.
+    // Waits for both threads (the runner until the program ends).
     void Join();
+    // Stops waiting for a running program (it runs on, and the log says so)
+    // and waits for the preparation; both threads have ended on return.
+    void End();
 
 private:
+    struct ProgramEnd;
+    std::shared_ptr<ProgramEnd> programEnd_;
     std::vector<std::string> startupProgram_;
     std::atomic<bool> programRunning_{false};
     std::thread ProgramRunnerThread;

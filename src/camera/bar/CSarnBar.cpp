@@ -34,8 +34,9 @@ CSarnBar::CSarnBar(std::shared_ptr<SarnBarHost> host, WaitContext wait)
 
 CSarnBar::~CSarnBar()
 {
-    // Both worker threads end before anything they use goes.
-    workers_.Join();
+    // Both worker threads end before anything they use goes; an outside
+    // program still running is not waited for.
+    workers_.End();
     if (!downloads_.SaveBaseName().empty())
         host_->StoreLastBaseName(downloads_.SaveBaseName());
     ReleaseAddinCallbacks();

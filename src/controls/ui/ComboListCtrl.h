@@ -38,8 +38,6 @@ public:
     void SetAllowedEditChars(const QString& chars) { m_strAllowedEditChars = chars; }
     void SetComboHScroll(bool on) { comboHScroll_ = on; }
     void SetComboVScroll(bool on) { comboVScroll_ = on; }
-    // Cells open editors only while the list allows label editing.
-    void SetEditLabels(bool on) { editLabels_ = on; }
 
     // Column 0 inserts a row with the text (its index); other columns set
     // the cell (the row, or -1).

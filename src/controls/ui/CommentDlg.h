@@ -24,7 +24,6 @@ public:
     win::BOOL Attach(int nID, QWidget* parent);
     virtual void OnBadInput();
     void Paste();
-    bool IsAttached() const { return attached_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

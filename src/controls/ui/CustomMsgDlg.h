@@ -48,7 +48,6 @@ public:
     void SetInterval(int ms) { interval = ms; }
     void SetFlashColors(win::COLORREF bk, win::COLORREF text);
     void ApplyAttention(const CustomMsgAttention& attention);
-    void SetFocusCancel(int flag) { focusCancel = flag; }
     void StartAttentionTimer();
     void StopAttentionTimer();
 

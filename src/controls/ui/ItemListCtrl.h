@@ -27,7 +27,6 @@ public:
     void InitItemList(const QList<QIcon>& icons);
     // Adds one large and one small image; returns 1.
     int AddBitmaps(const QPixmap& large, const QPixmap& small);
-    const QList<QIcon>& LargeIcons() const { return m_LargeIcons; }
     const std::vector<std::string>& ColumnNames() const { return m_ColumnNames; }
 
     // The record behind a row, none when the row has no item data.

@@ -92,7 +92,6 @@ public:
 
     // Check boxes: new rows get state image 1 (clear box); 2 is ticked, 0 none.
     void SetCheckBoxes(bool on);
-    bool HasCheckBoxes() const { return checkBoxes_; }
     // Lines between the cells.
     void SetGridLines(bool on);
     bool HasGridLines() const { return gridLines_; }

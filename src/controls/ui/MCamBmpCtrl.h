@@ -34,7 +34,6 @@ public:
     const std::vector<controls::CellRect>& Cells() const { return cells; }
     const std::map<uint16_t, controls::CellRect>& ChipCells() const { return chipCells; }
     int Rows() const { return rows; }
-    int Cols() const { return cols; }
     int LayoutCount() const { return layouts_; }
 
     win::COLORREF bkColor = 0xC0C0C0;

@@ -29,7 +29,6 @@ public:
     // Non-null: becomes the window's newest hook. Null: leaves its window.
     win::BOOL HookWindow(QWidget* window);
     bool IsHooked() const { return hookedWnd != nullptr; }
-    QWidget* HookedWindow() const { return hookedWnd; }
 
     // The hook's handler: true swallows the event. The base hands it down
     // the chain (the next older hook, else the window).

@@ -26,7 +26,6 @@ public:
     void accept() override;
     int Frequency() const { return m_nFrequency; }
     int Interval() const { return m_nInterval; }
-    bool IsMulti() const { return m_bMulti != 0; }
     int Value() const { return m_value; }
 
 protected:

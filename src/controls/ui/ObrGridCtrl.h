@@ -35,8 +35,6 @@ public:
     // Non-zero: the whole current row shows the selection colours.
     void SetRowSelect(int flag) { rowSelect = flag; }
     bool IsGridMode() const { return gridMode; }
-    // The current cell's rectangle as last painted (empty before).
-    QRect CurCellRect() const { return curCellRect; }
 
     void PaintCell(QPainter& painter, const QStyleOptionViewItem& option, int row, int column) override;
 

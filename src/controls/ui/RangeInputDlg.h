@@ -35,7 +35,6 @@ public:
 
     CFrameNoEdit* ValueEdit() const { return valueEdit; }
     CSpinButtons* Spin() const { return spin_; }
-    int CurValue() const { return curValue; }
     const std::vector<CameraDocPort*>& Docs() const { return docs; }
 
 protected:

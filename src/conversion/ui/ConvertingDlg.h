@@ -60,7 +60,6 @@ public:
     // The texts the run asked to show, in order (frame failures and the like),
     // and the bar notes it made.
     const std::vector<QString>& Messages() const { return messages_; }
-    const std::vector<std::pair<QString, unsigned>>& StatusNotes() const { return statusNotes_; }
 
     // The window's caption, its message and the text of the count ("%ld"
     // of the steps still to go); before Execute.

@@ -104,12 +104,12 @@ CBNLightChildFrame::CBNLightChildFrame(ui::Document& document, ui::DocTemplate& 
             close();
     });
     MapUpdate(kCmdFileClose, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
-    MapCommand(BarIds::kFullScreen, [this] { OnFullScreen(); });
-    MapUpdate(BarIds::kFullScreen, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
-    MapCommand(BarIds::kHandTool, [this] { ApplyHandTool(); });
-    MapUpdate(BarIds::kHandTool, [this](ui::CommandUpdate& cmd) { OnUpdateHandTool(cmd); });
-    MapCommand(BarIds::kZoomTool, [this] { ApplyZoomTool(); });
-    MapUpdate(BarIds::kZoomTool, [this](ui::CommandUpdate& cmd) { OnUpdateZoomTool(cmd); });
+    MapCommand(kCmdFullScreen, [this] { OnFullScreen(); });
+    MapUpdate(kCmdFullScreen, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
+    MapCommand(kCmdHandTool, [this] { ApplyHandTool(); });
+    MapUpdate(kCmdHandTool, [this](ui::CommandUpdate& cmd) { OnUpdateHandTool(cmd); });
+    MapCommand(kCmdZoomTool, [this] { ApplyZoomTool(); });
+    MapUpdate(kCmdZoomTool, [this](ui::CommandUpdate& cmd) { OnUpdateZoomTool(cmd); });
     MapCommand(kCmdZoomIn, [this] { ZoomIn(); });
     MapCommand(kCmdZoomOut, [this] { ZoomOut(); });
     MapCommand(kCmdActualSize, [this] { ZoomTo100(); });
@@ -721,7 +721,7 @@ void CBNLightChildFrame::EmptyBars(CBNLightDoc* doc)
     EnableToolbarControl(kCmdMeasurement, false);
     if (CPosInView* view = GetPosInView())
         view->toolMode = CPosInView::ToolPointer;
-    for (int id : {BarIds::kHandTool, BarIds::kThirdTool, BarIds::kZoomTool})
+    for (int id : {static_cast<int>(kCmdHandTool), BarIds::kThirdTool, static_cast<int>(kCmdZoomTool)})
         CheckBarButton(id, false);
     for (int id : BarIds::kEmptyDisabled)
         EnableToolbarControl(id, false);
@@ -786,7 +786,7 @@ void CBNLightChildFrame::OnUpdateZoomTool(ui::CommandUpdate& cmd)
     const bool on = view->toolMode == CPosInView::ToolZoom;
     cmd.SetCheck(on ? 1 : 0);
     if (UsesBarToolState()) {
-        auto* button = BarControlAs<QAbstractButton>(GetMainPlayToolBar(), BarIds::kZoomTool);
+        auto* button = BarControlAs<QAbstractButton>(GetMainPlayToolBar(), kCmdZoomTool);
         cmd.Enable(button && button->isChecked());
     } else {
         cmd.Enable(true);

@@ -1,4 +1,5 @@
 #include "docview/ui/BNLightView.h"
+#include "docview/CameraMenuCommandIds.h"
 
 #include "docview/BNLightDoc.h"
 #include "platform/win/Tick.h"
@@ -28,7 +29,7 @@ CBNLightView::CBNLightView(CBNLightDoc* doc, BNLightViewFrame* frame, const Zoom
     zoomCentres = false;
     // The image context menu's exposure commands reach the view along the
     // route while its frame is the active one.
-    MapCommandRange(kOverExposure, kExposureColorAllOn, [this](uint32_t id) { OnExposureCommand(id); });
+    MapCommandRange(kCmdOverExposure, kCmdExposureColorAll, [this](uint32_t id) { OnExposureCommand(id); });
     if (doc_)
         doc_->AddFrameReceiver(FrameChanged(), /*pacesPlayer=*/true, /*paints=*/true);
 }
@@ -123,13 +124,13 @@ void CBNLightView::OnExposureCommand(uint32_t id)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     switch (id) {
-    case kOverExposure: doc_->SetExposureDisplay(1); break;
-    case kExposureColor: doc_->SetExposureDisplay(2); break;
-    case kOriginalAllOn:
-    case kOverExposureAllOn:
-    case kExposureColorAllOn: {
+    case kCmdOverExposure: doc_->SetExposureDisplay(1); break;
+    case kCmdExposureColor: doc_->SetExposureDisplay(2); break;
+    case kCmdOriginalAll:
+    case kCmdOverExposureAll:
+    case kCmdExposureColorAll: {
         // "All On" applies to every open document, this one included.
-        const int mode = static_cast<int>(id - kOriginalAllOn);
+        const int mode = static_cast<int>(id - kCmdOriginalAll);
         std::vector<CBNLightDoc*> docs = frame_ ? frame_->OpenDocuments() : std::vector<CBNLightDoc*>{};
         if (std::find(docs.begin(), docs.end(), doc_) == docs.end())
             docs.push_back(doc_);
@@ -142,7 +143,7 @@ void CBNLightView::OnExposureCommand(uint32_t id)
     }
     default: doc_->SetExposureDisplay(0); break;
     }
-    if (id >= kOverExposure && id <= kExposureColorAllOn)
+    if (id >= kCmdOverExposure && id <= kCmdExposureColorAll)
         doc_->ApplyDisplayChange();
     QApplication::restoreOverrideCursor();
 }

@@ -38,14 +38,6 @@ public:
 class CBNLightView : public CPosInView {
     Q_OBJECT
 public:
-    enum ExposureCommand : uint32_t {
-        kOverExposure = 33105,
-        kExposureColor = 33106,
-        kOriginalAllOn = 33107,
-        kOverExposureAllOn = 33108,
-        kExposureColorAllOn = 33109,
-    };
-
     CBNLightView(CBNLightDoc* doc, BNLightViewFrame* frame, const ZoomViewSettings& settings = {},
                  QWidget* parent = nullptr);
     ~CBNLightView() override;

@@ -67,7 +67,6 @@ public:
     // when the program has them; controls are found by id.
     void SetCamCtrlBar(QWidget* bar) { camCtrl_ = bar; }
     QWidget* CamCtrlBar() const { return camCtrl_; }
-    void SetMultiCamParamList(CParamList* list) { multiCamParams_ = list; }
     CParamList* MultiCamParamList() const { return multiCamParams_; }
     // The camera-selector bar's play mode: 1 independent, 0 synchronised.
     int camCtrlPlayMode = 0;

@@ -15,6 +15,26 @@
 #include <QApplication>
 #include <QComboBox>
 
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr uint32_t kMovingIds[] = {
+    kCmdPlay,         kCmdPlayback,     kCmdReversePlay,      kCmdLoopSwitch,        kCmdLoopPlayback,
+    kCmdStepBackward, kCmdStepForward,  kCmdJumpToStart,      kCmdJumpToEnd,         kCmdJumpToMark,
+    kKeyStopOrPlay,   kKeyStopOrLoopPlay, kKeyStepForward,    kKeyStepBackward,      kKeyJumpToMark,
+    kKeyJumpToStart,  kKeyJumpToEnd,    kKeyJumpToFirst,      kKeyJumpToLast,        kCmdStepForwardPress,
+    kCmdStepBackwardPress};
+
+} // namespace
+
+bool PlaybackCommands::MovesDocument(uint32_t id)
+{
+    return std::find(std::begin(kMovingIds), std::end(kMovingIds), id) != std::end(kMovingIds) ||
+           SplitBarCommands::MovesPane(id);
+}
+
 PlaybackCommands::PlaybackCommands(std::unique_ptr<PlaybackHost> host, SplitBarCommands& split)
     : host_(std::move(host)), split_(split)
 {

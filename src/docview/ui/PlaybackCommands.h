@@ -55,6 +55,9 @@ public:
 
     // Maps every playback command and its update rule on the target.
     void Register(ui::CommandTarget& target);
+    // Whether the command plays, steps or jumps the document, or a half of
+    // the split bar.
+    static bool MovesDocument(uint32_t id);
 
     void Jump(JumpTarget target);
     // The player ended a run: the bar idles.

@@ -1,4 +1,5 @@
 #include "docview/ui/PreViewBar.h"
+#include "docview/FrameCommandIds.h"
 
 #include "controls/ui/ColorStatic.h"
 #include "docview/ui/BarControls.h"
@@ -14,7 +15,8 @@ namespace {
 
 constexpr win::COLORREF kGreen = 0x00FF00;
 constexpr int kLabelId = 1280;
-constexpr int kConvertId = 32827;
+// The conversion button sends kCmdFormatConversion (FrameCommandIds.h).
+constexpr int kConvertId = static_cast<int>(kCmdFormatConversion);
 constexpr int kCloseId = 32912;
 
 } // namespace

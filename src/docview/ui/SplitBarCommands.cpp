@@ -2,6 +2,7 @@
 
 #include "docview/BNLightDoc.h"
 #include "docview/FrameNavigation.h"
+#include "docview/PlaybarIds.h"
 #include "docview/ui/PlayButtons.h"
 #include "docview/ui/ToolBarSubkt.h"
 #include "platform/app/CommandTarget.h"
@@ -20,11 +21,27 @@ struct HalfIds {
     uint32_t cmdStart, cmdEnd, cmdMark, cmdSetStart, cmdSetEnd, cmdRate;
 };
 constexpr HalfIds kHalves[2] = {
-    {2546, 2590, 2545, 2543, 2547, 2546, 2596, 2590, 2594, 2598, 2545, 2543, 2547, 2541, 2548, 2549, 2557, 2558, 2556},
-    {2563, 2591, 2562, 2561, 2564, 2563, 2597, 2591, 2595, 2599, 2562, 2561, 2564, 2560, 2565, 2567, 2568, 2577, 2576},
+    {kCmdLeftPlay, kCmdLeftReversePlay, kCmdLeftStop, kCmdLeftStepBackward, kCmdLeftStepForward, kCmdLeftPlay,
+     kCmdLeftPlayback, kCmdLeftReversePlay, kCmdLeftLoopSwitch, kCmdLeftLoopPlayback, kCmdLeftStop,
+     kCmdLeftStepBackward, kCmdLeftStepForward, kCmdLeftJumpToStart, kCmdLeftJumpToEnd, kCmdLeftJumpToMark,
+     kCmdLeftSetStart, kCmdLeftSetEnd, kLeftHalfIds.playRate},
+    {kCmdRightPlay, kCmdRightReversePlay, kCmdRightStop, kCmdRightStepBackward, kCmdRightStepForward, kCmdRightPlay,
+     kCmdRightPlayback, kCmdRightReversePlay, kCmdRightLoopSwitch, kCmdRightLoopPlayback, kCmdRightStop,
+     kCmdRightStepBackward, kCmdRightStepForward, kCmdRightJumpToStart, kCmdRightJumpToEnd, kCmdRightJumpToMark,
+     kCmdRightSetStart, kCmdRightSetEnd, kRightHalfIds.playRate},
 };
 
 } // namespace
+
+bool SplitBarCommands::MovesPane(uint32_t id)
+{
+    for (const HalfIds& h : kHalves)
+        for (const uint32_t moving : {h.cmdPlay, h.cmdPlayOnly, h.cmdReverse, h.cmdLoopSwitch, h.cmdLoop, h.cmdBack,
+                                      h.cmdForward, h.cmdStart, h.cmdEnd, h.cmdMark})
+            if (id == moving)
+                return true;
+    return false;
+}
 
 SplitBarCommands::SplitBarCommands(std::unique_ptr<SplitBarHost> host) : host_(std::move(host)) {}
 

@@ -44,6 +44,8 @@ public:
 
     // Maps every command of both halves and its update rule on the target.
     void Register(ui::CommandTarget& target);
+    // Whether the command plays, steps or jumps a half.
+    static bool MovesPane(uint32_t id);
 
     void Play(int half);
     void ReversePlay(int half);

@@ -123,7 +123,7 @@ int CToolBarkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool basi
     view->setGeometry(Du(459, 1, 121, 25));
     view->hide();
     view->lower();
-    buttons_->Add(BarIds::kZoomTool, 208, Du(459, 6, 15, 15), BarButtonKind::Check)->hide();
+    buttons_->Add(kCmdZoomTool, 208, Du(459, 6, 15, 15), BarButtonKind::Check)->hide();
     auto* zoom = new QLineEdit(this);
     SetBarControlId(zoom, BarIds::kZoomEdit);
     zoom->setGeometry(Du(476, 8, 31, 12));
@@ -137,9 +137,9 @@ int CToolBarkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool basi
     spin->hide();
     connect(spin, &QSpinBox::valueChanged, zoom, [zoom](int value) { zoom->setText(QString::number(value)); });
     buttons_->Add(BarIds::kCutOut, 287, Du(511, 6, 15, 15), BarButtonKind::Check)->hide();
-    buttons_->Add(BarIds::kHandTool, 196, Du(526, 6, 15, 15), BarButtonKind::Check)->hide();
+    buttons_->Add(kCmdHandTool, 196, Du(526, 6, 15, 15), BarButtonKind::Check)->hide();
     buttons_->Add(kCmdMeasurement, 193, Du(542, 6, 15, 15), BarButtonKind::Check)->hide();
-    buttons_->Add(BarIds::kFullScreen, 407, Du(558, 6, 15, 15), BarButtonKind::Check)->hide();
+    buttons_->Add(kCmdFullScreen, 407, Du(558, 6, 15, 15), BarButtonKind::Check)->hide();
 
     SetEnableMask(0xFFFFFF, 0);
     ShowBasicModeControls(basicMode);

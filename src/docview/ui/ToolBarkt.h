@@ -80,7 +80,6 @@ public:
     void ResetButton(int controlId);
     // Controls gated by the mask's bit 23 follow it; the mask keeps 24 bits.
     void SetEnableMask(uint32_t clearBits, uint32_t setBits);
-    uint32_t EnableMask() const { return enableMask_; }
     void ShowBasicModeControls(bool basicMode);
     // The block boxes also show in basic mode while the document shown has
     // several blocks: a frame number alone does not say where it lies then.

@@ -1,4 +1,5 @@
 #include "docview/ui/ViewStateCommands.h"
+#include "docview/FrameCommandIds.h"
 
 #include "docview/BNLightDoc.h"
 #include "docview/ChildFrameRules.h"
@@ -54,7 +55,7 @@ void ViewStateCommands::ApplyHandTool()
     if (!view || !host_->ViewDoc())
         return;
     const bool off = view->toolMode == CPosInView::ToolHand || view->toolMode == CPosInView::ToolHandDragging;
-    host_->CheckToolButton(BarIds::kHandTool, !off);
+    host_->CheckToolButton(kCmdHandTool, !off);
     view->toolMode = off ? CPosInView::ToolPointer : CPosInView::ToolHand;
     view->setFocus();
 }
@@ -65,7 +66,7 @@ void ViewStateCommands::ApplyZoomTool()
     if (!view)
         return;
     const bool off = view->toolMode == CPosInView::ToolZoom;
-    host_->CheckToolButton(BarIds::kZoomTool, !off);
+    host_->CheckToolButton(kCmdZoomTool, !off);
     view->toolMode = off ? CPosInView::ToolPointer : CPosInView::ToolZoom;
     view->setFocus();
 }

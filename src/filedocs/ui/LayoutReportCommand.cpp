@@ -39,8 +39,7 @@ LayoutReportRun MapLayoutReportCommand(ui::CommandTarget& frame, CThumbnailDoc& 
         });
     }
     const auto report = [dialog] { return dynamic_cast<LayoutReportDialog*>(dialog->data()); };
-    return {[report] { return report() && report()->IsExportRunning(); },
-            [report] { return report() && report()->StopRunningExport(); },
+    return {[report] { return report() && report()->StopRunningExport(); },
             [dialog] {
                 if (QWidget* shown = *dialog; shown && shown->isVisible())
                     shown->hide();

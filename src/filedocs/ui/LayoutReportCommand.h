@@ -16,14 +16,12 @@ class QWidget;
 class LayoutReportDialog {
 public:
     virtual ~LayoutReportDialog() = default;
-    virtual bool IsExportRunning() const = 0;
     // The running export stops after its current page; false when none runs.
     virtual bool StopRunningExport() = 0;
 };
 
 // The window's view of its report dialog's run (none before the dialog).
 struct LayoutReportRun {
-    std::function<bool()> isRunning;
     std::function<bool()> stop;
     // Hides the dialog when it is shown (a layout change puts it away).
     std::function<void()> hide;

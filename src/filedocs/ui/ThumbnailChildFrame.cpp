@@ -7,6 +7,7 @@
 #include "filedocs/ThumbnailDoc.h"
 #include "filedocs/ThumbnailOverlayHost.h"
 #include "docview/PlaybarIds.h"
+#include "docview/ui/PlaybackCommands.h"
 #include "filedocs/LayoutTrimming.h"
 #include "filedocs/ui/LayoutAnnotationCommand.h"
 #include "filedocs/ui/LayoutImageQualityCommand.h"
@@ -32,21 +33,6 @@ namespace {
 constexpr uint32_t kRemovedIds[] = {
     kCmdZoomIn,   kCmdZoomOut,          kCmdFileOpen,        kCmdFileClose,         kCmdRecentFile,     kCmdOpenCamera,
     kCmdDownload, kCmdFormatConversion, kCmdUnbuiltFileItem, kCmdOpenDataCartridge, kCmdUnbuiltEditItem};
-
-// The commands that move the layout or the panes: play, step and jump of the
-// layout, and of each half of the split bar in independent play.
-bool MovesLayout(uint32_t id)
-{
-    static const uint32_t kIds[] = {
-        kCmdPlay, kCmdPlayback, kCmdReversePlay, kCmdLoopSwitch, kCmdLoopPlayback, kCmdStepBackward,
-        kCmdStepForward, kCmdJumpToStart, kCmdJumpToEnd, kCmdJumpToMark, kCmdStepForwardPress,
-        kCmdStepBackwardPress, kKeyStopOrPlay, kKeyStopOrLoopPlay, kKeyStepForward, kKeyStepBackward,
-        kKeyJumpToMark, kKeyJumpToStart, kKeyJumpToEnd, kKeyJumpToFirst, kKeyJumpToLast,
-        // The split bar's halves: play, play only, reverse, loop switch, loop, back, forward, start, end, mark.
-        2546, 2596, 2590, 2594, 2598, 2543, 2547, 2541, 2548, 2549, 2563, 2597, 2591, 2595, 2599, 2561, 2564,
-        2560, 2565, 2567};
-    return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
-}
 
 } // namespace
 
@@ -161,7 +147,7 @@ void CThumbnailChildFrame::MapViewCommands()
     for (const uint32_t id : {kCmdEnableTrimming, kCmdEditTrimming})
         MapUpdate(id, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
     // Checked while every pane shown is fitted to its cell.
-    MapUpdate(BarIds::kFullScreen, [this](ui::CommandUpdate& cmd) {
+    MapUpdate(kCmdFullScreen, [this](ui::CommandUpdate& cmd) {
         cmd.Enable(true);
         const LiveBackParam geometry = layout_.GetImageLayout();
         bool fitted = layout_.GetLayoutCount() > 0;
@@ -203,16 +189,16 @@ void CThumbnailChildFrame::ToneDialogsHidden() { imageQuality_->DialogsHidden();
 void CThumbnailChildFrame::RunPaneWindowCommand(uint32_t id, int pane)
 {
     switch (id) {
-    case CThumbnailView::kImageQuality: OnImageQuality(); return;
-    case CThumbnailView::kAnnotation:
+    case kCmdPaneImageQuality: OnImageQuality(); return;
+    case kCmdPaneAnnotation:
         if (ui::CommandRouter* router = Router())
             router->Execute(kCmdAnnotation);
         return;
-    case CThumbnailView::kProperty:
+    case kCmdPaneProperty:
         if (CBNLightDoc* doc = layout_.GetLayoutPaneDoc(pane))
             ShowProperty(*doc);
         return;
-    case CThumbnailView::kCloseFile:
+    case kCmdPaneCloseFile:
         if (layout_.GetLayoutPaneDoc(pane) && services_.closePaneFile)
             services_.closePaneFile(pane);
         return;
@@ -267,7 +253,7 @@ bool CThumbnailChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lP
 
 bool CThumbnailChildFrame::OnUpdate(ui::CommandUpdate& update)
 {
-    if (MovesLayout(update.Id()) && IsReportRunning()) {
+    if (PlaybackCommands::MovesDocument(update.Id()) && layout_.IsLayoutBusy()) {
         update.Enable(false);
         return true;
     }
@@ -276,7 +262,7 @@ bool CThumbnailChildFrame::OnUpdate(ui::CommandUpdate& update)
 
 bool CThumbnailChildFrame::OnCommand(uint32_t id)
 {
-    if (MovesLayout(id) && IsReportRunning())
+    if (PlaybackCommands::MovesDocument(id) && layout_.IsLayoutBusy())
         return true;
     return CBNLightChildFrame::OnCommand(id);
 }

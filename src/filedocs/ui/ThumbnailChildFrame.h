@@ -52,8 +52,6 @@ public:
     // "Export Video": refused in independent play; else the dialog, made once.
     void OnExportVideo();
     VideoWriterDialog* ExportDialog() const { return exportDialog_; }
-    // Whether the window's report dialog is running an export.
-    bool IsReportRunning() const { return report_.isRunning && report_.isRunning(); }
     // Every close first asks the window's running report and video export
     // to stop: each pins the layout, and the close is carried out when they
     // let go. The user is told that the report was stopped. Close All calls it before it closes
@@ -72,9 +70,10 @@ public:
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
     bool OnClose() override;
-    // While a report runs, the commands that move the layout or its panes
-    // (play, step, jump, the panes' own play) are greyed and do nothing: each
-    // page shows the frame the run moved the layout to.
+    // While the layout is busy (a report or video export runs), the commands
+    // that move the layout or its panes (play, step, jump, the panes' own
+    // play) are greyed and do nothing: each page shows the frame the run
+    // moved the layout to.
     bool OnUpdate(ui::CommandUpdate& update) override;
     bool OnCommand(uint32_t id) override;
 

@@ -276,27 +276,30 @@ void CThumbnailView::BuildPaneMenu(QMenu& menu, QPoint point)
     const int pane = geometry.HitTestImage(at);
     if (pane < 0)
         return;
-    AddCommand(menu, ui::StringText(kFullScreen), kFullScreen, geometry.IsFitAt(at));
-    AddCommand(menu, ui::StringText(IDS_ACTUAL_SIZE_TEXT), kActualSize, geometry.IsActualAt(at));
-    QAction* maximize = AddCommand(menu, ui::StringText(kMaximize), kMaximize, layout_->GetLayoutCount() == 1);
-    maximize->setEnabled(layout_->PanesPort().GetCountAtOpening() > 1 && layout_->Panes());
+    AddCommand(menu, ui::StringText(kCmdPaneFullScreen), kCmdPaneFullScreen, geometry.IsFitAt(at));
+    AddCommand(menu, ui::StringText(IDS_ACTUAL_SIZE_TEXT), kCmdPaneActualSize, geometry.IsActualAt(at));
+    QAction* maximize = AddCommand(menu, ui::StringText(kCmdPaneMaximize), kCmdPaneMaximize, layout_->GetLayoutCount() == 1);
+    maximize->setEnabled(layout_->PanesPort().GetCountAtOpening() > 1 && layout_->Panes() && !layout_->IsLayoutBusy());
     CBNLightDoc* doc = layout_->GetLayoutPaneDoc(pane);
     if (!doc)
         return;
     const auto* file = dynamic_cast<const CFileCtrlDoc*>(doc);
     QMenu* rotate = menu.addMenu(ui::StringText(IDS_ROTATE_MENU));
     for (int k = 0; k < 4; ++k)
-        AddCommand(*rotate, QString::number(90 * k), kRotate0 + static_cast<uint32_t>(k),
+        AddCommand(*rotate, QString::number(90 * k), kCmdPaneRotate0 + static_cast<uint32_t>(k),
                    file && file->GetDisplayAngle() == 90 * k);
     QMenu* reverse = menu.addMenu(ui::StringText(IDS_REVERSE_MENU));
-    AddCommand(*reverse, ui::StringText(IDS_TOP_BOTTOM_TEXT), kTopBottom, file && file->GetFlipTopBottom());
-    AddCommand(*reverse, ui::StringText(IDS_LEFT_RIGHT_TEXT), kLeftRight, file && file->GetFlipLeftRight());
+    AddCommand(*reverse, ui::StringText(IDS_TOP_BOTTOM_TEXT), kCmdPaneTopBottom, file && file->GetFlipTopBottom());
+    AddCommand(*reverse, ui::StringText(IDS_LEFT_RIGHT_TEXT), kCmdPaneLeftRight, file && file->GetFlipLeftRight());
     AddTrimmingMenu(menu, pane);
-    menu.addAction(ui::StringText(IDS_IMAGE_QUALITY_TEXT))->setData(static_cast<uint>(kImageQuality));
-    menu.addAction(ui::StringText(IDS_PANE_ANNOTATION_TEXT))->setData(static_cast<uint>(kAnnotation));
+    menu.addAction(ui::StringText(IDS_IMAGE_QUALITY_TEXT))->setData(static_cast<uint>(kCmdPaneImageQuality));
+    menu.addAction(ui::StringText(IDS_PANE_ANNOTATION_TEXT))->setData(static_cast<uint>(kCmdPaneAnnotation));
     menu.addSeparator();
-    menu.addAction(ui::StringText(IDS_PANE_PROPERTY_TEXT))->setData(static_cast<uint>(kProperty));
-    menu.addAction(ui::StringText(IDS_PANE_CLOSE_FILE_TEXT))->setData(static_cast<uint>(kCloseFile));
+    menu.addAction(ui::StringText(IDS_PANE_PROPERTY_TEXT))->setData(static_cast<uint>(kCmdPaneProperty));
+    QAction* close = menu.addAction(ui::StringText(IDS_PANE_CLOSE_FILE_TEXT));
+    close->setData(static_cast<uint>(kCmdPaneCloseFile));
+    // A busy layout keeps its panes (CThumbnailDoc::IsLayoutBusy).
+    close->setEnabled(!layout_->IsLayoutBusy());
 }
 
 void CThumbnailView::RunPaneCommand(uint32_t id, QPoint point)
@@ -307,25 +310,25 @@ void CThumbnailView::RunPaneCommand(uint32_t id, QPoint point)
     const int pane = layout_->GetImageLayout().HitTestImage(at);
     CBNLightDoc* doc = layout_->GetLayoutPaneDoc(pane);
     switch (id) {
-    case kFullScreen:
-    case kActualSize:
-        if (layout_->EditImageLayout([&](LiveBackParam& g) { return id == kFullScreen ? g.SetFitAt(at) : g.SetActualAt(at); }))
+    case kCmdPaneFullScreen:
+    case kCmdPaneActualSize:
+        if (layout_->EditImageLayout([&](LiveBackParam& g) { return id == kCmdPaneFullScreen ? g.SetFitAt(at) : g.SetActualAt(at); }))
             RefreshIfIdle(true);
         return;
-    case kTopBottom:
-    case kLeftRight:
+    case kCmdPaneTopBottom:
+    case kCmdPaneLeftRight:
         if (auto* file = dynamic_cast<CFileCtrlDoc*>(doc)) {
-            if (id == kTopBottom)
+            if (id == kCmdPaneTopBottom)
                 file->SetFlipTopBottom(!file->GetFlipTopBottom());
             else
                 file->SetFlipLeftRight(!file->GetFlipLeftRight());
         }
         RefreshPane(pane, true);
         return;
-    case kMaximize: {
+    case kCmdPaneMaximize: {
         LayoutPaneTable* table = layout_->Panes();
         const int opened = layout_->PanesPort().GetCountAtOpening();
-        if (!table || opened <= 1)
+        if (!table || opened <= 1 || layout_->IsLayoutBusy())
             return;
         const bool maximised = table->GetLayoutCount() != opened;
         const int a = maximised ? table->GetMaximisedPane() : pane;
@@ -339,10 +342,10 @@ void CThumbnailView::RunPaneCommand(uint32_t id, QPoint point)
         RefreshImage();
         return;
     }
-    case kImageQuality:
-    case kAnnotation:
-    case kProperty:
-    case kCloseFile:
+    case kCmdPaneImageQuality:
+    case kCmdPaneAnnotation:
+    case kCmdPaneProperty:
+    case kCmdPaneCloseFile:
         // The window's commands, on the pane under the point.
         if (host_ && pane >= 0) {
             layout_->SetSelectedPane(pane);
@@ -352,9 +355,9 @@ void CThumbnailView::RunPaneCommand(uint32_t id, QPoint point)
     default:
         if (RunTrimmingCommand(id, pane, at))
             return;
-        if (id >= kRotate0 && id < kRotate0 + 4) {
+        if (id >= kCmdPaneRotate0 && id < kCmdPaneRotate0 + 4) {
             if (doc)
-                doc->SetRotation(static_cast<uint16_t>(90 * (id - kRotate0)));
+                doc->SetRotation(static_cast<uint16_t>(90 * (id - kCmdPaneRotate0)));
             layout_->SetLayoutStale();
             RefreshIfIdle(true);
         }

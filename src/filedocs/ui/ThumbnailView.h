@@ -10,6 +10,7 @@
 // date when nothing plays; while something plays, the player draws.
 
 #include "docview/ui/BNLightView.h"
+#include "filedocs/Menu128CommandIds.h"
 #include "filedocs/ui/LayoutPicturePlacement.h"
 
 #include <QPoint>
@@ -34,21 +35,6 @@ public:
 class CThumbnailView : public CBNLightView {
     Q_OBJECT
 public:
-    enum Command : uint32_t {
-        kActualSize = 40161,
-        kFullScreen = 40164,
-        kMaximize = 33135,
-        kRotate0 = 40204, // to kRotate0 + 3 for 270
-        kTopBottom = 40208,
-        kLeftRight = 40209,
-        kImageQuality = 40270,
-        kEnableTrimming = 40266,
-        kEditTrimming = 40267,
-        kProperty = 33136,
-        kCloseFile = 40265,
-        kAnnotation = 40290,
-    };
-
     CThumbnailView(CThumbnailDoc* layout, BNLightViewFrame* frame, QWidget* parent = nullptr);
 
     CThumbnailDoc* Layout() const { return layout_; }

@@ -221,7 +221,7 @@ void CThumbnailView::SwitchToneDialog(int before, int now)
     if (old != next && IsToneDialogVisible(*old))
         old->HideToneDialog();
     if (!IsToneDialogVisible(*next))
-        host_->RunPaneWindowCommand(kImageQuality, now);
+        host_->RunPaneWindowCommand(kCmdPaneImageQuality, now);
 }
 
 void CThumbnailView::AddTrimmingMenu(QMenu& menu, int pane)
@@ -230,8 +230,8 @@ void CThumbnailView::AddTrimmingMenu(QMenu& menu, int pane)
     if (!doc)
         return;
     QMenu* trimming = menu.addMenu(ui::StringText(IDS_TRIMMING_POPUP));
-    for (const auto& [id, text, on] : {std::tuple{kEnableTrimming, IDS_ENABLE_TRIMMING_MENU, doc->IsTrimEnabled()},
-                                       std::tuple{kEditTrimming, IDS_EDIT_TRIMMING_MENU, doc->IsTrimEditing()}}) {
+    for (const auto& [id, text, on] : {std::tuple{kCmdPaneEnableTrimming, IDS_ENABLE_TRIMMING_MENU, doc->IsTrimEnabled()},
+                                       std::tuple{kCmdPaneEditTrimming, IDS_EDIT_TRIMMING_MENU, doc->IsTrimEditing()}}) {
         QAction* action = trimming->addAction(ui::StringText(text));
         action->setData(static_cast<uint>(id));
         action->setCheckable(true);
@@ -241,14 +241,14 @@ void CThumbnailView::AddTrimmingMenu(QMenu& menu, int pane)
 
 bool CThumbnailView::RunTrimmingCommand(uint32_t id, int pane, win::POINT at)
 {
-    if (id != kEnableTrimming && id != kEditTrimming)
+    if (id != kCmdPaneEnableTrimming && id != kCmdPaneEditTrimming)
         return false;
     CFileCtrlDoc* doc = FileDocOf(*layout_, pane);
     if (!doc)
         return true;
     // The pane fits its new picture when trimming changes it.
-    const bool refit = id == kEnableTrimming || TogglePaneTrimEditing(*doc);
-    if (id == kEnableTrimming)
+    const bool refit = id == kCmdPaneEnableTrimming || TogglePaneTrimEditing(*doc);
+    if (id == kCmdPaneEnableTrimming)
         TogglePaneTrimming(*doc);
     if (refit)
         layout_->EditImageLayout([&](LiveBackParam& g) { return g.SetFitAt(at); });

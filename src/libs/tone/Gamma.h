@@ -26,7 +26,6 @@ public:
     const std::vector<int16_t>& Table() const { return table_; }
     float Exponent() const { return exponent_; }
     uint16_t InputMin() const { return inMin_; }
-    uint16_t InputMax() const { return inMax_; }
     uint16_t LastIndex() const { return lastIndex_; }
     int32_t CurveType() const { return curveKind_; }
     int32_t GainStep() const { return gainStep_; }

@@ -43,12 +43,10 @@ public:
     // Tests put their own in place of the file dialog.
     using PathChooser = std::function<bool(int32_t format, const std::string& startFolder, std::string& path)>;
     void SetPathChooser(PathChooser chooser) { chooser_ = std::move(chooser); }
-    void SetLibrary(const PagesmithApi& api) { api_ = api; }
     // Called with each finished run's result (tests wait for it).
     void SetFinishedHook(std::function<void(const ReportRunResult&)> hook) { finished_ = std::move(hook); }
 
     CReportExportTargetFrameDlg* FramePage() const { return framePage_; }
-    CReportExportSettingsDlg* SettingsPage() const { return settingsPage_; }
     QTabWidget* Tabs() const { return tabs_; }
     QPushButton* CreateButton() const { return create_; }
     QPushButton* CancelButton() const { return cancel_; }
@@ -56,7 +54,6 @@ public:
     // The layout window closes: a run ends after its current page and lets
     // go of the layout.
     bool StopRunningExport() override;
-    bool IsExportRunning() const override { return IsRunning(); }
 
     void OnCreate();
     void ShowProgress(int done, int total);

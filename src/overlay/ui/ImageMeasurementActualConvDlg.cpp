@@ -585,7 +585,8 @@ void CImageMeasurementActualConvDlg::OnCellChanged(int row, int column)
         const double value = number ? CStringToDouble(text) : -1.0;
         if (value >= 0 && value <= 0xFFFFFF && value == std::floor(value)) {
             const auto colour = static_cast<win::COLORREF>(value);
-            RecolourOverlay(Host()->EditOverlayList().get(), PointOverlayName(point->id), colour);
+            if (OverlayListEdit overlays = Host()->EditOverlayList())
+                RecolourOverlay(*overlays, PointOverlayName(point->id), colour);
             point->color = colour;
             MeasurementOptions options = MeasurementSettings().Load();
             options.pointColor = colour;
@@ -652,8 +653,9 @@ void CImageMeasurementActualConvDlg::OnShowAnnotation(bool on)
 {
     StoreChecks();
     if (IMTrackList* list = GetTrackList())
-        for (int i = 0; i < list->GetCount(); ++i)
-            SetOverlayVisible(Host()->EditOverlayList().get(), PointOverlayName(list->IdAt(i)), on);
+        if (OverlayListEdit overlays = Host()->EditOverlayList())
+            for (int i = 0; i < list->GetCount(); ++i)
+                SetOverlayVisible(*overlays, PointOverlayName(list->IdAt(i)), on);
     Redraw();
 }
 

@@ -321,7 +321,8 @@ void CImageMeasurementAnalysisDlg::ApplyVisibility()
         const bool ticked = CStringIsTrue(list_->GetCellText(i, 0).toStdString());
         const bool shown = !selectedOnly || i == s;
         a->visible = ticked && drawings && shown;
-        SetOverlayVisible(overlays.get(), AnalysisOverlayName(a->id), ticked && texts && shown);
+        if (overlays)
+            SetOverlayVisible(*overlays, AnalysisOverlayName(a->id), ticked && texts && shown);
     }
 }
 
@@ -339,7 +340,8 @@ void CImageMeasurementAnalysisDlg::OnCellChanged(int row, int column)
         // Only a colour value is taken; anything else keeps the old colour.
         if (value >= 0 && value <= 0xFFFFFF && value == std::floor(value)) {
             const auto colour = static_cast<win::COLORREF>(value);
-            RecolourOverlay(Host()->EditOverlayList().get(), AnalysisOverlayName(a->id), colour);
+            if (OverlayListEdit overlays = Host()->EditOverlayList())
+                RecolourOverlay(*overlays, AnalysisOverlayName(a->id), colour);
             a->color = colour;
             MeasurementOptions options = MeasurementSettings().Load();
             options.dataColor = colour;

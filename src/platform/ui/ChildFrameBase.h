@@ -40,7 +40,6 @@ public:
     // it (false); the main frame has already swapped its menus. An active
     // frame that closes is told it stops being active first.
     virtual void OnMdiActivate(bool active);
-    bool IsActiveFrame() const { return active_; }
     // Tells an active frame it stops being active (before it goes).
     void EndActivation();
 

@@ -27,7 +27,6 @@ public:
     bool Wait(DWORD timeoutMs);
     // Whether the event is set right now, without taking it.
     bool IsSet() const;
-    bool IsManualReset() const { return manualReset_; }
 
 private:
     friend class EventWaiter;

@@ -39,8 +39,6 @@ public:
 
     // Without one Apply does nothing.
     void SetApply(ApplyConfig apply) { apply_ = std::move(apply); }
-    // The colour dialog by default.
-    void SetColorChooser(ChooseColor choose) { chooseColor_ = std::move(choose); }
 
     bool IsModified() const { return model_.IsModified(); }
     bool WasApplied() const { return model_.WasApplied(); }

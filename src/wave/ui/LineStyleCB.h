@@ -21,7 +21,6 @@ public:
     // Opens on the entry of `code` (entry 0 for a code the table lacks).
     CLineStyleCB(QWidget* parent, int code, QSize itemSize);
 
-    int InitialCode() const { return initialCode_; }
     // The code of the selected entry as text.
     QString CodeText() const;
 

@@ -23,7 +23,6 @@ public:
     double GetMin() const { return minimum_; }
     double GetMax() const { return maximum_; }
 
-    QRadioButton* ModeButton(int mode) const { return modes_[mode]; }
     QLineEdit* MinEdit() const { return minEdit_; }
     QLineEdit* MaxEdit() const { return maxEdit_; }
 

@@ -4,6 +4,7 @@
 // Original gives the frame as read back.
 
 #include "RunningProgram.h"
+#include "docview/CameraMenuCommandIds.h"
 
 #include "SampleRecordings.h"
 #include "app/ui/ExposureBars.h"
@@ -22,7 +23,6 @@ namespace {
 using program_test::RunningProgram;
 
 // Image/Original: the view's exposure commands below Over exposure.
-constexpr uint32_t kImageOriginal = 33104;
 
 struct ExposureSession {
     ui::MessageBoxAnswers boxes;
@@ -62,14 +62,14 @@ TEST(ProgramExposureDisplayTest, FalseColourShowsTheConvertersColoursAndOriginal
     const CExposureColorParam* param = ExposureColorParamOf(s.program.MainFrame());
     ASSERT_NE(param, nullptr);
 
-    s.program.ActiveView()->OnExposureCommand(CBNLightView::kExposureColor);
+    s.program.ActiveView()->OnExposureCommand(kCmdExposureColor);
     ASSERT_EQ(s.doc->GetExposureDisplay(), kExposureFalseColour);
     EXPECT_EQ(s.Shown(), param->ConvertExposureColor(s.Source()));
     // The next frame too, as it loads.
     s.doc->SetCurFrame(BlockFrame{0, 2});
     EXPECT_EQ(s.Shown(), param->ConvertExposureColor(s.Source()));
 
-    s.program.ActiveView()->OnExposureCommand(kImageOriginal);
+    s.program.ActiveView()->OnExposureCommand(kCmdOriginal);
     EXPECT_EQ(s.doc->GetExposureDisplay(), kExposureOriginal);
     EXPECT_EQ(s.Shown(), s.Source());
 }
@@ -88,7 +88,7 @@ TEST(ProgramExposureDisplayTest, DraggingTheThresholdMarksTheShownFrameAgain)
     COverExpoImageStatic& scale = bar->Scale();
     ASSERT_GT(scale.width(), 255);
 
-    s.program.ActiveView()->OnExposureCommand(CBNLightView::kOverExposure);
+    s.program.ActiveView()->OnExposureCommand(kCmdOverExposure);
     ASSERT_EQ(s.doc->GetExposureDisplay(), kExposureOverExposure);
     EXPECT_EQ(s.Shown(), CExposureColorParam::ConvertOverExposure(s.Source(), 100));
     const uint64_t before = s.doc->GetShownPicture()->sequence;
@@ -108,7 +108,7 @@ TEST(ProgramExposureDisplayTest, ADragLeavesADocumentInAnotherModeAlone)
 {
     ExposureSession s;
     ASSERT_NE(s.doc, nullptr);
-    s.program.ActiveView()->OnExposureCommand(CBNLightView::kExposureColor);
+    s.program.ActiveView()->OnExposureCommand(kCmdExposureColor);
     const ShownPicturePtr before = s.doc->GetShownPicture();
     COverExposureBar* bar = OverExposureBarOf(s.program.MainFrame());
     ASSERT_NE(bar, nullptr);

@@ -41,7 +41,6 @@ namespace {
 
 using program_test::RunningProgram;
 
-constexpr int kMeasurementButton = 2472;
 
 // A test folder of `movies` movies of `frames` frames each.
 std::string WriteTest(const RunningProgram& program, const std::string& name, int movies, int frames)
@@ -143,7 +142,7 @@ TEST_P(MeasurementForDocuments, CommandAndBarButtonOnlyWhileOnePaneShows)
     ui::MessageBoxAnswers boxes;
     RunningProgram program;
     ASSERT_TRUE(program.Started());
-    QAbstractButton* button = program.Tests().CamCtrl()->Button(kMeasurementButton);
+    QAbstractButton* button = program.Tests().CamCtrl()->Button(kCmdMeasurementButton);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isHidden()) << "no test yet";
     ASSERT_EQ(program.Tests().OpenTestFolder(c.panes, WriteTest(program, "Test_C", c.movies, 10), -1), 1);
@@ -171,7 +170,7 @@ TEST(LayoutMeasurement, BarButtonFollowsTheRoutersIdlePass)
     ui::MessageBoxAnswers boxes;
     RunningProgram program;
     ASSERT_TRUE(program.Started());
-    QAbstractButton* button = program.Tests().CamCtrl()->Button(kMeasurementButton);
+    QAbstractButton* button = program.Tests().CamCtrl()->Button(kCmdMeasurementButton);
     ASSERT_NE(button, nullptr);
     ASSERT_EQ(program.Tests().OpenTestFolder(2, WriteTest(program, "Test_I", 2, 10), -1), 1);
     Settle();
@@ -182,7 +181,7 @@ TEST(LayoutMeasurement, BarButtonFollowsTheRoutersIdlePass)
     router.StopIdleUpdates();
     const auto maximise = [&](int pane) {
         const PixelRect r = frame->Layout().GetImageLayout().GetImageRect(pane);
-        frame->LayoutView()->RunPaneCommand(CThumbnailView::kMaximize,
+        frame->LayoutView()->RunPaneCommand(kCmdPaneMaximize,
                                             QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
         Settle();
         QTest::qWait(250);

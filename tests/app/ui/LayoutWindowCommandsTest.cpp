@@ -237,23 +237,23 @@ TEST(LayoutWindowCommandsTest, ActualSizeAndFullScreenActOnEveryPane)
 {
     OpenLayout open(4);
     ASSERT_NE(open.frame, nullptr);
-    EXPECT_EQ(open.Check(BarIds::kFullScreen), 1);
+    EXPECT_EQ(open.Check(kCmdFullScreen), 1);
     ASSERT_TRUE(open.program.Command(kCmdActualSize));
     for (int pane = 0; pane < 4; ++pane)
         EXPECT_EQ(open.Layout().GetImageLayout().panes[static_cast<size_t>(pane)].mode, LiveDrawCamParam::Actual);
-    EXPECT_EQ(open.Check(BarIds::kFullScreen), 0);
-    ASSERT_TRUE(open.program.Command(BarIds::kFullScreen));
+    EXPECT_EQ(open.Check(kCmdFullScreen), 0);
+    ASSERT_TRUE(open.program.Command(kCmdFullScreen));
     for (int pane = 0; pane < 4; ++pane)
         EXPECT_EQ(open.Layout().GetImageLayout().panes[static_cast<size_t>(pane)].mode, LiveDrawCamParam::Fit);
-    EXPECT_EQ(open.Check(BarIds::kFullScreen), 1);
+    EXPECT_EQ(open.Check(kCmdFullScreen), 1);
 }
 
 TEST(LayoutWindowCommandsTest, TheZoomToolZoomsThePaneUnderTheLeftButton)
 {
     OpenLayout open(2);
     ASSERT_NE(open.frame, nullptr);
-    ASSERT_TRUE(open.program.Command(BarIds::kZoomTool));
-    EXPECT_EQ(open.Check(BarIds::kZoomTool), 1);
+    ASSERT_TRUE(open.program.Command(kCmdZoomTool));
+    EXPECT_EQ(open.Check(kCmdZoomTool), 1);
     const QPoint at = open.ImageCentre(1);
     const double fitted = open.Layout().GetImageLayout().panes[1].GetDisplayRatio();
     for (int click = 0; click < 2; ++click) {

@@ -32,6 +32,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,6 @@ namespace {
 using program_test::RunReport;
 using program_test::RunningProgram;
 
-// The "Report" button of the camera control bar.
-constexpr int kReportButton = 2481;
 
 std::string WriteTest(const RunningProgram& program, const std::string& name)
 {
@@ -102,6 +101,21 @@ std::vector<QImage> PagePictures(const std::string& path, int pages)
         pictures.push_back(image);
     }
     return pictures;
+}
+
+// The report dialog of a two-pane layout of the test in `folder`, listing
+// `frames` frames (every second one); null when a step failed.
+CReportExportDlg* OpenReportDialog(RunningProgram& program, const std::string& folder, int frames)
+{
+    if (program.Tests().OpenTestFolder(2, folder, -1) != 1 || !program.Tests().LayoutFrame())
+        return nullptr;
+    program.App().OptionStore().Options.Report.OpenOutputFolderAfterExported = 0;
+    if (!program.Command(kCmdCreateReport))
+        return nullptr;
+    auto* dialog = program.Tests().LayoutFrame()->findChild<CReportExportDlg*>();
+    for (int f = 0; dialog && f < frames; ++f)
+        dialog->FramePage()->AddFrameRow(0, 2 * f);
+    return dialog;
 }
 
 TEST(OptionCommand, AChangeMadeInTheDialogIsWrittenAtExit)
@@ -172,7 +186,7 @@ TEST(ReportCommand, ThreeFramesOfATwoPaneLayoutBecomeAWordReport)
     EXPECT_EQ(frame->findChildren<CReportExportDlg*>().size(), 1);
     EXPECT_EQ(dialog->FramePage()->FrameCount(), 3);
     dialog->hide();
-    program.Tests().CamCtrl()->Button(kReportButton)->click();
+    program.Tests().CamCtrl()->Button(kCmdReportButton)->click();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(frame->findChildren<CReportExportDlg*>().size(), 1);
 }
@@ -239,16 +253,10 @@ TEST(ReportCommand, AReportMadeWhileTheLayoutPlaysShowsTheFramesAStillOneShows)
     ui::MessageBoxAnswers boxes;
     RunningProgram program;
     ASSERT_TRUE(program.Started());
-    ASSERT_EQ(program.Tests().OpenTestFolder(2, WriteTest(program, "Test_P"), -1), 1);
-    CThumbnailChildFrame* frame = program.Tests().LayoutFrame();
-    ASSERT_NE(frame, nullptr);
-    program.App().OptionStore().Options.Report.OpenOutputFolderAfterExported = 0;
-    ASSERT_TRUE(program.Command(kCmdCreateReport));
-    auto* dialog = frame->findChild<CReportExportDlg*>();
-    ASSERT_NE(dialog, nullptr);
     const int frames = 12;
-    for (int f = 0; f < frames; ++f)
-        dialog->FramePage()->AddFrameRow(0, 2 * f);
+    CReportExportDlg* dialog = OpenReportDialog(program, WriteTest(program, "Test_P"), frames);
+    ASSERT_NE(dialog, nullptr);
+    CThumbnailChildFrame* frame = program.Tests().LayoutFrame();
     const std::string still = program.Path("still.docx");
     ASSERT_EQ(RunReport(*dialog, still).outcome, ReportRunResult::Outcome::Written);
     const std::vector<QImage> expected = PagePictures(still, frames);
@@ -302,5 +310,112 @@ TEST(ReportCommand, TheLayoutsMeasurementDialogMakesTheReportCutThePanesFromTheL
     EXPECT_TRUE(NeedsComposedImage(&frame->Layout()));
     EXPECT_TRUE(boxes.Asked().empty());
 }
+
+// A change of the panes tried while a report runs: the run reads the panes
+// it took at its start, so every change is refused and every page is, pixel
+// for pixel, the page of a run that nobody disturbed.
+struct PaneChangeCase {
+    const char* name;
+    // Tries the change; `other` is a second test's folder.
+    std::function<void(RunningProgram&, const std::string& other)> change;
+    // The menu command of the change, greyed while the run goes on; 0 for none.
+    uint32_t command = 0;
+};
+
+void PrintTo(const PaneChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class ReportWhilePanesChange : public testing::TestWithParam<PaneChangeCase> {};
+
+// A test of two recordings that show different pictures at one time: the
+// second runs at half the rate, and is of another size.
+std::string WriteTwoKindTest(const RunningProgram& program, const std::string& name)
+{
+    const std::string folder = program.Path(name);
+    std::filesystem::create_directories(folder);
+    sample::AviOptions movie;
+    movie.width = 96;
+    movie.height = 72;
+    EXPECT_TRUE(sample::WriteAvi(folder + "/a.avi", movie));
+    movie.width = 80;
+    movie.rate = 15;
+    EXPECT_TRUE(sample::WriteAvi(folder + "/b.avi", movie));
+    return folder;
+}
+
+TEST_P(ReportWhilePanesChange, EveryPageShowsThePanesTheRunTook)
+{
+    const PaneChangeCase& c = GetParam();
+    ui::MessageBoxAnswers boxes;
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    const std::string other = WriteTwoKindTest(program, "Test_Q");
+    const int frames = 12;
+    CReportExportDlg* dialog = OpenReportDialog(program, WriteTwoKindTest(program, "Test_P"), frames);
+    ASSERT_NE(dialog, nullptr);
+    CThumbnailChildFrame* frame = program.Tests().LayoutFrame();
+    const std::string reference = program.Path("reference.docx");
+    ASSERT_EQ(RunReport(*dialog, reference).outcome, ReportRunResult::Outcome::Written);
+    const std::vector<QImage> expected = PagePictures(reference, frames);
+    ASSERT_NE(expected.front(), expected.back());
+
+    CThumbnailDoc& layout = frame->Layout();
+    const auto panes = [&] {
+        return std::vector<const CBNLightDoc*>{layout.GetLayoutPaneDoc(0), layout.GetLayoutPaneDoc(1),
+                                               layout.GetLayoutPaneDoc(2), layout.GetLayoutPaneDoc(3)};
+    };
+    const std::vector<const CBNLightDoc*> before = panes();
+    const int countBefore = program.Tests().PaneCount();
+    const int testsBefore = program.Tests().List().GetTestCount();
+    bool tried = false;
+    bool greyed = c.command == 0;
+    bool busy = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (tried || !dialog->IsRunning())
+            return;
+        tried = true;
+        busy = program.Tests().IsLayoutBusy();
+        if (c.command != 0)
+            greyed = !program.MainFrame().Router().Query(c.command).Enabled().value_or(true);
+        if (c.change)
+            c.change(program, other);
+    });
+    poll.start();
+    const std::string changed = program.Path("changed.docx");
+    ASSERT_EQ(RunReport(*dialog, changed).outcome, ReportRunResult::Outcome::Written);
+    poll.stop();
+    ASSERT_TRUE(tried) << "the change was tried while the report ran";
+    EXPECT_TRUE(busy);
+    EXPECT_TRUE(greyed) << "the command is greyed while the report runs";
+    EXPECT_FALSE(program.Tests().IsLayoutBusy()) << "the layout is free again after the run";
+    EXPECT_EQ(panes(), before) << "the panes stay";
+    EXPECT_EQ(program.Tests().PaneCount(), countBefore);
+    EXPECT_EQ(program.Tests().List().GetTestCount(), testsBefore);
+    const std::vector<QImage> pages = PagePictures(changed, frames);
+    for (int i = 0; i < frames; ++i)
+        EXPECT_TRUE(pages[size_t(i)] == expected[size_t(i)]) << "page " << i + 1;
+    EXPECT_TRUE(boxes.Asked().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, ReportWhilePanesChange,
+    testing::Values(
+        PaneChangeCase{"Reference", nullptr},
+        PaneChangeCase{"PaneSelector", [](RunningProgram& p, const std::string&) { p.Tests().OnSelectorChosen(0, 1); }},
+        PaneChangeCase{"PaneStep", [](RunningProgram& p, const std::string&) { p.Tests().OnStepPane(0, 1); }},
+        PaneChangeCase{"PaneCount", [](RunningProgram& p, const std::string&) { p.Tests().OnLayout(1); },
+                       kCmdOpenLayout1},
+        PaneChangeCase{"CloseThisFile", [](RunningProgram& p, const std::string&) { p.Tests().ClosePaneFile(0); }},
+        PaneChangeCase{"AppendTest",
+                       [](RunningProgram& p, const std::string& other) {
+                           EXPECT_EQ(p.Tests().OpenTestFolder(p.Tests().PaneCount(), other, -1), 0);
+                       },
+                       kCmdAppendTest},
+        PaneChangeCase{"DropOntoAPane",
+                       [](RunningProgram& p, const std::string& other) {
+                           p.Tests().OpenDroppedPaths({other + "/a.avi"}, 1);
+                       }}),
+    [](const testing::TestParamInfo<PaneChangeCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,6 +4,7 @@
 // state or message it must leave. Every case starts with a recording open.
 
 #include "RunningProgram.h"
+#include "docview/FrameCommandIds.h"
 
 #include "SampleRecordings.h"
 #include "app/Menu120CommandIds.h"
@@ -248,7 +249,7 @@ const UseCase kCases[] = {
      }},
     {"the full screen display is kept for the next document",
      [](Session& s) {
-         EXPECT_TRUE(s.program.Command(BarIds::kFullScreen));
+         EXPECT_TRUE(s.program.Command(kCmdFullScreen));
          ASSERT_TRUE(s.program.Documents().OpenDocumentFile(s.Write("Second.avi")));
          auto* view = dynamic_cast<CPosInView*>(s.program.ActiveFrame()->ActiveView());
          ASSERT_NE(view, nullptr);

@@ -5,6 +5,7 @@
 
 #include "camera/bar/BarWorkerThreads.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/win/DebugOutput.h"
 #include "platform/win/Thread.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,9 @@
 #include <future>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -105,6 +108,39 @@ TEST_F(WorkerThreads, AFailingPreparationEndsItsRun)
     ASSERT_TRUE(workers.StartPrepare([&] { ran = true; }));
     workers.Join();
     EXPECT_TRUE(ran.load());
+}
+
+// The bar goes while the outside program still runs (the program's exit
+// waits for nothing outside it): the end stops waiting at once, tells the
+// log, ends the preparation too and leaves the busy report clear; the
+// program runs on and is reaped when it ends.
+TEST(WorkerThreadsEnd, StopsWaitingForAProgramThatRunsOnAndSaysSo)
+{
+    std::mutex lock;
+    std::vector<std::string> log;
+    win::InstallDebugSink([&](const std::string& text) {
+        std::lock_guard guard(lock);
+        log.push_back(text);
+    });
+    std::atomic<uint32_t> busy{0};
+    std::atomic<bool> prepared{false};
+    std::future<void> ended = std::async(std::launch::async, [&] {
+        BarWorkerThreads workers;
+        ASSERT_TRUE(workers.StartProgram({"/bin/sleep", "20"}, [&](uint32_t id) { busy = id; }));
+        ASSERT_TRUE(workers.StartPrepare([&] { prepared = true; }));
+        EXPECT_TRUE(workers.IsProgramRunning());
+        EXPECT_NE(busy.load(), 0u);
+    });
+    // A guard against a hang, not a measure: the program would end after 20 s.
+    ASSERT_EQ(ended.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+        << "the end waited for the outside program";
+    ended.get();
+    win::RemoveDebugSink();
+    EXPECT_TRUE(prepared.load());
+    EXPECT_EQ(busy.load(), 0u);
+    std::lock_guard guard(lock);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log.front().find("no longer waiting for /bin/sleep"), std::string::npos) << log.front();
 }
 
 } // namespace

@@ -13,6 +13,13 @@
 
 namespace {
 
+// A view lets go of its document as it is torn down, as the program's
+// views do (the document's destructor asserts it).
+struct TabRegistration {
+    CBNLightDoc& doc;
+    ~TabRegistration() { doc.SetWaveTabView(nullptr); }
+};
+
 class EndCountingTab : public WaveTabPort {
 public:
     void ClearViews() override {}
@@ -34,6 +41,7 @@ TEST(PlaybackEnd, ReachesTheWaveGraphOnlyOnItsOwnThread)
     doc.Load(list);
     EndCountingTab tab;
     doc.SetWaveTabView(&tab);
+    const TabRegistration registered{doc};
     auto window = std::make_shared<ui::MessageQueue>();
     doc.SetFrameTarget(window);
 

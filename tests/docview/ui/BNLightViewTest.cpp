@@ -1,4 +1,5 @@
 #include "docview/ui/BNLightView.h"
+#include "docview/CameraMenuCommandIds.h"
 
 #include "docview/DocTestKinds.h"
 #include "formats/ui/BitmapImage.h"
@@ -208,11 +209,11 @@ TEST_F(BNLightViewTest, ExposureCommandsReachOneOrEveryDocument)
 {
     ViewDoc second;
     frame.docs = {&doc, &second};
-    view.OnExposureCommand(CBNLightView::kOverExposure);
-    view.OnExposureCommand(CBNLightView::kExposureColor);
+    view.OnExposureCommand(kCmdOverExposure);
+    view.OnExposureCommand(kCmdExposureColor);
     EXPECT_EQ(doc.exposure, (std::vector<int>{1, 2}));
     EXPECT_EQ(doc.applied, 2);
-    view.OnExposureCommand(CBNLightView::kExposureColorAllOn);
+    view.OnExposureCommand(kCmdExposureColorAll);
     EXPECT_EQ(second.exposure, (std::vector<int>{2}));
     EXPECT_EQ(second.applied, 1);
     EXPECT_EQ(doc.exposure.back(), 2);
@@ -322,7 +323,7 @@ TEST(BNLightViewOnTheRoute, ExposureCommandsReachTheViewOfTheActiveFrame)
     ViewDoc second;
     RecordingFrame viewFrame;
     ui::CommandTable table;
-    table.AddRows({{CBNLightView::kOverExposure}, {CBNLightView::kExposureColor}});
+    table.AddRows({{kCmdOverExposure}, {kCmdExposureColor}});
     ui::AppBase app;
     std::vector<CBNLightView*> made;
     ui::DocTemplate::Parts parts;
@@ -338,7 +339,7 @@ TEST(BNLightViewOnTheRoute, ExposureCommandsReachTheViewOfTheActiveFrame)
     QApplication::setActiveWindow(&main);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
 
-    EXPECT_FALSE(main.Router().Execute(CBNLightView::kOverExposure)); // no frame, no view
+    EXPECT_FALSE(main.Router().Execute(kCmdOverExposure)); // no frame, no view
     for (const char* path : {"/rec/a.avi", "/rec/b.avi"})
         ASSERT_NE(app.GetDocTemplate(0)->OpenDocumentFile(path, true, main), nullptr);
     QCoreApplication::processEvents();
@@ -349,18 +350,18 @@ TEST(BNLightViewOnTheRoute, ExposureCommandsReachTheViewOfTheActiveFrame)
     }
 
     // The frame opened last is active: its view takes the command.
-    EXPECT_TRUE(main.Router().Execute(CBNLightView::kOverExposure));
+    EXPECT_TRUE(main.Router().Execute(kCmdOverExposure));
     EXPECT_EQ(second.exposure, std::vector<int>{1});
     EXPECT_TRUE(first.exposure.empty());
     main.MdiArea()->setActiveSubWindow(made.front()->ParentFrame());
-    EXPECT_TRUE(main.Router().Execute(CBNLightView::kExposureColor));
+    EXPECT_TRUE(main.Router().Execute(kCmdExposureColor));
     EXPECT_EQ(first.exposure, std::vector<int>{2});
     EXPECT_EQ(second.exposure, std::vector<int>{1});
 
     // With their frames closed the views are off the route and out of the lists.
     main.MdiArea()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(main.Router().Execute(CBNLightView::kExposureColor));
+    EXPECT_FALSE(main.Router().Execute(kCmdExposureColor));
     EXPECT_EQ(first.exposure, std::vector<int>{2});
     EXPECT_EQ(first.Views().ViewCount(), 0u);
     EXPECT_EQ(second.Views().ViewCount(), 0u);

@@ -111,8 +111,11 @@ Painted Paint(int32_t frame, PaneMapping::ImagePosition trackAt, PaneMapping::Im
     };
     {
         const OverlayListEdit overlays = layout.doc.EditPaneOverlayList(0);
-        SetOverlayVisible(overlays.get(), PointOverlayName(track->id), false);
-        SetOverlayVisible(overlays.get(), PointOverlayName(fixed->id), false);
+        EXPECT_TRUE(overlays);
+        if (overlays) {
+            SetOverlayVisible(*overlays, PointOverlayName(track->id), false);
+            SetOverlayVisible(*overlays, PointOverlayName(fixed->id), false);
+        }
     }
     layout.doc.SetCurFrame(BlockFrame(0, frame == 7 ? 8 : 7));
     layout.doc.SetCurFrame(BlockFrame(0, frame));

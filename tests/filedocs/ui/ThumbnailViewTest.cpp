@@ -127,12 +127,12 @@ TEST(ThumbnailViewTest, MaximizeWindowSwapsThePaneIntoPaneZeroAndBack)
     CBNLightDoc* third = shown.layout.panes[2].get();
     CBNLightDoc* first = shown.layout.panes[0].get();
     const OverlayList* thirdList = shown.layout.doc.GetPaneOverlayList(2);
-    shown.view.RunPaneCommand(CThumbnailView::kMaximize, shown.ImageCentre(2));
+    shown.view.RunPaneCommand(kCmdPaneMaximize, shown.ImageCentre(2));
     EXPECT_EQ(shown.layout.doc.GetLayoutCount(), 1);
     EXPECT_EQ(shown.layout.doc.GetLayoutPaneDoc(0), third);
     EXPECT_EQ(shown.layout.doc.GetPaneOverlayList(0), thirdList);
     // Chosen again anywhere: back to four panes as they were.
-    shown.view.RunPaneCommand(CThumbnailView::kMaximize, shown.ImageCentre(0));
+    shown.view.RunPaneCommand(kCmdPaneMaximize, shown.ImageCentre(0));
     EXPECT_EQ(shown.layout.doc.GetLayoutCount(), 4);
     EXPECT_EQ(shown.layout.doc.GetLayoutPaneDoc(0), first);
     EXPECT_EQ(shown.layout.doc.GetLayoutPaneDoc(2), third);
@@ -234,7 +234,7 @@ TEST_P(MappingDrag, RecordsThePaneReferenceSegmentFromTheMouse)
     const MappingCase& c = GetParam();
     ShownLayout shown(c.panes);
     if (c.maximised)
-        shown.view.RunPaneCommand(CThumbnailView::kMaximize, shown.ImageCentre(1));
+        shown.view.RunPaneCommand(kCmdPaneMaximize, shown.ImageCentre(1));
     ImageOverlaySettings& settings = shown.layout.doc.ImageOverlay();
     settings.mappingMode = c.mappingMode;
     int hookCalls = 0;

@@ -45,7 +45,7 @@ public:
     }
     IMTrackList* GetTrackList() override { return &points; }
     IMAnalysisList* GetAnalysisList() override { return &analyses; }
-    OverlayListEdit EditOverlayList() override { return OverlayListEdit(&overlays, std::unique_lock(overlayLock)); }
+    OverlayListEdit EditOverlayList() override { return OverlayListEdit(&overlays, overlayLock); }
     const MeasureDocument* GetMeasureDocument() override { return &document; }
     QImage GetCurrentImage() override { return recording->ReadFrame(document.currentFrame); }
     double ViewDistance(double x1, double y1, double x2, double y2) override { return std::hypot(x2 - x1, y2 - y1); }

@@ -21,11 +21,14 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <future>
 #include <limits>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -534,6 +537,40 @@ TEST(WaveDocument, AnswersAsADocumentWithoutImages)
     int32_t w = 1, h = 1;
     EXPECT_TRUE(doc.GetImageSize(w, h));
     EXPECT_EQ(w, 0);
+}
+
+// The last owner of a document may be a worker (a player's or a pane's
+// pin): the destruction there touches nothing that the user interface's
+// wave views share, while the user interface opens and closes views of
+// another document.
+TEST(WaveDocument, ItsLastOwnerDroppedOnAWorkerWhileViewsOpenAndClose)
+{
+    constexpr int kDocs = 64;
+    std::vector<std::shared_ptr<CMWaveDoc>> docs;
+    for (int i = 0; i < kDocs; ++i) {
+        docs.push_back(std::make_shared<CMWaveDoc>());
+        MWaveTabView once(docs.back().get(), nullptr); // opened and closed here, as in the program
+        EXPECT_EQ(docs.back()->GetWaveTabView(), &once);
+    }
+    CMWaveDoc shown;
+    // Relaxed on purpose: the count orders nothing, so each drop stays
+    // concurrent with the views made meanwhile.
+    std::atomic<int> dropped{0};
+    std::thread worker([&] {
+        for (std::shared_ptr<CMWaveDoc>& doc : docs) {
+            doc.reset();
+            dropped.fetch_add(1, std::memory_order_relaxed);
+            std::this_thread::yield();
+        }
+    });
+    int opened = 0;
+    while (dropped.load(std::memory_order_relaxed) < kDocs || opened < 8) {
+        MWaveTabView tab(&shown, nullptr);
+        EXPECT_EQ(shown.GetWaveTabView(), &tab);
+        ++opened;
+    }
+    worker.join();
+    EXPECT_EQ(shown.GetWaveTabView(), nullptr);
 }
 
 } // namespace

@@ -59,7 +59,6 @@ public:
     CIntEdit* Edit(SliderIndex i) const { return edits_[i]; }
     CGamHistWnd* Histogram() const { return histogram_; }
     QCheckBox* RevBox() const { return rev_; }
-    QCheckBox* IntensityBox() const { return intensity_; }
     QPushButton* OriginalButton() const { return original_; }
     QPushButton* ResetButton() const { return reset_; }
     QPushButton* LoadButton() const { return load_; }

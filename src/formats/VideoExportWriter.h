@@ -52,6 +52,7 @@ public:
     void Abandon();
 
     bool IsOpen() const { return avi_ != nullptr; }
+    int32_t FramesWritten() const { return written_; }
     const std::string& TemporaryPath() const { return temporary_; }
     Failure LastFailure() const { return failure_; }
 

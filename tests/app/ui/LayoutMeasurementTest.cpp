@@ -417,7 +417,7 @@ TEST(LayoutMeasurement, ClosingTheMeasuredRecordingLeavesNoBoxes)
     layout.ClickImage(48, 36);
     ASSERT_EQ(MeasurementBoxes(doc), 1);
     const PixelRect r = doc.GetImageLayout().GetImageRect(0);
-    layout.frame->LayoutView()->RunPaneCommand(CThumbnailView::kCloseFile,
+    layout.frame->LayoutView()->RunPaneCommand(kCmdPaneCloseFile,
                                                QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
     Settle();
     ASSERT_NE(doc.GetLayoutPaneDoc(0), nullptr) << "the other recording takes the pane";

@@ -234,6 +234,8 @@ const std::set<std::pair<std::string, std::string>> kOtherNumbers = {
     {"src/controls/ListNotice.h", "kSceneSaveFolderDblClk"},
     {"src/controls/ListNotice.h", "kSceneTipText"},
     {"src/camera/bar/CSarnBarLinkValues.cpp", "kLinkParam"},
+    {"src/camera/bar/CSarnBarFamilyWalks.cpp", "kLeaveViewLimitMs"},
+    {"src/camera/docs/CSarnDocInfoTexts.cpp", "kInfoTextParam"},
     {"src/camera/bar/CSarnBarAllCameras.cpp", "kSystemSwitch"},
     {"src/camera/bar/SarnBarTables.h", "kMsgNoOp8012"},
     {"src/camera/bar/SarnBarTables.h", "kMsgNoOp8032"},

@@ -76,6 +76,8 @@ public:
     // ---- segments (CPZ1Doc.cpp) ----
     // The camera's count, at most the 64 records the document keeps.
     int GetSegmentCount() const override;
+    // The segment the bar stored for the next download, not the camera's own.
+    int32_t GetStoredSegment() override { return storedSegment_; }
     // The status record of segment 1..64; std::out_of_range otherwise.
     uint8_t& GetSegStatus(int32_t segment);
 

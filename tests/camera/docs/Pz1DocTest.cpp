@@ -53,6 +53,19 @@ TEST(PzDocument, MadeByItsClassName)
     EXPECT_NE(dynamic_cast<CBZ8Doc*>(CreateCameraDoc(CBZ8Doc::kClassName).get()), nullptr);
 }
 
+// The segment the bar stores for a download: the PZ family answers the stored
+// number (none stored: -1), the other families their current segment.
+TEST(PzDocument, TheStoredSegmentIsThePzFamilysOwn)
+{
+    const std::shared_ptr<CDevCtlDoc> pz = CreateCameraDoc(CPZ1Doc::kClassName);
+    const std::shared_ptr<CDevCtlDoc> bz = CreateCameraDoc(CBZ8Doc::kClassName);
+    EXPECT_EQ(pz->GetStoredSegment(), -1);
+    pz->SetStoredSegment(7);
+    bz->SetStoredSegment(7);
+    EXPECT_EQ(pz->GetStoredSegment(), 7);
+    EXPECT_EQ(bz->GetStoredSegment(), bz->GetCurrentSegment());
+}
+
 TEST(PzDocument, SixtyFourSegmentsWithPairParity)
 {
     SimulatedPz sim;

@@ -111,6 +111,50 @@ struct PointerLayout {
             }
             Settle();
         }
+        steady = WaitForSteadyPicture();
+    }
+    // Until every pane shows the frame it stands at and two grabs a while
+    // apart are alike: a slower machine may still be drawing what the steps
+    // above asked for.
+    bool WaitForSteadyPicture()
+    {
+        QImage last;
+        for (int round = 0; round < 100; ++round) {
+            Settle();
+            bool shown = true;
+            for (int pane = 0; pane < 4 && shown; ++pane) {
+                const CFileCtrlDoc* doc = Pane(pane);
+                const ShownPicturePtr picture = doc ? doc->GetShownPicture() : nullptr;
+                shown = picture && picture->position == doc->GetCurFrame();
+            }
+            const QImage now = Grab();
+            if (shown && now == last)
+                return true;
+            last = now;
+        }
+        return false;
+    }
+    // Where the layout places each pane's image and what the grab shows at
+    // its first column: said beside a failed row.
+    std::string Placement(const QImage& grab) const
+    {
+        std::string text;
+        const LiveBackParam layout = Layout().GetImageLayout();
+        for (int pane = 0; pane < 4; ++pane) {
+            const PixelRect r = layout.GetImageRect(pane);
+            const CFileCtrlDoc* doc = Pane(pane);
+            const ShownPicturePtr picture = doc ? doc->GetShownPicture() : nullptr;
+            text += " | pane " + std::to_string(pane) + " image (" + std::to_string(r.left) + ", " +
+                    std::to_string(r.top) + ")-(" + std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
+            if (picture)
+                text += " frame " + std::to_string(picture->position.frame);
+            for (const int x : {r.left - 1, r.left, r.left + 1}) {
+                const QPoint at(x, (r.top + r.bottom) / 2);
+                if (grab.valid(at))
+                    text += QString::asprintf(" %06X", grab.pixel(at) & 0xFFFFFF).toStdString();
+            }
+        }
+        return text;
     }
     CThumbnailDoc& Layout() const { return frame->Layout(); }
     CThumbnailView& View() const { return *frame->LayoutView(); }
@@ -137,6 +181,7 @@ struct PointerLayout {
 
     RunningProgram program;
     CThumbnailChildFrame* frame = nullptr;
+    bool steady = false;
 };
 
 // The drawn images' extents in a grab, one per quarter of the picture (pane
@@ -212,6 +257,7 @@ TEST_P(LayoutPointerTest, TheReadOutAtAPanesDrawnEdgesIsTheImagesEdgePixel)
 {
     PointerLayout open(GetParam());
     ASSERT_NE(open.frame, nullptr);
+    EXPECT_TRUE(open.steady) << "the picture kept changing, " << open.Where();
     const QImage grab = open.Grab();
     const std::vector<QRect> images = DrawnImages(grab);
     const QRegularExpression number("X : (-?[0-9.]+).*Y : (-?[0-9.]+)");
@@ -238,7 +284,7 @@ TEST_P(LayoutPointerTest, TheReadOutAtAPanesDrawnEdgesIsTheImagesEdgePixel)
         for (const auto& row : rows) {
             const std::string what = "pane " + std::to_string(pane) + " " + row.edge + " at (" +
                                      std::to_string(row.at.x()) + ", " + std::to_string(row.at.y()) + "), " +
-                                     open.Where();
+                                     open.Where() + open.Placement(grab);
             open.Mouse(QEvent::MouseMove, row.at, Qt::NoButton);
             const QString point = open.Status(IDS_PANE_POINTER);
             const QRegularExpressionMatch m = number.match(point);
@@ -274,6 +320,7 @@ TEST_P(LayoutPointerTest, EveryTrimmingHandlePressedWhereItIsDrawnResizesTheArea
 {
     PointerLayout open(GetParam());
     ASSERT_NE(open.frame, nullptr);
+    EXPECT_TRUE(open.steady) << "the picture kept changing, " << open.Where();
     // Where the images are drawn, before the shade around the area hides
     // their edges.
     const std::vector<QRect> images = DrawnImages(open.Grab());
@@ -353,6 +400,7 @@ TEST_P(LayoutPointerTest, AnAnnotationPressedJustInsideItsDrawnEdgeFollowsTheDra
 {
     PointerLayout open(GetParam());
     ASSERT_NE(open.frame, nullptr);
+    EXPECT_TRUE(open.steady) << "the picture kept changing, " << open.Where();
     std::vector<COverlayRect*> boxes;
     for (int pane = 0; pane < 4; ++pane) {
         AnnotationItem item;
@@ -369,7 +417,7 @@ TEST_P(LayoutPointerTest, AnAnnotationPressedJustInsideItsDrawnEdgeFollowsTheDra
         open.Layout().EditPaneOverlayList(pane)->Add(std::move(box));
     }
     open.View().RefreshPanes(true);
-    Settle();
+    EXPECT_TRUE(open.WaitForSteadyPicture()) << open.Where();
     const QImage grab = open.Grab();
     const QPoint drag(15, 10);
     for (int pane = 0; pane < 4; ++pane) {
@@ -387,7 +435,9 @@ TEST_P(LayoutPointerTest, AnAnnotationPressedJustInsideItsDrawnEdgeFollowsTheDra
         open.Mouse(QEvent::MouseButtonRelease, at + drag, Qt::NoButton);
         const win::POINT after = boxes[static_cast<size_t>(pane)]->shape.GetTopLeft();
         EXPECT_EQ(after.x - before.x, drag.x()) << "pane " << pane << " pressed at (" << at.x() << ", " << at.y()
-                                                << ") " << open.Where();
+                                                << ") box drawn (" << drawn.left() << ", " << drawn.top() << ")-("
+                                                << drawn.right() << ", " << drawn.bottom() << ") " << open.Where()
+                                                << open.Placement(grab);
         EXPECT_EQ(after.y - before.y, drag.y()) << "pane " << pane << " " << open.Where();
     }
 }
@@ -398,6 +448,7 @@ TEST_P(LayoutPointerTest, ThePictureFillsTheViewWithoutScrollBars)
 {
     PointerLayout open(GetParam());
     ASSERT_NE(open.frame, nullptr);
+    EXPECT_TRUE(open.steady) << "the picture kept changing, " << open.Where();
     const std::shared_ptr<const Bitmap> picture = open.Layout().GetBitmap();
     ASSERT_TRUE(picture);
     EXPECT_EQ(QSize(picture->width(), picture->height()), open.View().viewport()->size()) << open.Where();

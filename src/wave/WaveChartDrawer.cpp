@@ -330,7 +330,7 @@ void PaintChartBase(QPainter& p, const ChartSnapshot& snap, const ChartRect& cel
                            QString::fromStdString(TickText(y, yStep)));
             }
         }
-        const std::string& name = d.groups[gi].name.empty() ? d.defaultLabel : d.groups[gi].name;
+        const std::string& name = d.AxisTitle(gi);
         p.save();
         p.translate(cell.left + 8, (plot.top + plot.bottom) / 2.0);
         p.rotate(-90);

@@ -58,6 +58,19 @@ void EscapeNameEdit(const CGVCfgDlg& dialog)
     QTest::keyClick(editor, Qt::Key_Escape);
 }
 
+// Typed over the first axis's name in the tree and ended with Return.
+void RenameFirstAxis(const CGVCfgDlg& dialog, const char* name)
+{
+    QTreeWidget& tree = *dialog.AxisTree();
+    tree.setCurrentItem(tree.topLevelItem(0));
+    tree.editItem(tree.topLevelItem(0));
+    auto* editor = tree.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(name);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate ends the edit after the key
+}
+
 QPoint CellCentre(CGVChList& list, int row, int column)
 {
     return list.visualRect(list.model()->index(row, column)).center();
@@ -395,6 +408,21 @@ TEST_F(GraphSettingsOpener, CancelAfterApplyPutsBackWhatBothSetsHadBefore)
     EXPECT_EQ(current_.back().Serialize(), timeBefore_.Serialize());
 }
 
+TEST_F(GraphSettingsOpener, ASecondSetOfPlainDataTakesTheAxisNamesAsGiven)
+{
+    host_.run = [](CGVCfgDlg& dialog) {
+        RenameFirstAxis(dialog, "Accel");
+        Button(dialog, 1)->click();
+        return dialog.result();
+    };
+    wave::RunGraphDisplaySettings(nullptr, {timeSet_, sampleSet_}, host_);
+    ASSERT_EQ(sampleSet_->GetChannelData(0)->Stroke(), 0);
+    for (const WaveDataSet* set : {timeSet_.get(), sampleSet_.get()}) {
+        ASSERT_EQ(set->GetChannelInfo(0)->AxisCount(), 1);
+        EXPECT_EQ(wave::FieldText(set->GetChannelInfo(0)->Axes()[0].name, 16), "Accel");
+    }
+}
+
 TEST_F(GraphSettingsOpener, WithoutASecondSetNothingOpens)
 {
     bool ran = false;
@@ -525,16 +553,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"V"},
                                  0x0000FF},
                       StrokeCase{"AxisRenamed",
-                                 [](CGVCfgDlg& d) {
-                                     QTreeWidget& tree = *d.AxisTree();
-                                     tree.setCurrentItem(tree.topLevelItem(0));
-                                     tree.editItem(tree.topLevelItem(0));
-                                     auto* editor = tree.findChild<QLineEdit*>();
-                                     ASSERT_NE(editor, nullptr);
-                                     editor->setText("Accel");
-                                     QTest::keyClick(editor, Qt::Key_Return);
-                                     QCoreApplication::processEvents();
-                                 },
+                                 [](CGVCfgDlg& d) { RenameFirstAxis(d, "Accel"); },
                                  {"Accel"}},
                       StrokeCase{"SeparateAll", [](CGVCfgDlg& d) { Button(d, 1719)->click(); }, {"V", "V", "V"}}),
     [](const auto& info) { return std::string(info.param.name); });

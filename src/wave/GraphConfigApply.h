@@ -2,7 +2,8 @@
 
 // Puts a graph configuration into a document's pair of wave data sets: the
 // time set takes it as it is; the sample set (the G-S graph) keeps its own
-// title and draws no vertical grid. Each set tells its documents.
+// title, draws no vertical grid and, over stroke data, names its axes after
+// its own channels' unit. Each set tells its documents.
 
 #include "wave/WaveChannelInfo.h"
 

@@ -33,17 +33,17 @@ bool SameScale(const YScale& a, const YScale& b)
     return a.mode == b.mode && a.minimum == b.minimum && a.maximum == b.maximum;
 }
 
-void PutField(char* field, size_t width, const std::string& text)
-{
-    std::memset(field, 0, width);
-    std::memcpy(field, text.data(), std::min(width, text.size()));
-}
-
 } // namespace
 
 std::string FieldText(const char* field, size_t width)
 {
     return std::string(field, strnlen(field, width));
+}
+
+void PutField(char* field, size_t width, const std::string& text)
+{
+    std::memset(field, 0, width);
+    std::memcpy(field, text.data(), std::min(width, text.size()));
 }
 
 GraphConfigModel::GraphConfigModel(std::vector<const WaveChannel*> blocks, const WaveChannelInfo& config,

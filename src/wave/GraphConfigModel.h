@@ -149,5 +149,8 @@ private:
 
 // A NUL-padded field read up to its first NUL or its width.
 std::string FieldText(const char* field, size_t width);
+// Fills a field of a width with the text, cut to the width, NUL-padded
+// (no NUL when the text fills it).
+void PutField(char* field, size_t width, const std::string& text);
 
 } // namespace wave

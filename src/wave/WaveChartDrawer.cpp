@@ -292,10 +292,12 @@ void PaintChartBase(QPainter& p, const ChartSnapshot& snap, const ChartRect& cel
     const GraphFrameSettings& f = d.frame;
     p.save();
     p.setClipRect(ToQRect(cell));
-    p.fillRect(ToQRect(cell), ColorRefToQColor(f.colBk1));
+    // The first background is the one inside the plots, the second the one
+    // around them, on which the titles and tick texts stand.
+    p.fillRect(ToQRect(cell), ColorRefToQColor(f.colBk2));
     p.setFont(ChartFont(p.font()));
     const ChartGeometry g = ComputeGeometry(snap, cell);
-    const QColor text = ColorRefToQColor(f.colBk1 ^ 0xFFFFFF);
+    const QColor text = ColorRefToQColor(f.colBk2 ^ 0xFFFFFF);
     p.setPen(text);
     if (f.title[0])
         p.drawText(ToQRect(g.title), Qt::AlignCenter,
@@ -310,7 +312,7 @@ void PaintChartBase(QPainter& p, const ChartSnapshot& snap, const ChartRect& cel
             continue;
         const auto [y0, y1] = v.yRanges[gi];
         const Mapper m{plot, v.x0, v.x1, y0, y1};
-        p.fillRect(ToQRect(plot), ColorRefToQColor(f.colBk2));
+        p.fillRect(ToQRect(plot), ColorRefToQColor(f.colBk1));
         const GroupGrid grid = gi < v.grid.size() ? v.grid[gi] : GroupGrid();
         p.setPen(QPen(ColorRefToQColor(f.colGrid ? f.colGrid : 0xC0C0C0), 1, Qt::DotLine));
         if ((grid.mode == 0 || grid.mode == 1) && grid.yInterval > 0)
@@ -330,7 +332,7 @@ void PaintChartBase(QPainter& p, const ChartSnapshot& snap, const ChartRect& cel
                            QString::fromStdString(TickText(y, yStep)));
             }
         }
-        const std::string& name = d.groups[gi].name.empty() ? d.defaultLabel : d.groups[gi].name;
+        const std::string& name = d.AxisTitle(gi);
         p.save();
         p.translate(cell.left + 8, (plot.top + plot.bottom) / 2.0);
         p.rotate(-90);

@@ -93,6 +93,11 @@ struct ChartData {
     int64_t FirstPointAtOrAfter(double x) const;
     // No line or no finite sample: the chart shows its empty frame.
     bool IsEmpty() const;
+    // The title beside a group's Y axis: its name, else the default label.
+    const std::string& AxisTitle(size_t group) const
+    {
+        return groups[group].name.empty() ? defaultLabel : groups[group].name;
+    }
 };
 
 struct GroupGrid {

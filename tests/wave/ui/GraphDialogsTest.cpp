@@ -14,11 +14,14 @@
 #include "wave/ui/GVChList.h"
 #include "wave/ui/GVCfgDlg.h"
 #include "wave/ui/GraphDisplaySettings.h"
+#include "wave/ui/RecordingWithWave.h"
+#include "wave/WaveSetFactory.h"
 #include "wave/ui/LineStyleCB.h"
 #include "wave/ui/WAcqConfigDlg.h"
 #include "wave/ui/WaveFileSelect.h"
 #include "wave/ui/YAxisRangeDlg.h"
 
+#include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,6 +56,19 @@ void EscapeNameEdit(const CGVCfgDlg& dialog)
     auto* editor = dialog.AxisTree()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_Escape);
+}
+
+// Typed over the first axis's name in the tree and ended with Return.
+void RenameFirstAxis(const CGVCfgDlg& dialog, const char* name)
+{
+    QTreeWidget& tree = *dialog.AxisTree();
+    tree.setCurrentItem(tree.topLevelItem(0));
+    tree.editItem(tree.topLevelItem(0));
+    auto* editor = tree.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(name);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate ends the edit after the key
 }
 
 QPoint CellCentre(CGVChList& list, int row, int column)
@@ -392,6 +408,21 @@ TEST_F(GraphSettingsOpener, CancelAfterApplyPutsBackWhatBothSetsHadBefore)
     EXPECT_EQ(current_.back().Serialize(), timeBefore_.Serialize());
 }
 
+TEST_F(GraphSettingsOpener, ASecondSetOfPlainDataTakesTheAxisNamesAsGiven)
+{
+    host_.run = [](CGVCfgDlg& dialog) {
+        RenameFirstAxis(dialog, "Accel");
+        Button(dialog, 1)->click();
+        return dialog.result();
+    };
+    wave::RunGraphDisplaySettings(nullptr, {timeSet_, sampleSet_}, host_);
+    ASSERT_EQ(sampleSet_->GetChannelData(0)->Stroke(), 0);
+    for (const WaveDataSet* set : {timeSet_.get(), sampleSet_.get()}) {
+        ASSERT_EQ(set->GetChannelInfo(0)->AxisCount(), 1);
+        EXPECT_EQ(wave::FieldText(set->GetChannelInfo(0)->Axes()[0].name, 16), "Accel");
+    }
+}
+
 TEST_F(GraphSettingsOpener, WithoutASecondSetNothingOpens)
 {
     bool ran = false;
@@ -402,6 +433,130 @@ TEST_F(GraphSettingsOpener, WithoutASecondSetNothingOpens)
     wave::RunGraphDisplaySettings(nullptr, {timeSet_}, host_);
     EXPECT_FALSE(ran);
 }
+
+// A recording with a ".zwf" beside it, opened as the program opens it: the
+// time graph over the file's data and the stroke graph over the converter's,
+// whose every unit reads "stroke". The dialog edits the time graph's names;
+// the stroke graph's axes keep reading their unit.
+struct StrokeCase {
+    const char* name;
+    std::function<void(CGVCfgDlg&)> edit;
+    std::vector<std::string> timeAxes; // the time graph's axis titles after OK
+    uint32_t inner = 0;                // COLORREF of the inner background after OK; 0: as before
+};
+
+class StrokeChartAxis : public ::testing::TestWithParam<StrokeCase> {
+protected:
+    static constexpr int32_t kFirst = -100, kLast = 99;
+    void SetUp() override
+    {
+        zwffix::Options options;
+        options.channels = 3;
+        options.first = kFirst;
+        options.samples = kLast - kFirst + 1;
+        ASSERT_TRUE(sets_.Make("run.zwf", options));
+        CBNLightDoc::SetWaveDataFactory(&factory_);
+        MainFramePorts ports;
+        ports.waves = &waves_;
+        doc_.SetMainFramePorts(ports);
+        doc_.SetGraphFrame(&pane_);
+        std::vector<std::string> related;
+        doc_.GetRelatedFileNames("zwf", related);
+        doc_.AttachRelatedWaveFiles(related);
+        ASSERT_TRUE(pane_.tab);
+        ASSERT_EQ(pane_.tab->Graph()->ChartCount(), 2);
+    }
+    void TearDown() override
+    {
+        pane_.tab.reset();
+        doc_.SetGraphFrame(nullptr);
+        CBNLightDoc::SetWaveDataFactory(nullptr);
+    }
+    // The Y-axis titles chart `chart` draws.
+    std::vector<std::string> Titles(int chart) const
+    {
+        const wave::ChartSnapshot shot = pane_.tab->Graph()->Chart(chart).Snapshot();
+        std::vector<std::string> titles;
+        for (size_t g = 0; g < shot.data->groups.size(); ++g)
+            titles.push_back(shot.data->AxisTitle(g));
+        return titles;
+    }
+    static std::vector<std::string> Names(const WaveDataSet& set)
+    {
+        std::vector<std::string> names;
+        for (const SubGraphAxis& axis : set.GetChannelInfo(0)->Axes())
+            names.push_back(wave::FieldText(axis.name, sizeof axis.name));
+        return names;
+    }
+
+    WaveSets sets_;
+    WaveSetFactory factory_{sets_.Tables(), {}, {}};
+    NoMainFrameWave waves_;
+    Recording doc_{(sets_.Folder() / "run.avi").string(), kFirst, kLast};
+    GraphPane pane_{doc_};
+};
+
+TEST_P(StrokeChartAxis, OkKeepsTheStrokeGraphsUnitOnEveryAxis)
+{
+    const StrokeCase& c = GetParam();
+    const auto timeSet = std::dynamic_pointer_cast<WaveDataSet>(doc_.GetWaveDataSet(0));
+    const auto strokeSet = std::dynamic_pointer_cast<WaveDataSet>(doc_.GetWaveDataSet(1));
+    ASSERT_TRUE(timeSet && strokeSet);
+    ASSERT_EQ(strokeSet->GetChannelData(0)->Stroke(), 1);
+    EXPECT_EQ(Titles(0), std::vector<std::string>{"V"});
+    EXPECT_EQ(Titles(1), std::vector<std::string>{"stroke"});
+    const uint32_t innerBefore = timeSet->GetChannelInfo(0)->frame.colBk1;
+
+    wave::GraphSettingsHost host;
+    bool ran = false;
+    host.run = [&](CGVCfgDlg& dialog) {
+        dialog.show();
+        c.edit(dialog);
+        Button(dialog, 1)->click();
+        ran = dialog.result() == QDialog::Accepted;
+        return dialog.result();
+    };
+    wave::RunGraphDisplaySettings(nullptr, {timeSet, strokeSet}, host);
+    ASSERT_TRUE(ran);
+
+    const std::vector<std::string> strokes(c.timeAxes.size(), "stroke");
+    EXPECT_EQ(Names(*timeSet), c.timeAxes);
+    EXPECT_EQ(Names(*strokeSet), strokes);
+    EXPECT_EQ(Titles(0), c.timeAxes);
+    EXPECT_EQ(Titles(1), strokes);
+    // The stroke graph still is one: its data and units are untouched.
+    EXPECT_EQ(strokeSet->GetChannelData(0)->Stroke(), 1);
+    EXPECT_EQ(strokeSet->GetChannelData(0)->Unit(2), "stroke");
+    // Everything else the dialog set reaches the stroke graph too.
+    const uint32_t inner = c.inner ? c.inner : innerBefore;
+    EXPECT_EQ(timeSet->GetChannelInfo(0)->frame.colBk1, inner);
+    EXPECT_EQ(strokeSet->GetChannelInfo(0)->frame.colBk1, inner);
+    EXPECT_EQ(strokeSet->GetChannelInfo(0)->Lines().size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, StrokeChartAxis,
+    ::testing::Values(StrokeCase{"AsItIs", [](CGVCfgDlg&) {}, {"V"}},
+                      StrokeCase{"InnerColourChanged",
+                                 [](CGVCfgDlg& d) {
+                                     // The colour dialog the button opens: red chosen.
+                                     QTimer::singleShot(0, [] {
+                                         for (QWidget* w : QApplication::topLevelWidgets()) {
+                                             if (auto* colours = qobject_cast<QColorDialog*>(w)) {
+                                                 colours->setCurrentColor(Qt::red);
+                                                 colours->accept();
+                                             }
+                                         }
+                                     });
+                                     Button(d, 1734)->click();
+                                 },
+                                 {"V"},
+                                 0x0000FF},
+                      StrokeCase{"AxisRenamed",
+                                 [](CGVCfgDlg& d) { RenameFirstAxis(d, "Accel"); },
+                                 {"Accel"}},
+                      StrokeCase{"SeparateAll", [](CGVCfgDlg& d) { Button(d, 1719)->click(); }, {"V", "V", "V"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WaveFileSelect, EveryPathIsOfferedAndTheChosenOneComesBackWhole)
 {

@@ -3,6 +3,7 @@
 // of the pane shows.
 
 #include "wave/WaveSets.h"
+#include "wave/WaveChartDrawer.h"
 #include "wave/ui/WaveGraphView.h"
 
 #include <QCoreApplication>
@@ -143,6 +144,34 @@ TEST(WaveGraphView, FramesEachChartInItsEntrysColourOnlyWhenAsked)
         EXPECT_EQ(left == QColor(255, 0, 0), c.asked) << c.name;
         EXPECT_EQ(second == QColor(0, 255, 0), c.asked) << c.name;
         EXPECT_EQ(PixelAt(view, 599, 150) == QColor(0, 255, 0), c.asked) << c.name;
+    }
+}
+
+TEST(WaveGraphView, TheInsideBackgroundFillsThePlotAndTheOutsideOneTheRestOfTheChart)
+{
+    WaveSets sets;
+    zwffix::Options options;
+    options.channels = 1;
+    options.samples = 500;
+    auto set = sets.Make("colours.zwf", options);
+    ASSERT_TRUE(set);
+    const struct {
+        const char* name;
+        uint32_t inside, outside; // COLORREF
+    } cases[] = {{"RedInBlue", 0x0000FF, 0xFF0000}, {"WhiteInBlack", 0xFFFFFF, 0x000000}};
+    for (const auto& c : cases) {
+        WaveChannelInfo info = *set->GetChannelInfo(0);
+        info.frame.colBk1 = c.inside;
+        info.frame.colBk2 = c.outside;
+        set->SetChannelInfo(0, info);
+        WaveGraphView view;
+        view.SetEntries({{set, 1, 0}});
+        view.resize(600, 300);
+        const wave::ChartRect cell = view.Cells(view.width(), view.height(), 3)[0];
+        const wave::ChartRect plot = wave::ComputeGeometry(view.Chart(0).Snapshot(), cell).plots.at(0);
+        // The plot's lower left corner: the line starts on its middle.
+        EXPECT_EQ(PixelAt(view, plot.left + 3, plot.bottom - 3).name(), wave::ColorRefToQColor(c.inside).name()) << c.name;
+        EXPECT_EQ(PixelAt(view, cell.left + 2, cell.top + 2).name(), wave::ColorRefToQColor(c.outside).name()) << c.name;
     }
 }
 

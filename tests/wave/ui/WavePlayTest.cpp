@@ -4,6 +4,7 @@
 // zooming off while it plays and back once the play has ended.
 
 #include "wave/WaveSets.h"
+#include "wave/ui/RecordingWithWave.h"
 #include "docview/BNLightDoc.h"
 #include "docview/BNLightPlayThread.h"
 #include "docview/PlayerClock.h"
@@ -23,61 +24,6 @@ namespace {
 using wave::MWaveTabView;
 
 constexpr int32_t kFirst = -100; // the recording's first frame, 1000 per second
-
-// A recording whose frames are tiny pictures.
-class Recording : public CBNLightDoc {
-public:
-    Recording(const std::string& path, int32_t last)
-    {
-        filePath = path;
-        opened = 1;
-        SetRecordRate(1000);
-        SBILIST list;
-        SbiBlock block;
-        block.number = 0;
-        block.first = kFirst;
-        block.last = last;
-        list.AddBlock(block);
-        list.firstBlock = list.lastBlock = 0;
-        SetBlockList(list);
-        SetFirstFrame({0, kFirst});
-        SetLastFrame({0, last});
-        SetStartFrame({0, kFirst});
-        SetEndFrame({0, last});
-    }
-    int GetDocType() const override { return kDocAvi; }
-    std::string GetStatusText() const override { return {}; }
-    std::string GetStatusDetailText() const override { return {}; }
-    int GetStatusCode() const override { return 0; }
-
-protected:
-    void ShowFrame(const BlockFrame&) override { SetBitmap(std::make_shared<Bitmap>(8, 8, 24)); }
-};
-
-// The document window's graph pane: the tab view, made with the first data.
-class GraphPane : public GraphFramePort {
-public:
-    explicit GraphPane(CBNLightDoc& doc) : doc_(doc) {}
-    void UpdateGraphWnd(bool) override {}
-    void SetGraphData(const std::vector<WaveDataPtr>& sets) override
-    {
-        if (!tab)
-            tab = std::make_unique<MWaveTabView>(&doc_, nullptr);
-        tab->SetWaveData(sets);
-    }
-    void RestoreGraphPaneSizes() override {}
-    void RunGraphDisplaySettings(const std::vector<WaveDataPtr>&) override {}
-    std::unique_ptr<MWaveTabView> tab;
-
-private:
-    CBNLightDoc& doc_;
-};
-
-class NoMainFrameWave : public WaveSourcePort {
-public:
-    WaveDataPtr GetCurWaveDataSet() const override { return nullptr; }
-    bool SelectWaveFile(const std::vector<std::string>&, std::string&) override { return false; }
-};
 
 struct PlayCase {
     const char* name;
@@ -103,7 +49,7 @@ TEST_P(WavePlay, BothChartsAndTheListFollowTheRecordingsPlayer)
     BNLightPlayerFactory players(clock, 50);
     CBNLightDoc::SetPlayerFactory(&players);
 
-    Recording doc((sets.Folder() / "run.avi").string(), kLast);
+    Recording doc((sets.Folder() / "run.avi").string(), kFirst, kLast);
     doc.SetTickMaster(GetParam().tickMaster);
     NoMainFrameWave waves;
     MainFramePorts ports;

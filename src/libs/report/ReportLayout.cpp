@@ -173,7 +173,9 @@ QRect ReportLayout::TitleRect(const QRect& image, QSize title, int32_t limit) co
 {
     const int32_t g = std::min(limit, title.width());
     const auto o = static_cast<int32_t>((image.width() - g) * 0.5 + 0.5);
-    return QRect(QPoint(image.left() + o, image.bottom() + 1 + 2), QSize(o + g, title.height()));
+    // A title wider than its fitted image starts left of it (o < 0) and
+    // still has the whole limit: only a title wider than the limit is cut.
+    return QRect(QPoint(image.left() + o, image.bottom() + 1 + 2), QSize(g + std::max(o, 0), title.height()));
 }
 
 bool ReportLayout::PlaceCells(Geometry& g) const

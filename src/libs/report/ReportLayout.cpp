@@ -232,7 +232,9 @@ bool ReportLayout::PlaceCells(Geometry& g) const
         QPoint move2, move3;
         if (m == 3) {
             cellW = (cw - 2) / 2;
-            cellH = (ch - t[0].height() - t[2].height() - 2) / 2;
+            // The rows' 2 + 4 pixels of spacing come out of the page's
+            // height too, so the bottom titles end inside the page.
+            cellH = (ch - t[0].height() - t[2].height() - 6) / 2;
             const int32_t dy = t[0].height() + cellH + 4;
             move2 = QPoint(0, dy);
             move3 = QPoint(cellW + 2, dy);

@@ -102,6 +102,21 @@ int TitleBoxWidth(const QImage& page, int top, int bottom, int right)
     return first < 0 ? 0 : last - first + 1;
 }
 
+// The rows a title's text box takes from its top down, under cell 0's
+// column range.
+int TitleBoxHeight(const QImage& page, int top, int right)
+{
+    int rows = 0;
+    for (int y = top; y < page.height(); ++y, ++rows) {
+        bool drawn = false;
+        for (int x = 0; x <= std::min(right, page.width() - 1) && !drawn; ++x)
+            drawn = page.pixelColor(x, y) != QColor(205, 205, 205);
+        if (!drawn)
+            break;
+    }
+    return rows;
+}
+
 // A title is cut only where its cell has no room for it, also when the
 // image is fitted narrower than the cell (a square image in a wide cell, as
 // the report's Word pages give) and the title is wider than the image.
@@ -142,8 +157,8 @@ TEST(ReportLayoutCompose, TitleIsCutOnlyWhereItsCellHasNoRoom)
         auto s = Setting(c.layoutCode);
         const int rows = c.layoutCode == 2 ? 2 : 1;
         if (c.resize == 3)
-            s->SetResizeCustom(c.layoutCode == 0 ? cellWidth : 2 * cellWidth + 2, rows * (side + line) + 2, true,
-                               true);
+            s->SetResizeCustom(c.layoutCode == 0 ? cellWidth : 2 * cellWidth + 2,
+                               rows * (side + line) + 2 + (rows - 1) * 4, true, true);
         ReportLayout layout(s);
         for (int i = 0; i < layout.CellCount(); ++i) {
             // Square images fit the cell's height; the unscaled page shows
@@ -161,6 +176,11 @@ TEST(ReportLayoutCompose, TitleIsCutOnlyWhereItsCellHasNoRoom)
             EXPECT_GT(width, 0);
         } else {
             EXPECT_EQ(width, whole);
+        }
+        // The bottom row's titles end inside the page: none loses its foot.
+        if (rows == 2) {
+            const int bottomTitle = line + side + 4 + side + 2;
+            EXPECT_EQ(TitleBoxHeight(page, bottomTitle, cellWidth), line);
         }
     }
 }

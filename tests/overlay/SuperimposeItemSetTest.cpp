@@ -165,7 +165,8 @@ TEST(SpiItemSet, ItemColoursResetToTheTemplates)
 
 struct PictureCase {
     int width, height, position;
-    int x, y; // -1: not drawn
+    int x, y;       // -1: not drawn
+    int preset = 0; // the items drawn under the picture
 };
 
 TEST(SpiItemSet, OverlayPictureAtItsCornerOnlyWhenItFits)
@@ -177,6 +178,9 @@ TEST(SpiItemSet, OverlayPictureAtItsCornerOnlyWhenItFits)
         {100, 50, 3, 536, 4},
         {100, 50, 9, 0, 0},
         {641, 50, 1, -1, -1},
+        // Drawn after the items, the picture lies over the bottom row's
+        // right end (the camera type) at the lower right corner.
+        {100, 50, 4, 536, 426, 2},
     };
     for (const PictureCase& c : cases) {
         auto picture = std::make_shared<Bitmap>(c.width, c.height, 24);
@@ -191,7 +195,7 @@ TEST(SpiItemSet, OverlayPictureAtItsCornerOnlyWhenItFits)
         {
             SpiPainter dc(image);
             set.SetTarget(&dc, 640, 480);
-            set.ApplyPreset(0);
+            set.ApplyPreset(c.preset);
         }
         if (c.x < 0) {
             EXPECT_EQ(image.pixel(4, 4), kGrey);

@@ -173,7 +173,9 @@ QRect ReportLayout::TitleRect(const QRect& image, QSize title, int32_t limit) co
 {
     const int32_t g = std::min(limit, title.width());
     const auto o = static_cast<int32_t>((image.width() - g) * 0.5 + 0.5);
-    return QRect(QPoint(image.left() + o, image.bottom() + 1 + 2), QSize(o + g, title.height()));
+    // A title wider than its fitted image starts left of it (o < 0) and
+    // still has the whole limit: only a title wider than the limit is cut.
+    return QRect(QPoint(image.left() + o, image.bottom() + 1 + 2), QSize(g + std::max(o, 0), title.height()));
 }
 
 bool ReportLayout::PlaceCells(Geometry& g) const
@@ -230,7 +232,9 @@ bool ReportLayout::PlaceCells(Geometry& g) const
         QPoint move2, move3;
         if (m == 3) {
             cellW = (cw - 2) / 2;
-            cellH = (ch - t[0].height() - t[2].height() - 2) / 2;
+            // The rows' 2 + 4 pixels of spacing come out of the page's
+            // height too, so the bottom titles end inside the page.
+            cellH = (ch - t[0].height() - t[2].height() - 6) / 2;
             const int32_t dy = t[0].height() + cellH + 4;
             move2 = QPoint(0, dy);
             move3 = QPoint(cellW + 2, dy);

@@ -86,6 +86,105 @@ TEST(ReportLayoutCompose, WideTitleWidensTheCanvasButIsCutAtTheImage)
         ASSERT_EQ(page.pixelColor(x, page.height() - 2), QColor(205, 205, 205)) << x;
 }
 
+// The columns a title takes under cell 0 of a page: its white text box,
+// from its first to its last column other than the background.
+int TitleBoxWidth(const QImage& page, int top, int bottom, int right)
+{
+    int first = -1, last = -1;
+    for (int x = 0; x <= std::min(right, page.width() - 1); ++x)
+        for (int y = top; y <= bottom; ++y)
+            if (page.pixelColor(x, y) != QColor(205, 205, 205)) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// The rows a title's text box takes from its top down, under cell 0's
+// column range.
+int TitleBoxHeight(const QImage& page, int top, int right)
+{
+    int rows = 0;
+    for (int y = top; y < page.height(); ++y, ++rows) {
+        bool drawn = false;
+        for (int x = 0; x <= std::min(right, page.width() - 1) && !drawn; ++x)
+            drawn = page.pixelColor(x, y) != QColor(205, 205, 205);
+        if (!drawn)
+            break;
+    }
+    return rows;
+}
+
+// A title is cut only where its cell has no room for it, also when the
+// image is fitted narrower than the cell (a square image in a wide cell, as
+// the report's Word pages give) and the title is wider than the image.
+TEST(ReportLayoutCompose, TitleIsCutOnlyWhereItsCellHasNoRoom)
+{
+    const char* title = "Sample_MJPEG";
+    // The title's whole width and its line height, from a page far wider.
+    ReportLayout wide(Setting(0));
+    wide.WriteImage(0, Solid(2000, 10, Qt::blue));
+    wide.WriteTitle(0, title);
+    const QImage reference = wide.Compose();
+    ASSERT_FALSE(reference.isNull());
+    const int whole = TitleBoxWidth(reference, 12, reference.height() - 1, reference.width() - 1);
+    const int line = reference.height() - 12;
+    ASSERT_GT(whole, 60);
+
+    struct Case {
+        const char* what;
+        int32_t layoutCode; // 0, 1, 2: one, two, four cells
+        int32_t resize;     // 3 a page size, 0 the images' own size
+        int room;           // the cell's width less the whole title's
+        int image;          // the fitted image's width less the whole title's
+        bool cut;
+    };
+    const Case cases[] = {
+        {"four cells, room beside a narrower image", 2, 3, 20, -60, false},
+        {"four cells, no room", 2, 3, -20, -60, true},
+        {"four cells, an image wider than the title", 2, 3, 20, 10, false},
+        {"two cells, room beside a narrower image", 1, 3, 20, -60, false},
+        {"one cell, room beside a narrower image", 0, 3, 20, -60, false},
+        {"one cell, no room", 0, 3, -20, -40, true},
+        // Unscaled, a wider title widens the page but is cut at its image.
+        {"one cell at the image's size", 0, 0, 20, -40, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int cellWidth = whole + c.room, side = whole + c.image;
+        auto s = Setting(c.layoutCode);
+        const int rows = c.layoutCode == 2 ? 2 : 1;
+        if (c.resize == 3)
+            s->SetResizeCustom(c.layoutCode == 0 ? cellWidth : 2 * cellWidth + 2,
+                               rows * (side + line) + 2 + (rows - 1) * 4, true, true);
+        ReportLayout layout(s);
+        for (int i = 0; i < layout.CellCount(); ++i) {
+            // Square images fit the cell's height; the unscaled page shows
+            // its image as it is.
+            layout.WriteImage(i, c.resize == 3 ? Solid(512, 512, Qt::blue) : Solid(side, 10, Qt::blue));
+            layout.WriteTitle(i, title);
+        }
+        const QImage page = layout.Compose();
+        ASSERT_FALSE(page.isNull());
+        const int imageHeight = c.resize == 3 ? side : 10;
+        const int width = TitleBoxWidth(page, imageHeight + 2, imageHeight + 1 + line, cellWidth);
+        if (c.cut) {
+            EXPECT_LT(width, whole);
+            EXPECT_LE(width, c.resize == 3 ? cellWidth : side);
+            EXPECT_GT(width, 0);
+        } else {
+            EXPECT_EQ(width, whole);
+        }
+        // The bottom row's titles end inside the page: none loses its foot.
+        if (rows == 2) {
+            const int bottomTitle = line + side + 4 + side + 2;
+            EXPECT_EQ(TitleBoxHeight(page, bottomTitle, cellWidth), line);
+        }
+    }
+}
+
 TEST(ReportLayoutCompose, MonochromeUsesTheIntegerGreyFormula)
 {
     auto s = Setting(0);

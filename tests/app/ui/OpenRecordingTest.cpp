@@ -43,6 +43,7 @@
 
 namespace {
 
+using program_test::OpenThroughTheFileMenu;
 using program_test::RunningProgram;
 using testing_support::TempDir;
 
@@ -261,23 +262,6 @@ struct RefusedCase {
 };
 
 class RefusedFileTest : public testing::TestWithParam<RefusedCase> {};
-
-// Opens the file as the user does: File > Open, the chooser answered with it.
-void OpenThroughTheFileMenu(RunningProgram& program, const std::string& path)
-{
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
-        dialog->selectFile(QString::fromStdString(path));
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    poll.start();
-    program.Command(kCmdFileOpen);
-}
 
 TEST_P(RefusedFileTest, GivesTheOpenFailureMessageAndNoWindow)
 {

@@ -16,6 +16,7 @@
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/TestCommands.h"
+#include "docview/FrameCommandIds.h"
 #include "docview/ui/BNLightView.h"
 #include "filedocs/AnnotationSettings.h"
 #include "filedocs/FileDocSettings.h"
@@ -170,6 +171,23 @@ inline void AnswerFolderChooser(QTimer& poll, const std::string& folder)
         QMetaObject::invokeMethod(dialog, "accept");
     });
     poll.start();
+}
+
+// Opens the file as the user does: File > Open, the chooser answered with it.
+inline void OpenThroughTheFileMenu(RunningProgram& program, const std::string& path)
+{
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        dialog->selectFile(QString::fromStdString(path));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    poll.start();
+    program.Command(kCmdFileOpen);
 }
 
 } // namespace program_test

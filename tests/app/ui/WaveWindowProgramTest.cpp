@@ -73,20 +73,27 @@ public:
     RunningProgram* operator->() { return program_.get(); }
 
     // A recording of `frames` at 30 a second with a wave file of two channels
-    // at 1000 samples a second recorded beside it; its window is active.
-    CBNLightDoc* OpenRecordingWithWave(int frames)
+    // at 1000 samples a second recorded beside it; its path, empty when it
+    // could not be written.
+    std::string WriteRecordingWithWave(int frames)
     {
         sample::AviOptions avi;
         avi.width = 64;
         avi.height = 48;
         avi.frames = frames;
         if (!sample::WriteAvi(program_->Path("run.avi"), avi))
-            return nullptr;
+            return {};
         zwffix::Options wave;
         wave.samples = static_cast<uint32_t>(frames) * 1000 / 30;
         if (!zwffix::WriteZwf(program_->Path("run.zwf"), wave))
-            return nullptr;
-        if (!program_->Documents().OpenDocumentFile(program_->Path("run.avi")) || !program_->ActiveFrame())
+            return {};
+        return program_->Path("run.avi");
+    }
+    // That recording opened; its window is active.
+    CBNLightDoc* OpenRecordingWithWave(int frames)
+    {
+        const std::string path = WriteRecordingWithWave(frames);
+        if (path.empty() || !program_->Documents().OpenDocumentFile(path) || !program_->ActiveFrame())
             return nullptr;
         QCoreApplication::processEvents();
         return &program_->ActiveFrame()->Doc();
@@ -144,6 +151,64 @@ TEST(WaveWindowProgram, DisplaySettingsAppliedToARecordingCloseWithoutAQuestionO
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(program->MainFrame().MdiArea()->subWindowList().isEmpty());
     EXPECT_TRUE(program->Documents().OpenDocuments().empty());
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+}
+
+// The recording opened by File > Open with its wave file beside it charts
+// the samples over time and, below, over the stroke the converter makes of
+// them. The graph bar's View > Display Settings... confirmed with OK gives
+// every chart the dialog's choices, yet the stroke chart's axis still reads
+// its own unit, not the time chart's.
+TEST(WaveWindowProgram, DisplaySettingsConfirmedKeepTheStrokeChartsAxisOnItsUnit)
+{
+    ui::MessageBoxAnswers boxes;
+    WaveProgram program;
+    ASSERT_TRUE(program->Started());
+    const std::string path = program.WriteRecordingWithWave(60);
+    ASSERT_FALSE(path.empty());
+    program_test::OpenThroughTheFileMenu(*program, path);
+    QCoreApplication::processEvents();
+    ASSERT_NE(program->ActiveFrame(), nullptr);
+    CBNLightDoc& doc = program->ActiveFrame()->Doc();
+    ASSERT_EQ(doc.GetFilePath(), path);
+    auto* tab = dynamic_cast<wave::MWaveTabView*>(doc.GetWaveTabView());
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->Graph()->ChartCount(), 2);
+    const auto titles = [&](int chart) {
+        const wave::ChartSnapshot shot = tab->Graph()->Chart(chart).Snapshot();
+        std::vector<std::string> axes;
+        for (size_t g = 0; g < shot.data->groups.size(); ++g)
+            axes.push_back(shot.data->AxisTitle(g));
+        return axes;
+    };
+    const std::vector<std::string> timeAxes = titles(0), strokeAxes{"stroke"};
+    ASSERT_FALSE(timeAxes.empty());
+    ASSERT_NE(timeAxes, strokeAxes);
+    EXPECT_EQ(titles(1), strokeAxes);
+
+    // The item of the graph bar's View menu, as the prepared menu shows it.
+    auto* bar = program->ActiveFrame()->findChild<QWidget*>(QStringLiteral("432"));
+    ASSERT_NE(bar, nullptr);
+    const QList<QToolButton*> menus = bar->findChildren<QToolButton*>();
+    ASSERT_EQ(menus.size(), 3);
+    QMenu* view = menus[1]->menu();
+    program->MainFrame().Router().UpdateMenu(view);
+    QAction* item = view->actions().value(0);
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(ui::CommandRouter::CommandId(item), kCmdGraphDisplaySettings);
+    ASSERT_EQ(item->text().toStdString(), "Display Settings...");
+    ASSERT_TRUE(item->isEnabled());
+
+    bool confirmed = false;
+    WhenModal<CGVCfgDlg>([&](CGVCfgDlg& dialog) {
+        qobject_cast<QPushButton*>(dialog.Control(1))->click(); // OK
+        confirmed = dialog.result() == QDialog::Accepted;
+    });
+    item->trigger();
+    ASSERT_TRUE(confirmed);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(titles(0), timeAxes);
+    EXPECT_EQ(titles(1), strokeAxes);
     EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
 }
 

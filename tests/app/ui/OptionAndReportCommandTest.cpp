@@ -16,6 +16,7 @@
 #include "options/ui/ReportExportTargetFrameDlg.h"
 #include "options/ThumbnailReportSource.h"
 #include "docview/FrameCommandIds.h"
+#include "foundation/IniFile.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/win/StringTable.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -143,6 +145,45 @@ TEST(OptionCommand, AChangeMadeInTheDialogIsWrittenAtExit)
         iniText = testing_support::TempDir::read(ini);
     }
     EXPECT_NE(iniText.find("\"SelectCurrentTestOnlyByUpdown\":\"TRUE\""), std::string::npos) << iniText;
+}
+
+// The Report dialog still open on its "Output settings" tab when the user
+// leaves by File > Exit: both tabs' choices are in the settings file's
+// REPORT section, where the next start reads them.
+TEST(ReportCommand, ChoicesOfADialogLeftOpenAtFileExitAreInTheSettingsFile)
+{
+    std::string exportText, frameText;
+    {
+        ui::MessageBoxAnswers boxes;
+        RunningProgram program;
+        ASSERT_TRUE(program.Started());
+        ASSERT_EQ(program.Tests().OpenTestFolder(2, WriteTest(program, "Test_S"), -1), 1);
+        ASSERT_TRUE(program.Command(kCmdCreateReport));
+        auto* dialog = program.Tests().LayoutFrame()->findChild<CReportExportDlg*>();
+        ASSERT_NE(dialog, nullptr);
+        const auto type = [&](const char* name, const char* text) {
+            auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+            ASSERT_NE(edit, nullptr) << name;
+            ASSERT_TRUE(edit->isVisible()) << name;
+            edit->setText(QString::fromLatin1(text));
+            emit edit->editingFinished();
+        };
+        type("intervalValue", "20");
+        dialog->Tabs()->setCurrentIndex(1);
+        type("layoutVertical", "3");
+        type("layoutHorizontal", "2");
+        ASSERT_TRUE(dialog->isVisible());
+        const std::string ini = program.App().Settings().SettingsPath();
+        EXPECT_TRUE(program.Command(kCmdExit));
+        program.App().ExitInstance();
+        const RIniFile file(ini);
+        exportText = file.GetString("REPORT", "REPORT_EXPORT_SETTINGS", "");
+        frameText = file.GetString("REPORT", "REPORT_FRAME_SETTINGS", "");
+        EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+    }
+    EXPECT_NE(exportText.find("\"LayoutVerticalCount\":\"3\""), std::string::npos) << exportText;
+    EXPECT_NE(exportText.find("\"LayoutHorizontalCount\":\"2\""), std::string::npos) << exportText;
+    EXPECT_NE(frameText.find("\"BatchIntervalValue\":\"20"), std::string::npos) << frameText;
 }
 
 TEST(ReportCommand, ThreeFramesOfATwoPaneLayoutBecomeAWordReport)

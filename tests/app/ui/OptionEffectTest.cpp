@@ -18,9 +18,11 @@
 #include "docview/FrameCommandIds.h"
 #include "filedocs/Menu128CommandIds.h"
 #include "filedocs/ThumbnailDoc.h"
+#include "filedocs/ui/ThumbnailChildFrame.h"
 #include "foundation/IniFile.h"
 #include "options/AppSettingsStore.h"
 #include "options/ui/OptionDialog.h"
+#include "options/ui/ReportExportDlg.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
@@ -37,6 +39,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -248,6 +252,50 @@ std::string Formatted(uint32_t id, const std::string& value)
     return win::FormatString(win::LoadStringText(id).c_str(), value.c_str());
 }
 
+// The Report command of a layout of Test_A (opened in one pane unless a
+// layout is open), its dialog on the "Output settings" tab; null when a
+// step failed.
+CReportExportDlg* ReportSettingsTab(RunningProgram& program, World& world)
+{
+    if (program.Tests().PaneCount() == 0 && program.Tests().OpenTestFolder(1, world.Test("Test_A"), -1) != 1)
+        return nullptr;
+    if (!program.Command(kCmdCreateReport) || !program.Tests().LayoutFrame())
+        return nullptr;
+    auto* dialog = program.Tests().LayoutFrame()->findChild<CReportExportDlg*>();
+    if (dialog)
+        dialog->Tabs()->setCurrentIndex(1);
+    return dialog;
+}
+
+// The number edit `name` of the dialog.
+QLineEdit* ReportNumber(CReportExportDlg& dialog, const char* name)
+{
+    auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(name));
+    EXPECT_NE(edit, nullptr) << name;
+    return edit;
+}
+
+// The image layout typed into the dialog and left, as the user does.
+void TypeReportLayout(CReportExportDlg& dialog, const char* vertical, const char* horizontal)
+{
+    for (const auto& [name, text] : {std::pair{"layoutVertical", vertical}, std::pair{"layoutHorizontal", horizontal}})
+        if (QLineEdit* edit = ReportNumber(dialog, name)) {
+            edit->setText(QString::fromLatin1(text));
+            emit edit->editingFinished();
+        }
+}
+
+// The next Report dialog shows the image layout (vertical x horizontal).
+void ExpectReportLayout(RunningProgram& program, World& world, const char* vertical, const char* horizontal)
+{
+    CReportExportDlg* dialog = ReportSettingsTab(program, world);
+    ASSERT_NE(dialog, nullptr);
+    for (const auto& [name, text] : {std::pair{"layoutVertical", vertical}, std::pair{"layoutHorizontal", horizontal}})
+        if (QLineEdit* edit = ReportNumber(*dialog, name)) {
+            EXPECT_EQ(edit->text().toStdString(), text) << name;
+        }
+}
+
 struct OptionCase {
     const char* name;
     // The option's change, made in the first run only.
@@ -402,6 +450,29 @@ const OptionCase kCases[] = {
          ChangeOptions(p, [](COptionDialog& d) { Check(d, "Wave File", "waveBefore"); });
      },
      [](RunningProgram&, World&) { EXPECT_TRUE(CBNLightDoc::AppSettings().GetOpenGraphSettingsForNewPair()); },
+     true},
+    {"the report image layout closed with Close comes back in the next report dialog",
+     [](RunningProgram& p, World& w) {
+         CReportExportDlg* dialog = ReportSettingsTab(p, w);
+         ASSERT_NE(dialog, nullptr);
+         TypeReportLayout(*dialog, "2", "3");
+         dialog->findChild<QPushButton*>(QStringLiteral("close"))->click();
+         EXPECT_FALSE(dialog->isVisible());
+         EXPECT_TRUE(p.Command(kCmdCloseAllTests));
+     },
+     [](RunningProgram& p, World& w) {
+         ExpectReportLayout(p, w, "2", "3");
+         EXPECT_TRUE(p.Command(kCmdCloseAllTests));
+     },
+     true},
+    {"the report image layout left open at exit comes back in the next report dialog",
+     [](RunningProgram& p, World& w) {
+         CReportExportDlg* dialog = ReportSettingsTab(p, w);
+         ASSERT_NE(dialog, nullptr);
+         TypeReportLayout(*dialog, "4", "2");
+         EXPECT_TRUE(dialog->isVisible());
+     },
+     [](RunningProgram& p, World& w) { ExpectReportLayout(p, w, "4", "2"); },
      true},
     {"the graph pane's split the user chose is restored",
      [](RunningProgram&, World&) {

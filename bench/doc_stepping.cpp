@@ -44,10 +44,10 @@ double ProcessCpuMs()
 }
 
 // The movie in a document a view paints (the receiver stands for it); null
-// when it does not open.
+// when it does not open. The document is made once the filter's class is
+// registered (RegisterOutsideClasses).
 std::shared_ptr<ui::FrameChangedSignal> OpenShown(CAviDoc& doc)
 {
-    outside::RegisterOutsideClasses();
     if (!doc.OnOpenDocument(bench::MoviePath<kFrames>()))
         return nullptr;
     auto view = std::make_shared<ui::FrameChangedSignal>(std::make_shared<ui::MessageQueue>(), 0x8064);
@@ -57,6 +57,7 @@ std::shared_ptr<ui::FrameChangedSignal> OpenShown(CAviDoc& doc)
 
 void Step(benchmark::State& state, bool turn, bool tone)
 {
+    outside::RegisterOutsideClasses();
     CAviDoc doc;
     const std::shared_ptr<ui::FrameChangedSignal> view = OpenShown(doc);
     if (view == nullptr) {
@@ -94,6 +95,7 @@ void BM_StepTurnedAndToned(benchmark::State& state) { Step(state, true, true); }
 // step's repeat.
 void BM_StepAfterPause(benchmark::State& state)
 {
+    outside::RegisterOutsideClasses();
     CAviDoc doc;
     const std::shared_ptr<ui::FrameChangedSignal> view = OpenShown(doc);
     if (view == nullptr) {

@@ -30,7 +30,7 @@ bool IsMotionJpeg(const std::vector<uint8_t>& format)
 // shown frame, and one given back by the caller that the next frame is read
 // into, so a steady run touches no fresh memory. Decoders that join a
 // player falling behind take fresh bitmaps, given back when let go.
-constexpr size_t kPooledFrames = ReadAheadShape::kMostDepth + 2;
+constexpr size_t kPooledFrames = ReadAheadShape::kMostWorkers + 3;
 
 std::atomic<uint64_t> framesDecoded{0};
 
@@ -50,6 +50,12 @@ std::shared_ptr<Bitmap> AcquireOfSize(FramePool& pool, uint64_t size, int32_t bi
 // back the hand-over: two thread wakes, each of tens of microseconds, where
 // the read itself runs in bands on several threads anyway.
 constexpr std::chrono::microseconds kHandOverCost{50};
+
+// The frames told ahead of a step held down: two decode side by side, and
+// a document stepped so holds two frames beside the one it shows, as many
+// as the pool keeps for two workers; a player's decoders go further only
+// while it plays.
+constexpr size_t kHeldStepsAhead = ReadAheadShape::kMostWorkers;
 
 // Counts a frame read, whether or not it was read whole.
 bool Counted(bool read)
@@ -291,11 +297,11 @@ std::shared_ptr<const Bitmap> AviFilter::ReadFrameBitmap(int32_t index)
 void AviFilter::ExpectHeldSteps(int32_t sample, int32_t step)
 {
     // As a player tells its next frames: the workers decode them before they
-    // are asked for, and join in as the caller waits for them. A caller
-    // stepping one frame at a time now and then keeps the one worker.
+    // are asked for, side by side. A caller stepping one frame at a time now
+    // and then keeps the one worker.
     std::vector<int32_t> next;
     const int64_t end = static_cast<int64_t>(info_.dwLength);
-    for (int64_t n = int64_t{sample} + step; next.size() <= readAhead_->Workers() && n >= 0 && n < end; n += step)
+    for (int64_t n = int64_t{sample} + step; next.size() < kHeldStepsAhead && n >= 0 && n < end; n += step)
         next.push_back(static_cast<int32_t>(n));
     if (!next.empty())
         readAhead_->Expect(next);

@@ -81,8 +81,8 @@ public:
     void SetPaintFrames(bool on) { paintFrames_ = on; }
     bool PaintFrames() const { return paintFrames_; }
     // Whether a decoded movie's step held down (HeldStep.h) by the caller of
-    // ReadFrameBitmap has its next frames read ahead as a player's told ones
-    // are, by as many workers as it waits for: for a user stepping, not for
+    // ReadFrameBitmap has its next two frames read ahead side by side, as a
+    // player's told ones are: for a user stepping, not for
     // a caller that reads movies side by side on threads of its own. Off at
     // the start.
     void SetFollowsHeldSteps(bool on)

@@ -226,7 +226,9 @@ void BM_Anchor_JpegEncodeOnly(benchmark::State& state)
     const bool saved = PGS_LayoutSaveFileA(layout, path.c_str()) == PGS_S_OK;
     PGS_CloseLayout(layout);
     PGS_SettingDelete(setting);
-    const QImage page(QString::fromStdString(path));
+    // In the format the library composes its pages in (a JPEG file reads
+    // back in 32 bits, which the encoder would convert first).
+    const QImage page = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
     if (!saved || page.isNull()) {
         state.SkipWithError("no page to encode");
         return;

@@ -43,27 +43,30 @@ double ProcessCpuMs()
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// The movie in a document a view paints (the receiver stands for it); null
-// when it does not open. The document is made once the filter's class is
-// registered (RegisterOutsideClasses).
-std::shared_ptr<ui::FrameChangedSignal> OpenShown(CAviDoc& doc)
-{
-    if (!doc.OnOpenDocument(bench::MoviePath<kFrames>()))
-        return nullptr;
-    auto view = std::make_shared<ui::FrameChangedSignal>(std::make_shared<ui::MessageQueue>(), 0x8064);
-    doc.AddFrameReceiver(view, /*pacesPlayer=*/true, /*paints=*/true);
-    return view;
-}
+// The movie in a document a view paints (the receiver stands for it), made
+// once the filter's class is registered.
+struct ShownMovie {
+    bool registered = (outside::RegisterOutsideClasses(), true);
+    CAviDoc doc;
+    std::shared_ptr<ui::FrameChangedSignal> view =
+        std::make_shared<ui::FrameChangedSignal>(std::make_shared<ui::MessageQueue>(), 0x8064);
+    bool opened = doc.OnOpenDocument(bench::MoviePath<kFrames>());
+
+    ShownMovie()
+    {
+        if (opened)
+            doc.AddFrameReceiver(view, /*pacesPlayer=*/true, /*paints=*/true);
+    }
+};
 
 void Step(benchmark::State& state, bool turn, bool tone)
 {
-    outside::RegisterOutsideClasses();
-    CAviDoc doc;
-    const std::shared_ptr<ui::FrameChangedSignal> view = OpenShown(doc);
-    if (view == nullptr) {
+    ShownMovie movie;
+    if (!movie.opened) {
         state.SkipWithError("the movie did not open");
         return;
     }
+    CAviDoc& doc = movie.doc;
     if (turn)
         doc.SetRotation(90);
     if (tone) {
@@ -95,13 +98,12 @@ void BM_StepTurnedAndToned(benchmark::State& state) { Step(state, true, true); }
 // step's repeat.
 void BM_StepAfterPause(benchmark::State& state)
 {
-    outside::RegisterOutsideClasses();
-    CAviDoc doc;
-    const std::shared_ptr<ui::FrameChangedSignal> view = OpenShown(doc);
-    if (view == nullptr) {
+    ShownMovie movie;
+    if (!movie.opened) {
         state.SkipWithError("the movie did not open");
         return;
     }
+    CAviDoc& doc = movie.doc;
     int32_t frame = 0;
     for (auto _ : state) {
         state.PauseTiming();

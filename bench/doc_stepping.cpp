@@ -9,6 +9,12 @@
 // processor time of every thread of the process (the read-ahead's and the
 // pipeline's workers too) per frame: on a machine busy with other work the
 // wall-clock figures scatter, this one much less.
+// Stepping plain is a step held down (the steps come one right after the
+// other); a step taken alone, after a pause longer than a key's or a
+// button's repeat, is timed apart: what the view waits for it.
+// The anchor in the same run: ffmpeg decoding the same movie on one thread
+// (-threads 1, to nothing), per frame; its process start is spread over the
+// movie decoded five times over.
 
 #include "filedocs/AviDoc.h"
 #include "outside/OutsideClasses.h"
@@ -20,7 +26,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -33,16 +43,30 @@ double ProcessCpuMs()
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// The movie in a document a view paints (the receiver stands for it), made
+// once the filter's class is registered.
+struct ShownMovie {
+    bool registered = (outside::RegisterOutsideClasses(), true);
+    CAviDoc doc;
+    std::shared_ptr<ui::FrameChangedSignal> view =
+        std::make_shared<ui::FrameChangedSignal>(std::make_shared<ui::MessageQueue>(), 0x8064);
+    bool opened = doc.OnOpenDocument(bench::MoviePath<kFrames>());
+
+    ShownMovie()
+    {
+        if (opened)
+            doc.AddFrameReceiver(view, /*pacesPlayer=*/true, /*paints=*/true);
+    }
+};
+
 void Step(benchmark::State& state, bool turn, bool tone)
 {
-    outside::RegisterOutsideClasses();
-    CAviDoc doc;
-    if (!doc.OnOpenDocument(bench::MoviePath<kFrames>())) {
+    ShownMovie movie;
+    if (!movie.opened) {
         state.SkipWithError("the movie did not open");
         return;
     }
-    const auto view = std::make_shared<ui::FrameChangedSignal>(std::make_shared<ui::MessageQueue>(), 0x8064);
-    doc.AddFrameReceiver(view, /*pacesPlayer=*/true, /*paints=*/true);
+    CAviDoc& doc = movie.doc;
     if (turn)
         doc.SetRotation(90);
     if (tone) {
@@ -70,9 +94,52 @@ void BM_StepTurned(benchmark::State& state) { Step(state, true, false); }
 void BM_StepToned(benchmark::State& state) { Step(state, false, true); }
 void BM_StepTurnedAndToned(benchmark::State& state) { Step(state, true, true); }
 
+// One step at a time, each after a pause (not timed) longer than a held
+// step's repeat.
+void BM_StepAfterPause(benchmark::State& state)
+{
+    ShownMovie movie;
+    if (!movie.opened) {
+        state.SkipWithError("the movie did not open");
+        return;
+    }
+    CAviDoc& doc = movie.doc;
+    int32_t frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        state.ResumeTiming();
+        doc.LoadFrame(BlockFrame(0, frame));
+        benchmark::DoNotOptimize(doc.GetShownPicture());
+        frame = (frame + 1) % kFrames;
+    }
+    state.SetItemsProcessed(state.iterations());
+    doc.OnCloseDocument();
+}
+
+// The anchor: ffmpeg decodes the movie five times over on one thread.
+void BM_FfmpegOneThread(benchmark::State& state)
+{
+    constexpr int kLoops = 5;
+    const std::string command = "ffmpeg -v error -nostdin -threads 1 -stream_loop " + std::to_string(kLoops - 1) +
+                                " -i '" + bench::MoviePath<kFrames>() + "' -f null -";
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("ffmpeg failed");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                               (kLoops * kFrames));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 BENCHMARK(BM_StepPlain)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StepTurned)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StepToned)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StepTurnedAndToned)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StepAfterPause)->Unit(benchmark::kMillisecond)->Iterations(24);
+BENCHMARK(BM_FfmpegOneThread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace

@@ -4,8 +4,8 @@
 // layout stepped through the same frames with nothing exported, and the
 // library's export of the same 100 pages from images at hand. The run
 // should take at most 1.5 times the two anchors together. The same run
-// writing JPEG pages stands beside the pages' JPEG encodes alone: at most
-// 1.2 times.
+// writing JPEG pages stands beside the pages' JPEG encodes alone on as
+// many threads as the run's writers: at most 1.2 times.
 
 #include "SampleRecordings.h"
 #include "filedocs/AviDoc.h"
@@ -13,6 +13,7 @@
 #include "formats/Bitmap.h"
 #include "libs/report/ReportLayout.h"
 #include "options/ReportExportRun.h"
+#include "options/ReportPageWriter.h"
 #include "options/ThumbnailReportSource.h"
 #include "outside/OutsideClasses.h"
 
@@ -20,9 +21,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -96,14 +99,13 @@ ReportRunInput Input()
 }
 
 // The run over the four-pane layout, each iteration from a clean output.
-void RunReports(benchmark::State& state, const ReportRunInput& input)
+void RunReports(benchmark::State& state, const ReportRunInput& input, const PagesmithApi& api = ProgramPagesmith())
 {
     Fixture fixture;
     if (!fixture.ok) {
         state.SkipWithError("movies did not open");
         return;
     }
-    const PagesmithApi api = ProgramPagesmith();
     for (auto _ : state) {
         std::filesystem::remove_all(input.outputPath);
         ThumbnailReportSource source(*fixture.layout);
@@ -180,12 +182,35 @@ ReportRunInput JpegPagesInput()
     return input;
 }
 
-void BM_ReportRunJpegPages(benchmark::State& state) { RunReports(state, JpegPagesInput()); }
-BENCHMARK(BM_ReportRunJpegPages)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+// Arguments: the run's writers (0: as many as the cores allow), each
+// against the anchor on as many threads; whether each page is composed
+// ahead of its encode (1, beside the encode of the one before) or by the
+// writer as it saves it (0, as a library without that composition does).
+void BM_ReportRunJpegPages(benchmark::State& state)
+{
+    ReportRunInput input = JpegPagesInput();
+    input.imageWriters = static_cast<int>(state.range(0));
+    state.counters["writers"] = input.imageWriters > 0 ? input.imageWriters : ReportPageWorkers(false);
+    PagesmithApi api = ProgramPagesmith();
+    if (state.range(1) == 0)
+        api.LayoutCompose = nullptr;
+    RunReports(state, input, api);
+}
+BENCHMARK(BM_ReportRunJpegPages)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->ArgNames({"writers", "ahead"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
 
 // Its anchor: the same number of pages, already composed, encoded to JPEG
-// alone, one after another. The page is one the library wrote with the
-// run's settings, read back.
+// alone, on as many threads as the run's writers (argument 0: as many as
+// the cores allow; 1: one after another), each taking the next page. The page is one
+// the library wrote with the run's settings, read back.
 void BM_Anchor_JpegEncodeOnly(benchmark::State& state)
 {
     Movies();
@@ -201,16 +226,34 @@ void BM_Anchor_JpegEncodeOnly(benchmark::State& state)
     const bool saved = PGS_LayoutSaveFileA(layout, path.c_str()) == PGS_S_OK;
     PGS_CloseLayout(layout);
     PGS_SettingDelete(setting);
-    const QImage page(QString::fromStdString(path));
+    // In the format the library composes its pages in (a JPEG file reads
+    // back in 32 bits, which the encoder would convert first).
+    const QImage page = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
     if (!saved || page.isNull()) {
         state.SkipWithError("no page to encode");
         return;
     }
-    for (auto _ : state)
-        for (int f = 0; f < kFrames; ++f)
-            benchmark::DoNotOptimize(report::EncodeImage(page, "jpg").size());
+    const int threads = state.range(0) == 0 ? ReportPageWorkers(false) : static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        std::atomic<int> next{0};
+        std::vector<std::thread> encoders;
+        for (int t = 0; t < threads; ++t)
+            encoders.emplace_back([&] {
+                while (next++ < kFrames)
+                    benchmark::DoNotOptimize(report::EncodeImage(page, "jpg").size());
+            });
+        for (std::thread& encoder : encoders)
+            encoder.join();
+    }
     state.counters["page_px"] = page.width() * page.height();
+    state.counters["threads"] = threads;
 }
-BENCHMARK(BM_Anchor_JpegEncodeOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_Anchor_JpegEncodeOnly)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
 
 } // namespace

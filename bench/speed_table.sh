@@ -18,7 +18,7 @@ export QT_QPA_PLATFORM=offscreen
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/.config
-for b in conversion_doc player_rate layout_step doc_memory tvrs_read recorded_doc avi_doc_read jpeg_codec minimal_qt hostile_lists tone_pipeline image_view_paint; do
+for b in conversion_doc player_rate layout_step doc_memory tvrs_read recorded_doc avi_doc_read jpeg_codec minimal_qt hostile_lists tone_pipeline image_view_paint doc_stepping report_layout_run; do
     [ -x "$bench/bench_$b" ] || { echo "missing $bench/bench_$b" >&2; exit 1; }
 done
 [ -x "$build/bin/VARIR" ] || { echo "missing $build/bin/VARIR" >&2; exit 1; }
@@ -45,6 +45,8 @@ for ((r = 1; r <= runs && ${REPARSE:-0} == 0; r++)); do
     gb hostile_lists 'StepIntoBlock'
     gb tone_pipeline 'BM_Baseline_TablePerChannel$|BM_Pipeline/Default$'
     gb image_view_paint 'ViewPaint32ActualSize|PlainCopy4MiB'
+    gb doc_stepping 'StepPlain|FfmpegOneThread'
+    gb report_layout_run 'JpegPages/writers:./ahead:1|JpegEncodeOnly' --benchmark_enable_random_interleaving=true
     bash "$startup" "$build" 10 >"$out/startup.$r.txt" 2>&1
 done
 
@@ -163,6 +165,15 @@ for phase in (0, 16, 2048):
     vp = [find(load("image_view_paint", r), f"BM_ViewPaint32ActualSize/target_phase:{phase}") for r in R]
     add(f"view paint of a 1024^2 32-bit frame, target {phase} bytes past a page, vs a plain 4 MiB copy (medians of 5)",
         [ms(b) for b in vp], [ms(b) for b in pc], [div(ms(a), ms(b)) for a, b in zip(vp, pc)], "<= 1.25", " ms")
+sp = [find(load("doc_stepping", r), "BM_StepPlain") for r in R]
+sf = [find(load("doc_stepping", r), "BM_FfmpegOneThread/manual_time") for r in R]
+add("Motion-JPEG step held down, painting view, vs ffmpeg -threads 1 per frame", [ms(b) for b in sp], [ms(b) for b in sf],
+    [div(ms(a), ms(b)) for a, b in zip(sp, sf)], "<= 0.5", " ms")
+for writers, label in ((1, "one writer"), (0, "writers as the cores allow")):
+    rp = [find(load("report_layout_run", r), f"BM_ReportRunJpegPages/writers:{writers}/ahead:1") for r in R]
+    ra = [find(load("report_layout_run", r), f"BM_Anchor_JpegEncodeOnly/{writers}") for r in R]
+    add(f"report JPEG pages, {label}, vs their encodes alone on as many threads (medians of 3)", [ms(b) for b in rp],
+        [ms(b) for b in ra], [div(ms(a), ms(b)) for a, b in zip(rp, ra)], "<= 1.2", " ms")
 print("figure | value per run | anchor per run | ratio per run | target")
 for l in lines:
     print(" | ".join(l))

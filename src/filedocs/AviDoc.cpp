@@ -327,6 +327,17 @@ void CAviDoc::ShowFrame(const BlockFrame& position)
             // The frames keep coming in 24 bits, converted where they load.
         }
     }
+    // A user steps what a view shows; a layout steps its panes side by side
+    // on workers of its own.
+    const bool followsHeld = ownDecoding_ && HasPaintingReceiver();
+    if (followsHeld != filterFollowsHeld_) {
+        try {
+            filter.SetProperty(outside::kAviFilterFollowsHeldSteps, VT_I4, int32_t{followsHeld ? 1 : 0});
+            filterFollowsHeld_ = followsHeld;
+        } catch (const com::Exception&) {
+            // Held steps are read as single ones.
+        }
+    }
     struct Loading {
         explicit Loading(const CAviDoc* doc) { loadingShown = doc; }
         ~Loading() { loadingShown = nullptr; }

@@ -89,6 +89,8 @@ protected:
     // What the filter was last told of the paint format; set where frames
     // load, under the document's lock.
     bool filterPaints_ = false;
+    // What the filter was last told of steps held down, set as above.
+    bool filterFollowsHeld_ = false;
 
 private:
     class FileReader;

@@ -74,6 +74,7 @@ PagesmithApi LoadPagesmith(const std::filesystem::path& file, std::string* error
     VARIR_PGS(PushLayoutA);
     VARIR_PGS(FinishExport);
 #undef VARIR_PGS
+    api.LayoutCompose = library.Function<decltype(api.LayoutCompose)>("PGS_LayoutCompose");
     if (!missing.empty()) {
         if (error)
             *error = file.string() + ": " + missing + " missing";

@@ -131,14 +131,21 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
     const int n = static_cast<int>(input_.entries.size());
     done_ = 0;
     // The layout moves on this thread only; a page, once filled, is the
-    // writer's, which writes it while the next is filled.
+    // writer's, which writes it while the next is filled. An image page is
+    // composed ahead of its encode, beside the encode of the one before; a
+    // document's exporter sizes its pages itself as it takes them.
+    ReportPageWriter::Compose compose;
+    if (exporter == nullptr && api_.LayoutCompose != nullptr)
+        compose = [this](PGS_HANDLE page) { api_.LayoutCompose(page); };
+    const int writers =
+        exporter == nullptr && input_.imageWriters > 0 ? input_.imageWriters : ReportPageWorkers(exporter != nullptr);
     ReportPageWriter writer(
-        ReportPageWorkers(exporter != nullptr),
+        writers,
         [this, exporter](PGS_HANDLE page, const std::string& target) {
             return exporter == nullptr ? api_.LayoutSaveFileA(page, target.c_str())
                                        : api_.PushLayoutA(exporter, page, target.c_str());
         },
-        [this](PGS_HANDLE page) { api_.CloseLayout(page); }, done_);
+        [this](PGS_HANDLE page) { api_.CloseLayout(page); }, done_, std::move(compose));
     bool finished = true;
     for (int i = 0; i < n; ++i) {
         if (cancel_) {

@@ -56,6 +56,9 @@ struct ReportRunInput {
     ReportTestTexts test;
     // A document's file, or the image folder (already made).
     std::string outputPath;
+    // The workers that write image pages, several at once; 0 for as many
+    // as the cores allow (ReportPageWorkers). A document has one.
+    int imageWriters = 0;
 };
 
 // "A_B_00000025.bmp": the pane titles, then the frame or the time of the

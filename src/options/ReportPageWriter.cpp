@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
-ReportPageWriter::ReportPageWriter(int workers, Write write, Close close, std::atomic<int>& written)
-    : write_(std::move(write)), close_(std::move(close)), written_(written),
-      depth_(static_cast<size_t>(std::max(1, workers)) + 1)
+ReportPageWriter::ReportPageWriter(int workers, Write write, Close close, std::atomic<int>& written, Compose compose)
+    : write_(std::move(write)), close_(std::move(close)), compose_(std::move(compose)), written_(written)
 {
-    for (int i = 0; i < std::max(1, workers); ++i)
+    const int writers = std::max(1, workers);
+    const int composers = compose_ ? ReportPageComposers(writers) : 0;
+    depth_ = static_cast<size_t>(writers + std::max(1, composers));
+    // One writer has one composer: its pages reach it in the order given.
+    for (int i = 0; i < composers; ++i)
+        composers_.emplace_back([this] { ComposeWork(); });
+    for (int i = 0; i < writers; ++i)
         workers_.emplace_back([this] { Work(); });
 }
 
@@ -19,8 +24,8 @@ ReportPageWriter::~ReportPageWriter()
 void ReportPageWriter::Add(PGS_HANDLE page, std::string target, bool composedOk)
 {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return queue_.size() < depth_; });
-    queue_.push_back({page, std::move(target), composedOk});
+    changed_.wait(lock, [&] { return toCompose_.size() + composing_ + queue_.size() < depth_; });
+    (compose_ ? toCompose_ : queue_).push_back({page, std::move(target), composedOk, added_++});
     changed_.notify_all();
 }
 
@@ -30,6 +35,10 @@ void ReportPageWriter::Discard()
     {
         std::lock_guard lock(mutex_);
         dropped.swap(queue_);
+        for (Page& page : toCompose_)
+            dropped.push_back(std::move(page));
+        toCompose_.clear();
+        discardedBelow_ = added_;
         changed_.notify_all();
     }
     for (const Page& page : dropped)
@@ -43,11 +52,42 @@ int ReportPageWriter::Finish()
         closing_ = true;
         changed_.notify_all();
     }
+    for (std::thread& composer : composers_)
+        if (composer.joinable())
+            composer.join();
     for (std::thread& worker : workers_)
         if (worker.joinable())
             worker.join();
     std::lock_guard lock(mutex_);
     return failed_;
+}
+
+void ReportPageWriter::ComposeWork()
+{
+    for (;;) {
+        Page page;
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [&] { return !toCompose_.empty() || closing_; });
+            if (toCompose_.empty())
+                return;
+            page = std::move(toCompose_.front());
+            toCompose_.pop_front();
+            ++composing_;
+        }
+        compose_(page.handle);
+        bool dropped = false;
+        {
+            std::lock_guard lock(mutex_);
+            --composing_;
+            dropped = page.number < discardedBelow_;
+            if (!dropped)
+                queue_.push_back(std::move(page));
+            changed_.notify_all();
+        }
+        if (dropped)
+            close_(page.handle);
+    }
 }
 
 void ReportPageWriter::Work()
@@ -56,7 +96,7 @@ void ReportPageWriter::Work()
         Page page;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [&] { return !queue_.empty() || closing_; });
+            changed_.wait(lock, [&] { return !queue_.empty() || Drained(); });
             if (queue_.empty())
                 return;
             page = std::move(queue_.front());
@@ -81,3 +121,5 @@ int ReportPageWorkers(bool document)
     const unsigned cores = std::thread::hardware_concurrency();
     return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u));
 }
+
+int ReportPageComposers(int workers) { return std::max(1, (workers + 2) / 3); }

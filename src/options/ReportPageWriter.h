@@ -3,13 +3,18 @@
 // Writes the pages a report run composes while the run composes the next:
 // the run's thread moves the layout and fills a page, a worker writes it.
 // A document takes its pages in the order given, on one worker; image files
-// are written by several workers at once, each page its own file. At most a
-// few composed pages wait, so a long run holds a bounded number of pages.
+// are written by several workers at once, each page its own file. Where the
+// caller gives a composition of its own, a page is composed on a worker of
+// its own before it goes to a writer, so the next page is composed while
+// one is encoded; the pages still go to the writers in the order given. At
+// most a few filled pages wait, so a long run holds a bounded number of
+// pages.
 
 #include "Pagesmith.h"
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -23,17 +28,20 @@ public:
     // ends the page, written or not.
     using Write = std::function<int32_t(PGS_HANDLE page, const std::string& target)>;
     using Close = std::function<void(PGS_HANDLE page)>;
+    // Composes a page ahead of its write; the write finds it composed. Its
+    // result is the write's to tell.
+    using Compose = std::function<void(PGS_HANDLE page)>;
 
     // `written` counts the pages done (written or failed) for the progress.
-    ReportPageWriter(int workers, Write write, Close close, std::atomic<int>& written);
+    ReportPageWriter(int workers, Write write, Close close, std::atomic<int>& written, Compose compose = {});
     ~ReportPageWriter();
     ReportPageWriter(const ReportPageWriter&) = delete;
     ReportPageWriter& operator=(const ReportPageWriter&) = delete;
 
-    // Hands over a composed page (composedOk: every pane went in); waits
+    // Hands over a filled page (composedOk: every pane went in); waits
     // while the queue is full.
     void Add(PGS_HANDLE page, std::string target, bool composedOk);
-    // Pages not yet taken by a worker are closed without being written.
+    // Pages not yet taken by a writer are closed without being written.
     void Discard();
     // Waits until every page handed over is written or closed; the pages
     // that failed (not composed whole, or not written).
@@ -44,21 +52,38 @@ private:
         PGS_HANDLE handle;
         std::string target;
         bool composedOk;
+        uint64_t number; // in the order handed over
     };
     void Work();
+    void ComposeWork();
+    // Whether no page can come to the writers any more. Under the lock.
+    bool Drained() const { return closing_ && toCompose_.empty() && composing_ == 0; }
 
     Write write_;
     Close close_;
+    Compose compose_;
     std::atomic<int>& written_;
     size_t depth_;
     std::mutex mutex_;
     std::condition_variable changed_;
+    // Pages waiting for a composer, and those composed (or filled, without
+    // a composition of the caller's) waiting for a writer.
+    std::deque<Page> toCompose_;
     std::deque<Page> queue_;
+    size_t composing_ = 0;
+    uint64_t added_ = 0;
+    // Pages handed over before this number and still at a composer at a
+    // discard are closed unwritten once composed.
+    uint64_t discardedBelow_ = 0;
     bool closing_ = false;
     int failed_ = 0;
+    std::vector<std::thread> composers_;
     std::vector<std::thread> workers_;
 };
 
 // Workers for the pages of a run: one for a document (its pages go in
 // order), else as many as the machine's cores allow, up to four.
 int ReportPageWorkers(bool document);
+// Composers beside `workers` writers: a page composes in about a third of
+// its encode, so one keeps up to three writers busy.
+int ReportPageComposers(int workers);

@@ -51,6 +51,12 @@ std::shared_ptr<Bitmap> AcquireOfSize(FramePool& pool, uint64_t size, int32_t bi
 // the read itself runs in bands on several threads anyway.
 constexpr std::chrono::microseconds kHandOverCost{50};
 
+// The frames told ahead of a step held down: two decode side by side, and
+// a document stepped so holds two frames beside the one it shows, as many
+// as the pool keeps for two workers; a player's decoders go further only
+// while it plays.
+constexpr size_t kHeldStepsAhead = ReadAheadShape::kMostWorkers;
+
 // Counts a frame read, whether or not it was read whole.
 bool Counted(bool read)
 {
@@ -160,6 +166,7 @@ void AviFilter::Close()
     frameBytes_ = 0;
     scaledSize_ = 0;
     told_ = false;
+    heldStep_.Reset();
 }
 
 int32_t AviFilter::Rate() const
@@ -267,14 +274,37 @@ std::shared_ptr<const Bitmap> AviFilter::ReadFrameBitmap(int32_t index)
     const bool stored = readAhead_ != nullptr && reader_->Stored();
     const bool fromAhead = readAhead_ != nullptr &&
                            (told_ || !stored || std::chrono::steady_clock::now() - handedAt_ >= kHandOverCost);
+    // A decoded movie's step a user holds down has its next frames told to
+    // the read-ahead, as a player tells its own.
+    if (told_)
+        heldStep_.Reset();
+    const bool followed = readAhead_ != nullptr && !stored && followsHeldSteps_ && !told_;
+    const int32_t held = followed ? heldStep_.Asked(sample, std::chrono::steady_clock::now()) : 0;
     told_ = false;
     std::shared_ptr<const Bitmap> frame = fromAhead ? readAhead_->Take(sample) : nullptr;
     // A frame read ahead at another scale is decoded again.
     if (frame == nullptr || !OfHandedSize(*frame))
         frame = SampleBitmap(sample);
+    if (held != 0)
+        ExpectHeldSteps(sample, held);
     if (stored)
         handedAt_ = std::chrono::steady_clock::now();
+    if (followed)
+        heldStep_.Handed(std::chrono::steady_clock::now());
     return frame;
+}
+
+void AviFilter::ExpectHeldSteps(int32_t sample, int32_t step)
+{
+    // As a player tells its next frames: the workers decode them before they
+    // are asked for, side by side. A caller stepping one frame at a time now
+    // and then keeps the one worker.
+    std::vector<int32_t> next;
+    const int64_t end = static_cast<int64_t>(info_.dwLength);
+    for (int64_t n = int64_t{sample} + step; next.size() < kHeldStepsAhead && n >= 0 && n < end; n += step)
+        next.push_back(static_cast<int32_t>(n));
+    if (!next.empty())
+        readAhead_->Expect(next);
 }
 
 void AviFilter::ExpectFrames(std::span<const int32_t> indexes)

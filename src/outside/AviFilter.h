@@ -22,6 +22,7 @@
 #include "formats/RiffAviFile.h"
 #include "outside/AviFrameReader.h"
 #include "outside/FrameReadAhead.h"
+#include "outside/HeldStep.h"
 #include "outside/MovieDecoder.h"
 
 #include <atomic>
@@ -79,6 +80,17 @@ public:
     // with the program's own decoders.
     void SetPaintFrames(bool on) { paintFrames_ = on; }
     bool PaintFrames() const { return paintFrames_; }
+    // Whether a decoded movie's step held down (HeldStep.h) by the caller of
+    // ReadFrameBitmap has its next two frames read ahead side by side, as a
+    // player's told ones are: for a user stepping, not for
+    // a caller that reads movies side by side on threads of its own. Off at
+    // the start.
+    void SetFollowsHeldSteps(bool on)
+    {
+        followsHeldSteps_ = on;
+        heldStep_.Reset();
+    }
+    bool FollowsHeldSteps() const { return followsHeldSteps_; }
     // Decoding at 1 / denominator of each side (1, 2, 4 or 8) for a movie
     // shown that much smaller: ReadFrameBitmap and the read-ahead then make
     // frames of the reduced size (ScaledFrameDecode.h), where the frames
@@ -125,6 +137,8 @@ private:
     void UpdateScaledSize();
     // Whether a frame is of the size ReadFrameBitmap hands out now.
     bool OfHandedSize(const Bitmap& frame) const;
+    // Tells the read-ahead the frames after `sample` at a step held down.
+    void ExpectHeldSteps(int32_t sample, int32_t step);
 
     std::string path_;
     std::shared_ptr<RiffAviFile> file_;
@@ -149,6 +163,9 @@ private:
     // told its next frames since: which of them the read-ahead serves.
     std::chrono::steady_clock::time_point handedAt_{};
     bool told_ = false;
+    // The untold requests of decoded frames: whether a step is held down.
+    HeldStep heldStep_;
+    bool followsHeldSteps_ = false;
 };
 
 } // namespace outside

@@ -103,6 +103,11 @@ AviFilterObject::AviFilterObject()
               [this](std::span<Variant>, Variant& result) { result = Variant(int32_t{filter_.PaintFrames() ? 1 : 0}); });
     AddMember(kAviFilterPaintFrames, DISPATCH_PROPERTYPUT, {VT_I4},
               [this](std::span<Variant> args, Variant&) { filter_.SetPaintFrames(args[0].I4() != 0); });
+    AddMember(kAviFilterFollowsHeldSteps, DISPATCH_PROPERTYGET, {}, [this](std::span<Variant>, Variant& result) {
+        result = Variant(int32_t{filter_.FollowsHeldSteps() ? 1 : 0});
+    });
+    AddMember(kAviFilterFollowsHeldSteps, DISPATCH_PROPERTYPUT, {VT_I4},
+              [this](std::span<Variant> args, Variant&) { filter_.SetFollowsHeldSteps(args[0].I4() != 0); });
     AddMember(kAviFilterDecodeScale, DISPATCH_PROPERTYGET, {},
               [this](std::span<Variant>, Variant& result) { result = Variant(filter_.DecodeScale()); });
     AddMember(kAviFilterDecodeScale, DISPATCH_PROPERTYPUT, {VT_I4}, [this](std::span<Variant> args, Variant&) {

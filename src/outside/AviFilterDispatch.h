@@ -47,6 +47,11 @@ inline constexpr com::DISPID kAviFilterDecodeScale = 24;
 // Also ours (property, VT_I4, read only): the workers that read the open
 // movie ahead, each making a frame at once; 0 when none do.
 inline constexpr com::DISPID kAviFilterReadAheadWorkers = 25;
+// Also ours (property, VT_I4): 1 while the frames kAviFilterReadFrameBitmap
+// hands over are asked for by a user stepping (a document a view shows), so
+// a step held down is read ahead; 0 for a caller that steps in its own way
+// (a layout's pane). 0 at the start.
+inline constexpr com::DISPID kAviFilterFollowsHeldSteps = 26;
 
 inline constexpr const char* kAviFilterProgId = "Clipvox.AVIFilter";
 extern const com::CLSID kAviFilterClsid;

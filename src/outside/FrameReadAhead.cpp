@@ -179,8 +179,15 @@ std::shared_ptr<const Bitmap> FrameReadAhead::Take(int32_t n)
     // Frames the run passed were skipped; dropping them makes room for the
     // workers, which then reach n.
     DropBefore(n);
-    if (!planned && step != stride_)
+    // Past all it told, a caller that asks on untold (a step let go after
+    // it was held) only steps: the run guesses its next frame again, with
+    // the one worker such a caller needs.
+    const bool toldAll = told_ && plan_.empty();
+    if (!planned && (step != stride_ || toldAll)) {
+        if (toldAll)
+            active_ = 1;
         Regrid(n, step);
+    }
     // Held, on a worker, or the next a worker takes, whatever the run holds.
     // Waiting for a frame it told: the workers busy so far do not keep up
     // with the caller's rate. A caller that only steps needs one.

@@ -23,6 +23,7 @@
 // held beyond the workers' own, and each time it has to wait for a frame
 // it told, one more worker joins, up to `workers`: a caller the workers
 // keep up with, or one that only steps, holds no more frames than it needs.
+// A caller that goes on untold past all it told only steps from then on.
 // The workers start with the first run: a movie only looked at, a frame here
 // and there, never starts them.
 //

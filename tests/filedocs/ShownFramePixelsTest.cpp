@@ -5,6 +5,7 @@
 
 #include "filedocs/AviDoc.h"
 #include "filedocs/DisplayImage.h"
+#include "outside/AviFilterDispatch.h"
 
 #include "FileDocFixtures.h"
 #include "formats/DepthMovies.h"
@@ -110,6 +111,52 @@ TEST_P(ShownFramePixelsTest, TheViewsFirstCopyIsNotKeptOnceFramesComeInItsFormat
     ASSERT_TRUE(picture->paintAsRead);
     EXPECT_EQ(shown.doc->PaintPool().InUse(), 0u);
     EXPECT_EQ(shown.doc->PaintPool().ReleaseFree(), 0u);
+}
+
+// A user holding a step down on a document a view shows: its filter
+// follows the held step (reads ahead of it), and every picture shown is the
+// frame as decoded, forward, back at a step of two and on again. A document
+// no view paints (a layout's pane, stepped with the others on workers of
+// the layout's own) leaves its filter's held steps off.
+struct FilterDoc : CAviDoc {
+    using CAviDoc::filter;
+    int32_t FollowsHeld()
+    {
+        int32_t on = -1;
+        filter.GetProperty(outside::kAviFilterFollowsHeldSteps, com::VT_I4, &on);
+        return on;
+    }
+};
+
+TEST_P(ShownFramePixelsTest, AHeldStepShowsTheDecodedFramesAndOnlyAShownDocumentFollowsIt)
+{
+    testing_support::TempDir dir;
+    const std::string path = avitest::WriteSource(dir, GetParam(), kWidth, kHeight, kFrames);
+    Opened<FilterDoc> plain;
+    ASSERT_TRUE(plain.Open(path));
+    std::vector<Bitmap> decoded;
+    for (int32_t n = 0; n < kFrames; ++n)
+        decoded.push_back(plain.Frame(n));
+    EXPECT_EQ(plain.doc->FollowsHeld(), 0) << "nobody paints it";
+
+    Opened<FilterDoc> shown;
+    ASSERT_TRUE(shown.Open(path));
+    shown.AddPaintingView();
+    std::vector<int32_t> held;
+    for (int32_t n = 0; n < kFrames; ++n)
+        held.push_back(n);
+    for (int32_t n = kFrames - 2; n >= 0; n -= 2)
+        held.push_back(n);
+    for (int32_t n = 1; n < 6; ++n)
+        held.push_back(n);
+    for (const int32_t n : held) {
+        EXPECT_EQ(shown.Frame(n), decoded[n]) << n;
+        const ShownPicturePtr picture = shown.doc->GetShownPicture();
+        EXPECT_EQ(picture->position.frame, n);
+        ASSERT_TRUE(picture->paint) << n;
+        ExpectSamePixels(*picture->paint, decoded[n], n);
+    }
+    EXPECT_EQ(shown.doc->FollowsHeld(), 1);
 }
 
 std::string SourceName(const testing::TestParamInfo<Source>& info)

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -113,16 +114,44 @@ TEST(ReportRun, WordReportHasOnePagePerFrameAndTheLayoutGoesBack)
     EXPECT_EQ(pictures, 3u); // each page's two panes composed into one picture
 }
 
+// One file per frame, whatever the writers, and the same pages whether each
+// is composed ahead of its encode or as it is saved (a library without the
+// composition of its own).
 TEST(ReportRun, ImageReportWritesOneFilePerFrame)
 {
-    TempDir dir;
-    FakeLayout layout;
-    const PagesmithApi api = BuiltPagesmith();
-    const fs::path folder = dir / "Run1";
-    fs::create_directory(folder);
-    ReportExportRun run(api, layout, Input(0, folder.string(), kThree));
-    EXPECT_EQ(run.Run().outcome, ReportExportRun::Outcome::Written);
-    EXPECT_EQ(Names(folder), (std::vector<std::string>{"A_B_0.250000.bmp", "A_B_00000010.bmp", "A_B_00000030.bmp"}));
+    struct Case {
+        const char* name;
+        int writers;
+        bool composeAhead;
+    };
+    std::vector<std::string> first;
+    for (const Case c : {Case{"composed as saved", 1, false}, Case{"one writer", 1, true},
+                         Case{"three writers", 3, true}, Case{"as the cores allow", 0, true}}) {
+        TempDir dir;
+        FakeLayout layout;
+        PagesmithApi api = BuiltPagesmith();
+        if (!c.composeAhead)
+            api.LayoutCompose = nullptr;
+        const fs::path folder = dir / "Run1";
+        fs::create_directory(folder);
+        ReportRunInput input = Input(0, folder.string(), kThree);
+        input.imageWriters = c.writers;
+        ReportExportRun run(api, layout, input);
+        EXPECT_EQ(run.Run().outcome, ReportExportRun::Outcome::Written) << c.name;
+        const std::vector<std::string> names = Names(folder);
+        EXPECT_EQ(names, (std::vector<std::string>{"A_B_0.250000.bmp", "A_B_00000010.bmp", "A_B_00000030.bmp"}))
+            << c.name;
+        std::vector<std::string> pages;
+        for (const std::string& name : names) {
+            std::ifstream in(folder / name, std::ios::binary);
+            pages.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            EXPECT_FALSE(pages.back().empty()) << c.name << ": " << name;
+        }
+        if (first.empty())
+            first = pages;
+        else
+            EXPECT_EQ(pages, first) << c.name;
+    }
 }
 
 TEST(ReportRun, CancelLeavesNothingUnderTheTargetsName)

@@ -1,6 +1,8 @@
 // Pages written on workers while the next is composed: every page once,
 // a document's in order, failures counted, nothing written after a
-// discard, and never more than a few composed pages waiting.
+// discard, and never more than a few composed pages waiting. With a
+// composition of the caller's, every page is composed before its write, on
+// a thread of its own while another page is written.
 
 #include "options/ReportPageWriter.h"
 
@@ -27,6 +29,9 @@ struct Library {
     std::condition_variable changed;
     std::vector<std::string> written;
     std::multiset<int> closed;
+    std::multiset<int> composed;
+    bool composedBeforeWrite = true;
+    bool composedBesideAWrite = false;
     int writing = 0;
     int mostWriting = 0;
     bool gateOpen = true;
@@ -38,9 +43,21 @@ struct Library {
         mostWriting = std::max(mostWriting, writing);
         changed.notify_all();
         changed.wait(lock, [&] { return gateOpen; });
+        composedBeforeWrite = composedBeforeWrite && composed.count(PageNumber(page)) == 1;
         written.push_back(target);
         --writing;
         return PageNumber(page) % 3 == 2 ? PGS_S_FALSE : PGS_S_OK;
+    }
+    // A composition at a gate of its own: it waits while `composeGate` is
+    // closed.
+    bool composeGateOpen = true;
+    void Compose(PGS_HANDLE page)
+    {
+        std::unique_lock lock(mutex);
+        composedBesideAWrite = composedBesideAWrite || writing > 0;
+        changed.wait(lock, [&] { return composeGateOpen; });
+        composed.insert(PageNumber(page));
+        changed.notify_all();
     }
     void Close(PGS_HANDLE page)
     {
@@ -53,6 +70,12 @@ struct Library {
         gateOpen = true;
         changed.notify_all();
     }
+    void OpenComposing()
+    {
+        std::lock_guard lock(mutex);
+        composeGateOpen = true;
+        changed.notify_all();
+    }
 };
 
 TEST(ReportPageWriter, EveryPageIsWrittenAndClosedOnceAndFailuresAreCounted)
@@ -60,13 +83,19 @@ TEST(ReportPageWriter, EveryPageIsWrittenAndClosedOnceAndFailuresAreCounted)
     struct Case {
         const char* name;
         int workers;
+        bool compose;
     };
-    for (const Case c : {Case{"one worker keeps the order", 1}, Case{"four workers", 4}}) {
+    for (const Case c : {Case{"one worker keeps the order", 1, false}, Case{"four workers", 4, false},
+                         Case{"one worker with its composer keeps the order", 1, true},
+                         Case{"four workers with composers", 4, true}}) {
         Library library;
         std::atomic<int> done{0};
+        ReportPageWriter::Compose compose;
+        if (c.compose)
+            compose = [&](PGS_HANDLE p) { library.Compose(p); };
         ReportPageWriter writer(
             c.workers, [&](PGS_HANDLE p, const std::string& t) { return library.Write(p, t); },
-            [&](PGS_HANDLE p) { library.Close(p); }, done);
+            [&](PGS_HANDLE p) { library.Close(p); }, done, compose);
         std::vector<std::string> expected;
         for (int i = 0; i < 30; ++i) {
             expected.push_back("page " + std::to_string(i));
@@ -80,6 +109,12 @@ TEST(ReportPageWriter, EveryPageIsWrittenAndClosedOnceAndFailuresAreCounted)
         for (int i = 0; i < 30; ++i)
             all.insert(i);
         EXPECT_EQ(library.closed, all) << c.name;
+        if (c.compose) {
+            EXPECT_EQ(library.composed, all) << c.name << ": every page composed once";
+            EXPECT_TRUE(library.composedBeforeWrite) << c.name;
+        } else {
+            EXPECT_TRUE(library.composed.empty()) << c.name;
+        }
         if (c.workers == 1) {
             EXPECT_EQ(library.written, expected) << c.name;
         } else {
@@ -127,6 +162,63 @@ TEST(ReportPageWriter, WaitingPagesAreBoundedAndDiscardClosesThemUnwritten)
     for (const char* dropped : {"page 2", "page 3", "page 4"})
         EXPECT_EQ(written.count(dropped), 0u) << dropped;
     EXPECT_EQ(library.mostWriting, 2);
+}
+
+// With a composer: the next page is composed while the writer encodes
+// one, however many more wait; a discard closes unwritten the pages waiting
+// for a composer, for a writer, and the one at a composer once composed.
+TEST(ReportPageWriter, TheNextPageComposesBesideAWriteAndADiscardDropsPagesAtEveryStage)
+{
+    Library library;
+    library.gateOpen = false;
+    std::atomic<int> done{0};
+    int added = 0;
+    ReportPageWriter writer(
+        1, [&](PGS_HANDLE p, const std::string& t) { return library.Write(p, t); },
+        [&](PGS_HANDLE p) { library.Close(p); }, done, [&](PGS_HANDLE p) { library.Compose(p); });
+    std::thread run([&] {
+        for (int i = 0; i < 12; ++i) {
+            writer.Add(PageHandle(i), "page " + std::to_string(i), true);
+            std::lock_guard lock(library.mutex);
+            ++added;
+            library.changed.notify_all();
+        }
+    });
+    {
+        // Page 0 at the writer's gate; page 1 composed meanwhile and waiting
+        // for the writer beside page 2, which the composer took: the run
+        // gets no further ahead.
+        std::unique_lock lock(library.mutex);
+        ASSERT_TRUE(library.changed.wait_for(lock, std::chrono::seconds(30), [&] {
+            return library.writing == 1 && library.composed.count(2) == 1 && added == 3;
+        }));
+        EXPECT_TRUE(library.composedBesideAWrite);
+        // The next page the composer takes waits at its gate.
+        library.composeGateOpen = false;
+    }
+    library.Open();
+    {
+        std::unique_lock lock(library.mutex);
+        ASSERT_TRUE(library.changed.wait_for(lock, std::chrono::seconds(30), [&] { return added >= 5; }));
+    }
+    writer.Discard();
+    library.OpenComposing();
+    run.join();
+    writer.Finish();
+    std::multiset<int> all;
+    for (int i = 0; i < 12; ++i)
+        all.insert(i);
+    EXPECT_EQ(library.closed, all) << "every page closed, written or not";
+    EXPECT_TRUE(library.composedBeforeWrite);
+    std::set<std::string> written(library.written.begin(), library.written.end());
+    for (const char* dropped : {"page 3", "page 4"})
+        EXPECT_EQ(written.count(dropped), 0u) << dropped << " was at the composer or waiting for it";
+    // The pages handed over after the discard are all written, in order.
+    std::vector<std::string> tail(library.written.end() - 7, library.written.end());
+    std::vector<std::string> expected;
+    for (int i = 5; i < 12; ++i)
+        expected.push_back("page " + std::to_string(i));
+    EXPECT_EQ(tail, expected);
 }
 
 } // namespace

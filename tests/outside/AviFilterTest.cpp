@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -685,6 +687,113 @@ TEST(AviFilterTest, AScaleChangeNeverHandsOutAFrameOfTheOtherSize)
     int32_t kept = 0;
     f.driver.GetProperty(outside::kAviFilterDecodeScale, VT_I4, &kept);
     EXPECT_EQ(kept, 4);
+}
+
+// A user's step held down (key repeats, a button's repeat timer, steps
+// back to back) is read ahead like a player's told frames: the frames handed
+// over are the frames asked for, forward, backward, at a longer step, across
+// a turn, a jump and single steps once it is let go, in both formats.
+struct HeldCase {
+    const char* name;
+    bool paint;
+    std::vector<int32_t> frames; // asked for back to back
+};
+
+class AviFilterHeldTest : public testing::TestWithParam<HeldCase> {};
+
+TEST_P(AviFilterHeldTest, FramesOfAHeldStepAreTheFramesAskedFor)
+{
+    const HeldCase& c = GetParam();
+    testing_support::TempDir dir;
+    const std::string path = WriteSource(dir, Source::Jpeg, 37, 21, 24);
+    Filter single;
+    single.Open(path);
+    Filter held;
+    held.Open(path);
+    held.PaintFrames(c.paint);
+    held.driver.SetProperty(outside::kAviFilterFollowsHeldSteps, VT_I4, int32_t{1});
+    std::vector<std::pair<int32_t, std::shared_ptr<const Bitmap>>> kept;
+    for (const int32_t n : c.frames) {
+        std::shared_ptr<const Bitmap> frame = held.Handed(n);
+        ASSERT_NE(frame, nullptr) << n;
+        EXPECT_EQ(frame->bitCount(), c.paint ? 32 : 24) << n;
+        EXPECT_TRUE(HoldsRows(*frame, single.Rows(n))) << "frame " << n;
+        kept.emplace_back(n, std::move(frame));
+    }
+    for (const auto& [n, frame] : kept)
+        EXPECT_TRUE(HoldsRows(*frame, single.Rows(n))) << "frame " << n << " held";
+}
+
+std::vector<int32_t> Steps(int32_t from, int32_t step, int32_t count)
+{
+    std::vector<int32_t> frames;
+    for (int32_t i = 0; i < count; ++i)
+        frames.push_back(from + i * step);
+    return frames;
+}
+
+std::vector<int32_t> Joined(std::initializer_list<std::vector<int32_t>> parts)
+{
+    std::vector<int32_t> frames;
+    for (const std::vector<int32_t>& part : parts)
+        frames.insert(frames.end(), part.begin(), part.end());
+    return frames;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, AviFilterHeldTest,
+    testing::Values(HeldCase{"forward to the end", false, Steps(0, 1, 24)},
+                    HeldCase{"forward in the views format", true, Steps(0, 1, 24)},
+                    HeldCase{"backward from the end", false, Steps(23, -1, 24)},
+                    HeldCase{"backward in the views format", true, Steps(23, -1, 24)},
+                    HeldCase{"a step of three", false, Steps(1, 3, 8)},
+                    HeldCase{"turns and a jump", true,
+                             Joined({Steps(0, 1, 8), Steps(6, -1, 5), Steps(20, 1, 4), Steps(3, 2, 6)})},
+                    // Held, then the same frame asked again, then on.
+                    HeldCase{"a frame asked again", false, Joined({Steps(0, 1, 5), {4, 4}, Steps(5, 1, 6)})}),
+    [](const testing::TestParamInfo<HeldCase>& info) { return testing_support::CaseName(info.param.name); });
+
+// While a user holds a step, the workers make frames ahead of it as a
+// player's told ones: more than the one frame a caller that only steps
+// gets made ahead.
+TEST(AviFilterTest, AHeldStepHasFramesMadeAheadOfIt)
+{
+    testing_support::TempDir dir;
+    const std::string path = WriteSource(dir, Source::Jpeg, 37, 21, 40);
+    struct Case {
+        const char* name;
+        std::vector<int32_t> frames;
+    };
+    for (const Case& c : {Case{"forward", Steps(0, 1, 6)}, Case{"backward at two", Steps(30, -2, 6)}}) {
+        Filter f;
+        f.Open(path);
+        f.driver.SetProperty(outside::kAviFilterFollowsHeldSteps, VT_I4, int32_t{1});
+        const uint64_t before = outside::AviFilter::FramesDecoded();
+        for (const int32_t n : c.frames)
+            ASSERT_NE(f.Handed(n), nullptr) << c.name << ", frame " << n;
+        // Each frame asked for was made once; two more ahead at least.
+        const uint64_t wanted = before + c.frames.size() + 2;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (outside::AviFilter::FramesDecoded() < wanted && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_GE(outside::AviFilter::FramesDecoded(), wanted) << c.name;
+    }
+}
+
+// The setting is the caller's: off at the start, kept as set.
+TEST(AviFilterTest, FollowingHeldStepsIsOffUntilSet)
+{
+    Filter f;
+    const auto follows = [&f] {
+        int32_t on = -1;
+        f.driver.GetProperty(outside::kAviFilterFollowsHeldSteps, VT_I4, &on);
+        return on;
+    };
+    EXPECT_EQ(follows(), 0);
+    f.driver.SetProperty(outside::kAviFilterFollowsHeldSteps, VT_I4, int32_t{1});
+    EXPECT_EQ(follows(), 1);
+    f.driver.SetProperty(outside::kAviFilterFollowsHeldSteps, VT_I4, int32_t{0});
+    EXPECT_EQ(follows(), 0);
 }
 
 } // namespace

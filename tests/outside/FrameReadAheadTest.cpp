@@ -345,6 +345,32 @@ TEST(FrameReadAhead, ACallerThatOnlyStepsKeepsOneWorkersFrames)
     }
 }
 
+// A caller that told its next frames (a step held down) and then asks on
+// untold past them (let go, stepping one by one) has its next frame made
+// ahead again, by the one worker such a caller keeps: a step after a held
+// one waits no longer than any single step.
+TEST(FrameReadAhead, ACallerPastAllItToldHasItsNextFrameMadeAhead)
+{
+    CountingDecoders decoders;
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 100, 3, 2);
+    Taken(ahead, 0);
+    Taken(ahead, 1);
+    ahead.Expect(std::vector<int32_t>{2, 3});
+    EXPECT_EQ(Taken(ahead, 2), 2);
+    EXPECT_EQ(Taken(ahead, 3), 3);
+    EXPECT_EQ(Taken(ahead, 4), 4);
+    const auto made = [&](int32_t n) {
+        std::lock_guard lock(decoders.mutex);
+        return decoders.decoded.count(n) != 0;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!made(5) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(made(5)) << "the frame after the untold one is made ahead";
+    EXPECT_EQ(Taken(ahead, 5), 5);
+    EXPECT_LE(decoders.pool.InUse(), 1u) << "one worker's frame";
+}
+
 // The frames a run dropped (a jump, the end of the read-ahead) go back to
 // their pool instead of staying with the read-ahead.
 TEST_P(FrameReadAheadTest, DroppedFramesGoBackToThePool)

@@ -142,6 +142,7 @@ void ReportLayout::WriteImage(int32_t index, const Bitmap* bitmap)
     if (index < 0 || index >= CellCount())
         return;
     images_[static_cast<size_t>(index)] = bitmap == nullptr || bitmap->isNull() ? QImage() : FromBitmap(*bitmap);
+    composed_ = QImage();
 }
 
 void ReportLayout::WriteImage(int32_t index, QImage image)
@@ -149,6 +150,7 @@ void ReportLayout::WriteImage(int32_t index, QImage image)
     if (index < 0 || index >= CellCount())
         return;
     images_[static_cast<size_t>(index)] = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB888);
+    composed_ = QImage();
 }
 
 void ReportLayout::WriteTitle(int32_t index, const char* title)
@@ -156,9 +158,14 @@ void ReportLayout::WriteTitle(int32_t index, const char* title)
     if (index < 0 || index >= CellCount())
         return;
     titles_[static_cast<size_t>(index)] = title == nullptr ? std::string() : std::string(title);
+    composed_ = QImage();
 }
 
-void ReportLayout::SetCaptionFontSize(int32_t points) { font_ = CaptionFont(points); }
+void ReportLayout::SetCaptionFontSize(int32_t points)
+{
+    font_ = CaptionFont(points);
+    composed_ = QImage();
+}
 
 QSize ReportLayout::TitleSize(int32_t index) const
 {
@@ -289,8 +296,16 @@ void ReportLayout::DrawGrid(QImage& canvas, const QRect& area, QSize reference) 
     }
 }
 
+void ReportLayout::ComposeAhead()
+{
+    composed_ = QImage();
+    composed_ = Compose();
+}
+
 QImage ReportLayout::Compose() const
 {
+    if (!composed_.isNull())
+        return composed_;
     Geometry g;
     if (!PlaceCells(g))
         return QImage();

@@ -50,10 +50,15 @@ public:
         resizeMode_ = 3;
         customWidth_ = width;
         customHeight_ = height;
+        composed_ = QImage();
     }
 
     // The composed page in the setting's colour mode; null for an empty page.
     QImage Compose() const;
+    // Composes the page now and keeps it for the save that follows, so that
+    // a caller composes one page while another is encoded; any change to the
+    // page lets it go.
+    void ComposeAhead();
     // One cell's image with its grid, in the setting's colour mode; null for
     // an index outside the cells or a cell without an image.
     QImage ComposeCell(int32_t index) const;
@@ -86,6 +91,8 @@ private:
     std::vector<QImage> images_;
     QColor background_;
     QFont font_;
+    // The page ComposeAhead made; null when none is kept.
+    QImage composed_;
 };
 
 // Encodes an image in a format Qt writes ("png", "jpg", "bmp"); empty on failure.

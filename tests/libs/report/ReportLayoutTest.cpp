@@ -313,5 +313,45 @@ TEST(ReportLayoutSave, FormatBySuffixAndNothingForAnUnknownOne)
     EXPECT_EQ(layout.SaveToFile((dir / "missing" / "page.bmp").string()), PGS_E_FAIL);
 }
 
+// A page composed ahead of its save is the page composed at the save; a
+// change made after it (an image, a title, the exporter's sizes) is in the
+// page the save writes, and an empty page still saves nothing.
+TEST(ReportLayoutCompose, APageComposedAheadIsThePageAsItIsWhenSaved)
+{
+    const auto fill = [](ReportLayout& layout) {
+        layout.WriteImage(0, Solid(64, 48, Qt::blue));
+        layout.WriteImage(1, Solid(32, 48, Qt::red));
+        layout.WriteTitle(0, "left");
+        layout.WriteTitle(1, "right");
+    };
+    struct Case {
+        const char* name;
+        void (*change)(ReportLayout&);
+    };
+    const Case cases[] = {
+        {"nothing changed", [](ReportLayout&) {}},
+        {"an image written again", [](ReportLayout& l) { l.WriteImage(1, Solid(32, 48, Qt::green)); }},
+        {"a cell emptied", [](ReportLayout& l) { l.WriteImage(0, QImage()); }},
+        {"a title written again", [](ReportLayout& l) { l.WriteTitle(0, "a much longer title than before"); }},
+        {"the exporter's size", [](ReportLayout& l) { l.SetCustomSize(300, 120); }},
+        {"the exporter's caption size", [](ReportLayout& l) { l.SetCaptionFontSize(40); }},
+    };
+    for (const Case& c : cases) {
+        ReportLayout ahead(Setting(1));
+        fill(ahead);
+        ahead.ComposeAhead();
+        c.change(ahead);
+        ReportLayout plain(Setting(1));
+        fill(plain);
+        c.change(plain);
+        EXPECT_EQ(ahead.Compose(), plain.Compose()) << c.name;
+    }
+    testing_support::TempDir dir;
+    ReportLayout empty(Setting(0));
+    empty.ComposeAhead();
+    EXPECT_EQ(empty.SaveToFile((dir / "empty.bmp").string()), PGS_E_UNEXPECTED);
+    EXPECT_FALSE(std::filesystem::exists(dir / "empty.bmp"));
+}
+
 } // namespace
 } // namespace report

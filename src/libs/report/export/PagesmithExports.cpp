@@ -372,6 +372,11 @@ PGS_API int32_t PGS_LayoutSaveFileA(PGS_HANDLE layout, const char* path)
     });
 }
 
+PGS_API int32_t PGS_LayoutCompose(PGS_HANDLE layout)
+{
+    return WithLayout(layout, [](ReportLayout& l) { return l.ComposeAhead(), PGS_S_OK; });
+}
+
 PGS_API int32_t PGS_LayoutToClipboard(PGS_HANDLE layout)
 {
     return WithLayout(layout, [](ReportLayout& l) { return l.CopyToClipboard(); });

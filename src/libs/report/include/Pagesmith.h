@@ -95,6 +95,10 @@ PGS_API int32_t PGS_LayoutGetLayoutCount(PGS_HANDLE layout);
 PGS_API int32_t PGS_LayoutWriteImage(PGS_HANDLE layout, int32_t cell, const Bitmap* image);
 PGS_API int32_t PGS_LayoutWriteTitleA(PGS_HANDLE layout, int32_t cell, const char* title);
 PGS_API int32_t PGS_LayoutSaveFileA(PGS_HANDLE layout, const char* path);
+// Composes the page now, on the calling thread, for the save or export that
+// follows: a caller composes a page while the one before is encoded. A
+// change to the page after it composes it again.
+PGS_API int32_t PGS_LayoutCompose(PGS_HANDLE layout);
 PGS_API int32_t PGS_LayoutToClipboard(PGS_HANDLE layout);
 PGS_API int32_t PGS_CloseLayout(PGS_HANDLE layout);
 

@@ -216,6 +216,12 @@ void CBNLightDoc::PublishBlockList()
     playback.Update([&](PlaybackState& s) { s.blocks = published; });
 }
 
+void CBNLightDoc::PublishFrameMarks()
+{
+    auto published = std::make_shared<const FrameMarkSet>(frameMarks);
+    playback.Update([&](PlaybackState& s) { s.marks = published; });
+}
+
 void CBNLightDoc::PublishPositions(const BlockFrame& first, const BlockFrame& last, const BlockFrame& start,
                                    const BlockFrame& end, const BlockFrame& cur)
 {

@@ -244,6 +244,10 @@ public:
     virtual void SetFrameMarkState(int state) { frameMarkState = state; }
     virtual int GetFrameMarkState() const { return frameMarkState; }
     virtual void GetFrameMarkSet(FrameMarkSet& out) const;
+    // The marks as last published, for readers off the user-interface
+    // thread, which must not copy the working set while it is rebuilt. Any
+    // thread; never null.
+    std::shared_ptr<const FrameMarkSet> FrameMarkSnapshot() const { return PlaybackSnapshot()->marks; }
     virtual std::string GetFrameMarkText() const;
     virtual bool ReadBlockInfo() { return true; }
     virtual SBILIST GetBlockList() const { return blockList; }
@@ -475,6 +479,8 @@ public:
     // Publishes the block list after a kind changed it in place (through
     // GetBlockListPtr).
     void PublishBlockList();
+    // Publishes frameMarks after a change, whole.
+    void PublishFrameMarks();
     // Takes the values of the windows that playback depends on (the main
     // frame's layout and split-bar play flags, the panes showing this
     // document, the wave graph's cursor) into the published state. The
@@ -651,6 +657,8 @@ protected:
     std::string savedPlayRateLabel;
     BlockFrame savedRangeStart;
     BlockFrame savedRangeEnd;
+    // The working marks of the user-interface thread; whoever changes them
+    // publishes them afterwards (PublishFrameMarks).
     FrameMarkSet frameMarks;
     int frameMarkState = 0;
     // The working block list of the user-interface thread; the player reads

@@ -376,6 +376,7 @@ void CBNLightDoc::ApplyMarkOffset(const SBILIST& list, int32_t delta)
             frameMarks.Insert(position);
     }
     savedFrameMarks = moved;
+    PublishFrameMarks();
 }
 
 int CBNLightDoc::RefreshT0(bool notify)
@@ -510,6 +511,7 @@ bool CBNLightDoc::LoadFrameMarkText(const std::string& text)
         frameMarks.Insert(mark);
         savedFrameMarks.Insert(mark);
     }
+    PublishFrameMarks();
     if (frameMarks.IsEmpty())
         return false;
     frameMarkState = 0;
@@ -603,6 +605,7 @@ int CBNLightDoc::BuildBlockMarks(const SBILIST& list)
                 frameMarks.Insert(BlockFrame(b.number, t.frame + list.GetBlockRefFrame(b.number)));
         }
     }
+    PublishFrameMarks();
     if (frameMarks.IsEmpty())
         return 0;
     frameMarkState = 0;

@@ -7,6 +7,7 @@
 // player takes one value per step, so it never sees half an update and never
 // asks a window for anything.
 
+#include "docview/FrameMarkSet.h"
 #include "docview/PlayRate.h"
 #include "foundation/BlockFrame.h"
 #include "recfile/SbiList.h"
@@ -26,6 +27,9 @@ struct PlaybackState {
     // Per-block T=0 frame offsets as last applied to `blocks`.
     std::shared_ptr<const std::map<int16_t, int32_t>> t0Offsets =
         std::make_shared<const std::map<int16_t, int32_t>>();
+    // The frame marks as the user-interface thread last left them; the frame
+    // texts of the player and of conversions ask it whether a frame is marked.
+    std::shared_ptr<const FrameMarkSet> marks = std::make_shared<const FrameMarkSet>();
 
     BlockFrame cur;
     BlockFrame first;

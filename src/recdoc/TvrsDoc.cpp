@@ -534,6 +534,14 @@ void CTvrsDoc::SetRotation(uint16_t degrees)
     SettingsChanged();
 }
 
+void CTvrsDoc::SendConverterRotation()
+{
+    const int16_t angle = ConverterRotation(FileCutoutSettings());
+    std::lock_guard lock(converterLock_);
+    if (filesOpen_)
+        fileSet_.SetConvertAngle(angle);
+}
+
 void CTvrsDoc::ChangeRotation(int16_t degrees)
 {
     {

@@ -283,6 +283,10 @@ public:
     // the rectangle the window then shows. The converter's own rotation is
     // the caller's to send (ConverterRotation).
     void ChangeRotation(int16_t degrees);
+    // Sends the converter the turn that shows the rotation and the mirrors
+    // now set (with one mirror it turns the other way); nothing while no
+    // files are open.
+    void SendConverterRotation();
     // Cut-out window on (mode 1 or 2) or off (0), and its zoom (100, 50, 25).
     void SetCutoutMode(int mode);
     void SetZoom(int percent);

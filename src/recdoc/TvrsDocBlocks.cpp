@@ -116,6 +116,7 @@ bool CTvrsDoc::InitFrameMarks(const SBILIST& list)
             frameMarks.Insert({b.number, -trigger});
         frameMarks.Insert({b.number, 0});
     }
+    PublishFrameMarks();
     return !frameMarks.IsEmpty();
 }
 

@@ -318,12 +318,8 @@ BlockFrame CTvrsDoc::ApplyConvParam(const BlockFrame& position, const CConvParam
         SetFlipLeftRight(v16);
     if (record.GetConvertAngle(v16)) {
         ChangeRotation(v16);
-        // A mirrored picture turns the other way in the converter: the
-        // angle the file holds is the one the user saw.
-        const int16_t angle = ConverterRotation(FileCutoutSettings());
-        std::lock_guard lock(converterLock_);
-        if (filesOpen_)
-            fileSet_.SetConvertAngle(angle);
+        // The angle the file holds is the one the user saw.
+        SendConverterRotation();
     }
     if (record.GetResizeSel(v16))
         SetZoom(v16 == 1 ? 50 : v16 == 2 ? 25 : 100);

@@ -16,11 +16,9 @@
 
 bool CTvrsDoc::HasFrameTimeInfo()
 {
-    if (!family_.FrameTimeModel())
-        return false;
     int16_t count = 0;
     std::lock_guard lock(converterLock_);
-    if (!filesOpen_)
+    if (!family_.FrameTimeModel() || !filesOpen_)
         return false;
     GuardConverterCall(ConverterCatch::E5, "HasFrameTimeInfo", [&] { count = fileSet_.GetValue167(); });
     return count >= 1;
@@ -30,13 +28,13 @@ bool CTvrsDoc::IsModelFrameSizeOk()
 {
     if (!HasFrameTimeInfo())
         return false;
-    if (!family_.pz)
-        return true;
     std::string modes;
     int32_t size = 0;
     std::string type;
     {
         std::lock_guard lock(converterLock_);
+        if (!family_.pz)
+            return true;
         if (!GuardConverterCall(ConverterCatch::E5, "IsModelFrameSizeOk", [&] {
                 modes = fileSet_.GetText205();
                 size = FileImageSizeLocked();

@@ -189,9 +189,14 @@ bool CTvrsDoc::IsMonochromeSource() const
 
 bool CTvrsDoc::UpdateSpiShutterItem(const BlockFrame& position)
 {
-    if (!filesOpen_)
-        return false;
-    if (family_.bza0) {
+    CameraFamily family;
+    {
+        std::lock_guard lock(converterLock_);
+        if (!filesOpen_)
+            return false;
+        family = family_;
+    }
+    if (family.bza0) {
         // Cameras with three times per frame: the exposure runs from the
         // first time to the third.
         const std::string times = GetExposureTimesText();
@@ -217,7 +222,7 @@ bool CTvrsDoc::UpdateSpiShutterItem(const BlockFrame& position)
     // in the standard mode (or, for the frame-time models, with a frame size
     // they can time).
     bool allowed = false;
-    if (family_.FrameTimeModel()) {
+    if (family.FrameTimeModel()) {
         allowed = perFrame == "ON" && IsModelFrameSizeOk();
     } else {
         if (perFrame.empty())
@@ -247,8 +252,10 @@ void CTvrsDoc::UpdateSpiEventMarks(const TvrsSuperimposeSettings& s, const Block
                                    bool showIndicator)
 {
     int16_t flags = 0;
+    bool frameTimeModel = false;
     {
         std::lock_guard lock(converterLock_);
+        frameTimeModel = family_.FrameTimeModel();
         if (filesOpen_) {
             const int32_t inFile = position.frame - readBlocks_.GetBlockFrameOffset(position.block);
             if (!GuardConverterCall(ConverterCatch::E5, "QueryFrame169",
@@ -261,7 +268,7 @@ void CTvrsDoc::UpdateSpiEventMarks(const TvrsSuperimposeSettings& s, const Block
     const char* mark = (flags & 3) == 3 ? "0" : (flags & 1) ? "1" : (flags & 2) ? "2" : "0";
     // The round indicator: a marked frame, or a frame the camera stamped
     // with a time it could measure.
-    const bool stamped = family_.FrameTimeModel() && (flags & 0x40) != 0 && IsModelFrameSizeOk();
+    const bool stamped = frameTimeModel && (flags & 0x40) != 0 && IsModelFrameSizeOk();
     std::lock_guard lock(spiLock_);
     SpiEventInfo& info = spiItems_.EventInfo();
     info.SetEventMark(irig, mark);
@@ -301,10 +308,18 @@ void CTvrsDoc::PrepareFrameTexts(const TvrsSuperimposeSettings& s, const BlockFr
     std::shared_ptr<const SBILIST> blocks;
     std::shared_ptr<const CTrigTimeList> triggers;
     uint64_t openCount = 0;
+    // What an open (also the one a T=0 change makes) writes is read under
+    // the same lock.
+    CameraFamily family;
+    bool filesOpen = false;
+    std::string title;
     {
         std::lock_guard lock(converterLock_);
         blocks = textBlocks_;
         openCount = openCount_;
+        family = family_;
+        filesOpen = filesOpen_;
+        title = GetFileTitle();
         if (textTriggers_ && textTriggers_->timeFormat == blocks->timeFormat)
             triggers = textTriggers_;
     }
@@ -314,15 +329,15 @@ void CTvrsDoc::PrepareFrameTexts(const TvrsSuperimposeSettings& s, const BlockFr
     const bool sizeOk = IsModelFrameSizeOk();
 
     CounterInput counter;
-    counter.layout = {s.time100ns, family_.bza0, s.siFrameType, s.conversionFrameType, s.ftimeUnit, s.ftimeDigits};
+    counter.layout = {s.time100ns, family.bza0, s.siFrameType, s.conversionFrameType, s.ftimeUnit, s.ftimeDigits};
     counter.position = position;
     counter.rate = rate;
     counter.list = &list;
-    counter.hasFileSet = filesOpen_;
+    counter.hasFileSet = filesOpen;
     counter.frameSizeOk = sizeOk;
     counter.estSyncOn = est;
-    counter.frameTimeModel = family_.FrameTimeModel();
-    if (filesOpen_ && (sizeOk || !est)) {
+    counter.frameTimeModel = family.FrameTimeModel();
+    if (filesOpen && (sizeOk || !est)) {
         const int16_t block = list.IsBurstMode() ? 0 : position.block;
         if (s.siFrameType == 2) {
             AbsTime first, second, third;
@@ -340,11 +355,11 @@ void CTvrsDoc::PrepareFrameTexts(const TvrsSuperimposeSettings& s, const BlockFr
         std::lock_guard lock(spiLock_);
         spiItems_.SetFrameTexts(item.label, item.value);
     }
-    FrameMarkSet marks;
-    GetFrameMarkSet(marks);
+    // The published marks: the working set may be rebuilt meanwhile.
+    const std::shared_ptr<const FrameMarkSet> marks = FrameMarkSnapshot();
     const bool eventMarks =
         EventMarkSwitch(s.siType, s.custom.GetItem(CSpiParam::kFrame) != 0, conversion == 0, s.displayEventMarks);
-    UpdateSpiEventMarks(s, position, marks.Contains(position), eventMarks);
+    UpdateSpiEventMarks(s, position, marks->Contains(position), eventMarks);
     if (skipRest != 0)
         return;
 
@@ -359,9 +374,9 @@ void CTvrsDoc::PrepareFrameTexts(const TvrsSuperimposeSettings& s, const BlockFr
     values.effectiveRate = GetEffectiveRecordRate();
     values.rateCap = rateCap_;
     values.estMode = GetEstMode();
-    values.bza0 = family_.bza0;
-    values.frameTimeModel = family_.FrameTimeModel();
-    values.name = GetFileTitle();
+    values.bza0 = family.bza0;
+    values.frameTimeModel = family.FrameTimeModel();
+    values.name = title;
     values.modelName = GetCameraName();
     {
         std::lock_guard lock(converterLock_);

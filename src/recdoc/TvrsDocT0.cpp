@@ -197,4 +197,5 @@ void CTvrsDoc::RebuildMarkSet()
         InitFrameMarks(list);
     else
         frameMarks.ParseList(BuildMarkText());
+    PublishFrameMarks();
 }

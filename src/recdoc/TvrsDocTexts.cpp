@@ -88,9 +88,9 @@ std::string CTvrsDoc::GetShutterUsText(const std::string& shutterText, int rate)
     ShutterUsInput in;
     in.shutterText = shutterText;
     in.rate = rate;
-    in.frameTimeModel = family_.FrameTimeModel();
     {
         std::lock_guard lock(converterLock_);
+        in.frameTimeModel = family_.FrameTimeModel();
         if (!filesOpen_)
             return {};
         GuardConverterCall(ConverterCatch::E5, "GetShutterUsText", [&] {

@@ -21,7 +21,15 @@ bool CTvrsDoc::GetFrameTimes(int16_t block, int32_t frame, AbsTime& first, AbsTi
                              int layout)
 {
     std::string texts[3];
-    if (family_.bza0) {
+    bool tripleTimes = false;
+    bool microseconds = false;
+    {
+        // Written by an open, which a T=0 change makes while frames are drawn.
+        std::lock_guard lock(converterLock_);
+        tripleTimes = family_.bza0;
+        microseconds = converterModeFlag_ != 0;
+    }
+    if (tripleTimes) {
         if (!GetTripleTimeTexts(block, frame, texts[0], texts[1], texts[2]))
             return false;
     } else {
@@ -31,7 +39,6 @@ bool CTvrsDoc::GetFrameTimes(int16_t block, int32_t frame, AbsTime& first, AbsTi
         texts[1] = texts[2] = texts[0];
     }
     try {
-        const bool microseconds = converterModeFlag_ != 0;
         first = AbsTime(texts[0], 1, layout, microseconds);
         second = AbsTime(texts[1], 1, layout, microseconds);
         third = AbsTime(texts[2], 1, layout, microseconds);

@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -264,6 +265,43 @@ TEST(RootDoc, FrameMarkTexts)
     doc.BuildImageMarks();
     EXPECT_TRUE(doc.GetImageMarkSet().Contains({0, 0}));
     EXPECT_TRUE(doc.GetImageMarkSet().Contains({0, -5}));
+}
+
+// Every change of the marks is published whole for the player and for
+// conversions: what they read is the set just made, never an older one.
+TEST(RootDoc, EveryMarkChangeIsPublished)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TestDoc&)> change;
+        FrameMarkSet::Marks marks;
+    };
+    const Case cases[] = {
+        {"marks loaded from a text", [](TestDoc& d) { d.LoadFrameMarkText("12 -5"); }, {{0, -5}, {0, 12}}},
+        {"an empty text", [](TestDoc& d) { d.LoadFrameMarkText(" "); }, {}},
+        {"saved marks moved", [](TestDoc& d) {
+             d.LoadFrameMarkText("12 -5");
+             d.ApplyMarkOffset(SBILIST(1, "1/0 200101120000 000 000 -10.99", 1), 5);
+         },
+         {{0, 17}}},
+        {"multi-trigger blocks marked", [](TestDoc& d) {
+             d.SetBlockTrigFrames({{0, 0}, {1, 0}});
+             d.BuildBlockMarks(Gapped());
+         },
+         {{0, 0}, {1, 0}, {1, 20}, {2, 40}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDoc doc;
+        doc.LoadFrameMarkText("99");
+        const std::shared_ptr<const FrameMarkSet> before = doc.FrameMarkSnapshot();
+        c.change(doc);
+        FrameMarkSet working;
+        doc.GetFrameMarkSet(working);
+        EXPECT_EQ(working.GetMarks(), c.marks);
+        EXPECT_EQ(doc.FrameMarkSnapshot()->GetMarks(), c.marks);
+        EXPECT_EQ(before->GetMarks(), (FrameMarkSet::Marks{{0, 99}})) << "a reader's snapshot stays as it was";
+    }
 }
 
 TEST(RootDoc, BlockMarksOfMultiTriggerLists)

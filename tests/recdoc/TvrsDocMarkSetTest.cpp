@@ -33,10 +33,13 @@ protected:
         list.mode = mode;
         doc_.SetBlockList(list);
     }
+    // The working marks; the ones published to the player and to
+    // conversions must be the same after every rebuild.
     FrameMarkSet::Marks Marks() const
     {
         FrameMarkSet marks;
         doc_.GetFrameMarkSet(marks);
+        EXPECT_EQ(doc_.FrameMarkSnapshot()->GetMarks(), marks.GetMarks()) << "published";
         return marks.GetMarks();
     }
 

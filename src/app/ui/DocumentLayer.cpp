@@ -446,6 +446,13 @@ CBNLightDoc* DocumentLayer::OpenRecordingTurned(const std::string& path, int16_t
     doc->SetRotation(static_cast<uint16_t>(rotation));
     doc->SetFlipTopBottom(flipTopBottom ? 1 : 0);
     doc->SetFlipLeftRight(flipLeftRight ? 1 : 0);
+    // The rotation went to the converter as it stands; with one mirror the
+    // converter has to turn the other way, as the frame window's commands
+    // have it turn.
+    if (auto* recording = dynamic_cast<CTvrsDoc*>(doc)) {
+        recording->SendConverterRotation();
+        recording->Redisplay();
+    }
     return doc;
 }
 

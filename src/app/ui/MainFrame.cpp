@@ -433,13 +433,16 @@ void CMainFrame::OnActiveFrameChanged(ui::ChildFrameBase* now, ui::ChildFrameBas
         ShowNoDocument();
         return;
     }
-    // The last window may go without another becoming active.
-    disconnect(now, &QObject::destroyed, this, nullptr);
-    connect(now, &QObject::destroyed, this, [this] {
-        if (MdiArea()->subWindowList().isEmpty())
-            ShowNoDocument();
-    }, Qt::QueuedConnection);
+    // Only this frame's own connection: the base watches the frame too.
+    connect(now, &QObject::destroyed, this, &CMainFrame::OnFrameDestroyed,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
     UpdateTitle();
+}
+
+void CMainFrame::OnFrameDestroyed()
+{
+    if (MdiArea()->subWindowList().isEmpty())
+        ShowNoDocument();
 }
 
 void CMainFrame::UpdateTitle()

@@ -121,6 +121,8 @@ private:
     void HideStartHiddenBars();
     // The title and pointer record without a document window.
     void ShowNoDocument();
+    // A child frame went; the last one may go without another becoming active.
+    void OnFrameDestroyed();
 
     CDuVozeApp& theApp_;
     CVoDuvePacDio dio_;

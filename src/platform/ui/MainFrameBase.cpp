@@ -53,10 +53,17 @@ void MainFrameBase::OnSubWindowActivated(QMdiSubWindow* window)
     if (!window && mdiArea_->currentSubWindow())
         return;
     auto* next = qobject_cast<ChildFrameBase*>(window);
-    if (next == activeFrame_)
+    if (next == activeFrame_) {
+        // The active frame went without being deactivated: its menus go too.
+        if (!next)
+            ShowMenus(MenusFor(nullptr));
         return;
+    }
     ChildFrameBase* before = activeFrame_;
     activeFrame_ = next;
+    if (next)
+        connect(next, &QObject::destroyed, this, &MainFrameBase::OnFrameGone,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
     if (before)
         before->EndActivation();
     ShowMenus(MenusFor(next));
@@ -64,6 +71,17 @@ void MainFrameBase::OnSubWindowActivated(QMdiSubWindow* window)
         next->OnMdiActivate(true);
     OnActiveFrameChanged(next, before);
     emit ActiveFrameChanged(next, before);
+    router_.UpdateIdle();
+}
+
+void MainFrameBase::OnFrameGone()
+{
+    // The area tells no activation when the frame it last activated goes
+    // after it was deactivated on purpose (closing everything does), or
+    // while the program is in the background: the frame's menus go with it.
+    if (activeFrame_)
+        return;
+    ShowMenus(MenusFor(nullptr));
     router_.UpdateIdle();
 }
 

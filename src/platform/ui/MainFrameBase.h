@@ -63,6 +63,7 @@ protected:
 
 private:
     void OnSubWindowActivated(QMdiSubWindow* window);
+    void OnFrameGone();
     void ShowMenus(const QList<QMenu*>& menus);
     QList<QMenu*> MenusFor(ChildFrameBase* frame);
 

@@ -84,13 +84,14 @@ TEST_F(OneShotConversionHost, TheRecordingIsMirroredTheWaysTheJobSays)
     ASSERT_FALSE(tvrsfix::WriteRecording(source, colour).empty());
     MainFrameBarHost host(program.App(), program.MainFrame());
 
-    // The first frame written for the job's mirroring.
-    const auto convert = [&](const std::string& name, bool flipHorizontal, bool flipVertical) {
+    // The first frame written for the job's mirroring and turn.
+    const auto convert = [&](const std::string& name, bool flipHorizontal, bool flipVertical, int rotation = 0) {
         OneShotConversion job;
         job.source = source;
         job.output = program.Path(name + ".bmp");
         job.flipHorizontal = flipHorizontal;
         job.flipVertical = flipVertical;
+        job.rotation = rotation;
         EXPECT_TRUE(host.ConvertOneShotRecording(job)) << name;
         return QImage(QString::fromStdString(conversion::OutputNaming(job.output, false).MakeFrameFileName(0)));
     };
@@ -103,6 +104,25 @@ TEST_F(OneShotConversionHost, TheRecordingIsMirroredTheWaysTheJobSays)
     EXPECT_NE(leftRight, straight) << "the picture is not symmetric, so a mirror shows";
     EXPECT_EQ(leftRight, straight.mirrored(true, false));
     EXPECT_EQ(topBottom, straight.mirrored(false, true));
+
+    // Turned and mirrored: the picture is the recording mirrored as the
+    // camera showed it and then turned, so with one mirror the converter
+    // turns the other way and the mirror is applied once, after it.
+    struct Turned {
+        const char* name;
+        int rotation;
+        bool flipHorizontal, flipVertical;
+        int converterTurn;
+    };
+    for (const Turned& t : {Turned{"90 left-right", 90, true, false, 270}, Turned{"90 top-bottom", 90, false, true, 270},
+                            Turned{"270 left-right", 270, true, false, 90}, Turned{"90 both", 90, true, true, 90},
+                            Turned{"180 left-right", 180, true, false, 180}}) {
+        SCOPED_TRACE(t.name);
+        const QImage turned = convert(std::string("turn ") + t.name, false, false, t.converterTurn);
+        const QImage mirrored = convert(std::string("mirror ") + t.name, t.flipHorizontal, t.flipVertical, t.rotation);
+        ASSERT_FALSE(turned.isNull() || mirrored.isNull());
+        EXPECT_EQ(mirrored, turned.mirrored(t.flipHorizontal, t.flipVertical));
+    }
     EXPECT_TRUE(boxes.Asked().empty());
 }
 

@@ -214,6 +214,23 @@ TEST_F(Framework, AnotherWindowTakingTheFocusDeactivatesNoFrame)
     EXPECT_TRUE(log.empty());
     EXPECT_NE(frame->ActiveFrame(), nullptr);
     EXPECT_EQ(MenuTitles(), (std::vector<std::string>{"File", "Play"}));
+
+    // The frame closing meanwhile takes its menus with it, also after it
+    // was deactivated on purpose (as closing everything does first).
+    for (const bool deactivated : {false, true}) {
+        SCOPED_TRACE(deactivated ? "deactivated first" : "still active");
+        if (deactivated)
+            ASSERT_NE(Open(0), nullptr);
+        ASSERT_EQ(MenuTitles(), (std::vector<std::string>{"File", "Play"}));
+        if (deactivated)
+            frame->MdiArea()->setActiveSubWindow(nullptr);
+        // The documents' close takes their frames away without closing them.
+        EXPECT_TRUE(app.GetDocTemplate(0)->CloseAllDocuments());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(frame->MdiArea()->subWindowList().isEmpty());
+        EXPECT_EQ(frame->ActiveFrame(), nullptr);
+        EXPECT_EQ(MenuTitles(), (std::vector<std::string>{"File"}));
+    }
 }
 
 TEST_F(Framework, ADocumentThatRefusesItsFileOpensNoFrame)

@@ -168,6 +168,26 @@ TEST(WaveWindowProgram, AWaveFileOpenedBeforeTheAddinsTrialsEndedWaitsForThem)
     }
 }
 
+// The automatic camera connection at start takes the camera add-ins along:
+// with it on, the start waits for the add-ins (after the window showed);
+// without it, it does not.
+TEST(WaveWindowProgram, OnlyTheAutomaticConnectionMakesTheStartWaitForTheAddins)
+{
+    const struct {
+        const char* ini;
+        bool readyAtStart;
+    } cases[] = {{"", false}, {"[SARN]\nAUTOSEQ=1\n", true}, {"[SARN]\nAUTOSEQ=0\n", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
+        ui::MessageBoxAnswers boxes;
+        WaveProgram program(c.ini, {WAVPORT_ADM, ZWF_READER, FAKE_SLOW_ADDIN});
+        ASSERT_TRUE(program->Started());
+        EXPECT_TRUE(program->MainFrame().isVisible());
+        EXPECT_EQ(program->App().WaveAddinsReady(), c.readyAtStart);
+        EXPECT_EQ(program->MainFrame().SarnBar().GetCameraAddins().size(), c.readyAtStart ? 1u : 0u);
+    }
+}
+
 // Runs `drive` on the modal dialog of type T once it is shown.
 template <class T, class F>
 void WhenModal(F drive)

@@ -18,7 +18,7 @@ export QT_QPA_PLATFORM=offscreen
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/.config
-for b in conversion_doc player_rate layout_step doc_memory tvrs_read recorded_doc avi_doc_read jpeg_codec minimal_qt hostile_lists tone_pipeline image_view_paint doc_stepping report_layout_run; do
+for b in conversion_doc player_rate layout_step doc_memory tvrs_read recorded_doc avi_doc_read jpeg_codec minimal_qt map_watch hostile_lists tone_pipeline image_view_paint doc_stepping report_layout_run; do
     [ -x "$bench/bench_$b" ] || { echo "missing $bench/bench_$b" >&2; exit 1; }
 done
 [ -x "$build/bin/VARIR" ] || { echo "missing $build/bin/VARIR" >&2; exit 1; }

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Start-up time: from starting a program to its main window mapped on an X
 # server of its own (Xvfb), for the program and for the smallest Qt program
-# with a main window and a menu bar, alternately, in the same run.
+# with a main window and a menu bar, alternately, in the same run. Both are
+# timed by bench_map_watch, which starts the program itself and takes the
+# server's map notify on the root (polling with xdotool where it was not
+# built: coarser, as every look starts a process).
 # Usage: bench/startup_time.sh <build dir> [runs]   (a release build)
 # BENCH_DISPLAY=:NN picks the X display number (default: a random free one).
 set -euo pipefail
@@ -9,6 +12,7 @@ build=${1:?build directory}
 runs=${2:-10}
 program="$build/bin/VARIR"
 anchor="$build/bench/bench_minimal_qt"
+watch="$build/bench/bench_map_watch"
 display=${BENCH_DISPLAY:-}
 if [ -z "$display" ]; then
     # A number no X server holds: its lock file is absent.
@@ -22,7 +26,12 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$home"' EXIT
 # there, so another copy of it (or none set) cannot stop or slow its start.
 mkdir -m 700 "$home/runtime"
 export DISPLAY=$display QT_QPA_PLATFORM=xcb HOME=$home XDG_RUNTIME_DIR=$home/runtime
-sleep 1
+# Ready once its socket is there (a second at most, as before).
+for ((i = 0; i < 100; i++)); do
+    [ -S "/tmp/.X11-unix/X${display#:}" ] && break
+    sleep 0.01
+done
+sleep 0.2
 # Timing windows on a server someone else runs would measure their display.
 kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb could not start on $display" >&2; exit 1; }
 
@@ -32,6 +41,10 @@ kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb could not start on $display" >&2; ex
 mapped() {
     local start end pid tries
     for ((tries = 0; tries < 3; tries++)); do
+        if [ -x "$watch" ]; then
+            "$watch" "$@" && return 0
+            continue
+        fi
         start=$(date +%s.%N)
         "$@" >/dev/null 2>&1 &
         pid=$!

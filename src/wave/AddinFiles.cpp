@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <future>
 #include <memory>
 #include <string_view>
 
@@ -111,12 +110,18 @@ CAddinFiles::~CAddinFiles() { UnloadAll(); }
 
 void CAddinFiles::Log(const std::string& text) const
 {
-    if (options_.log)
+    if (holding_)
+        held_.emplace_back(false, text);
+    else if (options_.log)
         options_.log(text);
 }
 
 void CAddinFiles::Report(const std::string& text) const
 {
+    if (holding_) {
+        held_.emplace_back(true, text);
+        return;
+    }
     Log(text);
     if (options_.report)
         options_.report(text);
@@ -124,12 +129,38 @@ void CAddinFiles::Report(const std::string& text) const
 
 bool CAddinFiles::Load(AIWord* core)
 {
-    core_ = core;
+    Probe();
+    return Finish(core);
+}
+
+void CAddinFiles::Probe()
+{
+    holding_ = true;
+    held_.clear();
+    passed_.clear();
     lastMark_.clear();
     keepLastMark_ = false;
     if (!options_.startMark.empty() && !win::ReadRegularFile(options_.startMark.string(), lastMark_, 64 * 1024))
         lastMark_.clear();
     ListFiles();
+    ProbeTrusted();
+    holding_ = false;
+}
+
+void CAddinFiles::CancelProbe()
+{
+    {
+        std::lock_guard<std::mutex> lock(probeMutex_);
+        probeCancelled_ = true;
+    }
+    probeEnded_.notify_all();
+}
+
+bool CAddinFiles::Finish(AIWord* core)
+{
+    core_ = core;
+    for (const auto& [report, text] : std::exchange(held_, {}))
+        report ? Report(text) : Log(text);
     if (records_.empty())
         return false;
     OpenLibraries();
@@ -174,36 +205,56 @@ std::vector<bool> CAddinFiles::ProbeAll(const std::vector<const AddinRecord*>& r
     if (options_.probeProgram.empty())
         return passed;
     win::ProcessLauncher& launcher = options_.launcher ? *options_.launcher : win::DefaultProcessLauncher();
-    struct Running {
-        std::future<int> exitCode;
-        std::unique_ptr<win::ChildProcess> child;
-    };
-    std::vector<Running> running(records.size());
+    // Before the children: a child going away withdraws its end report, so
+    // none writes here after this function.
+    std::vector<int> codes(records.size(), -1); // under probeMutex_; -1 while running
+    std::vector<std::unique_ptr<win::ChildProcess>> running(records.size());
     for (size_t i = 0; i < records.size(); ++i) {
-        auto ended = std::make_shared<std::promise<int>>();
-        running[i].exitCode = ended->get_future();
         win::ProcessStart start;
         start.program = options_.probeProgram;
         start.arguments = {records[i]->path.string()};
-        running[i].child = launcher.Start(start, [ended](int code) { ended->set_value(code); });
-        if (!running[i].child) {
+        running[i] = launcher.Start(start, [this, &codes, i](int code) {
+            {
+                std::lock_guard<std::mutex> lock(probeMutex_);
+                codes[i] = code;
+            }
+            probeEnded_.notify_all();
+        });
+        if (!running[i]) {
             Report(records[i]->fileName + " is not loaded: its trial start could not be run.");
             passed[i] = false;
         }
     }
     const auto deadline = std::chrono::steady_clock::now() + options_.probeTimeout;
+    std::vector<int> ended;
+    bool cancelled = false;
+    {
+        std::unique_lock<std::mutex> lock(probeMutex_);
+        probeEnded_.wait_until(lock, deadline, [&] {
+            for (size_t i = 0; i < records.size(); ++i) {
+                if (running[i] && codes[i] < 0)
+                    return probeCancelled_;
+            }
+            return true;
+        });
+        ended = codes;
+        cancelled = probeCancelled_;
+    }
     for (size_t i = 0; i < records.size(); ++i) {
-        if (!running[i].child)
+        if (!running[i])
             continue;
         const std::string& fileName = records[i]->fileName;
-        if (running[i].exitCode.wait_until(deadline) != std::future_status::ready) {
+        passed[i] = false;
+        if (ended[i] < 0) {
             // Killed, not left running: the reaper collects it.
-            running[i].child->Kill();
-            Report(fileName + " is not loaded: its trial start did not end.");
-            passed[i] = false;
+            running[i]->Kill();
+            if (cancelled)
+                Log(fileName + " is not loaded: the program ended before its trial start did");
+            else
+                Report(fileName + " is not loaded: its trial start did not end.");
             continue;
         }
-        const int code = running[i].exitCode.get();
+        const int code = ended[i];
         if (code == 0)
             Report("The add-in " + fileName + " ended its trial start before it was done and is not loaded.");
         else if (code == kProbeRefused)
@@ -216,23 +267,33 @@ std::vector<bool> CAddinFiles::ProbeAll(const std::vector<const AddinRecord*>& r
     return passed;
 }
 
-void CAddinFiles::OpenLibraries()
+void CAddinFiles::ProbeTrusted()
 {
-    std::vector<AddinRecord*> trusted;
-    for (AddinRecord& record : records_) {
+    std::vector<size_t> trusted;
+    for (size_t i = 0; i < records_.size(); ++i) {
+        const AddinRecord& record = records_[i];
         if (const std::string why = WhyUntrusted(record.path); !why.empty())
             Log(record.fileName + " is not loaded: " + why);
         else if (DiedInLastStart(record))
             Report("The add-in " + record.fileName +
                    " stopped the program while it was starting last time and is not loaded.");
         else
-            trusted.push_back(&record);
+            trusted.push_back(i);
     }
-    const std::vector<bool> passed = ProbeAll({trusted.begin(), trusted.end()});
-    for (size_t i = 0; i < trusted.size(); ++i) {
-        if (!passed[i])
-            continue;
-        AddinRecord& record = *trusted[i];
+    std::vector<const AddinRecord*> trial;
+    for (size_t i : trusted)
+        trial.push_back(&records_[i]);
+    const std::vector<bool> passed = ProbeAll(trial);
+    for (size_t k = 0; k < trusted.size(); ++k) {
+        if (passed[k])
+            passed_.push_back(trusted[k]);
+    }
+}
+
+void CAddinFiles::OpenLibraries()
+{
+    for (size_t i : std::exchange(passed_, {})) {
+        AddinRecord& record = records_[i];
         MarkStart(&record, "load");
         record.handle = OpenLibrary(record.path);
         if (!record.handle)

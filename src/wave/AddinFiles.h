@@ -11,14 +11,21 @@
 // crashes or hangs costs the probe, not the program. The probes of all files
 // run at once, so start-up waits for the slowest, not for their sum. A file failing any step is
 // closed again and dropped; every outcome is logged.
+//
+// The trial starts need no code of a file in this process, so they may run
+// on a thread of their own (Probe) while the program shows its window; the
+// loading proper (Finish) runs on the thread that uses the add-ins.
 
 #include "platform/win/ProcessLauncher.h"
 #include "wave/AddinAbi.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace addin {
@@ -83,8 +90,19 @@ public:
     CAddinFiles(const CAddinFiles&) = delete;
     CAddinFiles& operator=(const CAddinFiles&) = delete;
 
-    // False when no folder holds an add-in file.
+    // Probe and Finish in one: false when no folder holds an add-in file.
     bool Load(AIWord* core);
+    // Lists the files and runs every step that runs no code of a file in
+    // this process: the trust checks and the trial starts. On any thread,
+    // while nothing else uses this object; its log lines and messages are
+    // held until Finish, which runs on the thread that may show them.
+    void Probe();
+    // Ends the trial starts still running at once, from any thread; their
+    // files are not loaded. For a program that ends before they did.
+    void CancelProbe();
+    // Loads the files whose trial passed and runs their starts in this
+    // process; false when no folder holds an add-in file.
+    bool Finish(AIWord* core);
     void UnloadAll();
 
     const std::vector<AddinRecord>& Records() const { return records_; }
@@ -95,6 +113,8 @@ private:
     void ListFiles();
     // One answer per record: true when its probe passed (or none is run).
     std::vector<bool> ProbeAll(const std::vector<const AddinRecord*>& records);
+    // The trusted files' trial starts; the ones that passed become passed_.
+    void ProbeTrusted();
     void OpenLibraries();
     void Handshake();
     void RunStep(const char* step, const std::function<int32_t(AddinRecord&)>& call);
@@ -110,8 +130,16 @@ private:
     Options options_;
     AIWord* core_ = nullptr;
     std::vector<AddinRecord> records_;
+    std::vector<size_t> passed_; // records trusted and through their trial, for Finish
     std::string lastMark_;       // as the previous start left it
     bool keepLastMark_ = false;  // its file was skipped: it stays skipped next time
+    // While Probe runs: its lines wait here, true for a message to the user.
+    mutable bool holding_ = false;
+    mutable std::vector<std::pair<bool, std::string>> held_;
+    // The trial starts' ends (and a cancel) wake the wait for them.
+    std::mutex probeMutex_;
+    std::condition_variable probeEnded_;
+    bool probeCancelled_ = false;
 };
 
 } // namespace addin

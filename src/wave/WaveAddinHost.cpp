@@ -12,28 +12,60 @@ WaveAddinHost::WaveAddinHost(Options options)
 
 WaveAddinHost::~WaveAddinHost() { Stop(); }
 
-bool WaveAddinHost::Start()
+bool WaveAddinHost::Start() { return Finish(); }
+
+void WaveAddinHost::StartProbe(std::function<void()> probed)
 {
-    core_ = addin::CreateCoreTable();
+    if (phase_ != Phase::Idle)
+        return;
     addins_ = std::make_unique<addin::CAddinFiles>(options_.addins);
-    if (!core_ || !addins_->Load(core_)) {
+    phase_ = Phase::Probing;
+    probe_ = std::thread([files = addins_.get(), probed = std::move(probed)] {
+        files->Probe();
+        if (probed)
+            probed();
+    });
+}
+
+bool WaveAddinHost::Finish()
+{
+    if (phase_ == Phase::Ready)
+        return addins_ != nullptr;
+    if (phase_ == Phase::Loading)
+        return false;
+    if (phase_ == Phase::Idle) {
+        addins_ = std::make_unique<addin::CAddinFiles>(options_.addins);
+        addins_->Probe();
+    }
+    if (probe_.joinable())
+        probe_.join();
+    phase_ = Phase::Loading;
+    core_ = addin::CreateCoreTable();
+    if (!core_ || !addins_->Finish(core_)) {
         addins_.reset();
+        phase_ = Phase::Ready;
         return false;
     }
     ReadGraphSettings(options_.iniPath, graphSettings_);
     tables_.converters = addins_->CollectTables(addin::kKindWaveConverter);
     tables_.readersWriters = addins_->CollectTables(addin::kKindWaveIo);
+    phase_ = Phase::Ready;
     return true;
 }
 
 void WaveAddinHost::Stop()
 {
-    if (addins_) {
+    if (probe_.joinable()) {
+        addins_->CancelProbe();
+        probe_.join();
+    }
+    if (addins_ && phase_ == Phase::Ready) {
         WriteGraphSettings(options_.iniPath, graphSettings_);
         tables_ = WaveAddinTables();
         addins_->UnloadAll();
-        addins_.reset();
     }
+    addins_.reset();
+    phase_ = Phase::Idle;
     addin::TableFree(core_);
     core_ = nullptr;
 }

@@ -5,13 +5,21 @@
 // for the wave data sets, and the current graph configuration, which is read
 // from the settings file only when the add-ins loaded and written back at
 // exit.
+//
+// The add-ins' trial starts take as long as their slowest start: the
+// program runs them on a thread of their own (StartProbe) so that its
+// window need not wait, and loads the add-ins (Finish) on its own thread
+// when they ended, or earlier when something needs the add-ins.
 
 #include "wave/AddinFiles.h"
 #include "wave/WaveChannelInfo.h"
 #include "wave/WaveSetFactory.h"
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 class WaveAddinHost {
 public:
@@ -29,16 +37,32 @@ public:
 
     // Loads the add-ins; false when none was found.
     bool Start();
-    // Writes the graph configuration and unloads the add-ins.
+    // Starts the trial starts on a thread of their own; `probed` is called
+    // on that thread once they ended. Once, before Finish.
+    void StartProbe(std::function<void()> probed);
+    // Waits for the trial starts (runs them here when none was started),
+    // then loads the add-ins that passed, once: false when none loaded.
+    // A call while the loading runs (from a message it shows) answers
+    // false at once.
+    bool Finish();
+    // Whether the loading is over, with add-ins or without.
+    bool Ready() const { return phase_ == Phase::Ready; }
+    // Writes the graph configuration and unloads the add-ins; trial starts
+    // still running are ended, and nothing is loaded then.
     void Stop();
 
     WaveSetFactory& Factory() { return factory_; }
     const WaveAddinTables& Tables() const { return tables_; }
     WaveChannelInfo& GraphSettings() { return graphSettings_; }
-    const addin::CAddinFiles* Addins() const { return addins_.get(); }
+    // Null until the add-ins are ready, and when none loaded.
+    const addin::CAddinFiles* Addins() const { return Ready() ? addins_.get() : nullptr; }
 
 private:
+    enum class Phase { Idle, Probing, Loading, Ready };
+
     Options options_;
+    std::atomic<Phase> phase_{Phase::Idle}; // set on the thread that loads; Ready is asked anywhere
+    std::thread probe_;
     AIWord* core_ = nullptr;
     std::unique_ptr<addin::CAddinFiles> addins_;
     WaveAddinTables tables_;

@@ -1,13 +1,18 @@
 #include "AddinFolder.h"
 #include "wave/AcquisitionAddins.h"
 #include "wave/AddinWrappers.h"
+#include "wave/WaveAddinHost.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <fstream>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -362,6 +367,153 @@ TEST(AddinHost, AcquisitionAddinsGoToTheBarWrapped)
     ASSERT_EQ(acquisition.size(), 1u); // Wavport is a converter
     EXPECT_TRUE(acquisition.front()->Check());
     EXPECT_EQ(acquisition.front()->ExpectedCount(), 31);
+}
+
+// The wave host over an add-in folder, its log lines and messages recorded
+// with the thread that received them.
+struct HostOverFolder {
+    AddinFolder folder;
+    std::mutex mutex;
+    std::vector<std::string> lines; // log lines and messages, "!" before a message
+    bool offThread = false;         // a line came from another thread than the test's
+    std::unique_ptr<WaveAddinHost> host;
+
+    void Make(win::ProcessLauncher* launcher = nullptr)
+    {
+        WaveAddinHost::Options options;
+        options.addins.folders = {folder.dir.path()};
+        options.addins.probeProgram = ADDIN_PROBE;
+        options.addins.launcher = launcher;
+        options.addins.hostInfo = {1, 2};
+        const std::thread::id test = std::this_thread::get_id();
+        options.addins.log = [this, test](const std::string& line) { Note(test, line); };
+        options.addins.report = [this, test](const std::string& line) { Note(test, "!" + line); };
+        options.iniPath = (folder.dir.path() / "program.ini").string();
+        host = std::make_unique<WaveAddinHost>(std::move(options));
+    }
+    void Note(std::thread::id test, const std::string& line)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        offThread = offThread || std::this_thread::get_id() != test;
+        lines.push_back(line);
+    }
+    std::vector<std::string> Lines()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return lines;
+    }
+};
+
+// Trial starts run on their own thread say nothing there: their lines and
+// messages wait for the loading, which gives the very lines, in the same
+// order, and the same add-ins, as a start in one go does.
+TEST(WaveAddinHost, TrialsOnTheirOwnThreadLoadAsAStartInOneGo)
+{
+    const std::vector<std::string> variants{"good", "crash_init", "refuse_handshake", "slow_trial"};
+    HostOverFolder inOneGo;
+    for (const std::string& variant : variants)
+        inOneGo.folder.Add(Fake(variant));
+    inOneGo.Make();
+    ASSERT_TRUE(inOneGo.host->Start());
+    ASSERT_TRUE(inOneGo.host->Ready());
+
+    HostOverFolder apart;
+    for (const std::string& variant : variants)
+        apart.folder.Add(Fake(variant));
+    apart.Make();
+    std::promise<std::thread::id> probed;
+    apart.host->StartProbe([&probed] { probed.set_value(std::this_thread::get_id()); });
+    std::future<std::thread::id> probedOn = probed.get_future();
+    EXPECT_FALSE(apart.host->Ready());
+    EXPECT_EQ(apart.host->Addins(), nullptr);
+    ASSERT_EQ(probedOn.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_NE(probedOn.get(), std::this_thread::get_id());
+    EXPECT_TRUE(apart.Lines().empty());
+    EXPECT_FALSE(apart.host->Ready()) << "loaded without being asked";
+    EXPECT_TRUE(apart.host->Tables().readersWriters.empty());
+
+    ASSERT_TRUE(apart.host->Finish());
+    EXPECT_TRUE(apart.host->Ready());
+    EXPECT_FALSE(apart.offThread);
+    // The folders differ: compare the lines with the folder's name taken out.
+    auto withoutFolder = [](std::vector<std::string> lines, const std::string& folder) {
+        for (std::string& line : lines)
+            for (size_t at; (at = line.find(folder)) != std::string::npos;)
+                line.erase(at, folder.size());
+        return lines;
+    };
+    EXPECT_EQ(withoutFolder(apart.Lines(), apart.folder.dir.path().string()),
+              withoutFolder(inOneGo.Lines(), inOneGo.folder.dir.path().string()));
+    ASSERT_NE(apart.host->Addins(), nullptr);
+    std::vector<std::string> loaded;
+    for (const addin::AddinRecord& record : apart.host->Addins()->Records())
+        loaded.push_back(record.fileName);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"good.adm", "slow_trial.adm"}));
+    EXPECT_TRUE(apart.host->Finish()) << "a second call answers the first one's result";
+    EXPECT_EQ(apart.host->Addins()->Records().size(), 2u);
+}
+
+// What needs the add-ins before their trials ended waits for them (or runs
+// them itself when none was started) and finds them loaded.
+TEST(WaveAddinHost, AFinishBeforeTheTrialsEndedWaitsForThem)
+{
+    for (const bool started : {true, false}) {
+        SCOPED_TRACE(started ? "trials started" : "no trial started");
+        HostOverFolder over;
+        over.folder.Add(Fake("slow_trial"));
+        over.folder.Add(WAVPORT_ADM);
+        over.folder.Add(ZWF_READER);
+        over.Make();
+        if (started)
+            over.host->StartProbe({});
+        ASSERT_TRUE(over.host->Finish());
+        EXPECT_TRUE(over.host->Ready());
+        ASSERT_NE(over.host->Addins(), nullptr);
+        EXPECT_EQ(over.host->Addins()->Records().size(), 2u); // the reader is Wavport's, no add-in
+        EXPECT_EQ(over.host->Tables().converters.size(), 1u);
+    }
+}
+
+// A program that ends while a trial start still runs ends it, loads
+// nothing and writes no graph settings it never read.
+TEST(WaveAddinHost, StoppingDuringTheTrialsKillsThemAndWritesNothing)
+{
+    HostOverFolder over;
+    over.folder.Add(Fake("hang_init"));
+    over.folder.Add(Fake("good"));
+    // Tells when both probes were started (they start side by side).
+    struct CountingLauncher : WatchedLauncher {
+        std::unique_ptr<win::ChildProcess> Start(const win::ProcessStart& start, win::ProcessEnded ended) override
+        {
+            auto child = WatchedLauncher::Start(start, std::move(ended));
+            std::lock_guard<std::mutex> lock(mutex);
+            ++started;
+            more.notify_all();
+            return child;
+        }
+        std::mutex mutex;
+        std::condition_variable more;
+        int started = 0;
+    } launcher;
+    over.Make(&launcher);
+    std::atomic<bool> probed{false};
+    over.host->StartProbe([&probed] { probed = true; });
+    {
+        std::unique_lock<std::mutex> lock(launcher.mutex);
+        ASSERT_TRUE(launcher.more.wait_for(lock, std::chrono::seconds(30), [&] { return launcher.started == 2; }));
+    }
+    over.host->Stop();
+    EXPECT_TRUE(probed);
+    EXPECT_FALSE(over.host->Ready());
+    EXPECT_EQ(over.host->Addins(), nullptr);
+    EXPECT_TRUE(over.Lines().empty()) << over.Lines().front();
+    EXPECT_FALSE(std::filesystem::exists(over.folder.dir.path() / "program.ini"));
+    ASSERT_EQ(launcher.probes.size(), 2u);
+    const auto& hang = launcher.probes[0]->file.find("hang_init") != std::string::npos ? launcher.probes[0]
+                                                                                        : launcher.probes[1];
+    EXPECT_NE(hang->startsWhenKilled, 0);
+    ASSERT_EQ(hang->end.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_EQ(hang->end.get(), 128 + SIGKILL);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/Menu120CommandIds.h"
 #include "app/PacDio.h"
 #include "app/SettingsValues.h"
+#include "app/ui/AddinsReadyFactory.h"
 #include "app/ui/AppConvParamFile.h"
 #include "app/ui/AppDocSettings.h"
 #include "app/ui/BarCameraDocServices.h"
@@ -45,6 +46,8 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QScreen>
+#include <QThread>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -220,8 +223,6 @@ bool CDuVozeApp::InitInstance()
     if (!CreateMainFrame())
         return false;
     StartWaveAddins();
-    // The main window files the acquisition add-ins for the multi-camera bar.
-    frame_->SarnBar().CollectCameraAddins();
     if (!ReadSdkV5Registry() || !ReadSdkV3Registry())
         return false;
     const std::string v5 = CameraBar().GetV5SdkVersion();
@@ -242,6 +243,10 @@ bool CDuVozeApp::InitInstance()
     if (QScreen* screen = QGuiApplication::primaryScreen())
         frame_->setGeometry(screen->availableGeometry());
     frame_->showMaximized();
+    shownAt_ = std::chrono::steady_clock::now();
+    // Tried only once the window is on its way: the add-ins' trial starts
+    // take as long as the slowest, and nothing of the window needs them.
+    QTimer::singleShot(0, addinsContext_.get(), [this] { ProbeWaveAddins(); });
     QObject::connect(instance_.get(), &ui::SingleInstance::RaiseRequested, frame_.get(),
                      [this] { ui::RaiseWindow(frame_.get()); });
     instance_->Listen();
@@ -260,8 +265,11 @@ bool CDuVozeApp::InitInstance()
 
     if (!ProcessShellCommand(commandLine_, *documents_))
         return false;
-    if (settings_.sarn.autoSeq != 0)
+    if (settings_.sarn.autoSeq != 0) {
+        // The connection takes the camera add-ins along.
+        FinishWaveAddins();
         AutoConnectCameras();
+    }
     startupComplete_ = true;
     frame_->activateWindow();
     frame_->Router().StartIdleUpdates();
@@ -403,11 +411,7 @@ void CDuVozeApp::StartWaveAddins()
     options.addins.folders = ProgramAddinFolders();
     options.addins.probeProgram = std::filesystem::path(exeFolder_) / "addin_probe";
     options.addins.hostInfo = {reinterpret_cast<AIWord>(frame_.get()), reinterpret_cast<AIWord>(this)};
-    options.addins.log = [this](const std::string& line) {
-        win::OutputDebugString("Add-ins: " + line + "\n");
-        if (appLog_)
-            appLog_->WriteLine("Add-ins: " + line);
-    };
+    options.addins.log = [this](const std::string& line) { LogAddins(line); };
     options.addins.report = [](const std::string& text) { ui::MessageBox(text, ui::MB_OK | ui::MB_ICONERROR); };
     // Beside the settings: a start that dies in an add-in leaves it behind.
     options.addins.startMark = std::filesystem::path(settings_.SettingsPath()).parent_path() / "VARIRAddinStart.mark";
@@ -436,13 +440,64 @@ void CDuVozeApp::StartWaveAddins()
         return defaults;
     });
     // Without add-ins no wave file opens; the host stays for the exit.
-    waveHost_->Start();
-    CBNLightDoc::SetWaveDataFactory(&waveHost_->Factory());
+    addinsContext_ = std::make_unique<QObject>();
+    waveFactory_ = std::make_unique<AddinsReadyFactory>([this]() -> WaveDataFactory* {
+        WaveAddinHost* host = WaveAddins();
+        return host ? &host->Factory() : nullptr;
+    });
+    CBNLightDoc::SetWaveDataFactory(waveFactory_.get());
     waveLoads_ = std::make_unique<wave::WaveLoadDialog>([this] { return static_cast<QWidget*>(frame_.get()); });
     CBNLightDoc::SetWaveLoadRunner(waveLoads_.get());
     CBNLightChildFrame::SetGraphSettingsRunner([this](CBNLightChildFrame& frame, const std::vector<WaveDataPtr>& pair) {
         RunGraphDisplaySettings(frame, pair);
     });
+}
+
+void CDuVozeApp::LogAddins(const std::string& line)
+{
+    win::OutputDebugString("Add-ins: " + line + "\n");
+    if (appLog_)
+        appLog_->WriteLine("Add-ins: " + line);
+}
+
+void CDuVozeApp::ProbeWaveAddins()
+{
+    if (!waveHost_)
+        return;
+    // The end is reported on the trial thread; the loading comes back here.
+    QObject* context = addinsContext_.get();
+    waveHost_->StartProbe([this, context] {
+        QMetaObject::invokeMethod(context, [this] { FinishWaveAddins(); }, Qt::QueuedConnection);
+    });
+}
+
+void CDuVozeApp::FinishWaveAddins()
+{
+    if (!waveHost_ || !frame_ || addinsFiled_)
+        return;
+    waveHost_->Finish();
+    // A message of the loading let this be called again: the first call
+    // goes on.
+    if (!waveHost_->Ready() || addinsFiled_)
+        return;
+    addinsFiled_ = true;
+    // The main window files the acquisition add-ins for the multi-camera bar.
+    frame_->SarnBar().CollectCameraAddins();
+    const addin::CAddinFiles* loaded = waveHost_->Addins();
+    const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - shownAt_);
+    LogAddins("ready, " + std::to_string(loaded ? loaded->Records().size() : 0) + " loaded, " +
+              std::to_string(after.count()) + " ms after the main window was shown");
+}
+
+WaveAddinHost* CDuVozeApp::WaveAddins()
+{
+    if (!waveHost_)
+        return nullptr;
+    // Only the UI thread loads them: another thread is not made to wait.
+    if (!addinsFiled_ && QThread::currentThread() != addinsContext_->thread())
+        return nullptr;
+    FinishWaveAddins();
+    return waveHost_.get();
 }
 
 void CDuVozeApp::RunGraphDisplaySettings(CBNLightChildFrame& frame, const std::vector<WaveDataPtr>& pair)
@@ -484,6 +539,7 @@ int CDuVozeApp::ExitInstance()
     waveLoads_.reset();
     CBNLightDoc::SetWaveDataFactory(nullptr);
     waveHost_.reset();
+    waveFactory_.reset();
     if (appLog_) {
         appLog_->close();
         appLog_.reset();

@@ -29,12 +29,16 @@
 #include "platform/ui/AppBase.h"
 #include "platform/ui/MainFrameBase.h"
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class AddinsReadyFactory;
 class AppDocSettings;
+class QObject;
 class AppTestCommands;
 class CAppLog;
 class CMainFrame;
@@ -150,12 +154,24 @@ public:
     // The automatic camera connection over the list (run at start-up when
     // [SARN] AUTOSEQ is on); the number of camera documents opened.
     int AutoConnectCameras();
-    // The wave add-ins; null until the main window has loaded them.
-    WaveAddinHost* WaveAddins() const { return waveHost_.get(); }
+    // The wave add-ins, ready: their trial starts run once the main window
+    // shows, and a call on the UI thread before they ended waits for them.
+    // Null before the main window exists (and off the UI thread until they
+    // are ready).
+    WaveAddinHost* WaveAddins();
+    // Whether the add-ins are loaded (or none was found) and the multi-camera
+    // bar has its camera add-ins.
+    bool WaveAddinsReady() const { return addinsFiled_.load(); }
 
 private:
     bool CreateMainFrame();
     void StartWaveAddins();
+    // The add-ins' trial starts, on a thread of their own.
+    void ProbeWaveAddins();
+    // Loads the add-ins (waiting for the trial starts) and files the camera
+    // add-ins with the bar; once, on the UI thread.
+    void FinishWaveAddins();
+    void LogAddins(const std::string& line);
     // "Display Settings..." over a document's pair of wave data sets.
     void RunGraphDisplaySettings(CBNLightChildFrame& frame, const std::vector<WaveDataPtr>& pair);
     void MapAppCommands();
@@ -192,7 +208,13 @@ private:
     // Before the frame, which goes first.
     std::unique_ptr<AppTestCommands> tests_;
     std::unique_ptr<CMainFrame> frame_;
-    std::unique_ptr<WaveAddinHost> waveHost_; // the add-ins, loaded once the main window exists
+    // Before the host, which goes first and so ends its trial thread while
+    // the thread's report still has somewhere to go.
+    std::unique_ptr<QObject> addinsContext_;
+    std::unique_ptr<AddinsReadyFactory> waveFactory_; // the documents' factory, waiting for the add-ins
+    std::unique_ptr<WaveAddinHost> waveHost_; // the add-ins, loaded once the main window shows
+    std::atomic<bool> addinsFiled_{false}; // read by other threads' WaveAddins
+    std::chrono::steady_clock::time_point shownAt_; // the main window's show
     std::unique_ptr<wave::WaveLoadDialog> waveLoads_; // the documents' wave loads, off this thread
 
 public:

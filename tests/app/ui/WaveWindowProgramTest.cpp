@@ -2,7 +2,8 @@
 // acquisition device beside it: what a user does to a recording's graph
 // asks nothing the program cannot keep, a load the user stopped tells
 // nothing, the device's recording is listed to the multi-camera bar and
-// charted, and the graph bar's menus follow the window's state.
+// charted, the graph bar's menus follow the window's state, and the
+// window shows before the add-ins' trial starts ended.
 
 #include "RunningProgram.h"
 
@@ -13,6 +14,7 @@
 #include "docview/FrameCommandIds.h"
 #include "docview/GraphCommandIds.h"
 #include "docview/ui/BNLightChildFrame.h"
+#include "foundation/AppLog.h"
 #include "platform/ui/SplitterPanes.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/ui/CommandRouter.h"
@@ -53,16 +55,17 @@ using program_test::RunningProgram;
 using testing_support::TempDir;
 
 // The program with the wave add-ins, the acquisition device and the trial
-// program in its folder.
+// program in its folder (or the add-ins named).
 class WaveProgram {
 public:
     // `ini`: the settings file the program starts with.
-    explicit WaveProgram(const std::string& ini = {})
+    explicit WaveProgram(const std::string& ini = {},
+                         const std::vector<std::string>& addinFiles = {WAVPORT_ADM, ZWF_READER, FAKE_ACQ_ADDIN})
     {
-        program_ = std::make_unique<RunningProgram>(ini, [](const TempDir& dir) {
+        program_ = std::make_unique<RunningProgram>(ini, [&addinFiles](const TempDir& dir) {
             const std::filesystem::path addins = dir.path() / "addins";
             std::filesystem::create_directories(addins);
-            for (const char* built : {WAVPORT_ADM, ZWF_READER, FAKE_ACQ_ADDIN})
+            for (const std::string& built : addinFiles)
                 std::filesystem::copy_file(built, addins / std::filesystem::path(built).filename());
             std::filesystem::copy_file(ADDIN_PROBE, dir.path() / "addin_probe");
             setenv("VARIR_ADDIN_FOLDER", addins.c_str(), 1);
@@ -102,6 +105,95 @@ public:
 private:
     std::unique_ptr<RunningProgram> program_;
 };
+
+// The application log as written so far.
+std::string AppLogText(RunningProgram& program)
+{
+    CAppLog* log = program.App().AppLog();
+    if (!log)
+        return {};
+    log->flush();
+    for (const auto& entry : std::filesystem::directory_iterator(program.Folder().path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 8 && name.compare(name.size() - 8, 8, "Info.log") == 0)
+            return TempDir::read(entry.path());
+    }
+    return {};
+}
+
+// The add-ins' trial starts (one takes a second) do not hold the window
+// back: it is shown while nothing of the add-ins is loaded or filed, and
+// they arrive by themselves after, with a line in the log saying so.
+TEST(WaveWindowProgram, TheWindowShowsBeforeTheAddinsTrialsEndedAndTheyArriveAfter)
+{
+    ui::MessageBoxAnswers boxes;
+    WaveProgram program({}, {WAVPORT_ADM, ZWF_READER, FAKE_SLOW_ADDIN});
+    ASSERT_TRUE(program->Started());
+    EXPECT_TRUE(program->MainFrame().isVisible());
+    EXPECT_FALSE(program->App().WaveAddinsReady());
+    CSarnBar& bar = program->MainFrame().SarnBar();
+    EXPECT_TRUE(bar.GetCameraAddins().empty());
+    std::string log = AppLogText(*program);
+    EXPECT_EQ(log.find("Add-ins: "), std::string::npos) << log;
+
+    QTRY_VERIFY_WITH_TIMEOUT(program->App().WaveAddinsReady(), 30000);
+    EXPECT_EQ(bar.GetCameraAddins().size(), 1u);
+    EXPECT_EQ(bar.HasCameraAddins(), 1);
+    log = AppLogText(*program);
+    const size_t slow = log.find("Add-ins: slow_trial.adm loaded");
+    const size_t wavport = log.find("Add-ins: Wavport.adm loaded");
+    const size_t ready = log.find("Add-ins: ready, 2 loaded, ");
+    ASSERT_NE(slow, std::string::npos) << log;
+    ASSERT_NE(wavport, std::string::npos) << log;
+    ASSERT_NE(ready, std::string::npos) << log;
+    EXPECT_GT(ready, std::max(slow, wavport)) << log;
+    EXPECT_EQ(log.find("Add-ins: ready", ready + 1), std::string::npos) << "ready once:\n" << log;
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+}
+
+// What needs the add-ins before their trials ended waits for them: a wave
+// file opened at once opens through them, and the bar has its add-ins then.
+TEST(WaveWindowProgram, AWaveFileOpenedBeforeTheAddinsTrialsEndedWaitsForThem)
+{
+    for (const bool trialsRunning : {true, false}) {
+        SCOPED_TRACE(trialsRunning ? "the trials running" : "the trials not started yet");
+        ui::MessageBoxAnswers boxes;
+        WaveProgram program({}, {WAVPORT_ADM, ZWF_READER, FAKE_SLOW_ADDIN});
+        ASSERT_TRUE(program->Started());
+        if (trialsRunning)
+            QCoreApplication::processEvents(); // the trials start once the window is on its way
+        ASSERT_FALSE(program->App().WaveAddinsReady());
+        zwffix::Options wave;
+        ASSERT_TRUE(zwffix::WriteZwf(program->Path("early.zwf"), wave));
+        ASSERT_TRUE(program->Documents().OpenDocumentFile(program->Path("early.zwf")));
+        EXPECT_TRUE(program->App().WaveAddinsReady());
+        ASSERT_NE(program->ActiveFrame(), nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_NE(program->ActiveFrame()->Doc().GetWaveTabView(), nullptr);
+        EXPECT_EQ(program->MainFrame().SarnBar().GetCameraAddins().size(), 1u);
+        EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+    }
+}
+
+// The automatic camera connection at start takes the camera add-ins along:
+// with it on, the start waits for the add-ins (after the window showed);
+// without it, it does not.
+TEST(WaveWindowProgram, OnlyTheAutomaticConnectionMakesTheStartWaitForTheAddins)
+{
+    const struct {
+        const char* ini;
+        bool readyAtStart;
+    } cases[] = {{"", false}, {"[SARN]\nAUTOSEQ=1\n", true}, {"[SARN]\nAUTOSEQ=0\n", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
+        ui::MessageBoxAnswers boxes;
+        WaveProgram program(c.ini, {WAVPORT_ADM, ZWF_READER, FAKE_SLOW_ADDIN});
+        ASSERT_TRUE(program->Started());
+        EXPECT_TRUE(program->MainFrame().isVisible());
+        EXPECT_EQ(program->App().WaveAddinsReady(), c.readyAtStart);
+        EXPECT_EQ(program->MainFrame().SarnBar().GetCameraAddins().size(), c.readyAtStart ? 1u : 0u);
+    }
+}
 
 // Runs `drive` on the modal dialog of type T once it is shown.
 template <class T, class F>
@@ -267,6 +359,8 @@ TEST(WaveWindowProgram, TheAcquisitionDeviceIsListedToTheBarAndItsRecordingChart
     ui::MessageBoxAnswers boxes;
     WaveProgram program;
     ASSERT_TRUE(program->Started());
+    // The bar hears of the add-ins once they are ready, after the window showed.
+    QTRY_VERIFY_WITH_TIMEOUT(program->App().WaveAddinsReady(), 30000);
     CSarnBar& bar = program->MainFrame().SarnBar();
     ASSERT_EQ(bar.GetCameraAddins().size(), 1u);
     EXPECT_EQ(bar.HasCameraAddins(), 1);

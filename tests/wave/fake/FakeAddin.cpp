@@ -2,8 +2,10 @@
 // (kind 107, a 31-entry table), one without AddinMain, one whose handshake
 // refuses, one whose start crashes, one whose start fails, one whose start
 // never returns, one that ends its process with exit code 0 in its start,
-// one that hands out a stray pointer as its table, and one device that
-// records a block of two channels beside the cameras.
+// one that hands out a stray pointer as its table, one device that
+// records a block of two channels beside the cameras, and one whose trial
+// start (told no window) takes a second while its start in the program
+// does not.
 
 #include "wave/AddinAbi.h"
 #if defined(FAKE_ACQ_DATA)
@@ -20,6 +22,9 @@ namespace {
 
 AIWord* g_core = nullptr;
 AIWord* g_table = nullptr;
+#if defined(FAKE_SLOW_TRIAL)
+AIWord g_mainWindow = 0;
+#endif
 
 template <class F>
 F Core(int32_t entry)
@@ -107,6 +112,10 @@ int32_t Init(int32_t* kind)
 #if defined(FAKE_EXIT_EARLY)
     ::_exit(0);
 #endif
+#if defined(FAKE_SLOW_TRIAL)
+    if (g_mainWindow == 0)
+        ::sleep(1);
+#endif
 #if defined(FAKE_FAIL_INIT)
     return 0;
 #else
@@ -149,8 +158,13 @@ int32_t Handshake(int32_t, AIWord* request)
 } // namespace
 
 #if !defined(FAKE_NO_MAIN)
-FAKE_EXPORT int32_t AddinMain(int32_t hostVersion, int32_t* addinVersion, AIWord* handshake, AIHostInfo*)
+FAKE_EXPORT int32_t AddinMain(int32_t hostVersion, int32_t* addinVersion, AIWord* handshake, AIHostInfo* host)
 {
+#if defined(FAKE_SLOW_TRIAL)
+    g_mainWindow = host ? host->mainWindow : 0;
+#else
+    (void)host;
+#endif
     *addinVersion = hostVersion;
     *handshake = reinterpret_cast<AIWord>(&Handshake);
     return 1;

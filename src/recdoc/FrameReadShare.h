@@ -7,8 +7,7 @@
 // at as rows is learned once, by the first reader while the others wait,
 // so that no worker reads its first frame through the whole packed bitmap.
 // Once the shape is known the pool maps its frames at once, before the
-// workers read into them: a frame mapped while the others read into theirs
-// holds the process's memory map against every one of their page faults.
+// workers read into them (conversion::MapPoolFrames).
 
 #include "formats/FramePool.h"
 
@@ -31,8 +30,7 @@ class FrameReadShare {
 public:
     // `frames`: the most frames the pool keeps; `known`: the shape when the
     // document already knows it. The pool maps as many frames of the shape
-    // as it keeps, or as fit kMappedBytes, where their rows need no padding;
-    // their pages are only touched by the reads that fill them.
+    // as it keeps, or as fit kMappedBytes, where their rows need no padding.
     FrameReadShare(size_t frames, std::optional<FrameRowsShape> known);
     static constexpr size_t kMappedBytes = size_t{256} << 20;
     ~FrameReadShare();
@@ -49,8 +47,6 @@ public:
     bool Seed(FrameRowsShape& rows, const std::function<bool()>& read);
 
 private:
-    void MapFrames(const FrameRowsShape& shape);
-
     std::shared_ptr<FramePool> pool_;
     std::mutex mutex_;
     std::optional<FrameRowsShape> shape_;

@@ -12,7 +12,8 @@
 // alone, whose efficiency on many threads is what the machine gives the
 // conversion's own; and compressed from rows in each thread's cache: the
 // cores alone. The minor page faults per conversion are counted too:
-// fresh memory for frames stalls every thread of the process. The page cache
+// fresh memory for frames stalls every thread of the process; and the
+// threads' waits (voluntary switches), where a worker stood idle. The page cache
 // is warm: the files were just written. Files go under the system temp folder
 // (VARIR_BENCH_DIR overrides it).
 
@@ -102,18 +103,28 @@ const Files& TheFiles()
     return files;
 }
 
-long MinorFaults()
+// The process's minor page faults and its threads' waits (voluntary
+// switches: a lock, a condition, a fault that waited on the memory map).
+struct Waits {
+    long faults = 0;
+    long switches = 0;
+};
+
+Waits WaitsNow()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
+    return {usage.ru_minflt, usage.ru_nvcsw};
 }
 
-void Counters(benchmark::State& state, unsigned workers, long faultsBefore)
+void Counters(benchmark::State& state, unsigned workers, const Waits& before)
 {
+    const Waits after = WaitsNow();
     state.counters["workers"] = workers;
-    state.counters["faults"] = benchmark::Counter(static_cast<double>(MinorFaults() - faultsBefore),
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(after.faults - before.faults),
                                                   benchmark::Counter::kAvgIterations);
+    state.counters["waits"] = benchmark::Counter(static_cast<double>(after.switches - before.switches),
+                                                 benchmark::Counter::kAvgIterations);
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(kFrames) * state.iterations(), benchmark::Counter::kIsRate);
 }
@@ -140,13 +151,13 @@ void BM_ConvertAviDoc(benchmark::State& state)
         state.SkipWithError("the movie did not open");
         return;
     }
-    const long faults = MinorFaults();
+    const Waits before = WaitsNow();
     for (auto _ : state) {
         DocConversionSource source(doc, true);
         if (bench::ConvertToMjpegAvi(source, (TheFiles().dir / "out.avi").string(), kSide, workers) != kFrames)
             state.SkipWithError("not every frame was written");
     }
-    Counters(state, workers, faults);
+    Counters(state, workers, before);
     doc.OnCloseDocument();
 }
 
@@ -156,13 +167,13 @@ void BM_ConvertTvrsDoc(benchmark::State& state)
     CTvrsDoc doc;
     if (!OpenShown(doc, state))
         return;
-    const long faults = MinorFaults();
+    const Waits before = WaitsNow();
     for (auto _ : state) {
         TvrsConversionSource source(doc, doc.GetStartFrame(), doc.GetEndFrame(), "Motion JPEG");
         if (bench::ConvertToMjpegAvi(source, (TheFiles().dir / "out.avi").string(), kSide, workers) != kFrames)
             state.SkipWithError("not every frame was written");
     }
-    Counters(state, workers, faults);
+    Counters(state, workers, before);
 }
 
 // Every frame once, on n threads each taking the next frame not yet taken.
@@ -198,7 +209,7 @@ void BM_TvrsReadAndEncodeAlone(benchmark::State& state)
         return;
     const MjpegAviWriter writer(bench::MjpegAviSettings((TheFiles().dir / "unused.avi").string(), kSide));
     const BlockFrame start = doc.GetStartFrame();
-    const long faults = MinorFaults();
+    const Waits before = WaitsNow();
     for (auto _ : state) {
         TvrsConversionSource source(doc, doc.GetStartFrame(), doc.GetEndFrame(), "Motion JPEG");
         const bool done = EachFrameOnThreads(n, [&] {
@@ -210,7 +221,7 @@ void BM_TvrsReadAndEncodeAlone(benchmark::State& state)
         if (!done)
             state.SkipWithError("a frame failed");
     }
-    Counters(state, n, faults);
+    Counters(state, n, before);
 }
 
 // The cores alone: each thread compresses through the movie's writer, but
@@ -237,7 +248,7 @@ void BM_JpegEncodeInCache(benchmark::State& state)
     AviWriterSettings settings = bench::MjpegAviSettings((TheFiles().dir / "unused.avi").string(), kSide);
     settings.height = kStrip;
     const MjpegAviWriter writer(settings);
-    const long faults = MinorFaults();
+    const Waits before = WaitsNow();
     for (auto _ : state) {
         const bool done = EachFrameOnThreads(n, [&] {
             return [&, picture = strip, error = std::string()](int32_t f) mutable {
@@ -250,20 +261,20 @@ void BM_JpegEncodeInCache(benchmark::State& state)
         if (!done)
             state.SkipWithError("a picture failed");
     }
-    Counters(state, n, faults);
+    Counters(state, n, before);
 }
 
 void RunFfmpeg(benchmark::State& state, const std::string& input)
 {
     const std::string command = "ffmpeg -v error -y " + input + " -threads 0 -c:v mjpeg -q:v 3 '" +
                                 (TheFiles().dir / "ffmpeg.avi").string() + "'";
-    const long faults = MinorFaults();
+    const Waits before = WaitsNow();
     for (auto _ : state) {
         const int status = std::system(command.c_str());
         if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             state.SkipWithError("ffmpeg failed");
     }
-    Counters(state, 0, faults);
+    Counters(state, 0, before);
 }
 
 // The anchor of the movie: ffmpeg decodes the same file.

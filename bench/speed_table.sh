@@ -112,6 +112,12 @@ add("tvr colour read and compress alone, 8 threads, efficiency (t1/8t8)", a8, a1
 add("compress from cache, 8 threads, efficiency (t1/8t8)", c8, c1, ec, "-", " ms")
 add("conversion tvr colour efficiency vs the work alone's", et, ea, [div(a, b) for a, b in zip(et, ea)], "-")
 add("the work alone's efficiency vs the cores' (from cache)", ea, ec, [div(a, b) for a, b in zip(ea, ec)], "-")
+# Where a conversion's workers stood: their waits (voluntary switches) and
+# the page faults of a conversion at 8 workers, against the work alone's.
+for key, label in (("waits", "threads' waits"), ("faults", "page faults")):
+    cw = [c(find(load("conversion_doc", r), "BM_ConvertTvrsDoc/workers:8"), key) for r in R]
+    aw = [c(find(load("conversion_doc", r), "BM_TvrsReadAndEncodeAlone/workers:8"), key) for r in R]
+    add(f"conversion tvr colour 8 workers, {label} per conversion vs the work alone's", cw, aw, [div(a, b) for a, b in zip(cw, aw)], "-")
 p960 = [c(find(load("player_rate", r), "BM_PlayAtRecordingRate"), "shown_per_second") for r in R]
 pmax = [c(find(load("player_rate", r), "BM_PlayFastest"), "shown_per_second") for r in R]
 # A player at 960 fps shows at most 960 frames a second: what the machine can

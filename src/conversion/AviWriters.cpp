@@ -83,6 +83,18 @@ void AviRateOf(int32_t fpsScale, int32_t fpsRate, bool recordingRate, int32_t re
 
 AviWriter::AviWriter(AviWriterSettings settings) : settings_(std::move(settings)) {}
 
+AviWriter::Stored::Stored(std::shared_ptr<StreamBuffers> buffers) : bytes(buffers->Take()), home(std::move(buffers)) {}
+
+AviWriter::Stored::~Stored()
+{
+    home->GiveBack(std::move(bytes));
+}
+
+std::unique_ptr<AviWriter::Stored> AviWriter::NewStored() const
+{
+    return std::make_unique<Stored>(buffers_);
+}
+
 AviWriter::~AviWriter()
 {
     Close();
@@ -212,7 +224,9 @@ bool AviWriter::DibRows(const Bitmap& frame, int32_t bitCount, std::vector<uint8
     if (!FitsStream(frame, error))
         return false;
     if (bitCount == 24) {
-        rows = frame.toBottomUp();
+        // Into the rows' own memory, which an earlier frame may have left.
+        rows.resize(frame.byteSize());
+        frame.copyToBottomUp(rows.data(), rows.size());
         return true;
     }
     const size_t stride = DibStride(frame.width(), 8);
@@ -230,16 +244,18 @@ std::unique_ptr<EncodedFrame> MjpegAviWriter::Encode(const Bitmap& frame, int32_
 {
     if (!FitsStream(frame, error))
         return nullptr;
-    JpegEncoder encoder;
-    if (!encoder.isValid()) {
+    std::unique_ptr<JpegEncoder> encoder = encoders_.Take();
+    if (!encoder) {
         error = kMemoryAllocationFailed;
         return nullptr;
     }
-    auto stored = std::make_unique<Stored>();
+    auto stored = NewStored();
     const JpegInputRows rows {frame.row(frame.height() - 1), frame.width(), frame.height(), -frame.stride()};
     const size_t limit = 3 * static_cast<size_t>(frame.width()) * static_cast<size_t>(frame.height()) + 768;
     stored->bytes.reserve(limit / 4);
-    if (encoder.encode(rows, JpegQualityPercent(settings_.quality), JpegDctAccurate, stored->bytes, limit) != 0) {
+    const int code = encoder->encode(rows, JpegQualityPercent(settings_.quality), JpegDctAccurate, stored->bytes, limit);
+    encoders_.GiveBack(std::move(encoder));
+    if (code != 0) {
         error = kCannotCreateFrame;
         return nullptr;
     }
@@ -289,7 +305,7 @@ CodecAviWriter::CodecAviWriter(AviWriterSettings settings) : AviWriter(std::move
 
 std::unique_ptr<EncodedFrame> CodecAviWriter::Encode(const Bitmap& frame, int32_t, int32_t, std::string& error) const
 {
-    auto stored = std::make_unique<Stored>();
+    auto stored = NewStored();
     if (!DibRows(frame, StoredBitCount(), stored->bytes, error))
         return nullptr;
     return stored;

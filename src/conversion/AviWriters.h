@@ -13,6 +13,8 @@
 
 #include "conversion/FileSystemLimit.h"
 #include "conversion/FrameWriter.h"
+#include "conversion/JpegEncoders.h"
+#include "conversion/StreamBuffers.h"
 
 #include <cstdint>
 #include <memory>
@@ -66,8 +68,14 @@ public:
 
 protected:
     struct Stored : EncodedFrame {
+        // The bytes go back to the writer's buffers, even past the writer.
+        explicit Stored(std::shared_ptr<StreamBuffers> buffers);
+        ~Stored() override;
         std::vector<uint8_t> bytes;
+        const std::shared_ptr<StreamBuffers> home;
     };
+    // A frame to encode into, in a buffer of an earlier frame where one waits.
+    std::unique_ptr<Stored> NewStored() const;
     // The file's single video stream; false with `error` (may be empty).
     virtual bool CreateAvi2(AVI2& file, std::string& error) = 0;
     virtual std::unique_ptr<CSizeLimitAviBase> CreateAvi1(std::string& error) = 0;
@@ -81,6 +89,7 @@ protected:
     AviWriterSettings settings_;
     uint32_t plannedFrames_ = 0;
     std::string infoText_;
+    const std::shared_ptr<StreamBuffers> buffers_ = std::make_shared<StreamBuffers>();
 
 private:
     // A write the file refused: a full drive, or Failed with the frame's text.
@@ -104,6 +113,9 @@ protected:
     bool CreateAvi2(AVI2& file, std::string& error) override;
     std::unique_ptr<CSizeLimitAviBase> CreateAvi1(std::string& error) override;
     int32_t StoreAvi2(AVI2& file, const Stored& frame, uint32_t& chunkSize, uint64_t& totalBytes) override;
+
+private:
+    mutable JpegEncoders encoders_;
 };
 
 // "DIB " or a compressor of the codec table.

@@ -11,6 +11,7 @@
 #include "platform/win/Tick.h"
 #include "strings/StringIds.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -67,6 +68,15 @@ int64_t StartFramePlan(const ConversionSource& source, int32_t outputPps, const 
     return total;
 }
 
+size_t FramesInFlight(unsigned workers, int32_t width, int32_t height)
+{
+    const size_t threads = std::max(1u, workers);
+    // A frame as the workers hold it: 24-bit rows.
+    const size_t frameBytes = 3 * static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(height, 1));
+    const size_t fitting = kInFlightBytes / frameBytes;
+    return std::clamp(fitting, 2 * threads, 4 * threads);
+}
+
 bool WriteConversionInfoFile(const ConversionInfoInputs& info, const PlanOutputs& plan, bool hiddenMode,
                              std::string& error)
 {
@@ -112,7 +122,10 @@ ConversionOutcome ConversionRun::Write()
 
     const unsigned workers = settings_.workers != 0 ? settings_.workers
                                                     : std::max(1u, std::thread::hardware_concurrency());
-    const size_t depth = settings_.queueDepth != 0 ? settings_.queueDepth : 2 * static_cast<size_t>(workers);
+    int32_t outWidth = 0, outHeight = 0;
+    composite_.GetOutputSize(outWidth, outHeight);
+    const size_t depth =
+        settings_.queueDepth != 0 ? settings_.queueDepth : FramesInFlight(workers, outWidth, outHeight);
     int64_t remaining = total;
     bool result = false;
     bool stopped = false;

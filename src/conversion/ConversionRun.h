@@ -52,7 +52,7 @@ struct ConversionSettings {
     bool hiddenMode = false;      // batch runs write no information file
     bool deleteSources = false;   // only after a complete output
     unsigned workers = 0;         // threads on frames, the calling one counted; 0: one per core
-    size_t queueDepth = 0;        // frames in flight; 0: two per worker
+    size_t queueDepth = 0;        // frames in flight; 0: FramesInFlight of the output
     std::string paramText;        // the conversion settings for the information file
     std::function<int64_t()> clockMs; // monotonic milliseconds; the system tick when empty
 };
@@ -76,6 +76,13 @@ struct ConversionOutcome {
 // when the selection holds no frame at all.
 int64_t StartFramePlan(const ConversionSource& source, int32_t outputPps, const ConversionCallbacks& callbacks,
                        PlanOutputs& plan, bool& selectedAny);
+// The frames a run keeps in flight by default: four per worker, so that a
+// worker the system holds back (another program on its core) does not stall
+// the others behind the frame the run commits next; fewer where their
+// pictures of width x height would pass kInFlightBytes, never fewer than two
+// per worker.
+inline constexpr size_t kInFlightBytes = size_t{512} << 20;
+size_t FramesInFlight(unsigned workers, int32_t width, int32_t height);
 // The information text beside the output (info.outPath); false with the
 // text to show when it cannot be written.
 bool WriteConversionInfoFile(const ConversionInfoInputs& info, const PlanOutputs& plan, bool hiddenMode,

@@ -1,5 +1,7 @@
 #include "conversion/FramePipeline.h"
 
+#include "conversion/ConversionRun.h"
+#include "conversion/PoolMapping.h"
 #include "conversion/SequenceWriters.h"
 
 namespace conversion {
@@ -129,7 +131,12 @@ void FramePipeline::Read(Job& job, std::unique_ptr<FrameReader>& reader)
     try {
         if (!reader)
             reader = source_.OpenReader();
-        const auto frame = To24Bit(reader->Read(job.entry.position), &widened_);
+        const std::shared_ptr<const Bitmap> read = reader->Read(job.entry.position);
+        if (read && !read->isNull() && read->bitCount() != 24)
+            std::call_once(widenedMapped_, [&] {
+                MapPoolFrames(widened_, read->width(), read->height(), 24, kInFlightBytes);
+            });
+        const auto frame = To24Bit(read, &widened_);
         job.readable = frame != nullptr;
         if (frame)
             job.frame = composite_.Compose(frame, job.entry.frameNumber);

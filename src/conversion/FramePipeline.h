@@ -103,8 +103,10 @@ private:
     const FrameWriter& writer_;
     const std::atomic<bool>& cancelled_;
     // Fresh memory for every widened frame costs page faults that stall
-    // every thread of the process.
+    // every thread of the process. Its frames are mapped at the first frame
+    // to widen, while the other workers wait (conversion::MapPoolFrames).
     FramePool widened_;
+    std::once_flag widenedMapped_;
 
     std::mutex mutex_;
     std::condition_variable jobReady_;

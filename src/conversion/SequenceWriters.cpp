@@ -117,8 +117,8 @@ JpegSequenceWriter::JpegSequenceWriter(const OutputNaming& naming, int32_t width
 
 bool JpegSequenceWriter::MakeFile(const Bitmap& frame, std::vector<uint8_t>& file, std::string& error) const
 {
-    JpegEncoder encoder;
-    if (!encoder.isValid()) {
+    std::unique_ptr<JpegEncoder> encoder = encoders_.Take();
+    if (!encoder) {
         error = kMemoryAllocationFailed;
         return false;
     }
@@ -127,7 +127,8 @@ bool JpegSequenceWriter::MakeFile(const Bitmap& frame, std::vector<uint8_t>& fil
     const JpegInputRows rows {frame.row(frame.height() - 1), frame.width(), frame.height(), -frame.stride()};
     const size_t limit = 3 * static_cast<size_t>(frame.width()) * static_cast<size_t>(frame.height()) + 768;
     try {
-        const int code = encoder.encode(rows, JpegQualityPercent(quality_), JpegDctAccurate, file, limit);
+        const int code = encoder->encode(rows, JpegQualityPercent(quality_), JpegDctAccurate, file, limit);
+        encoders_.GiveBack(std::move(encoder));
         if (code != 0) {
             error = kCannotCreateFrame;
             return false;

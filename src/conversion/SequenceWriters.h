@@ -4,6 +4,7 @@
 // named by the output's numbering.
 
 #include "conversion/FrameWriter.h"
+#include "conversion/JpegEncoders.h"
 #include "conversion/OutputNaming.h"
 
 #include <string>
@@ -50,6 +51,7 @@ protected:
 
 private:
     int32_t quality_;
+    mutable JpegEncoders encoders_;
 };
 
 class BmpSequenceWriter : public SequenceWriter {

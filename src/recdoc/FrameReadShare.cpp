@@ -1,10 +1,13 @@
 #include "recdoc/FrameReadShare.h"
 
 #include "common/RunDetached.h"
+#include "conversion/PoolMapping.h"
 
 FrameReadShare::FrameReadShare(size_t frames, std::optional<FrameRowsShape> known)
     : pool_(std::make_shared<FramePool>(frames)), shape_(known)
 {
+    if (shape_)
+        conversion::MapPoolFrames(*pool_, shape_->width, shape_->height, shape_->bits, kMappedBytes);
 }
 
 FrameReadShare::~FrameReadShare()
@@ -25,5 +28,7 @@ bool FrameReadShare::Seed(FrameRowsShape& rows, const std::function<bool()>& rea
     if (!read())
         return false;
     shape_ = rows;
+    // The other readers wait for the shape meanwhile.
+    conversion::MapPoolFrames(*pool_, rows.width, rows.height, rows.bits, kMappedBytes);
     return true;
 }

@@ -6,6 +6,8 @@
 // and their pages stay mapped. And the size and depth the frames are read
 // at as rows is learned once, by the first reader while the others wait,
 // so that no worker reads its first frame through the whole packed bitmap.
+// Once the shape is known the pool maps its frames at once, before the
+// workers read into them (conversion::MapPoolFrames).
 
 #include "formats/FramePool.h"
 
@@ -27,8 +29,10 @@ struct FrameRowsShape {
 class FrameReadShare {
 public:
     // `frames`: the most frames the pool keeps; `known`: the shape when the
-    // document already knows it.
+    // document already knows it. The pool maps as many frames of the shape
+    // as it keeps, or as fit kMappedBytes, where their rows need no padding.
     FrameReadShare(size_t frames, std::optional<FrameRowsShape> known);
+    static constexpr size_t kMappedBytes = size_t{256} << 20;
     ~FrameReadShare();
     FrameReadShare(const FrameReadShare&) = delete;
     FrameReadShare& operator=(const FrameReadShare&) = delete;

@@ -393,8 +393,9 @@ std::unique_ptr<FrameReader> CTvrsDoc::OpenFrameReader(bool display)
             share = readerShare_.lock();
             if (!share) {
                 // Enough for what a run keeps in flight on every core: each
-                // worker's frame in reading and two queued frames per worker.
-                const size_t frames = 3 * static_cast<size_t>(std::max(1u, std::thread::hardware_concurrency()));
+                // worker's frame in reading and up to four more per worker
+                // (conversion::FramesInFlight).
+                const size_t frames = 5 * static_cast<size_t>(std::max(1u, std::thread::hardware_concurrency()));
                 std::optional<FrameRowsShape> known;
                 if (reads_.rows.width > 0)
                     known = reads_.rows;

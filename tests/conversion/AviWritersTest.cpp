@@ -4,6 +4,7 @@
 // stopped.
 
 #include "WriterFixtures.h"
+#include "conversion/AviWriters.h"
 #include "conversion/SequenceWriters.h"
 #include "formats/AVI2.h"
 #include "formats/RunTool.h"
@@ -201,6 +202,90 @@ TEST(AviOutput, MonochromeAvi2StoresOneBytePerPixelWithRowsPaddedToFourBytes)
     }
     EXPECT_EQ(chunk[30], 0);
     EXPECT_EQ(chunk[31], 0);
+}
+
+// The stored stream of every frame of a movie, in file order.
+std::vector<std::vector<uint8_t>> StoredFrames(const std::string& path)
+{
+    std::vector<std::vector<uint8_t>> frames;
+    AVI2 avi(path.c_str(), AVI2::ModeRead);
+    if (avi.ReadStructure() == 0)
+        return frames;
+    for (uint32_t i = 0;; ++i) {
+        uint32_t size = 0;
+        int32_t flags = 0;
+        if (avi.ReadChunk(1, 0, i, nullptr, 0, &size, &flags) == 0)
+            return frames;
+        std::vector<uint8_t> bytes(size);
+        if (avi.ReadChunk(1, 0, i, bytes.data(), size, &size, &flags) == 0)
+            return frames;
+        frames.push_back(std::move(bytes));
+    }
+}
+
+TEST(AviOutput, EachMotionJpegFrameIsTheStreamOfAWriterThatEncodedNothingBefore)
+{
+    // A busy picture (a long stream) and plain ones (short streams), in an
+    // order where each frame is compressed by a compressor and into bytes an
+    // earlier frame left, some while earlier frames are still held.
+    static constexpr int32_t Side = 64;
+    const auto picture = [](uint32_t seed, bool busy) {
+        auto bitmap = std::make_shared<Bitmap>(Side, Side, 24);
+        for (int32_t y = 0; y < Side; ++y)
+            for (int32_t x = 0; x < 3 * Side; ++x) {
+                seed = seed * 1103515245u + 12345u;
+                bitmap->row(y)[x] = busy ? static_cast<uint8_t>(seed >> 16) : static_cast<uint8_t>(seed % 7 + x / 3);
+            }
+        return bitmap;
+    };
+    const std::vector<std::shared_ptr<Bitmap>> pictures = {picture(1, true), picture(2, false), picture(3, false),
+                                                           picture(4, true), picture(5, false)};
+    testing_support::TempDir dir;
+    const auto settings = [&](const char* name) {
+        AviWriterSettings s;
+        s.path = (dir / name).string();
+        s.width = Side;
+        s.height = Side;
+        s.avi2 = true;
+        return s;
+    };
+    std::string error;
+    MjpegAviWriter reused(settings("reused.avi"));
+    reused.Prepare(static_cast<int64_t>(pictures.size()), "");
+    ASSERT_TRUE(reused.Open(error)) << error;
+    std::vector<std::unique_ptr<EncodedFrame>> held;
+    // Two held at once, then each let go before the next is encoded.
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        held.push_back(reused.Encode(*pictures[i], static_cast<int32_t>(i), static_cast<int32_t>(i), error));
+        ASSERT_TRUE(held.back()) << i << error;
+        if (i == 0)
+            continue;
+        for (auto& frame : held)
+            ASSERT_EQ(reused.Commit(*frame, error), CommitResult::Done) << i << error;
+        held.clear();
+    }
+    ASSERT_TRUE(reused.Close());
+
+    MjpegAviWriter fresh(settings("fresh.avi"));
+    fresh.Prepare(static_cast<int64_t>(pictures.size()), "");
+    ASSERT_TRUE(fresh.Open(error)) << error;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const MjpegAviWriter alone(settings("unused.avi"));
+        const auto frame = alone.Encode(*pictures[i], static_cast<int32_t>(i), static_cast<int32_t>(i), error);
+        ASSERT_TRUE(frame) << i << error;
+        ASSERT_EQ(fresh.Commit(*frame, error), CommitResult::Done) << i << error;
+    }
+    ASSERT_TRUE(fresh.Close());
+
+    const auto got = StoredFrames(settings("reused.avi").path);
+    const auto want = StoredFrames(settings("fresh.avi").path);
+    ASSERT_EQ(want.size(), pictures.size());
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].size(), want[i].size()) << "frame " << i;
+        EXPECT_TRUE(got[i] == want[i]) << "frame " << i << " differs from its stream encoded alone";
+    }
+    EXPECT_GT(want[0].size(), want[1].size()) << "the busy picture should make the longer stream";
 }
 
 // ---- Refusals and stops ----

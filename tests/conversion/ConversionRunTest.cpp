@@ -674,6 +674,32 @@ TEST_P(ConversionRunWorkersTest, JpegFilesMatchTheOneThreadRunByteForByte)
     EXPECT_EQ(Files().size(), 86u);
 }
 
+struct InFlightCase {
+    const char* name;
+    unsigned workers;
+    int32_t width, height;
+    size_t frames;
+};
+
+// A picture of 24-bit rows this many bytes big, 1024 pixels wide.
+constexpr int32_t RowsFor(size_t bytes) { return static_cast<int32_t>(bytes / (3 * 1024)); }
+
+TEST(FramesInFlight, FourPerWorkerUnlessThePicturesPassTheBoundNeverUnderTwo)
+{
+    const InFlightCase cases[] = {
+        {"one worker", 1, 1024, 1024, 4},
+        {"eight workers", 8, 1024, 1024, 32},
+        {"no worker count counts one", 0, 1024, 1024, 4},
+        {"no size yet", 8, 0, 0, 32},
+        {"the bound holds three per worker", 8, 1024, RowsFor(kInFlightBytes / 24), 24},
+        {"the bound holds one per worker", 8, 1024, RowsFor(kInFlightBytes / 8), 16},
+        {"a picture larger than the bound", 8, 1 << 16, 1 << 16, 16},
+        {"the largest picture", 2, INT32_MAX, INT32_MAX, 4},
+    };
+    for (const InFlightCase& c : cases)
+        EXPECT_EQ(FramesInFlight(c.workers, c.width, c.height), c.frames) << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Pools, ConversionRunWorkersTest,
                          ::testing::Values(WorkerCase {"one worker", 1, 0}, WorkerCase {"two workers", 2, 0},
                                            WorkerCase {"eight workers", 8, 0},

@@ -1,7 +1,9 @@
 // The rows shape the readers of one conversion share: learned by one read,
 // the others wait for it instead of each reading the slow way, and a read
 // that failed leaves the next reader to learn it. And the frames of the
-// share's pool: those still held when the share goes stay whole.
+// share's pool: mapped as soon as the shape is known, as many as the pool
+// keeps or fit its bound, and those still held when the share goes stay
+// whole.
 
 #include "recdoc/FrameReadShare.h"
 
@@ -66,6 +68,59 @@ TEST(FrameReadShare, ManyReadersAtOnceReadOnce)
     for (const FrameRowsShape& rows : shapes)
         EXPECT_EQ(rows, (FrameRowsShape{1024, 1024, 24}));
 }
+
+// How a share learns its shape: given at once, from a reader's first
+// frame, or not at all.
+enum class Learns { Given, ByRead, ReadFails };
+
+struct MappedCase {
+    const char* name;
+    size_t frames;
+    FrameRowsShape shape;
+    Learns learns;
+    size_t mapped; // free frames of the shape in the pool before any read
+};
+
+class FrameReadShareMaps : public testing::TestWithParam<MappedCase> {};
+
+TEST_P(FrameReadShareMaps, TheFramesOfTheShapeBeforeTheReadsNeedThem)
+{
+    const MappedCase& c = GetParam();
+    FrameReadShare share(c.frames, c.learns == Learns::Given ? std::optional(c.shape) : std::nullopt);
+    FrameRowsShape rows;
+    share.Seed(rows, [&] {
+        rows = c.shape;
+        return c.learns != Learns::ReadFails;
+    });
+    const std::shared_ptr<FramePool>& pool = share.Pool();
+    EXPECT_EQ(pool->InUse(), 0u) << "a mapped frame was kept out of the pool";
+    // Each mapped frame is handed out as it is, of the shape, before any
+    // frame the pool would have to make.
+    std::vector<std::shared_ptr<Bitmap>> taken;
+    for (size_t i = 0; i < c.mapped; ++i) {
+        taken.push_back(pool->Acquire(c.shape.width, c.shape.height, c.shape.bits));
+        ASSERT_TRUE(taken.back()) << i;
+        EXPECT_EQ(taken.back()->bitCount(), c.shape.bits);
+    }
+    taken.clear();
+    EXPECT_EQ(pool->ReleaseFree(), c.mapped);
+}
+
+constexpr FrameRowsShape kColour{1024, 1024, 24};
+// A frame a little over a quarter of the bound: three of them fit.
+constexpr FrameRowsShape kLarge{8192, 2731, 24};
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, FrameReadShareMaps,
+    testing::Values(MappedCase{"GivenShapeMapsThePoolsFrames", 12, kColour, Learns::Given, 12},
+                    MappedCase{"LearnedShapeMapsThePoolsFrames", 12, kColour, Learns::ByRead, 12},
+                    MappedCase{"FailedReadMapsNothing", 12, kColour, Learns::ReadFails, 0},
+                    MappedCase{"GreyFrames", 5, FrameRowsShape{32, 7, 8}, Learns::ByRead, 5},
+                    // Their padding would be written, every page of them touched.
+                    MappedCase{"PaddedRowsMapNothing", 5, FrameRowsShape{33, 7, 8}, Learns::Given, 0},
+                    MappedCase{"LargeFramesOnlyAsManyAsTheBoundHolds", 12, kLarge, Learns::Given, 3},
+                    MappedCase{"NoWidthMapsNothing", 12, FrameRowsShape{0, 1024, 24}, Learns::Given, 0}),
+    [](const testing::TestParamInfo<MappedCase>& info) { return std::string(info.param.name); });
 
 TEST(FrameReadShare, FramesHeldPastTheShareStayWhole)
 {

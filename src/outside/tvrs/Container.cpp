@@ -108,6 +108,27 @@ void ContainerReader::Close()
     fileSize_ = 0;
 }
 
+void ContainerReader::OpenCopyOf(const ContainerReader& other)
+{
+    Close();
+    if (!other.IsOpen())
+        Fail(kErrFileOpen, "no file open to share");
+    // Frames are read at their offsets (pread), never through the shared
+    // file position, so both readers use one open file side by side.
+    const int fd = ::fcntl(other.fd_, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        Fail(kErrFileOpen, "cannot share " + other.path_, errno);
+    try {
+        data_ = other.data_;
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    fd_ = fd;
+    path_ = other.path_;
+    fileSize_ = other.fileSize_;
+}
+
 void ContainerReader::Open(const std::string& path, bool checkCrc)
 {
     Close();

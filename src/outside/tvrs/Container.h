@@ -47,6 +47,11 @@ public:
     // no magic 6, unknown version 5, damaged sections 8, checksum 4 when
     // checkCrc, counts or offsets that do not fit the file 205).
     void Open(const std::string& path, bool checkCrc);
+    // The file `other` has open, as it read it: the same open file, whatever
+    // stands at its path now, and a copy of what it decoded, without reading
+    // or checking the sections again. Throws ConverterError (file open 1)
+    // when `other` has none open or its descriptor cannot be shared.
+    void OpenCopyOf(const ContainerReader& other);
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
 

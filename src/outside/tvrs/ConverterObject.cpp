@@ -332,6 +332,11 @@ void ConverterObject::OpenFile(const std::string& path, int16_t mode)
             throw ConverterError(ErrorKind::Utility, kErrTag, 0, "the part belongs to another recording");
         }
     }
+    Opened(mode);
+}
+
+void ConverterObject::Opened(int16_t mode)
+{
     openMode_ = mode;
     currentBlock_ = Rec().blocks.front().number;
     selected_ = -1;
@@ -345,7 +350,6 @@ void ConverterObject::OpenFile(const std::string& path, int16_t mode)
 std::shared_ptr<ConverterObject> ConverterObject::CloneForReading() const
 {
     auto clone = std::make_shared<ConverterObject>();
-    // The values first: the open reads some of them (the CRC check).
     clone->values_ = values_;
     clone->settings_ = settings_;
     clone->converterMode_ = converterMode_;
@@ -354,7 +358,11 @@ std::shared_ptr<ConverterObject> ConverterObject::CloneForReading() const
     clone->awbY_ = awbY_;
     clone->awbW_ = awbW_;
     clone->awbH_ = awbH_;
-    clone->OpenFile(reader_.Path(), 0);
+    // The file this object checked when it opened it: the workers of a
+    // conversion each take a copy, which need not read and check its
+    // sections once more while the others wait.
+    clone->reader_.OpenCopyOf(reader_);
+    clone->Opened(0);
     clone->currentBlock_ = currentBlock_;
     clone->selected_ = selected_;
     clone->positionData_ = positionData_;

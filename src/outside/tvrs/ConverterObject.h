@@ -44,6 +44,8 @@ private:
 
     // State helpers; all run under mutex_.
     void OpenFile(const std::string& path, int16_t mode);
+    // The state of a file the reader has just opened in `mode`.
+    void Opened(int16_t mode);
     void CloseFile();
     void RequireOpen() const;
     const Recording& Rec() const { return reader_.Data(); }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <thread>
 
 using namespace tvrs;
@@ -398,6 +399,48 @@ TEST_F(ConverterObjectTest, CloneForReadingKeepsTheSettingsAndSelectsOnItsOwn)
     EXPECT_EQ(read(*object_), frame3);
     ASSERT_EQ(Call(116, DISPATCH_METHOD, {Variant(int32_t{1}), Variant(int32_t{5})}), com::S_OK);
     EXPECT_EQ(read(*object_), frame5);
+}
+
+// A copy for reading reads the file the object has open, as the object
+// read it: a recording written over its name meanwhile (another take, other
+// frames) or a name gone changes nothing of what the copy reads. Without a
+// file open there is nothing to copy.
+TEST_F(ConverterObjectTest, CloneForReadingReadsTheFileTheObjectHasOpen)
+{
+    const size_t size = MaxFrameBufferSize(options_.width, options_.height);
+    const auto read = [&](com::IDispatch& from) {
+        std::vector<std::byte> packed(size);
+        std::vector<Variant> args{Variant(std::span<std::byte>(packed))};
+        EXPECT_EQ(from.Invoke(66, DISPATCH_METHOD, args, nullptr, nullptr), com::S_OK);
+        return packed;
+    };
+    Variant none;
+    EXPECT_NE(Call(kCloneForReadingDispid, DISPATCH_METHOD, {}, &none), com::S_OK);
+
+    Open(path_);
+    ASSERT_EQ(Call(116, DISPATCH_METHOD, {Variant(int32_t{1}), Variant(int32_t{3})}), com::S_OK);
+    const std::vector<std::byte> frame3 = read(*object_);
+    for (const bool replaced : {true, false}) {
+        SCOPED_TRACE(replaced ? "written over" : "removed");
+        if (replaced) {
+            tvrsfix::Options other = options_;
+            other.blockFrames = {4};
+            other.width = options_.width / 2;
+            const std::string elsewhere = (dir_ / "other.tvr").string();
+            ASSERT_FALSE(tvrsfix::WriteRecording(elsewhere, other).empty());
+            std::filesystem::rename(elsewhere, path_);
+        } else {
+            std::filesystem::remove(path_);
+        }
+        Variant made;
+        ASSERT_EQ(Call(kCloneForReadingDispid, DISPATCH_METHOD, {}, &made), com::S_OK);
+        const std::shared_ptr<com::IDispatch> clone = made.Dispatch();
+        ASSERT_NE(clone, nullptr);
+        EXPECT_EQ(read(*clone), frame3);
+        // The object's recording has a block 1 (frames -8 to 7); the other has none.
+        std::vector<Variant> select{Variant(int32_t{1}), Variant(int32_t{7})};
+        EXPECT_EQ(clone->Invoke(116, DISPATCH_METHOD, select, nullptr, nullptr), com::S_OK);
+    }
 }
 
 // Rows read straight into a bitmap are the rendered packed bitmap turned

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cstdint>
@@ -52,18 +53,36 @@ QImage Pattern(Placed& p)
 
 TEST(PageSafeDraw, GivesThePaintersPixels)
 {
+    // systemClip: the part of the window being painted, as a window's
+    // repaint sets it (empty: all of it); painterClip: a clip of the
+    // painter's own (null: none).
     const struct {
         const char* what;
         int sourcePhase, targetPhase, targetWidth;
         QPoint translate;
         QRect target, source;
+        QRegion systemClip;
+        QRect painterClip;
+        qreal opacity;
     } cases[] = {
-        {"whole frame, target 16 bytes ahead", 0, 16, 64, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48}},
-        {"whole frame, same phase", 0, 0, 64, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48}},
-        {"a part, translated, wider target", 0, 40, 100, {3, 5}, {2, 1, 30, 20}, {10, 7, 30, 20}},
-        {"a part, source ahead of the target", 48, 16, 80, {0, 0}, {5, 5, 40, 30}, {1, 2, 40, 30}},
-        {"reaching past the target: the painter clips", 0, 16, 64, {20, 20}, {0, 0, 64, 48}, {0, 0, 64, 48}},
-        {"scaled: the painter's own draw", 0, 16, 128, {0, 0}, {0, 0, 128, 96}, {0, 0, 64, 48}},
+        {"whole frame, target 16 bytes ahead", 0, 16, 64, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48}, {}, {}, 1.0},
+        {"whole frame, same phase", 0, 0, 64, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48}, {}, {}, 1.0},
+        {"a part, translated, wider target", 0, 40, 100, {3, 5}, {2, 1, 30, 20}, {10, 7, 30, 20}, {}, {}, 1.0},
+        {"a part, source ahead of the target", 48, 16, 80, {0, 0}, {5, 5, 40, 30}, {1, 2, 40, 30}, {}, {}, 1.0},
+        {"reaching past the target: the painter clips", 0, 16, 64, {20, 20}, {0, 0, 64, 48}, {0, 0, 64, 48}, {}, {}, 1.0},
+        {"reaching past the target on the left and top", 0, 16, 64, {-5, -7}, {0, 0, 64, 48}, {0, 0, 64, 48}, {}, {}, 1.0},
+        {"scaled: the painter's own draw", 0, 16, 128, {0, 0}, {0, 0, 128, 96}, {0, 0, 64, 48}, {}, {}, 1.0},
+        // Target rows 1028 bytes long against source rows of 256: the
+        // distance moves from row to row, in and out of the slow ones.
+        {"rows at changing distances", 0, 16, 257, {0, 0}, {1, 0, 64, 48}, {0, 0, 64, 48}, {}, {}, 1.0},
+        {"a repaint of part of the window", 0, 16, 64, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48},
+         QRegion(4, 3, 20, 10) + QRegion(30, 20, 34, 60), {}, 1.0},
+        {"a repaint clip wider than the draw, translated", 0, 16, 100, {6, 2}, {0, 0, 64, 48}, {0, 0, 64, 48},
+         QRegion(0, 0, 100, 30), {}, 1.0},
+        {"a repaint clip beside the draw", 0, 16, 100, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48},
+         QRegion(70, 0, 30, 100), {}, 1.0},
+        {"a clip of the painter's own", 0, 16, 64, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48}, {}, {5, 5, 30, 30}, 1.0},
+        {"half opacity", 0, 16, 64, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48}, {}, {}, 0.5},
     };
     for (const auto& c : cases) {
         Placed source(64, 48, 64 * 4, c.sourcePhase, QImage::Format_RGB32);
@@ -72,18 +91,49 @@ TEST(PageSafeDraw, GivesThePaintersPixels)
         Placed actual(c.targetWidth, 100, c.targetWidth * 4, c.targetPhase, QImage::Format_ARGB32_Premultiplied);
         expected.image.fill(Qt::darkGray);
         actual.image.fill(Qt::darkGray);
-        {
-            QPainter painter(&expected.image);
-            painter.translate(c.translate);
-            painter.drawImage(c.target, image, c.source);
-        }
-        {
-            QPainter painter(&actual.image);
-            painter.translate(c.translate);
-            ui::DrawImagePageSafe(painter, c.target, image, c.source);
-        }
+        const auto draw = [&](QImage& onto, bool pageSafe) {
+            // A window's repaint sets its clip before the painter begins
+            // and takes it away after it ends.
+            onto.paintEngine()->setSystemClip(c.systemClip);
+            {
+                QPainter painter(&onto);
+                painter.translate(c.translate);
+                if (!c.painterClip.isNull())
+                    painter.setClipRect(c.painterClip);
+                painter.setOpacity(c.opacity);
+                if (pageSafe)
+                    ui::DrawImagePageSafe(painter, c.target, image, c.source);
+                else
+                    painter.drawImage(c.target, image, c.source);
+            }
+            onto.paintEngine()->setSystemClip(QRegion());
+        };
+        draw(expected.image, false);
+        draw(actual.image, true);
         EXPECT_EQ(actual.image, expected.image) << c.what;
     }
+}
+
+// The rows copied by hand go into the image the painter paints, with no
+// copy of it made: a painter that goes on drawing sees them.
+TEST(PageSafeDraw, LaterDrawsOfThePainterLandOnTheRows)
+{
+    Placed source(64, 48, 64 * 4, 0, QImage::Format_RGB32);
+    const QImage image = Pattern(source);
+    Placed expected(64, 48, 64 * 4, 16, QImage::Format_RGB32);
+    Placed actual(64, 48, 64 * 4, 16, QImage::Format_RGB32);
+    for (auto* p : {&expected, &actual}) {
+        QPainter painter(&p->image);
+        if (p == &actual)
+            ui::DrawImagePageSafe(painter, {0, 0, 64, 48}, image, {0, 0, 64, 48});
+        else
+            painter.drawImage(QRect(0, 0, 64, 48), image, QRect(0, 0, 64, 48));
+        painter.setCompositionMode(QPainter::CompositionMode_Plus);
+        painter.fillRect(QRect(10, 10, 20, 20), QColor(20, 40, 60));
+    }
+    EXPECT_EQ(actual.image, expected.image);
+    const uint8_t* bits = actual.image.constBits();
+    EXPECT_TRUE(bits >= actual.bytes.data() && bits < actual.bytes.data() + actual.bytes.size());
 }
 
 } // namespace

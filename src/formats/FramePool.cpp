@@ -1,5 +1,7 @@
 #include "formats/FramePool.h"
 
+#include "formats/FreedFrameMemory.h"
+
 #include <algorithm>
 #include <mutex>
 #include <new>
@@ -90,7 +92,11 @@ size_t FramePool::ReleaseFree()
         std::lock_guard lock(core_->mutex);
         freed.swap(core_->free);
     }
-    return freed.size();
+    const size_t count = freed.size();
+    freed.clear();
+    if (count > 0)
+        GiveFreedFramesBack();
+    return count;
 }
 
 size_t FramePool::Capacity() const { return core_->capacity; }

@@ -70,6 +70,21 @@ TEST(FramePool, SizeAndDepthFollowTheRequest)
     }
 }
 
+// A frame asked for in one depth and then another, again and again (a view
+// painting the frames in 32 bits while a reader takes them in 24), stays
+// the same memory: nothing is freed and made again at each change.
+TEST(FramePool, AFrameAskedForInTwoDepthsInTurnKeepsItsMemory)
+{
+    FramePool pool(1);
+    const uint8_t* memory = pool.Acquire(256, 256, 32)->bits();
+    for (const int32_t bits : {24, 32, 24, 32}) {
+        const std::shared_ptr<Bitmap> frame = pool.Acquire(256, 256, bits);
+        ASSERT_TRUE(frame) << bits;
+        EXPECT_EQ(frame->bitCount(), bits);
+        EXPECT_EQ(frame->bits(), memory) << bits;
+    }
+}
+
 // A pool told to let go frees only what nobody holds; a frame held then
 // comes back to it as before.
 TEST(FramePool, ReleaseFreesOnlyTheFramesNobodyHolds)

@@ -1,7 +1,5 @@
 #include "formats/Bitmap.h"
 
-#include "formats/FreedFrameMemory.h"
-
 #include <cstring>
 #include <limits>
 #include <new>
@@ -12,10 +10,6 @@ namespace {
 // A DIB states its image size in 32 bits; larger bitmaps could not be handed
 // to any of the raw-buffer interfaces.
 constexpr int64_t maxImageBytes = std::numeric_limits<int32_t>::max();
-
-// Blocks this large are frames, whose memory a freed hole of the heap would
-// keep resident.
-constexpr size_t kFrameSizedBytes = size_t{1} << 20;
 
 int64_t imageBytes(int32_t width, int32_t height, int32_t bitCount)
 {
@@ -68,22 +62,10 @@ bool Bitmap::allocate(int32_t width, int32_t height, int32_t bitCount)
 
 bool Bitmap::allocateForOverwrite(int32_t width, int32_t height, int32_t bitCount)
 {
-    // The pixels' memory stays where it holds the new form: a pooled frame
-    // made over from one form to another and back is not freed and made
-    // again each time. Memory of a frame too small for it goes back to the
-    // system before the larger block is made.
-    decltype(pixels_) kept;
-    kept.swap(pixels_);
     *this = Bitmap();
     try {
         const size_t bytes = setLayout(width, height, bitCount);
-        kept.clear();
-        if (kept.capacity() < bytes && kept.capacity() >= kFrameSizedBytes) {
-            decltype(pixels_)().swap(kept);
-            GiveFreedFramesBack();
-        }
-        kept.resize(bytes);
-        pixels_.swap(kept);
+        pixels_.resize(bytes);
     } catch (const std::invalid_argument&) {
         *this = Bitmap();
         return false;

@@ -34,9 +34,7 @@ public:
     bool allocate(int32_t width, int32_t height, int32_t bitCount = 24);
     // The same for a caller that writes every pixel: the pixels are left as
     // the allocator gave them (only each row's padding is zeroed), so no
-    // pass goes over the memory before the caller's own. A bitmap made over
-    // keeps its pixels' memory where that is large enough, and holds its
-    // old pixels then.
+    // pass goes over the memory before the caller's own.
     bool allocateForOverwrite(int32_t width, int32_t height, int32_t bitCount = 24);
 
     // A bitmap from DIB rows stored bottom-up with the DIB stride; `size` is the

@@ -120,50 +120,6 @@ TEST(Bitmap, AllocationForOverwriteHasTheLayoutAndZeroPadding)
     }
 }
 
-// A bitmap made over in a form its memory holds keeps that memory (a pooled
-// frame going between two forms is not freed and made again each time),
-// and has the new form's layout and zero row padding all the same.
-TEST(Bitmap, MadeOverKeepsItsMemoryWhereItHoldsTheNewForm)
-{
-    struct Form {
-        int32_t width, height, bits;
-    };
-    struct Case {
-        const char* name;
-        Form first;
-        std::vector<Form> then;
-    };
-    const Case cases[] = {
-        {"a frame in 32 bits, then 24 and back", {1024, 1024, 32}, {{1024, 1024, 24}, {1024, 1024, 32}, {1024, 1024, 24}}},
-        {"a frame, then a smaller one with padding", {1024, 1024, 24}, {{1023, 700, 24}, {5, 3, 8}}},
-        {"a small bitmap, then a smaller one", {9, 9, 32}, {{3, 5, 24}, {9, 9, 32}}},
-    };
-    for (const Case& c : cases) {
-        Bitmap bmp;
-        ASSERT_TRUE(bmp.allocateForOverwrite(c.first.width, c.first.height, c.first.bits)) << c.name;
-        const uint8_t* memory = bmp.bits();
-        for (const Form& f : c.then) {
-            std::fill(bmp.bits(), bmp.bits() + bmp.byteSize(), uint8_t{0xA5});
-            ASSERT_TRUE(bmp.allocateForOverwrite(f.width, f.height, f.bits)) << c.name;
-            EXPECT_EQ(bmp.bits(), memory) << c.name << ", " << f.width << "x" << f.height << "x" << f.bits;
-            const Bitmap zeroed(f.width, f.height, f.bits);
-            EXPECT_EQ(bmp.stride(), zeroed.stride()) << c.name;
-            EXPECT_EQ(bmp.byteSize(), zeroed.byteSize()) << c.name;
-            const int32_t used = (f.width * f.bits + 7) / 8;
-            for (int32_t y = 0; y < f.height; ++y)
-                for (int32_t x = used; x < bmp.stride(); ++x)
-                    ASSERT_EQ(bmp.row(y)[x], 0) << c.name << ", row " << y << ", byte " << x;
-        }
-    }
-    // Grown beyond its memory it has the new layout in full.
-    Bitmap grown;
-    ASSERT_TRUE(grown.allocateForOverwrite(1024, 1024, 24));
-    ASSERT_TRUE(grown.allocateForOverwrite(1024, 1024, 32));
-    EXPECT_EQ(grown.byteSize(), size_t{4} << 20);
-    std::fill(grown.bits(), grown.bits() + grown.byteSize(), uint8_t{1});
-    EXPECT_EQ(grown.row(1023)[4095], 1);
-}
-
 TEST(Bitmap, AllocationForOverwriteRefusesWhatAZeroFilledOneRefuses)
 {
     struct Case {

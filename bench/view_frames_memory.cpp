@@ -27,6 +27,7 @@
 #include "outside/OutsideClasses.h"
 
 #include "BenchPlayback.h"
+#include "BenchResident.h"
 #include "BenchWidgetApp.h"
 
 #include <benchmark/benchmark.h>
@@ -37,14 +38,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <malloc.h>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <stdexcept>
-#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -132,14 +131,28 @@ public:
     std::vector<CBNLightDoc*> OpenDocuments() const override { return {}; }
 };
 
+// What a case of documents shown by the program's view needs: the widget
+// application, the movie and the program's players, for the case's length.
+struct ShownDocuments {
+    ShownDocuments()
+    {
+        EnsureWidgetApplication();
+        outside::RegisterOutsideClasses();
+        bench::MoviePath<kFrames>();
+        CBNLightDoc::SetPlayerFactory(&players);
+    }
+    ~ShownDocuments() { CBNLightDoc::SetPlayerFactory(nullptr); }
+    ShownDocuments(const ShownDocuments&) = delete;
+    ShownDocuments& operator=(const ShownDocuments&) = delete;
+
+    SteadyPlayerClock clock;
+    BNLightPlayerFactory players{clock};
+};
+
 void BM_FramesOfAShownDocument(benchmark::State& state)
 {
-    EnsureWidgetApplication();
-    outside::RegisterOutsideClasses();
+    const ShownDocuments setup;
     const std::string& path = bench::MoviePath<kFrames>();
-    SteadyPlayerClock clock;
-    BNLightPlayerFactory players(clock);
-    CBNLightDoc::SetPlayerFactory(&players);
     double stepped = 0;
     double played = 0;
     double steppedPeak = 0;
@@ -182,21 +195,11 @@ void BM_FramesOfAShownDocument(benchmark::State& state)
             doc.OnCloseDocument();
         }
     }
-    CBNLightDoc::SetPlayerFactory(nullptr);
     state.counters["stepped_frames"] = stepped;
     state.counters["played_frames"] = played;
     state.counters["stepped_peak_frames"] = steppedPeak;
     state.counters["played_peak_frames"] = playedPeak;
     state.counters["peak_frames"] = std::max(steppedPeak, playedPeak);
-}
-
-double ResidentBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
 }
 
 // Opens `count` of the movie, each in a view of its own in `window`, paints
@@ -239,13 +242,8 @@ void ShowAndStep(QWidget& window, int count, const std::function<void()>& opened
 
 void BM_FramesPerShownDocument(benchmark::State& state)
 {
-    EnsureWidgetApplication();
-    outside::RegisterOutsideClasses();
-    bench::MoviePath<kFrames>();
+    const ShownDocuments setup;
     const int count = static_cast<int>(state.range(0));
-    SteadyPlayerClock clock;
-    BNLightPlayerFactory players(clock);
-    CBNLightDoc::SetPlayerFactory(&players);
     double opened = 0;
     double openedBlocks = 0;
     double stepped = 0;
@@ -263,10 +261,10 @@ void BM_FramesPerShownDocument(benchmark::State& state)
         try {
             ShowAndStep(window, 1, [] {}, [] {});
             ::malloc_trim(0);
-            const double before = ResidentBytes();
+            const double before = bench::ResidentBytes();
             const double heldBefore = static_cast<double>(heldBytes.load());
             const auto perDocument = [&](double& frames, double& blocks) {
-                frames = (ResidentBytes() - before) / kFrameBytes / count;
+                frames = (bench::ResidentBytes() - before) / kFrameBytes / count;
                 blocks = (static_cast<double>(heldBytes.load()) - heldBefore) / kFrameBytes / count;
             };
             ShowAndStep(
@@ -277,7 +275,6 @@ void BM_FramesPerShownDocument(benchmark::State& state)
             break;
         }
     }
-    CBNLightDoc::SetPlayerFactory(nullptr);
     state.counters["opened_frames_per_document"] = opened;
     state.counters["opened_blocks_per_document"] = openedBlocks;
     state.counters["stepped_frames_per_document"] = stepped;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
+#include <QWidget>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -134,6 +136,68 @@ TEST(PageSafeDraw, LaterDrawsOfThePainterLandOnTheRows)
     EXPECT_EQ(actual.image, expected.image);
     const uint8_t* bits = actual.image.constBits();
     EXPECT_TRUE(bits >= actual.bytes.data() && bits < actual.bytes.data() + actual.bytes.size());
+}
+
+// Drawn by a widget into its window's pixels: the source is placed so that
+// its rows lie 16 bytes behind the target's (a slow distance), and an
+// overlay is drawn over it. What lands in the window, for a whole repaint
+// and for one of a part of it, is what the painter's own draw gives.
+class SlowDistanceWidget : public QWidget {
+public:
+    bool pageSafe = true;
+    bool slowSeen = false;
+    QImage landed; // the window's pixels under the widget after a paint
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QPaintEngine* engine = painter.paintEngine();
+        if (engine == nullptr || engine->paintDevice()->devType() != QInternal::Image)
+            return;
+        auto* window = static_cast<QImage*>(engine->paintDevice());
+        const QPoint at = painter.deviceTransform().map(QPoint(3, 2));
+        const uchar* row = window->constBits() + at.y() * window->bytesPerLine() + at.x() * 4;
+        const int phase = static_cast<int>((reinterpret_cast<uintptr_t>(row) % 4096 + 4096 - 16) % 4096);
+        Placed source(64, 48, static_cast<int>(window->bytesPerLine()), phase, QImage::Format_RGB32);
+        const QImage image = Pattern(source);
+        slowSeen = ui::IsSlowCopyDistance(ui::CopyDistanceMod4096(row, image.constBits()));
+        painter.fillRect(rect(), QColor(10, 20, 30));
+        if (pageSafe)
+            ui::DrawImagePageSafe(painter, {3, 2, 64, 48}, image, {0, 0, 64, 48});
+        else
+            painter.drawImage(QRect(3, 2, 64, 48), image, QRect(0, 0, 64, 48));
+        painter.setPen(Qt::yellow);
+        painter.drawLine(0, 0, width(), height());
+        const QPoint origin = painter.deviceTransform().map(QPoint(0, 0));
+        landed = window->copy(QRect(origin, size()));
+    }
+};
+
+TEST(PageSafeDraw, AWidgetsRepaintLandsInTheWindowAsThePaintersDraw)
+{
+    const QRect parts[] = {{0, 0, 80, 60}, {10, 8, 30, 20}, {60, 40, 20, 20}};
+    QImage got[3];
+    QImage expected[3];
+    for (const bool pageSafe : {true, false}) {
+        QWidget window;
+        window.resize(200, 150);
+        auto* widget = new SlowDistanceWidget;
+        widget->setParent(&window);
+        widget->setGeometry(13, 9, 80, 60);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        widget->pageSafe = pageSafe;
+        for (int i = 0; i < 3; ++i) {
+            widget->landed = QImage();
+            widget->repaint(parts[i]);
+            ASSERT_FALSE(widget->landed.isNull()) << "no paint into the window's pixels";
+            EXPECT_TRUE(widget->slowSeen);
+            (pageSafe ? got : expected)[i] = widget->landed;
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(got[i], expected[i]) << "repaint of part " << i;
 }
 
 } // namespace

@@ -15,6 +15,9 @@ inline void EnsureWidgetApplication()
     static char* argv[] = {name, nullptr};
     if (QApplication::instance() == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static QApplication app(argc, argv);
+        // Never destroyed: torn down among the other statics at exit, after
+        // parts of Qt it needs, it crashed the program once the results
+        // were written.
+        new QApplication(argc, argv);
     }
 }

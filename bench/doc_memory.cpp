@@ -20,12 +20,11 @@
 #include "platform/app/MessageQueue.h"
 
 #include "BenchPlayback.h"
+#include "BenchResident.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <malloc.h>
-#include <unistd.h>
 
 namespace {
 
@@ -38,15 +37,6 @@ double AllocatedBytes()
     return static_cast<double>(info.uordblks) + static_cast<double>(info.hblkhd);
 }
 
-double ResidentBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
-}
-
 void Hold(benchmark::State& state, bool pipeline)
 {
     outside::RegisterOutsideClasses();
@@ -56,7 +46,7 @@ void Hold(benchmark::State& state, bool pipeline)
     constexpr double kPaintFrames = 4.0 / 3.0;
     for (auto _ : state) {
         ::malloc_trim(0);
-        const double before = ResidentBytes();
+        const double before = bench::ResidentBytes();
         const double allocatedBefore = AllocatedBytes();
         {
             CAviDoc doc;
@@ -80,7 +70,7 @@ void Hold(benchmark::State& state, bool pipeline)
                 doc.RemoveFrameReceiver(view);
                 doc.LoadFrame(BlockFrame(0, 0));
             }
-            const double grown = ResidentBytes() - before;
+            const double grown = bench::ResidentBytes() - before;
             beyond = grown / (3.0 * kSide * kSide) - 1.0;
             allocatedBeyond = (AllocatedBytes() - allocatedBefore) / (3.0 * kSide * kSide) - 1.0;
             doc.OnCloseDocument();

@@ -18,7 +18,7 @@ export QT_QPA_PLATFORM=offscreen
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/.config
-for b in conversion_doc player_rate layout_step doc_memory tvrs_read recorded_doc avi_doc_read jpeg_codec minimal_qt map_watch hostile_lists tone_pipeline image_view_paint doc_stepping report_layout_run; do
+for b in conversion_doc player_rate layout_step doc_memory tvrs_read recorded_doc avi_doc_read jpeg_codec minimal_qt map_watch hostile_lists tone_pipeline image_view_paint doc_stepping report_layout_run view_frames_memory; do
     [ -x "$bench/bench_$b" ] || { echo "missing $bench/bench_$b" >&2; exit 1; }
 done
 [ -x "$build/bin/VARIR" ] || { echo "missing $build/bin/VARIR" >&2; exit 1; }
@@ -47,6 +47,7 @@ for ((r = 1; r <= runs && ${REPARSE:-0} == 0; r++)); do
     gb image_view_paint 'ViewPaint32ActualSize|PlainCopy4MiB'
     gb doc_stepping 'StepPlain|FfmpegOneThread'
     gb report_layout_run 'JpegPages/writers:./ahead:1|JpegEncodeOnly' --benchmark_enable_random_interleaving=true
+    gb view_frames_memory 'FramesPerShownDocument'
     bash "$startup" "$build" 10 >"$out/startup.$r.txt" 2>&1
 done
 
@@ -133,6 +134,11 @@ for case, label in (("BM_MemoryTurnedAndToned/1", "turned and toned"), ("BM_Memo
     m = [c(find(load("doc_memory", r), case), "allocated_frames_beyond_shown") for r in R]
     res = [c(find(load("doc_memory", r), case), "frames_beyond_shown") for r in R]
     add(f"memory, {label}, painting view: allocated frames beyond shown (resident in anchor column)", m, res, m, "<= 5")
+for n in (1, 2, 4):
+    d = [find(load("view_frames_memory", r), f"BM_FramesPerShownDocument/documents:{n}") for r in R]
+    fr = [c(b, "stepped_frames_per_document") for b in d]
+    add(f"memory per document shown in a view, {n} open, stepped: resident frames (frame blocks in anchor column)",
+        fr, [c(b, "stepped_blocks_per_document") for b in d], fr, "<= 5")
 tv = [find(load("recorded_doc", r), "BM_DocumentLoadFrame/rgb24:0") for r in R]
 tp = [find(load("recorded_doc", r), "BM_BarePread/rgb24:0") for r in R]
 add("mono .tvr CTvrsDoc::LoadFrame vs bare pread", [ms(b) for b in tv], [ms(b) for b in tp], [div(ms(a), ms(b)) for a, b in zip(tv, tp)], "<= 1.5", " ms")

@@ -11,6 +11,15 @@
 // Counters: stepped_frames and played_frames (held at the end of each),
 // stepped_peak_frames and played_peak_frames (the most held at any moment
 // of each), peak_frames (the larger of the two); the aim is at most 5.
+// Beside it, BM_FramesPerShownDocument/N opens N of the movie, each in a
+// view of its own in one window, as the program's child windows share its
+// main one, and gives per document the growth of the process's resident
+// memory from before the opens (the window already shown, and one document
+// shown and closed before, for what only the first open loads) and the blocks
+// counted as above: opened_frames_per_document and
+// opened_blocks_per_document once each view has painted the first frame,
+// stepped_frames_per_document and stepped_blocks_per_document after each
+// document was stepped through its frames. The aim is at most 5 a document.
 
 #include "docview/BNLightPlayThread.h"
 #include "docview/ui/BNLightView.h"
@@ -18,6 +27,7 @@
 #include "outside/OutsideClasses.h"
 
 #include "BenchPlayback.h"
+#include "BenchResident.h"
 #include "BenchWidgetApp.h"
 
 #include <benchmark/benchmark.h>
@@ -28,9 +38,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <malloc.h>
+#include <memory>
 #include <mutex>
 #include <new>
+#include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -116,14 +131,28 @@ public:
     std::vector<CBNLightDoc*> OpenDocuments() const override { return {}; }
 };
 
+// What a case of documents shown by the program's view needs: the widget
+// application, the movie and the program's players, for the case's length.
+struct ShownDocuments {
+    ShownDocuments()
+    {
+        EnsureWidgetApplication();
+        outside::RegisterOutsideClasses();
+        bench::MoviePath<kFrames>();
+        CBNLightDoc::SetPlayerFactory(&players);
+    }
+    ~ShownDocuments() { CBNLightDoc::SetPlayerFactory(nullptr); }
+    ShownDocuments(const ShownDocuments&) = delete;
+    ShownDocuments& operator=(const ShownDocuments&) = delete;
+
+    SteadyPlayerClock clock;
+    BNLightPlayerFactory players{clock};
+};
+
 void BM_FramesOfAShownDocument(benchmark::State& state)
 {
-    EnsureWidgetApplication();
-    outside::RegisterOutsideClasses();
+    const ShownDocuments setup;
     const std::string& path = bench::MoviePath<kFrames>();
-    SteadyPlayerClock clock;
-    BNLightPlayerFactory players(clock);
-    CBNLightDoc::SetPlayerFactory(&players);
     double stepped = 0;
     double played = 0;
     double steppedPeak = 0;
@@ -166,7 +195,6 @@ void BM_FramesOfAShownDocument(benchmark::State& state)
             doc.OnCloseDocument();
         }
     }
-    CBNLightDoc::SetPlayerFactory(nullptr);
     state.counters["stepped_frames"] = stepped;
     state.counters["played_frames"] = played;
     state.counters["stepped_peak_frames"] = steppedPeak;
@@ -174,6 +202,86 @@ void BM_FramesOfAShownDocument(benchmark::State& state)
     state.counters["peak_frames"] = std::max(steppedPeak, playedPeak);
 }
 
+// Opens `count` of the movie, each in a view of its own in `window`, paints
+// the first frames and steps each document through its frames; `opened`
+// and `stepped` are called at those two points, the documents still open.
+void ShowAndStep(QWidget& window, int count, const std::function<void()>& opened,
+                 const std::function<void()>& stepped)
+{
+    constexpr int kViewSide = 1100;
+    std::vector<std::unique_ptr<CAviDoc>> docs;
+    std::vector<std::unique_ptr<Frame>> frames;
+    std::vector<std::unique_ptr<CBNLightView>> views;
+    for (int d = 0; d < count; ++d) {
+        docs.push_back(std::make_unique<CAviDoc>());
+        if (!docs.back()->OnOpenDocument(bench::MoviePath<kFrames>()))
+            throw std::runtime_error("the movie did not open");
+        frames.push_back(std::make_unique<Frame>());
+        views.push_back(
+            std::make_unique<CBNLightView>(docs.back().get(), frames.back().get(), ZoomViewSettings{}, &window));
+        views.back()->setGeometry((d % 2) * kViewSide, (d / 2 % 2) * kViewSide, kViewSide, kViewSide);
+        views.back()->show();
+        views.back()->OnInitialUpdate();
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    opened();
+    for (int n = 0; n < kFrames; ++n)
+        for (auto& doc : docs) {
+            doc->SetCurFrame(BlockFrame(0, n));
+            QCoreApplication::processEvents();
+        }
+    QCoreApplication::processEvents();
+    stepped();
+    views.clear();
+    for (auto& doc : docs) {
+        doc->StopPlayer();
+        doc->OnCloseDocument();
+    }
+}
+
+void BM_FramesPerShownDocument(benchmark::State& state)
+{
+    const ShownDocuments setup;
+    const int count = static_cast<int>(state.range(0));
+    double opened = 0;
+    double openedBlocks = 0;
+    double stepped = 0;
+    double steppedBlocks = 0;
+    for (auto _ : state) {
+        // The main window, shown before anything is counted: its pixels
+        // are the program's whatever it shows. One document shown and
+        // closed first loads what the first open loads once (the decoder,
+        // the file's pages, the fonts), and memory freed before is given
+        // back, so the documents cannot reuse it unseen.
+        QWidget window;
+        window.resize(2200, 2200);
+        window.show();
+        QCoreApplication::processEvents();
+        try {
+            ShowAndStep(window, 1, [] {}, [] {});
+            ::malloc_trim(0);
+            const double before = bench::ResidentBytes();
+            const double heldBefore = static_cast<double>(heldBytes.load());
+            const auto perDocument = [&](double& frames, double& blocks) {
+                frames = (bench::ResidentBytes() - before) / kFrameBytes / count;
+                blocks = (static_cast<double>(heldBytes.load()) - heldBefore) / kFrameBytes / count;
+            };
+            ShowAndStep(
+                window, count, [&] { perDocument(opened, openedBlocks); },
+                [&] { perDocument(stepped, steppedBlocks); });
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+    }
+    state.counters["opened_frames_per_document"] = opened;
+    state.counters["opened_blocks_per_document"] = openedBlocks;
+    state.counters["stepped_frames_per_document"] = stepped;
+    state.counters["stepped_blocks_per_document"] = steppedBlocks;
+}
+
 BENCHMARK(BM_FramesOfAShownDocument)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FramesPerShownDocument)->ArgName("documents")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

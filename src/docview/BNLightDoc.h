@@ -384,9 +384,9 @@ public:
     // told as well. A receiver that `paints` draws the pictures on screen:
     // while one is there every picture is published with its paint format
     // (ShownPicture::paint), made where it loads; while none is, no picture
-    // is converted. The first painter to come to a picture without its paint
-    // format gets it made now (on the caller's thread, once) and published
-    // in its place. Any thread.
+    // is converted. A painter that comes to a picture without its paint
+    // format draws that picture as it is: no copy of it is held beside the
+    // frame; the next picture comes in its format. Any thread.
     void AddFrameReceiver(std::shared_ptr<ui::FrameChangedSignal> receiver, bool pacesPlayer, bool paints = false);
     void RemoveFrameReceiver(const std::shared_ptr<ui::FrameChangedSignal>& receiver);
     size_t FrameReceiverCount() const;
@@ -729,9 +729,6 @@ private:
     std::shared_ptr<ShownPicture> MakePicture(std::shared_ptr<const Bitmap> source, const BlockFrame& position,
                                               double milliseconds, MadePaint made = {}, bool readAgain = false) const;
     void Publish(std::shared_ptr<ShownPicture> next);
-    // The shown picture again with its paint format, for a painter that came
-    // to one without; nothing when a newer picture was published meanwhile.
-    void PublishPaintFormat();
     // The pictures in the views' format: the shown one, the one being made,
     // and one a view may still be painting.
     mutable FramePool paintPool{3};

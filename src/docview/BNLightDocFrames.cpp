@@ -143,24 +143,6 @@ void CBNLightDoc::Publish(std::shared_ptr<ShownPicture> next)
         remadePool->ReleaseFree();
 }
 
-void CBNLightDoc::PublishPaintFormat()
-{
-    ShownPicturePtr shown;
-    {
-        std::lock_guard lock(imageLock);
-        shown = picture;
-    }
-    if (!shown || !shown->image || shown->paint)
-        return;
-    auto next = std::make_shared<ShownPicture>(*shown);
-    next->paint = PaintFormatOf(next->image, paintPool);
-    std::lock_guard lock(imageLock);
-    // The same picture, in one more format: it keeps its number. A picture
-    // published meanwhile came after the painter, with its own paint format.
-    if (picture == shown)
-        picture = std::move(next);
-}
-
 void CBNLightDoc::SetBitmap(std::shared_ptr<const Bitmap> bitmap) { SetBitmapAndPaint(std::move(bitmap), nullptr); }
 
 void CBNLightDoc::SetReadFrame(std::shared_ptr<const Bitmap> frame)
@@ -331,11 +313,11 @@ void CBNLightDoc::AddFrameReceiver(std::shared_ptr<ui::FrameChangedSignal> recei
     }
     if (!paints)
         return;
-    {
-        std::lock_guard lock(imageLock);
-        ++paintingReceivers;
-    }
-    PublishPaintFormat();
+    // No copy of the picture shown is made for the painter: it draws the
+    // picture as it is until the next frame, which comes in its format.
+    // A copy made now would stay held beside the frame until then.
+    std::lock_guard lock(imageLock);
+    ++paintingReceivers;
 }
 
 void CBNLightDoc::RemoveFrameReceiver(const std::shared_ptr<ui::FrameChangedSignal>& receiver)

@@ -2,9 +2,30 @@
 
 #include <algorithm>
 #include <mutex>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <new>
 #include <stdexcept>
 #include <vector>
+
+namespace {
+
+// A frame is megabytes. One freed stays a hole of the heap, resident, where
+// a larger frame does not fit (and frames made on other threads come from
+// heaps of their own), so every document whose frames grew once (into the
+// views' 32 bits) held a frame more for good. Frames let go for good, or
+// grown out of, give their memory back to the system at once.
+constexpr size_t kFrameSizedBytes = size_t{1} << 20;
+
+void GiveFreedFramesBack()
+{
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 struct FramePool::Core {
     explicit Core(size_t n) : capacity(std::max<size_t>(n, 1)) {}
@@ -55,6 +76,11 @@ std::shared_ptr<Bitmap> FramePool::Acquire(int32_t width, int32_t height, int32_
                       bitmap->bitCount() == bitCount;
     bool ok = fits;
     if (!fits) {
+        const int64_t needed = static_cast<int64_t>(Bitmap::strideFor(width, bitCount)) * std::max(height, 0);
+        if (bitmap && bitmap->byteSize() >= kFrameSizedBytes && static_cast<int64_t>(bitmap->byteSize()) < needed) {
+            *bitmap = Bitmap();
+            GiveFreedFramesBack();
+        }
         if (!bitmap) {
             try {
                 bitmap = std::make_unique<Bitmap>();
@@ -90,7 +116,11 @@ size_t FramePool::ReleaseFree()
         std::lock_guard lock(core_->mutex);
         freed.swap(core_->free);
     }
-    return freed.size();
+    const size_t count = freed.size();
+    freed.clear();
+    if (count > 0)
+        GiveFreedFramesBack();
+    return count;
 }
 
 size_t FramePool::Capacity() const { return core_->capacity; }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -67,6 +69,23 @@ TEST(FramePool, SizeAndDepthFollowTheRequest)
         frame.reset();
         // A refused request gives its place back.
         EXPECT_EQ(pool.InUse(), 0u) << c.name;
+    }
+}
+
+// A frame-sized bitmap grown out of (its memory given back first) comes
+// with the new layout in full, and so does one made smaller again.
+TEST(FramePool, AFrameGrownOutOfHasTheNewLayoutInFull)
+{
+    FramePool pool(1);
+    pool.Acquire(1024, 1024, 24).reset();
+    for (const int32_t bits : {32, 24, 32}) {
+        const std::shared_ptr<Bitmap> frame = pool.Acquire(1024, 1024, bits);
+        ASSERT_TRUE(frame) << bits;
+        EXPECT_EQ(frame->bitCount(), bits);
+        ASSERT_EQ(frame->byteSize(), static_cast<size_t>(1024) * 1024 * bits / 8);
+        // Every byte can be written (an address checker sees any short block).
+        std::fill(frame->bits(), frame->bits() + frame->byteSize(), uint8_t{7});
+        EXPECT_EQ(frame->row(1023)[1024 * bits / 8 - 1], 7);
     }
 }
 

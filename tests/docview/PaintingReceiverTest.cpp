@@ -1,7 +1,8 @@
 // The paint format of a document's pictures is made while a receiver paints
-// them, and only then: a painter that comes later gets the picture shown in
-// its format at once, also when it comes while a frame is being made; a kind
-// that made the paint format itself has it published as it is.
+// them, and only then: a painter that comes later gets no copy of the
+// picture shown (it draws that one as it is) and the next frame in its
+// format, also when it comes while a frame is being made; a kind that made
+// the paint format itself has it published as it is.
 
 #include "docview/DocTestKinds.h"
 #include "platform/app/MessageQueue.h"
@@ -48,6 +49,7 @@ public:
     bool pipelineMakesNewImage = false;
     mutable std::function<void()> whilePipelineRuns;
 
+    using CBNLightDoc::PaintPool;
     using CBNLightDoc::SetBitmapAndPaint;
 
 protected:
@@ -74,7 +76,7 @@ TEST(PaintingReceiverTest, NothingIsConvertedWhileNoReceiverPaints)
     EXPECT_FALSE(doc.HasPaintingReceiver());
 }
 
-TEST(PaintingReceiverTest, APainterThatComesAfterTheFramesGetsTheShownPictureInItsFormat)
+TEST(PaintingReceiverTest, APainterThatComesAfterTheFramesGetsTheNextFrameInItsFormat)
 {
     PaintDoc doc;
     doc.LoadFrame({0, 4});
@@ -84,13 +86,12 @@ TEST(PaintingReceiverTest, APainterThatComesAfterTheFramesGetsTheShownPictureInI
     const auto painter = Receiver();
     doc.AddFrameReceiver(painter, /*pacesPlayer=*/true, /*paints=*/true);
     EXPECT_TRUE(doc.HasPaintingReceiver());
+    // The picture shown stays as it was, with no copy beside it: the
+    // painter draws it so until the next frame.
     const ShownPicturePtr shown = doc.GetShownPicture();
-    ASSERT_TRUE(shown->paint);
-    EXPECT_TRUE(IsPaintFormatOf(*shown->paint, *shown->image));
-    // The same picture, in one more format.
-    EXPECT_EQ(shown->image, before->image);
-    EXPECT_EQ(shown->position, BlockFrame(0, 4));
-    EXPECT_EQ(shown->sequence, before->sequence);
+    EXPECT_EQ(shown, before);
+    EXPECT_EQ(shown->paint, nullptr);
+    EXPECT_EQ(doc.PaintPool().InUse(), 0u);
 
     // Every frame loaded while it paints comes in its format, a refresh too.
     doc.frame = Numbered(40, 30, 9);

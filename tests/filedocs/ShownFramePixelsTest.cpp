@@ -90,22 +90,25 @@ TEST_P(ShownFramePixelsTest, PaintedAndReadPicturesAreTheDecodedFrame)
     }
 }
 
-// The copy of the picture made for a view when it came is not kept once the
-// frames come in the views' format themselves: the document holds no frame
-// of memory for a copy it never makes again.
+// A view that comes to a picture gets no copy of it: it draws the picture
+// as it is, and the frames come in the views' format from the next on. The
+// document holds no frame of memory for a copy that would be let go at the
+// next frame.
 struct PaintPoolDoc : CAviDoc {
     using CAviDoc::PaintPool;
 };
 
-TEST_P(ShownFramePixelsTest, TheViewsFirstCopyIsNotKeptOnceFramesComeInItsFormat)
+TEST_P(ShownFramePixelsTest, AViewGetsNoCopyOfThePictureShownWhenItCame)
 {
     testing_support::TempDir dir;
     const std::string path = avitest::WriteSource(dir, GetParam(), kWidth, kHeight, kFrames);
     Opened<PaintPoolDoc> shown;
     ASSERT_TRUE(shown.Open(path));
     shown.doc->SetCurFrame(BlockFrame{0, 0});
+    const ShownPicturePtr before = shown.doc->GetShownPicture();
     shown.AddPaintingView();
-    ASSERT_TRUE(shown.doc->GetShownPicture()->paint);
+    EXPECT_EQ(shown.doc->GetShownPicture(), before);
+    EXPECT_EQ(shown.doc->PaintPool().InUse(), 0u);
     shown.doc->SetCurFrame(BlockFrame{0, 1});
     const ShownPicturePtr picture = shown.doc->GetShownPicture();
     ASSERT_TRUE(picture->paintAsRead);

@@ -1,15 +1,15 @@
 #include "platform/ui/PageSafeDraw.h"
 
 #include <QPaintEngine>
+#include <QRegion>
 #include <QTransform>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <memory>
-#include <new>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 namespace ui {
@@ -24,6 +24,10 @@ bool Is32Bit(QImage::Format f)
     return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
 }
 
+// Targets the painter fills from an opaque 32-bit image by copying its bytes
+// as they are: the copy below gives the very pixels the painter would.
+bool TakesPlainCopy(QImage::Format f) { return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied; }
+
 // The target image a raster painter draws into, or null.
 QImage* RasterTarget(QPainter& painter)
 {
@@ -36,41 +40,64 @@ QImage* RasterTarget(QPainter& painter)
     return static_cast<QImage*>(device);
 }
 
-// A buffer of the UI thread, reused from paint to paint, whose start can be
-// put at any distance from a page.
-struct Staging {
-    std::unique_ptr<std::byte[]> bytes;
-    size_t size = 0;
-
-    std::byte* At(size_t needed, uintptr_t phase)
-    {
-        const size_t want = needed + 2 * kPage;
-        if (size < want) {
-            bytes.reset(new (std::nothrow) std::byte[want]);
-            size = bytes ? want : 0;
-            if (!bytes)
-                return nullptr;
-        }
-        const uintptr_t base = reinterpret_cast<uintptr_t>(bytes.get());
-        const uintptr_t aligned = (base + kPage - 1) & ~(kPage - 1);
-        return reinterpret_cast<std::byte*>(aligned + phase);
-    }
-};
-
-// A row copy that stays fast at a slow distance: plain vector moves there,
-// the C library's copy elsewhere.
-void CopyRow(std::byte* to, const uchar* from, size_t bytes)
+#if defined(__x86_64__) || defined(__i386__)
+// At a slow distance the string moves stall on every row; 32-byte vector
+// moves, four loaded before any is stored, run there at a plain copy's speed
+// (16-byte ones at about a third of it).
+__attribute__((target("avx2"))) void VectorCopyAvx2(uchar* to, const uchar* from, size_t bytes)
 {
-#if defined(__SSE2__)
-    if (IsSlowCopyDistance(CopyDistanceMod4096(to, from))) {
-        size_t i = 0;
-        for (; i + 16 <= bytes; i += 16)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
-        std::memcpy(to + i, from + i, bytes - i);
-        return;
+    size_t i = 0;
+    for (; i + 128 <= bytes; i += 128) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + 32));
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + 64));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + 96));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), a);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 32), b);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 64), c);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 96), d);
     }
+    for (; i + 32 <= bytes; i += 32)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)));
+    std::memcpy(to + i, from + i, bytes - i);
+}
+
+void VectorCopySse2(uchar* to, const uchar* from, size_t bytes)
+{
+    size_t i = 0;
+    for (; i + 16 <= bytes; i += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+    std::memcpy(to + i, from + i, bytes - i);
+}
+
+void SlowDistanceCopy(uchar* to, const uchar* from, size_t bytes)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        VectorCopyAvx2(to, from, bytes);
+    else
+        VectorCopySse2(to, from, bytes);
+}
+#else
+void SlowDistanceCopy(uchar* to, const uchar* from, size_t bytes) { std::memcpy(to, from, bytes); }
 #endif
-    std::memcpy(to, from, bytes);
+
+// One row: the C library's copy, or the vector one where the string moves
+// it takes would stall.
+void CopyRow(uchar* to, const uchar* from, size_t bytes)
+{
+    if (IsSlowCopyDistance(CopyDistanceMod4096(to, from)))
+        SlowDistanceCopy(to, from, bytes);
+    else
+        std::memcpy(to, from, bytes);
+}
+
+// A whole-pixel shift alone, the kind of draw that is a copy of rows.
+bool IsPixelShift(const QTransform& transform)
+{
+    return transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx()) &&
+           transform.dy() == std::floor(transform.dy());
 }
 
 } // namespace
@@ -87,51 +114,53 @@ void DrawImagePageSafe(QPainter& painter, const QRect& target, const QImage& ima
     QImage* device = RasterTarget(painter);
     const QTransform& transform = painter.deviceTransform();
     const QRect from = source & image.rect();
-    if (device == nullptr || !Is32Bit(device->format()) || !Is32Bit(image.format()) ||
-        transform.type() > QTransform::TxTranslate || target.size() != source.size() || from != source ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver || image.hasAlphaChannel()) {
+    // Only a draw that is a copy of the bytes, and only where the painter
+    // would clip by the system's clip alone: a clip of the painter's own may
+    // be a path, whose edge pixels are the painter's business.
+    if (device == nullptr || !TakesPlainCopy(device->format()) || !Is32Bit(image.format()) ||
+        image.hasAlphaChannel() || !IsPixelShift(transform) || target.size() != source.size() || from != source ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0 ||
+        painter.hasClipping() || !device->isDetached()) {
         painter.drawImage(target, image, source);
         return;
     }
-    // Only a draw wholly inside the target: the buffer then holds the whole
-    // source, and where the draw lands stays the painter's business.
     const QPoint at = transform.map(target.topLeft());
     const QRect onDevice(at, target.size());
-    if (!device->rect().contains(onDevice)) {
-        painter.drawImage(target, image, source);
-        return;
-    }
-    const uchar* src = image.constBits() + static_cast<qsizetype>(source.y()) * image.bytesPerLine() +
-                       static_cast<qsizetype>(source.x()) * 4;
-    const uchar* dst = device->constBits() + static_cast<qsizetype>(onDevice.y()) * device->bytesPerLine() +
-                       static_cast<qsizetype>(onDevice.x()) * 4;
-    const int width = onDevice.width();
-    const int height = onDevice.height();
-    const qsizetype srcStride = image.bytesPerLine();
-    const qsizetype dstStride = device->bytesPerLine();
     bool slow = false;
-    for (int y = 0; y < height && !slow; ++y)
-        slow = IsSlowCopyDistance(CopyDistanceMod4096(dst + y * dstStride, src + y * srcStride));
+    {
+        const uchar* src = image.constBits() + static_cast<qsizetype>(source.y()) * image.bytesPerLine() +
+                           static_cast<qsizetype>(source.x()) * 4;
+        const QRect rows = onDevice & device->rect();
+        const uchar* dst = device->constBits() + static_cast<qsizetype>(rows.y()) * device->bytesPerLine() +
+                           static_cast<qsizetype>(onDevice.x()) * 4;
+        src += static_cast<qsizetype>(rows.y() - onDevice.y()) * image.bytesPerLine();
+        for (int y = 0; y < rows.height() && !slow; ++y)
+            slow = IsSlowCopyDistance(
+                CopyDistanceMod4096(dst + y * device->bytesPerLine(), src + y * image.bytesPerLine()));
+    }
     if (!slow) {
         painter.drawImage(target, image, source);
         return;
     }
-    // The rows go first into a buffer with the target's stride, 64 bytes
-    // short of the target's distance from a page: the painter's copy from it
-    // is a fast one for every row, and the copy into it takes care of its
-    // own slow rows.
-    thread_local Staging staging;
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    const uintptr_t phase = (reinterpret_cast<uintptr_t>(dst) % kPage + kPage - kSlowWindow) % kPage;
-    std::byte* rows = staging.At(static_cast<size_t>(dstStride) * static_cast<size_t>(height - 1) + rowBytes, phase);
-    if (rows == nullptr) {
-        painter.drawImage(target, image, source);
-        return;
+    // The rows are copied here, each by the copy that is fast at its
+    // distance, within the clip the painter itself would keep to (the
+    // part of the window being painted; the whole image without one).
+    QRegion clip(onDevice & device->rect());
+    const QRegion system = painter.paintEngine()->systemClip();
+    if (!system.isEmpty())
+        clip &= system;
+    uchar* const bits = device->bits();
+    const qsizetype dstStride = device->bytesPerLine();
+    const qsizetype srcStride = image.bytesPerLine();
+    for (const QRect& r : clip) {
+        const int sx = source.x() + (r.x() - onDevice.x());
+        const int sy = source.y() + (r.y() - onDevice.y());
+        const size_t bytes = static_cast<size_t>(r.width()) * 4;
+        for (int y = 0; y < r.height(); ++y)
+            CopyRow(bits + static_cast<qsizetype>(r.y() + y) * dstStride + static_cast<qsizetype>(r.x()) * 4,
+                    image.constBits() + static_cast<qsizetype>(sy + y) * srcStride + static_cast<qsizetype>(sx) * 4,
+                    bytes);
     }
-    for (int y = 0; y < height; ++y)
-        CopyRow(rows + y * dstStride, src + y * srcStride, rowBytes);
-    const QImage staged(reinterpret_cast<const uchar*>(rows), width, height, dstStride, image.format());
-    painter.drawImage(target, staged);
 }
 
 } // namespace ui

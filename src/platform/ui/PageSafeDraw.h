@@ -20,9 +20,10 @@ int CopyDistanceMod4096(const void* target, const void* source);
 bool IsSlowCopyDistance(int distance);
 
 // Draws `source` of `image` onto `target` (painter coordinates). Where the
-// draw is one to one into a 32-bit raster image and the rows lie at a slow
-// distance, the rows go through a buffer placed at a fast distance from
-// both; everything else is the painter's own drawImage.
+// draw is a one-to-one copy of an opaque 32-bit image into a 32-bit raster
+// image and some rows lie at a slow distance, the rows are copied here, by
+// vector moves at those distances, within the clip of the window's part
+// being painted; everything else is the painter's own drawImage.
 void DrawImagePageSafe(QPainter& painter, const QRect& target, const QImage& image, const QRect& source);
 
 } // namespace ui

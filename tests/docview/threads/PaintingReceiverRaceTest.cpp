@@ -1,6 +1,7 @@
-// A painter comes and goes while another thread loads frames: from the
-// moment it is added until it is removed, the shown picture always has its
-// paint format, and that format shows the picture's own frame.
+// A painter comes and goes while another thread loads frames: every
+// picture published from the moment it is added until it is removed has its
+// paint format, and that format shows the picture's own frame. (The picture
+// shown when it came is drawn as it is.)
 
 #include "docview/DocTestKinds.h"
 #include "platform/app/FrameChangedSignal.h"
@@ -43,7 +44,7 @@ bool PaintShowsItsFrame(const ShownPicture& shown)
     return true;
 }
 
-TEST(PaintingReceiverRace, APainterNeverFindsTheShownPictureWithoutItsFormat)
+TEST(PaintingReceiverRace, APainterNeverFindsAPicturePublishedSinceItCameWithoutItsFormat)
 {
     StampedDoc doc;
     std::atomic<bool> stop{false};
@@ -68,10 +69,17 @@ TEST(PaintingReceiverRace, APainterNeverFindsTheShownPictureWithoutItsFormat)
     for (int round = 0; round < 300 || loads.load() < 300; ++round) {
         const auto painter = std::make_shared<ui::FrameChangedSignal>(std::make_shared<ui::MessageQueue>(), 1);
         doc.AddFrameReceiver(painter, /*pacesPlayer=*/true, /*paints=*/true);
-        for (int look = 0; look < 10; ++look) {
+        // Shown at the latest when the painter had come: any later one was
+        // published with the painter there.
+        const uint64_t cameAt = doc.GetShownPicture()->sequence;
+        // A few pictures published since, as the loader's turns give them.
+        for (int look = 0, tries = 0; look < 3 && tries < 10000; ++tries) {
             const ShownPicturePtr shown = doc.GetShownPicture();
-            if (!shown->image)
-                continue; // nothing loaded yet
+            if (!shown->image || shown->sequence <= cameAt) {
+                std::this_thread::yield(); // nothing loaded yet, or no picture since
+                continue;
+            }
+            ++look;
             ASSERT_TRUE(shown->paint) << "round " << round << ", frame " << shown->position.frame;
             ASSERT_TRUE(PaintShowsItsFrame(*shown)) << "round " << round;
             ++seen;

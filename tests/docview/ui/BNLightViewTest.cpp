@@ -289,7 +289,9 @@ TEST_F(BNLightViewTest, FramesLoadedByThePlayerShowOnceAndAreReportedPresented)
 // A document no view shows converts nothing; a view that comes to its
 // frames later draws the picture in its own format all the same, converted
 // once when it came, and the frames loaded while it is there.
-TEST(BNLightViewPaintFormat, AViewThatComesAfterTheFramesDrawsTheirThirtyTwoBitFormat)
+// A view that comes after the frames draws the picture shown then as it is
+// (no copy of it is made) and every later one in its 32-bit format.
+TEST(BNLightViewPaintFormat, AViewThatComesAfterTheFramesDrawsTheNextInThirtyTwoBits)
 {
     ViewDoc doc(kDocAvi);
     doc.LoadFrame({0, 1});
@@ -298,18 +300,22 @@ TEST(BNLightViewPaintFormat, AViewThatComesAfterTheFramesDrawsTheirThirtyTwoBitF
     {
         CBNLightView view(&doc, nullptr);
         view.RefreshImage();
-        const std::shared_ptr<const Bitmap> drawn = Drawn(doc);
-        ASSERT_TRUE(drawn);
-        EXPECT_EQ(view.Frame().owner, drawn);
-        EXPECT_EQ(view.Frame().image.format(), QImage::Format_RGB32);
-        EXPECT_EQ(view.Frame().image,
-                  BitmapImage(*doc.GetShownPicture()->image).convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(Drawn(doc), nullptr);
+        const std::shared_ptr<const Bitmap> shown = doc.GetShownPicture()->image;
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(view.Frame().owner, shown);
+        EXPECT_EQ(view.Frame().image, BitmapImage(*shown));
         EXPECT_EQ(view.PresentedPicture()->position, BlockFrame(0, 1));
 
         std::thread player([&] { doc.LoadFrame({0, 2}); });
         player.join();
         view.RefreshImage();
+        const std::shared_ptr<const Bitmap> drawn = Drawn(doc);
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(view.Frame().owner, drawn);
         EXPECT_EQ(view.Frame().image.format(), QImage::Format_RGB32);
+        EXPECT_EQ(view.Frame().image.convertToFormat(QImage::Format_RGB888),
+                  BitmapImage(*doc.GetShownPicture()->Image()).convertToFormat(QImage::Format_RGB888));
         EXPECT_EQ(view.PresentedPicture()->position, BlockFrame(0, 2));
     }
     // With the view gone, nothing is converted any more.

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cstdint>
@@ -52,18 +55,36 @@ QImage Pattern(Placed& p)
 
 TEST(PageSafeDraw, GivesThePaintersPixels)
 {
+    // systemClip: the part of the window being painted, as a window's
+    // repaint sets it (empty: all of it); painterClip: a clip of the
+    // painter's own (null: none).
     const struct {
         const char* what;
         int sourcePhase, targetPhase, targetWidth;
         QPoint translate;
         QRect target, source;
+        QRegion systemClip;
+        QRect painterClip;
+        qreal opacity;
     } cases[] = {
-        {"whole frame, target 16 bytes ahead", 0, 16, 64, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48}},
-        {"whole frame, same phase", 0, 0, 64, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48}},
-        {"a part, translated, wider target", 0, 40, 100, {3, 5}, {2, 1, 30, 20}, {10, 7, 30, 20}},
-        {"a part, source ahead of the target", 48, 16, 80, {0, 0}, {5, 5, 40, 30}, {1, 2, 40, 30}},
-        {"reaching past the target: the painter clips", 0, 16, 64, {20, 20}, {0, 0, 64, 48}, {0, 0, 64, 48}},
-        {"scaled: the painter's own draw", 0, 16, 128, {0, 0}, {0, 0, 128, 96}, {0, 0, 64, 48}},
+        {"whole frame, target 16 bytes ahead", 0, 16, 64, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48}, {}, {}, 1.0},
+        {"whole frame, same phase", 0, 0, 64, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48}, {}, {}, 1.0},
+        {"a part, translated, wider target", 0, 40, 100, {3, 5}, {2, 1, 30, 20}, {10, 7, 30, 20}, {}, {}, 1.0},
+        {"a part, source ahead of the target", 48, 16, 80, {0, 0}, {5, 5, 40, 30}, {1, 2, 40, 30}, {}, {}, 1.0},
+        {"reaching past the target: the painter clips", 0, 16, 64, {20, 20}, {0, 0, 64, 48}, {0, 0, 64, 48}, {}, {}, 1.0},
+        {"reaching past the target on the left and top", 0, 16, 64, {-5, -7}, {0, 0, 64, 48}, {0, 0, 64, 48}, {}, {}, 1.0},
+        {"scaled: the painter's own draw", 0, 16, 128, {0, 0}, {0, 0, 128, 96}, {0, 0, 64, 48}, {}, {}, 1.0},
+        // Target rows 1028 bytes long against source rows of 256: the
+        // distance moves from row to row, in and out of the slow ones.
+        {"rows at changing distances", 0, 16, 257, {0, 0}, {1, 0, 64, 48}, {0, 0, 64, 48}, {}, {}, 1.0},
+        {"a repaint of part of the window", 0, 16, 64, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48},
+         QRegion(4, 3, 20, 10) + QRegion(30, 20, 34, 60), {}, 1.0},
+        {"a repaint clip wider than the draw, translated", 0, 16, 100, {6, 2}, {0, 0, 64, 48}, {0, 0, 64, 48},
+         QRegion(0, 0, 100, 30), {}, 1.0},
+        {"a repaint clip beside the draw", 0, 16, 100, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48},
+         QRegion(70, 0, 30, 100), {}, 1.0},
+        {"a clip of the painter's own", 0, 16, 64, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48}, {}, {5, 5, 30, 30}, 1.0},
+        {"half opacity", 0, 16, 64, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48}, {}, {}, 0.5},
     };
     for (const auto& c : cases) {
         Placed source(64, 48, 64 * 4, c.sourcePhase, QImage::Format_RGB32);
@@ -72,18 +93,111 @@ TEST(PageSafeDraw, GivesThePaintersPixels)
         Placed actual(c.targetWidth, 100, c.targetWidth * 4, c.targetPhase, QImage::Format_ARGB32_Premultiplied);
         expected.image.fill(Qt::darkGray);
         actual.image.fill(Qt::darkGray);
-        {
-            QPainter painter(&expected.image);
-            painter.translate(c.translate);
-            painter.drawImage(c.target, image, c.source);
-        }
-        {
-            QPainter painter(&actual.image);
-            painter.translate(c.translate);
-            ui::DrawImagePageSafe(painter, c.target, image, c.source);
-        }
+        const auto draw = [&](QImage& onto, bool pageSafe) {
+            // A window's repaint sets its clip before the painter begins
+            // and takes it away after it ends.
+            onto.paintEngine()->setSystemClip(c.systemClip);
+            {
+                QPainter painter(&onto);
+                painter.translate(c.translate);
+                if (!c.painterClip.isNull())
+                    painter.setClipRect(c.painterClip);
+                painter.setOpacity(c.opacity);
+                if (pageSafe)
+                    ui::DrawImagePageSafe(painter, c.target, image, c.source);
+                else
+                    painter.drawImage(c.target, image, c.source);
+            }
+            onto.paintEngine()->setSystemClip(QRegion());
+        };
+        draw(expected.image, false);
+        draw(actual.image, true);
         EXPECT_EQ(actual.image, expected.image) << c.what;
     }
+}
+
+// The rows copied by hand go into the image the painter paints, with no
+// copy of it made: a painter that goes on drawing sees them.
+TEST(PageSafeDraw, LaterDrawsOfThePainterLandOnTheRows)
+{
+    Placed source(64, 48, 64 * 4, 0, QImage::Format_RGB32);
+    const QImage image = Pattern(source);
+    Placed expected(64, 48, 64 * 4, 16, QImage::Format_RGB32);
+    Placed actual(64, 48, 64 * 4, 16, QImage::Format_RGB32);
+    for (auto* p : {&expected, &actual}) {
+        QPainter painter(&p->image);
+        if (p == &actual)
+            ui::DrawImagePageSafe(painter, {0, 0, 64, 48}, image, {0, 0, 64, 48});
+        else
+            painter.drawImage(QRect(0, 0, 64, 48), image, QRect(0, 0, 64, 48));
+        painter.setCompositionMode(QPainter::CompositionMode_Plus);
+        painter.fillRect(QRect(10, 10, 20, 20), QColor(20, 40, 60));
+    }
+    EXPECT_EQ(actual.image, expected.image);
+    const uint8_t* bits = actual.image.constBits();
+    EXPECT_TRUE(bits >= actual.bytes.data() && bits < actual.bytes.data() + actual.bytes.size());
+}
+
+// Drawn by a widget into its window's pixels: the source is placed so that
+// its rows lie 16 bytes behind the target's (a slow distance), and an
+// overlay is drawn over it. What lands in the window, for a whole repaint
+// and for one of a part of it, is what the painter's own draw gives.
+class SlowDistanceWidget : public QWidget {
+public:
+    bool pageSafe = true;
+    bool slowSeen = false;
+    QImage landed; // the window's pixels under the widget after a paint
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QPaintEngine* engine = painter.paintEngine();
+        if (engine == nullptr || engine->paintDevice()->devType() != QInternal::Image)
+            return;
+        auto* window = static_cast<QImage*>(engine->paintDevice());
+        const QPoint at = painter.deviceTransform().map(QPoint(3, 2));
+        const uchar* row = window->constBits() + at.y() * window->bytesPerLine() + at.x() * 4;
+        const int phase = static_cast<int>((reinterpret_cast<uintptr_t>(row) % 4096 + 4096 - 16) % 4096);
+        Placed source(64, 48, static_cast<int>(window->bytesPerLine()), phase, QImage::Format_RGB32);
+        const QImage image = Pattern(source);
+        slowSeen = ui::IsSlowCopyDistance(ui::CopyDistanceMod4096(row, image.constBits()));
+        painter.fillRect(rect(), QColor(10, 20, 30));
+        if (pageSafe)
+            ui::DrawImagePageSafe(painter, {3, 2, 64, 48}, image, {0, 0, 64, 48});
+        else
+            painter.drawImage(QRect(3, 2, 64, 48), image, QRect(0, 0, 64, 48));
+        painter.setPen(Qt::yellow);
+        painter.drawLine(0, 0, width(), height());
+        const QPoint origin = painter.deviceTransform().map(QPoint(0, 0));
+        landed = window->copy(QRect(origin, size()));
+    }
+};
+
+TEST(PageSafeDraw, AWidgetsRepaintLandsInTheWindowAsThePaintersDraw)
+{
+    const QRect parts[] = {{0, 0, 80, 60}, {10, 8, 30, 20}, {60, 40, 20, 20}};
+    QImage got[3];
+    QImage expected[3];
+    for (const bool pageSafe : {true, false}) {
+        QWidget window;
+        window.resize(200, 150);
+        auto* widget = new SlowDistanceWidget;
+        widget->setParent(&window);
+        widget->setGeometry(13, 9, 80, 60);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        widget->pageSafe = pageSafe;
+        for (int i = 0; i < 3; ++i) {
+            widget->landed = QImage();
+            widget->repaint(parts[i]);
+            ASSERT_FALSE(widget->landed.isNull()) << "no paint into the window's pixels";
+            EXPECT_TRUE(widget->slowSeen);
+            (pageSafe ? got : expected)[i] = widget->landed;
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(got[i], expected[i]) << "repaint of part " << i;
 }
 
 } // namespace

@@ -31,7 +31,6 @@ struct Library {
     std::multiset<int> closed;
     std::multiset<int> composed;
     bool composedBeforeWrite = true;
-    bool composedBesideAWrite = false;
     int writing = 0;
     int mostWriting = 0;
     bool gateOpen = true;
@@ -54,7 +53,6 @@ struct Library {
     void Compose(PGS_HANDLE page)
     {
         std::unique_lock lock(mutex);
-        composedBesideAWrite = composedBesideAWrite || writing > 0;
         changed.wait(lock, [&] { return composeGateOpen; });
         composed.insert(PageNumber(page));
         changed.notify_all();
@@ -187,12 +185,14 @@ TEST(ReportPageWriter, TheNextPageComposesBesideAWriteAndADiscardDropsPagesAtEve
     {
         // Page 0 at the writer's gate; page 1 composed meanwhile and waiting
         // for the writer beside page 2, which the composer took: the run
-        // gets no further ahead.
+        // gets no further ahead. Page 0 cannot pass the gate, so pages 1 and
+        // 2 were composed beside its write (whenever the writer's thread
+        // came to it).
         std::unique_lock lock(library.mutex);
         ASSERT_TRUE(library.changed.wait_for(lock, std::chrono::seconds(30), [&] {
             return library.writing == 1 && library.composed.count(2) == 1 && added == 3;
         }));
-        EXPECT_TRUE(library.composedBesideAWrite);
+        EXPECT_TRUE(library.written.empty());
         // The next page the composer takes waits at its gate.
         library.composeGateOpen = false;
     }

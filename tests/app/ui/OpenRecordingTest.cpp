@@ -58,10 +58,11 @@ QImage Painted(CBNLightView& view)
     return view.grab().toImage();
 }
 
-// The picture the view holds, kept after the view lets go of it.
+// The picture the view holds, kept after the view lets go of it, in the
+// views' format: the first one shown may still be in the frame's own.
 QImage Picture(const CBNLightView& view)
 {
-    return view.Frame().image.copy();
+    return view.Frame().image.convertToFormat(QImage::Format_RGB32);
 }
 
 struct RecordingCase {

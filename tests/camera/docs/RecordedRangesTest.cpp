@@ -47,6 +47,25 @@ TEST(RecordedRanges, FirstAndLastUsedRecords)
     EXPECT_EQ(sim.doc.GetLastRecRangeText(), ranges);
 }
 
+// The recorded data: the frames from the first to the last used record at
+// the recorded frame size (3508), and the type's fixed part.
+TEST(RecordedRanges, RecordedDataSizeAndSaveRecords)
+{
+    SimulatedV5Camera sim;
+    sim.doc.TableEntry().DevType = "bz5";
+    sim.camera->SetText(3515, BlockList({BlockItem(0, "10.250"), BlockItem(1, "0.99")}));
+    sim.camera->SetText(3508, "1000");
+    EXPECT_EQ(sim.doc.GetRecordedDataSize(), 90 * 1000 + 1240000);
+
+    sim.camera->SetText(3516, BlockList({BlockItem(0, "5.20"), BlockItem(1, "30.40")}));
+    EXPECT_EQ(sim.doc.GetSaveBlockRange(0), (BlockRange{0, 5, 20}));
+    EXPECT_EQ(sim.doc.GetSaveBlockRange(1), (BlockRange{0, 30, 40})) << "of 3516, not the recorded 3515";
+    EXPECT_EQ(sim.doc.GetSaveBlockRange(2), (BlockRange{0, 0, -1})) << "past the list";
+
+    sim.camera->SetConnected(false);
+    EXPECT_EQ(sim.doc.GetRecordedDataSize(), 0);
+}
+
 TEST(RecordedRanges, BurstRecordingNumbersNoBlocks)
 {
     SimulatedV5Camera sim;

@@ -426,6 +426,18 @@ TEST_F(SarnDocTest, SettingAndInformationTextsByTable)
         {{{1026, "1200"}, {1025, "4"}}, [](CSarnDoc& d) { return d.GetSegmentSizeText(); }, "300MBx4"},
         {{{1044, "info"}}, [](CSarnDoc& d) { return d.GetCamParam1044Text(false); }, "info"},
         {{{1047, "65535"}}, [](CSarnDoc& d) { return d.GetVersionText(); }, "-1"},
+        {{{1042, "SYNC OK"}}, [](CSarnDoc& d) { return d.GetSyncStatusText(); }, "SYNC OK"},
+        {{{2041, "1"}, {3041, "0"}}, [](CSarnDoc& d) { return d.IsRecEstOn() ? "on" : "off"; }, "on"},
+        {{{2041, "0"}, {3041, "1"}}, [](CSarnDoc& d) { return d.IsRecEstOn() ? "on" : "off"; }, "off"},
+        {{},
+         [](CSarnDoc& d) {
+             d.TableEntry().Nickname = "CAM7";
+             return d.GetCameraTableName();
+         },
+         "CAM7"},
+        {{{2057, "1"}}, [](CSarnDoc& d) { return d.GetIIText645(); }, ""},
+        {{}, [](CSarnDoc& d) { return d.GetFrameRateFactor() == 1.0 ? "1" : "other"; }, "1"},
+        {{}, [](CSarnDoc& d) { return std::to_string(d.WaitParamCompletion(2041, 10)); }, "1"},
     };
     for (const auto& row : rows) {
         Camera(row.camera);

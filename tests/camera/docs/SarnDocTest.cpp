@@ -687,6 +687,27 @@ TEST_F(SarnDocTest, OptionListsByCameraAndState)
     EXPECT_EQ(counts.back(), "16");
 }
 
+TEST_F(SarnDocTest, BlockNumbersOnlyOfAMultiBlockRecording)
+{
+    SBILIST blocks;
+    blocks.mode = 2;
+    for (const int16_t number : {0, 4}) {
+        SbiBlock block;
+        block.number = number;
+        blocks.blocks.push_back(block);
+    }
+    blocks.count = 2;
+    doc.SetBlockList(blocks);
+    std::vector<std::string> list{"x"};
+    EXPECT_EQ(doc.GetBlockNumberList(list), 1);
+    EXPECT_EQ(list, (std::vector<std::string>{"x", "1", "5"}));
+    blocks.mode = 0;
+    doc.SetBlockList(blocks);
+    list.clear();
+    EXPECT_EQ(doc.GetBlockNumberList(list), 0);
+    EXPECT_TRUE(list.empty());
+}
+
 TEST_F(SarnDocTest, OfflineListsAreTheDefaults)
 {
     control->SetLinkState(1, 3);

@@ -300,6 +300,15 @@ TEST(X9DocUnbound, WithoutAControlNothingIsSent)
     doc.GetDisabledContextItems(items);
     EXPECT_EQ(items, (std::vector<int>{3, 4, 5}));
     EXPECT_EQ(doc.GetDocType(), 8);
+    // Answers that need no camera: the number text, no completion to wait
+    // for, no rate factor, the table's name and the document's position.
+    EXPECT_EQ(doc.GetNumberText451(), "1");
+    CDevCtlDoc& base = doc;
+    EXPECT_EQ(base.WaitParamCompletion(1021, 100), 0);
+    EXPECT_DOUBLE_EQ(base.GetFrameRateFactor(), 1.0);
+    doc.TableEntry().Nickname = "X9-A";
+    EXPECT_EQ(doc.GetCameraTableName(), "X9-A");
+    EXPECT_EQ(doc.GetCurFramePos(), doc.GetCurFrame());
 }
 
 // ---- settings and information texts ----

@@ -77,6 +77,7 @@ TEST(NewCameraDocument, NamedDefaultsOfTheInterface)
         {"GetFamilyInteger", number([](CDevCtlDoc& d) { return d.GetFamilyInteger(); }), "0"},
         {"IsLinearRecMode", number([](CDevCtlDoc& d) { return d.IsLinearRecMode(); }), "0"},
         {"GetCompositePath", text(&CDevCtlDoc::GetCompositePath), ""},
+        {"GetInfoEstMode", number([](CDevCtlDoc& d) { return d.GetInfoEstMode(); }), "0"},
         {"GetSegmentSceneText", text(&CDevCtlDoc::GetSegmentSceneText), ""},
         {"UpdateNotDashFlag", number([](CDevCtlDoc& d) {
              d.UpdateNotDashFlag();

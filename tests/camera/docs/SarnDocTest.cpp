@@ -427,6 +427,8 @@ TEST_F(SarnDocTest, SettingAndInformationTextsByTable)
         {{{1044, "info"}}, [](CSarnDoc& d) { return d.GetCamParam1044Text(false); }, "info"},
         {{{1047, "65535"}}, [](CSarnDoc& d) { return d.GetVersionText(); }, "-1"},
         {{{1042, "SYNC OK"}}, [](CSarnDoc& d) { return d.GetSyncStatusText(); }, "SYNC OK"},
+        {{{1070, "3"}}, [](CSarnDoc& d) { return d.GetPlayFrameText(); }, "3"},
+        {{{1070, "0"}}, [](CSarnDoc& d) { return d.GetPlayFrameText(); }, "1"},
         {{{2041, "1"}, {3041, "0"}}, [](CSarnDoc& d) { return d.IsRecEstOn() ? "on" : "off"; }, "on"},
         {{{2041, "0"}, {3041, "1"}}, [](CSarnDoc& d) { return d.IsRecEstOn() ? "on" : "off"; }, "off"},
         {{},
@@ -479,6 +481,8 @@ TEST_F(SarnDocTest, OfflineTextsComeFromTheBaseWithoutCameraAccess)
     EXPECT_EQ(doc.GetPlayAESettingText(), "---");
     EXPECT_EQ(doc.GetPlayEstSyncText(), "---");
     EXPECT_EQ(doc.GetSegmentSizeText(), "---");
+    EXPECT_EQ(doc.GetPlayFrameText(), "---");
+    EXPECT_EQ(doc.GetSyncStatusText(), "");
     EXPECT_EQ(doc.GetCamParam1044Text(true), "") << "nothing is asked of a camera that is gone";
     EXPECT_EQ(doc.GetVersionText(), "");
     EXPECT_EQ(doc.GetIIParam1085Text(), "---");

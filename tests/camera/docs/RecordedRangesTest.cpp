@@ -66,6 +66,40 @@ TEST(RecordedRanges, RecordedDataSizeAndSaveRecords)
     EXPECT_EQ(sim.doc.GetRecordedDataSize(), 0);
 }
 
+// The block list as the camera reports it: the stored list with the
+// camera's own save ranges (3516) over it; "0" keeps the stored ranges.
+TEST(RecordedRanges, CurrentBlockListTakesTheCamerasSaveRanges)
+{
+    SimulatedV5Camera sim;
+    SBILIST stored;
+    for (const int16_t number : {0, 1}) {
+        SbiBlock block;
+        block.number = number;
+        block.first = 0;
+        block.last = 99;
+        block.rangeStart = 1;
+        block.rangeEnd = 2;
+        stored.blocks.push_back(block);
+    }
+    stored.count = 2;
+    sim.doc.SetBlockList(stored);
+    sim.camera->SetText(3015, "");
+    sim.camera->SetText(3516, BlockList({BlockItem(0, "5.20"), BlockItem(1, "30.40")}));
+    const SBILIST current = sim.doc.GetCurrentBlockList();
+    ASSERT_EQ(current.blocks.size(), 2u);
+    EXPECT_EQ(current.blocks[0].rangeStart, 5);
+    EXPECT_EQ(current.blocks[0].rangeEnd, 20);
+    EXPECT_EQ(current.blocks[1].rangeStart, 30);
+    EXPECT_EQ(current.blocks[1].rangeEnd, 40);
+    EXPECT_EQ(sim.doc.GetBlockList().blocks[1].rangeStart, 1) << "the stored list stays as it was";
+
+    sim.camera->SetText(3516, "0");
+    const SBILIST none = sim.doc.GetCurrentBlockList();
+    ASSERT_EQ(none.blocks.size(), 2u);
+    EXPECT_EQ(none.blocks[1].rangeStart, 1);
+    EXPECT_EQ(none.blocks[1].rangeEnd, 2);
+}
+
 TEST(RecordedRanges, BurstRecordingNumbersNoBlocks)
 {
     SimulatedV5Camera sim;

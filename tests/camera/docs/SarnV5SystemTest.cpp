@@ -128,7 +128,12 @@ TEST(SystemInfo, NumbersAndFixedAnswersThroughTheBase)
     EXPECT_EQ(base.GetCamParam1108Value(), 345);
     EXPECT_DOUBLE_EQ(base.GetFrameRateFactor(), 1.0);
     EXPECT_EQ(base.GetStatusDetailText(), "");
+    EXPECT_EQ(base.GetPendingCompletion(), 0) << "nothing refused yet";
+    sim.camera->Refuse(1088, 105);
+    EXPECT_EQ(sim.doc.SetCamParam1088("60"), 0);
+    EXPECT_EQ(base.GetPendingCompletion(), 105) << "the completion the camera did not accept";
     sim.camera->SetConnected(false);
+    EXPECT_EQ(base.GetPendingCompletion(), 0);
     EXPECT_EQ(base.GetCamParam1021Value(), 0);
     EXPECT_EQ(base.GetCamParam1108Value(), 0);
     EXPECT_EQ(base.WaitParamCompletion(1021, 100), 0) << "nothing to wait for without a camera";

@@ -154,6 +154,33 @@ TEST_F(X9Doc, TwoCamerasConnectGoLiveAndDisconnect)
     EXPECT_EQ(first.CameraCommand1(), 0) << "refused without a connected camera";
 }
 
+// A camera's connection reaches the frame of its node with the camera's
+// number and value; a node without a frame window hears nothing.
+TEST_F(X9Doc, TheFrameHearsOfItsCameraConnected)
+{
+    struct ConnectionEvents : ui::MessageQueue, X9FrameEvents {
+        void OnSaveStarted(intptr_t) override {}
+        void OnSaving(uintptr_t, intptr_t) override {}
+        void OnSaveEnd() override {}
+        void OnRecordEnded() override {}
+        void OnCameraConnected(int16_t camera, int32_t value) override { connected.emplace_back(camera, value); }
+        void OnCameraDisconnected(int16_t, int32_t) override {}
+        std::vector<std::pair<int16_t, int32_t>> connected;
+    };
+    const auto frame = std::make_shared<ConnectionEvents>();
+    ConnectionEvents unframed;
+    first.SetFrameEvents(frame.get());
+    second.SetFrameEvents(&unframed);
+    bar->SetNodeEntry(kFamilyJCam, 1, &first, frame.get());
+    window->PostMessage(kMsgJCamConnectionState, uintptr_t{1} << 16, 5);
+    window->PostMessage(kMsgJCamConnectionState, uintptr_t{2} << 16, 6);
+    Settle();
+    EXPECT_EQ(frame->connected, (std::vector<std::pair<int16_t, int32_t>>{{1, 5}}));
+    EXPECT_TRUE(unframed.connected.empty());
+    first.SetFrameEvents(nullptr);
+    second.SetFrameEvents(nullptr);
+}
+
 TEST_F(X9Doc, CommandsAnswerWhatTheCameraAnswered)
 {
     struct Case {

@@ -933,4 +933,24 @@ TEST_F(SarnDocTest, WaitsRunOnThePumpWithDeadlines)
     EXPECT_EQ(doc.WaitForReady(), 1) << "READY arrives as a posted state notification";
 }
 
+// The stopping wait: a READY camera is left alone; another is stopped until
+// its READY arrives.
+TEST_F(SarnDocTest, StoppingWaitForReady)
+{
+    const auto stops = [this] {
+        const M methods = Methods();
+        return std::count(methods.begin(), methods.end(), 156);
+    };
+    Camera({{1028, "3"}});
+    stops();
+    EXPECT_EQ(doc.WaitForReadySleep(), 1);
+    EXPECT_EQ(stops(), 0) << "a READY camera is not stopped";
+
+    Camera({{1028, "2"}});
+    onWait = [&] { control->Raise(11, {com::Variant(int16_t{1}), com::Variant(int16_t{3})}); };
+    EXPECT_EQ(doc.WaitForReadySleep(), 1);
+    EXPECT_GE(stops(), 1) << "stopped until READY arrived";
+    EXPECT_TRUE(doc.IsReady());
+}
+
 } // namespace

@@ -32,7 +32,6 @@ public:
     // 1: the custom-size rules (coarse steps), 0: the normal ones.
     int32_t GetCustomMode() const { return m_customMode; }
     void SetCustomMode(int32_t mode) { m_customMode = mode; }
-    void SetFratePriority(int priority) { m_fratePriority = priority; }
 
 private:
     CPzCalcFszParam Calculator(int32_t rate, int32_t width, int32_t height) const;

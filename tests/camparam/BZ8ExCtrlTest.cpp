@@ -189,4 +189,73 @@ TEST(Interlocks, WarningListsAndSettingAccessor)
     EXPECT_EQ(ctrl.GetSettingWithWarning(15, 1, message), "");
 }
 
+// Each setter writes its own setting and no other; each test reads its own
+// setting and word.
+struct AccessorCase {
+    const char* name;
+    void (BZ8ExParam::*set)(const std::string&);
+    S setting;
+    const char* value;
+    bool (BZ8ExParam::*is)() const; // none for a setting without a test
+    bool expected;
+};
+
+void PrintTo(const AccessorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SettingAccessors : public testing::TestWithParam<AccessorCase> {};
+
+TEST_P(SettingAccessors, WriteTheirSettingAndReadTheirWord)
+{
+    const AccessorCase& c = GetParam();
+    BZ8ExParam p;
+    (p.*c.set)(c.value);
+    for (int s = 0; s < S::SettingCount; ++s)
+        EXPECT_EQ(p.Get(static_cast<S>(s)), s == c.setting ? c.value : "") << "setting " << s;
+    if (c.is) {
+        EXPECT_EQ((p.*c.is)(), c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SettingAccessors,
+    testing::Values(
+        AccessorCase{"RecTriggerBurst", &BZ8ExParam::SetRecTriggerMethod, S::RecTriggerMethod, "BURST",
+                     &BZ8ExParam::IsBurst, true},
+        AccessorCase{"RecTriggerMulti3C", &BZ8ExParam::SetRecTriggerMethod, S::RecTriggerMethod, "MULTI3(C)",
+                     &BZ8ExParam::IsMulti3, true},
+        AccessorCase{"RecTriggerStartIsNoBurst", &BZ8ExParam::SetRecTriggerMethod, S::RecTriggerMethod, "START",
+                     &BZ8ExParam::IsBurst, false},
+        AccessorCase{"StandardTiming", &BZ8ExParam::SetExposureTiming, S::ExposureTiming, "STANDARD",
+                     &BZ8ExParam::IsStandardTiming, true},
+        AccessorCase{"LegacyTimingIsNotStandard", &BZ8ExParam::SetExposureTiming, S::ExposureTiming, "LEGACY1",
+                     &BZ8ExParam::IsStandardTiming, false},
+        AccessorCase{"InternalSignal", &BZ8ExParam::SetSyncSignal, S::SyncSignal, "INT",
+                     &BZ8ExParam::IsSyncSignalInt, true},
+        AccessorCase{"ExternalSignal", &BZ8ExParam::SetSyncSignal, S::SyncSignal, "EXT",
+                     &BZ8ExParam::IsSyncSignalInt, false},
+        AccessorCase{"IrigOn", &BZ8ExParam::SetIrig, S::Irig, "ON", &BZ8ExParam::IsIrigOn, true},
+        AccessorCase{"IrigOff", &BZ8ExParam::SetIrig, S::Irig, "OFF", &BZ8ExParam::IsIrigOn, false},
+        AccessorCase{"IrigLowerCaseIsNotOn", &BZ8ExParam::SetIrig, S::Irig, "on", &BZ8ExParam::IsIrigOn, false},
+        AccessorCase{"ImageTriggerOff", &BZ8ExParam::SetImageTrigger, S::ImageTrigger, "OFF",
+                     &BZ8ExParam::IsImageTriggerUsed, false},
+        AccessorCase{"ImageTriggerHigh", &BZ8ExParam::SetImageTrigger, S::ImageTrigger, "ON HIGH",
+                     &BZ8ExParam::IsImageTriggerUsed, true},
+        AccessorCase{"ImageTriggerUnreadIsUsed", &BZ8ExParam::SetImageTrigger, S::ImageTrigger, "",
+                     &BZ8ExParam::IsImageTriggerUsed, true},
+        AccessorCase{"DresOn", &BZ8ExParam::SetDresMode, S::DresMode, "ON", &BZ8ExParam::IsDresModeOn, true},
+        AccessorCase{"DresOff", &BZ8ExParam::SetDresMode, S::DresMode, "OFF", &BZ8ExParam::IsDresModeOn, false},
+        AccessorCase{"ExposurePhase", &BZ8ExParam::SetExposurePhase, S::ExposurePhase, "5", nullptr, false},
+        AccessorCase{"TimeStampOn", &BZ8ExParam::SetTimeStamp, S::TimeStamp, "ON", &BZ8ExParam::IsTimeStampOn,
+                     true},
+        AccessorCase{"TimeStampOff", &BZ8ExParam::SetTimeStamp, S::TimeStamp, "OFF", &BZ8ExParam::IsTimeStampOn,
+                     false},
+        AccessorCase{"Sensitive", &BZ8ExParam::SetSensitivityMode, S::SensitivityMode, "SENSITIVE",
+                     &BZ8ExParam::IsSensitive, true},
+        AccessorCase{"Quality", &BZ8ExParam::SetSensitivityMode, S::SensitivityMode, "QUALITY",
+                     &BZ8ExParam::IsSensitive, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

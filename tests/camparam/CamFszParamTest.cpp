@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 FakeCameraDoc ListedSizeDoc()
@@ -64,6 +66,37 @@ TEST(CamFszParam, ReadFromDocListedAndCustom)
     EXPECT_EQ(ex.m_sizeMode, 0);
     EXPECT_TRUE(ex.IsCustomSize());
     EXPECT_EQ(ex.m_custom, 0);
+}
+
+TEST(CamFszParam, CustomSizeReadAndSetOnSeveralValues)
+{
+    FakeCameraDoc doc = ListedSizeDoc();
+    doc.customRate = 2000;
+    doc.customWidth = 512;
+    doc.customHeight = 256;
+    CamFszParam custom(0, "500", "640x480", "old");
+    ASSERT_TRUE(custom.ReadCustomFromDoc(&doc));
+    EXPECT_TRUE(custom.IsEqual(CamFszParam(1, 2000, 512, 256, "1/1000")))
+        << "the custom size whether or not the camera runs it, the texts formatted from it";
+    EXPECT_EQ(custom.m_sizeText, "512x256");
+    const CamFszParam before = custom;
+    EXPECT_FALSE(custom.ReadCustomFromDoc(nullptr));
+    EXPECT_TRUE(custom.IsEqual(before)) << "no document: nothing read";
+
+    CamFszParam a;
+    CamFszParam_Ex b;
+    CamFszParam untouched(0, "60", "64x64", "s");
+    std::vector<CamFszParam*> both = {&a, &b};
+    CamFszParam::SetNumbersAll(both, 1, 250, 320, 240, "1/250");
+    for (const CamFszParam* v : both) {
+        EXPECT_EQ(v->m_rateText, "250");
+        EXPECT_EQ(v->m_sizeText, "320x240");
+        EXPECT_EQ(v->m_custom, 1);
+        EXPECT_EQ(v->m_shutterText, "1/250");
+    }
+    EXPECT_EQ(untouched.m_rateText, "60");
+    std::vector<CamFszParam*> none;
+    CamFszParam::SetNumbersAll(none, 1, 1, 1, 1, "");
 }
 
 TEST(CamFszParam, ApplySendsNothingWhenUnchanged)

@@ -218,6 +218,37 @@ TEST(NCamInfo, BuildFromCameraInformation)
     EXPECT_EQ(BuildNCamInfoText(cam, {"20", "21"}, {"10", "11"}, {}), "2/1 N1W1 10 20 /2 G1R4 11 21 ");
 }
 
+// The set's texts reach each of its four parts and only the text named.
+TEST(CamInfoSets, PartTextsReachEveryPart)
+{
+    CamInfoSet set;
+    set.SetPartsText1("first");
+    set.SetPartsText3("third");
+    set.SetName("name");
+    const struct {
+        const char* name;
+        const CBaseInfoParam& part;
+    } parts[] = {{"PoInfo", set.PoInfo}, {"CamInfo", set.CamInfo}, {"CamcfgEx", set.CamcfgEx}, {"NCamInfo", set.NCamInfo}};
+    for (const auto& p : parts) {
+        EXPECT_EQ(p.part.GetText1(), "first") << p.name;
+        EXPECT_EQ(p.part.GetText3(), "third") << p.name;
+        EXPECT_EQ(p.part.GetName(), "name") << p.name;
+    }
+    set.SetPartsText1("");
+    EXPECT_EQ(set.NCamInfo.GetText1(), "");
+    EXPECT_EQ(set.NCamInfo.GetText3(), "third");
+}
+
+TEST(CamInfoSets, TypeNameDecidesN2W2Exactly)
+{
+    CBZ5CamParam item;
+    for (const auto& [type, n2w2] : {std::pair{"N2W2", true}, {"N2W2 ", false}, {"n2w2", false}, {"N1W1", false}}) {
+        item.SetTypeName(type);
+        EXPECT_EQ(item.TypeName, type);
+        EXPECT_EQ(item.IsN2W2(), n2w2) << "'" << type << "'";
+    }
+}
+
 TEST(CamInfoSets, NamesLookupsAndSearches)
 {
     CamInfoSet set;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <list>
 #include <string>
 #include <vector>
@@ -62,6 +63,42 @@ TEST(CancelFszParam, TakesOnlyCamerasOfTheBzPzAndLSeries)
     empty.SaveAll();
     empty.RestoreAll();
     EXPECT_FALSE(empty.RoundAll());
+}
+
+// A snapshot keeps what the camera showed at Save; the kept parameter 2006
+// is what Restore sends back.
+TEST(CancelFszParam, SnapshotKeepsTheSavedSettingsForRestore)
+{
+    Cameras cameras;
+    FakeCameraDoc& doc = cameras.Add("H1");
+    OneCamFszParam_Bz bz(&doc, 0);
+    EXPECT_EQ(bz.GetDoc(), &doc);
+    bz.Save();
+    EXPECT_EQ(bz.GetSavedParam2006(), 7);
+    EXPECT_EQ(bz.GetSizeParam().m_rateText, "500");
+    EXPECT_EQ(bz.GetSizeParam().m_sizeText, "640x480");
+    EXPECT_EQ(bz.GetSizeParam().m_shutterText, "1/1000");
+    EXPECT_EQ(bz.GetCustomParam().m_rate, 300);
+    EXPECT_EQ(bz.GetCustomParam().m_width, 320);
+    EXPECT_EQ(bz.GetCustomParam().m_height, 240);
+    EXPECT_FALSE(bz.WasCustomSize());
+
+    doc.param2006 = 1;
+    doc.texts["rate"] = "1000";
+    EXPECT_EQ(bz.GetSizeParam().m_rateText, "500") << "the snapshot does not follow the camera";
+    bz.SetSavedParam2006(9);
+    EXPECT_EQ(bz.GetSavedParam2006(), 9);
+    bz.Restore();
+    EXPECT_NE(std::find(doc.sent.begin(), doc.sent.end(), "SetRecParam2006 9"), doc.sent.end());
+
+    // The window-move form keeps the window list and names its first window.
+    FakeCameraDoc& pzDoc = cameras.Add("H2");
+    pzDoc.windowList = CIFSZWParam2("250,OFF,ON,1,0 0 320 240");
+    OneCamFszParam_Pz pz(&pzDoc, 0);
+    pz.Save();
+    EXPECT_EQ(pz.GetSizeParam().m_rateText, "250*");
+    EXPECT_EQ(pz.GetSizeParam().m_sizeText, "320x240*");
+    EXPECT_EQ(pz.GetSavedParam2006(), 7);
 }
 
 TEST(CancelFszParam, RestoresEachCameraHeadOnce)

@@ -43,6 +43,24 @@ TEST(ImageSizeEntry, ParsesEightFields)
     EXPECT_TRUE(copy.IsDifferent(e));
 }
 
+TEST(ImageSizeEntry, OrderByTextIsByteWise)
+{
+    const struct {
+        const char* name;
+        CIFSZData a;
+        CIFSZData b;
+        bool less;
+    } cases[] = {
+        {"IndexTenBeforeNine", Entry(10, 1000, 640, 480), Entry(9, 1000, 640, 480), true},
+        {"NineAfterTen", Entry(9, 1000, 640, 480), Entry(10, 1000, 640, 480), false},
+        {"SameTextIsNotLess", Entry(1, 1000, 640, 480), Entry(1, 1000, 640, 480), false},
+        {"MarkedRateAfterPlain", Entry(1, 1000, 640, 480, "*"), Entry(1, 1000, 640, 480), false},
+        {"SmallerWidthDigitFirst", Entry(1, 1000, 1280, 480), Entry(1, 1000, 640, 480), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CIFSZData::IsLessByText(c.a, c.b), c.less) << c.name;
+}
+
 TEST(ImageSizeTable, AddReplacesByIndexWithinOneRate)
 {
     CIFSZDataManeger m;

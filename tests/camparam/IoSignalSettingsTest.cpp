@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -277,6 +279,91 @@ TEST(IoSignalSettings, UnknownClearAndComparisons)
     EXPECT_NE(&h2.GetIoParam(1), &h1.GetIoParam(1)) << "copies own their records";
     h2 = h2;
     EXPECT_EQ(h2.GetSelection(), 1);
+}
+
+// The readers of the set in force read their own field of the chosen set:
+// the six polarity codes take every order of the three codes over the three
+// sets, so a reader of another field or another set reads another word.
+struct CurrentReaderCase {
+    const char* name;
+    std::string (CBzIOSignalParam::*read)() const;
+    std::array<const char*, 3> bySelection; // system, user, unsuffixed
+};
+
+TEST(IoSignalSettings, CurrentReadersReadTheirFieldOfTheChosenSet)
+{
+    CBzIOSignalParam holder;
+    const std::array<std::array<int32_t, 6>, 3> codes = {{
+        // TrigJ1, TrigJ3, EstJ1, EstJ3, ArmCommand, FaultStatus
+        {2, 1, 0, 2, 1, 0},
+        {1, 0, 2, 0, 2, 1},
+        {0, 2, 1, 1, 0, 2},
+    }};
+    for (int which = 0; which < 3; ++which) {
+        CIoParamVer3& p = holder.GetIoParam(which);
+        const auto& c = codes[static_cast<size_t>(which)];
+        std::tie(p.TrigJ1, p.TrigJ3, p.EstJ1, p.EstJ3, p.ArmCommand, p.FaultStatus) =
+            std::tuple(c[0], c[1], c[2], c[3], c[4], c[5]);
+        p.Epo = which == 0 ? 2 : which == 1 ? 1 : -1;
+        p.TriggerFilter = std::to_string(which + 1) + ".0";
+        p.EstFilter = std::to_string(which + 4) + ".0";
+    }
+    const CurrentReaderCase cases[] = {
+        {"TrigJ1Word", &CBzIOSignalParam::GetCurrentTrigJ1Word, {"POSI", "NEGA", ""}},
+        {"TrigJ3Word", &CBzIOSignalParam::GetCurrentTrigJ3Word, {"NEGA", "", "POSI"}},
+        {"EstJ1Word", &CBzIOSignalParam::GetCurrentEstJ1Word, {"", "POSI", "NEGA"}},
+        {"EstJ3Word", &CBzIOSignalParam::GetCurrentEstJ3Word, {"POSI", "", "NEGA"}},
+        {"ArmCommandWord", &CBzIOSignalParam::GetCurrentArmCommandWord, {"NEGA", "POSI", ""}},
+        {"FaultStatusWord", &CBzIOSignalParam::GetCurrentFaultStatusWord, {"", "NEGA", "POSI"}},
+        {"EpoText", &CBzIOSignalParam::GetCurrentEpoText, {"POSITIVE", "NEGATIVE", "---"}},
+        {"TriggerFilter", &CBzIOSignalParam::GetCurrentTriggerFilter, {"1.0", "2.0", "3.0"}},
+        {"EstFilter", &CBzIOSignalParam::GetCurrentEstFilter, {"4.0", "5.0", "6.0"}},
+    };
+    for (int selection = 0; selection < 3; ++selection) {
+        holder.SetSelection(selection);
+        for (const CurrentReaderCase& c : cases)
+            EXPECT_EQ((holder.*c.read)(), c.bySelection[static_cast<size_t>(selection)])
+                << c.name << ", selection " << selection;
+    }
+    holder.SetSelection(7);
+    EXPECT_EQ(holder.GetCurrentTrigJ1Word(), "POSI") << "an unknown choice reads the system set";
+}
+
+// The j-Cam and signal-level trigger fields through the first record's
+// interface: a record without the field takes no value and reads the empty
+// answer.
+TEST(IoSignalSettings, LaterFieldsOnlyInTheRecordsThatHaveThem)
+{
+    CIoParam first;
+    CIoParamVer2 second;
+    CIoParamVer3 third;
+    const struct {
+        const char* name;
+        CIoParam* record;
+        const char* delay;
+        std::string trig1Text;
+        int32_t filter;
+        int32_t level;
+    } cases[] = {
+        {"First", &first, "", "", -2, -2},
+        {"Second", &second, "12.5", Text(camparam::IDS_EDGE_POSI), -2, -2},
+        {"Third", &third, "12.5", Text(camparam::IDS_EDGE_POSI), 100, 2000},
+    };
+    for (const auto& c : cases) {
+        CIoParam& r = *c.record;
+        r.SetJcamTrigDelay("12.5");
+        r.SetJcamTrig1(2);
+        r.SetGTriggerFilter(100);
+        r.SetGTriggerLevel(2000);
+        EXPECT_EQ(r.GetJcamTrigDelay(), c.delay) << c.name;
+        EXPECT_EQ(r.GetJcamTrig1DisplayText(), c.trig1Text) << c.name;
+        EXPECT_EQ(r.GetGTriggerFilter(), c.filter) << c.name;
+        EXPECT_EQ(r.GetGTriggerLevel(), c.level) << c.name;
+    }
+    third.SetJcamTrig1(1);
+    EXPECT_EQ(third.GetJcamTrig1DisplayText(), Text(camparam::IDS_EDGE_NEGA));
+    third.SetJcamTrig1(0);
+    EXPECT_EQ(third.GetJcamTrig1DisplayText(), "") << "a code with no text";
 }
 
 TEST(DisplaySettings, FixtureAndDefaults)

@@ -105,6 +105,36 @@ TEST(PzRates, SimpleTimingAndMaximumRate)
     EXPECT_EQ(offline.GetReadoutTimeNs(), 0);
 }
 
+// The fastest rate an exposure allows: 1e9 / (exposure + 500) ns, or with
+// 100 ns when that reaches 10000, below the size's own maximum and rounded;
+// the storage's transfer limit takes no part.
+TEST(PzRates, MaximumRateForAnExposure)
+{
+    const struct {
+        const char* name;
+        int32_t exposure;
+        int32_t expected;
+    } cases[] = {
+        {"ShortExposureLeavesTheSizesMaximum", 1, 29020},
+        {"OneMillisecond", 1000000, 990},
+        {"JustBelowTenThousand", 100000, 9950},
+        {"TenThousandTakesTheShortMargin", 99400, 10050},
+    };
+    for (const auto& c : cases) {
+        CalcRecParam r = SimpleRecord(1000, 640, 480);
+        r.Exposure = c.exposure;
+        EXPECT_EQ(r.GetMaxFrameRateForExposure(), c.expected) << c.name;
+        r.DataRate = 100000000;
+        r.BitDepth = 8;
+        EXPECT_EQ(r.GetMaxFrameRateForExposure(), c.expected) << c.name << " with a transfer limit";
+    }
+    CalcRecParam unrounded = SimpleRecord(1000, 700, 480);
+    EXPECT_EQ(unrounded.GetMaxFrameRateForExposure(), 0);
+    CalcRecParam offline = SimpleRecord(1000, 640, 480);
+    offline.Clock = 0;
+    EXPECT_EQ(offline.GetMaxFrameRateForExposure(), 0);
+}
+
 TEST(PzRates, PairRule)
 {
     const CalcRecParam r = SimpleRecord(0, 0, 0);

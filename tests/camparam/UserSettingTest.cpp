@@ -32,6 +32,7 @@ TEST(UserSetting, FixtureLoadsAndAMissingSectionKeepsConstructionValues)
     EXPECT_EQ(one.BzSyncSignal, 4);
     EXPECT_EQ(one.ExposurePhase, "90deg");
     EXPECT_EQ(one.TriggerFilter, "12.5");
+    EXPECT_EQ(one.GetTriggerFilter(), "12.5") << "the first filter, not the second";
     EXPECT_EQ(one.Trigger2Filter, "6553.5");
     EXPECT_EQ(one.JcamTrigDelay, "15999999.9");
     EXPECT_EQ(one.TrigOutMode, "ON");

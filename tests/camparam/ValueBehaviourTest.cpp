@@ -3,6 +3,7 @@
 #include "camparam/CAESettingParam.h"
 #include "camparam/CIFSZWParam.h"
 #include "camparam/CWaitEventParam.h"
+#include "camparam/CustomImageParams.h"
 #include "camparam/ImageTriggerParam.h"
 #include "camparam/ParamTextHelpers.h"
 #include "camparam/ValueListParams.h"
@@ -97,6 +98,49 @@ TEST(WindowList, AccessorsStayInsideTheList)
     EXPECT_TRUE(a.IsSame(same));
     EXPECT_FALSE(a.IsSame(otherSwitch));
     EXPECT_TRUE(a.CIFSZWParam::IsSame(otherSwitch)) << "the base ignores the second switch";
+}
+
+// Each setter changes its own number of the window it names, and a window
+// past the list is refused with the list unchanged.
+TEST(WindowList, SettersChangeTheirNumberOfTheNamedWindow)
+{
+    const char* const kText = "500,ON,2,0 0 640 480 64 8 320 240";
+    const struct {
+        const char* name;
+        bool (CIFSZWParam::*set)(uint32_t, size_t);
+        bool (CIFSZWParam::*get)(uint32_t&, size_t) const;
+        const char* changed;
+    } cases[] = {
+        {"X", &CIFSZWParam::SetX, &CIFSZWParam::GetX, "500,ON,2,0 0 640 480 7 8 320 240 "},
+        {"Y", &CIFSZWParam::SetY, &CIFSZWParam::GetY, "500,ON,2,0 0 640 480 64 7 320 240 "},
+        {"Width", &CIFSZWParam::SetWidth, &CIFSZWParam::GetWidth, "500,ON,2,0 0 640 480 64 8 7 240 "},
+        {"Height", &CIFSZWParam::SetHeight, &CIFSZWParam::GetHeight, "500,ON,2,0 0 640 480 64 8 320 7 "},
+    };
+    for (const auto& c : cases) {
+        CIFSZWParam w(kText);
+        EXPECT_TRUE((w.*c.set)(7, 1)) << c.name;
+        EXPECT_EQ(w.ToString(), c.changed) << c.name;
+        uint32_t v = 0;
+        EXPECT_TRUE((w.*c.get)(v, 1)) << c.name;
+        EXPECT_EQ(v, 7u) << c.name;
+        EXPECT_FALSE((w.*c.set)(9, 2)) << c.name << ": no third window";
+        EXPECT_EQ(w.ToString(), c.changed) << c.name;
+    }
+    CIFSZWParam empty;
+    EXPECT_FALSE(empty.SetX(1, 0)) << "an empty list has no first window";
+    EXPECT_TRUE(empty.Windows.empty());
+}
+
+TEST(DresPoints, SetPointsReplacesTheListAndTheCountLimitsTheText)
+{
+    CCustomDresParam p("2 10 20 30 40");
+    p.SetPoints({{1, 2}, {3, 4}, {5, 6}});
+    EXPECT_EQ(p.Points.size(), 3u) << "replaced, not appended";
+    EXPECT_EQ(p.Count, 2) << "the count is not the list's";
+    EXPECT_EQ(p.ToString(), "2 1 2 3 4");
+    p.SetPoints({});
+    EXPECT_TRUE(p.Points.empty());
+    EXPECT_EQ(p.ToString(), "2");
 }
 
 TEST(TripleList, InsertUpToTheCount)

@@ -263,26 +263,6 @@ const std::set<std::pair<std::string, std::string>> kOtherNumbers = {
     {"tests/platform/app/CommandRouteTest.cpp", "kId"},
 };
 
-// Second names of ids left as they are for now: the camera windows' buttons
-// and boxes, and the parameter panel's custom area box (the controls folder
-// lies below the header that names it). None may be added.
-const std::set<std::pair<std::string, std::string>> kSecondNamesLeft = {
-    {"src/controls/ui/ParamList.cpp", "kCustomAeArea"},
-    {"src/camera/bar/CameraBarControlIds.h", "kCameraPanelCustomAoiCheck"},
-    {"src/camera/docs/CX9DocModes.cpp", "kViewArmButton"},
-    {"src/camera/docs/CX9DocModes.cpp", "kPlaybackButton"},
-    {"src/camera/docs/CX9DocModes.cpp", "kSecondButton"},
-    {"src/camera/docs/ui/CSarnV5ChildFrameCustomAoi.cpp", "kCustomAoiBox"},
-    {"src/camera/docs/ui/CDevCtrlChildFrameReversePlay.cpp", "kReversePlayButton"},
-    {"src/camera/docs/ui/CSarnV5ChildFrame.cpp", "kPlayButton"},
-    {"src/camera/docs/ui/CSarnV5ChildFrame.cpp", "kReversePlayButton"},
-    {"src/camera/docs/ui/CSarnV5ChildFrameStatus.cpp", "kViewArmButton"},
-    {"src/camera/docs/ui/CSarnV5ChildFrameBindings.cpp", "kSensorGainCombo"},
-    {"src/camera/docs/ui/CSarnChildFrameStatus.cpp", "kViewArmButton"},
-    {"src/camera/docs/ui/CDevCtrlChildFrame.cpp", "kPlayButton"},
-    {"src/camera/docs/ui/CDevCtrlChildFrame.cpp", "kReversePlayButton"},
-};
-
 TEST(CommandIdHeaders, HoldEveryDefinitionOfTheSources)
 {
     const fs::path root(VARIR_SOURCE_ROOT);
@@ -307,7 +287,7 @@ TEST(CommandIdHeaders, HoldEveryDefinitionOfTheSources)
             ++filesRead;
             const std::string file = fs::relative(path, root).string();
             for (const IdDefinition& def : CommandIdDefinitions(ReadFile(path), headerValues)) {
-                if (kOtherNumbers.count({file, def.name}) != 0 || kSecondNamesLeft.count({file, def.name}) != 0)
+                if (kOtherNumbers.count({file, def.name}) != 0)
                     continue;
                 ADD_FAILURE() << fs::relative(path, root).string() << ":" << def.line << ": " << def.name << " = "
                               << def.value << " (name it in an id header)";

@@ -12,6 +12,7 @@
 #include "camera/bar/SdkDeviceLists.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/CSarnV5Doc.h"
+#include "camera/docs/CX9Doc.h"
 #include "camera/sdk/DeviceSearch.h"
 #include "platform/app/MessageBox.h"
 #include "foundation/DebugTrace.h"
@@ -122,11 +123,16 @@ public:
     void NoteNodeConnected(CameraFamily family, int32_t node, int32_t result) override
     {
         bar_.SetFamilyTableValue(family, node, result);
+        CDevCtlDoc* doc = bar_.NodeMap(family).at(node).Document;
         if (family == kFamilyV3) {
             bar_.V3Control.SetNodeState(static_cast<int16_t>(node), result);
-        } else if (family != kFamilyJCam) {
-            if (auto* sdkDoc = dynamic_cast<CSarnV5Doc*>(bar_.NodeMap(family).at(node).Document))
-                sdkDoc->UpdateCameraStatus();
+        } else if (family == kFamilyJCam) {
+            // The X9 frame takes the camera's connection itself (its node
+            // flag, guide text and icons); the document hears nothing.
+            if (auto* x9 = dynamic_cast<CX9Doc*>(doc); x9 && x9->FrameEvents())
+                x9->FrameEvents()->OnCameraConnected(static_cast<int16_t>(node), result);
+        } else if (auto* sdkDoc = dynamic_cast<CSarnV5Doc*>(doc)) {
+            sdkDoc->UpdateCameraStatus();
         }
     }
     void PostToBar(uint32_t msg, uintptr_t wParam, intptr_t lParam) override { bar_.PostToBar(msg, wParam, lParam); }

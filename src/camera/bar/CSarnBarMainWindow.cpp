@@ -3,6 +3,7 @@
 #include "camera/bar/CameraBarControlIds.h"
 
 #include "camera/docs/CDevCtlDoc.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -64,7 +65,7 @@ void CSarnBar::ClearCameraBars()
         for (const int32_t id : kCameraPanelSettingCombos)
             host_->ResetComboBox(bar, id);
     host_->SetCheckBox(CameraBar::ParamListCtrl, kCameraPanelLowLightCheck, false);
-    host_->SetCheckBox(CameraBar::ParamListCtrl, kCameraPanelCustomAoiCheck, false);
+    host_->SetCheckBox(CameraBar::ParamListCtrl, kCmdCustomAoi, false);
     for (const int32_t id : kCamCtrlEdits)
         host_->SetControlText(CameraBar::CamCtrl, id, {});
     host_->SetControlText(CameraBar::ToolBarKt, kPlaybackFrameSkipEdit, "0");

@@ -15,11 +15,10 @@ inline constexpr std::array<int32_t, 9> kAllCamerasSettingCombos = {1361, 1362, 
                                                                     1367, 1369, 1368, 1366};
 inline constexpr std::array<int32_t, 9> kCameraPanelSettingCombos = {1352, 1353, 1354, 1355, 1356,
                                                                      1358, 1360, 1359, 1357};
-// "LOWLIGHT" of the parameter bar and of the camera panel; the panel's
-// "Custom AOI".
+// "LOWLIGHT" of the parameter bar and of the camera panel (the panel's
+// "Custom AOI" box is a command: kCmdCustomAoi).
 inline constexpr int32_t kAllCamerasLowLightCheck = 1371;
 inline constexpr int32_t kCameraPanelLowLightCheck = 1370;
-inline constexpr int32_t kCameraPanelCustomAoiCheck = 1799;
 // The camera control bar's edits.
 inline constexpr std::array<int32_t, 3> kCamCtrlEdits = {1020, 1021, 1026};
 // The playback toolbar's frame-skip edit, its "Playback Frame Rate" and its

@@ -84,7 +84,6 @@ public:
     // Set when a list was asked for while the family had no camera filed.
     void NoteFamilyWithoutCameras(CameraFamily family);
     bool HasNoV5Cameras() const { return noV5Cameras_; }
-    bool HasNoV7Cameras() const { return noV7Cameras_; }
     // Control > Syncing: while set the connection leaves the BZ, PZ and L
     // clocks and the BZ synchronisation alone; a completed connection or a
     // disconnect clears it.

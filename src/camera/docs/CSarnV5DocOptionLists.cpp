@@ -305,12 +305,13 @@ int CSarnV5Doc::GetTrigger2PolarityList(std::vector<std::string>& list)
     return sarnv5choices::TriggerWordChoices(GetParamText(kTrigIFParam), 2, {"POSI", "NEGA"}, list);
 }
 
+// Like the other lists it appends, and answers whether the list holds any
+// choice afterwards.
 int CSarnV5Doc::GetBlockNumberList(std::vector<std::string>& list)
 {
-    const size_t before = list.size();
     if (IsMultiBlock()) {
         for (const SbiBlock& block : blockList.blocks)
             list.push_back(win::FormatString("%d", block.number + 1));
     }
-    return list.size() > before ? 1 : 0;
+    return list.empty() ? 0 : 1;
 }

@@ -1,16 +1,14 @@
 #include "camera/docs/CX9Doc.h"
 
 #include "camera/docs/CameraDocHost.h"
+#include "docview/FrameCommandIds.h"
 
 namespace {
 
-// Playback toolbar buttons and the icons the X9 cameras give them.
-constexpr int kViewArmButton = 1042;
+// The icons the X9 cameras give the playback toolbar's buttons.
 constexpr int kReadyIcon = 206;
 constexpr int kViewIcon = 217;
-constexpr int kPlaybackButton = 1037;
 constexpr int kPlaybackIcon = 1106;
-constexpr int kSecondButton = 1112;
 constexpr int kSecondIcon = 1108;
 
 } // namespace
@@ -20,9 +18,9 @@ void CX9Doc::ApplyModeDefaults()
     CameraDocHost& host = Host();
     TakeStatusPlacement();
     if (IsReady())
-        host.SetPlaybarButtonIcon(kViewArmButton, kReadyIcon);
+        host.SetPlaybarButtonIcon(kCmdViewArm, kReadyIcon);
     else if (IsView())
-        host.SetPlaybarButtonIcon(kViewArmButton, kViewIcon);
+        host.SetPlaybarButtonIcon(kCmdViewArm, kViewIcon);
     host.RefreshDocFrame(*this);
     host.EndBusyCursor();
 }
@@ -31,8 +29,8 @@ void CX9Doc::ActivateLiveOutput()
 {
     CameraDocHost& host = Host();
     host.SendStatusChanged(*this, access_.Node());
-    host.SetPlaybarButtonIcon(kPlaybackButton, kPlaybackIcon);
-    host.SetPlaybarButtonIcon(kSecondButton, kSecondIcon);
+    host.SetPlaybarButtonIcon(kCmdPlay, kPlaybackIcon);
+    host.SetPlaybarButtonIcon(kCmdReversePlay, kSecondIcon);
     RefreshBlockInfo();
     SetCurFrame(GetCurFrame());
     SetLive(1, 0, 1);

@@ -75,7 +75,6 @@ public:
 
     CameraDownloadDialog* Dialog() const { return dialog_.get(); }
     uint32_t IsBusy() const { return busy_; }
-    bool IsAborted() const { return aborted_; }
     const std::string& SizeText() const { return sizeText_; }
     const std::string& StatusText1() const { return status1_; }
     const std::string& StatusText2() const { return status2_; }

@@ -57,8 +57,6 @@ public:
     const Slider& SliderState() const { return slider_; }
 
     int32_t MemoryFrames() const { return camera_.lastFrame + 1; }
-    int32_t MinFrames() const { return kMinFrames; }
-    int32_t MaxFrames() const { return camera_.maxFrames; }
 
 private:
     static constexpr int32_t kMinFrames = 2;

@@ -31,7 +31,6 @@ public:
     // others leave it). True when the shown position is to be applied.
     bool TakeLiveImage(bool fullRes, bool recordValid, const std::string& status, const BlockFrame& position);
 
-    BlockFrame Remembered() const { return remembered_; }
     // The position commands remember the current position first.
     void Remember(const BlockFrame& current) { remembered_ = current; }
 

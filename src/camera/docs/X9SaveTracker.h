@@ -31,8 +31,6 @@ public:
     uint64_t SavedAmount() const { return saved_; }
     const std::string& SizeText() const { return sizeText_; }
     const std::string& ProgressText() const { return progressText_; }
-    // The last result's message; empty after a save that succeeded.
-    const std::string& LastMessage() const { return message_; }
 
 private:
     void Finish(int32_t state, uint32_t messageId);

@@ -65,7 +65,6 @@ public:
     void SetRetry(int32_t count, uint32_t waitMs);
     int32_t LastCommandValue() const { return lastValue_.load(); }
     CSarnV7Manage& V7Manager() const { return *v7_; }
-    const V7ConnectionMap& ConnectMap() const { return connectMap_; }
 
 private:
     template <class Attempt>

@@ -146,13 +146,6 @@ void SarnEvents<Node>::Detach()
 }
 
 template <class Node>
-int32_t SarnEvents<Node>::SelectedUnit() const
-{
-    std::lock_guard lock(run_);
-    return selectedUnit_;
-}
-
-template <class Node>
 std::vector<Node*> SarnEvents<Node>::UnitSet() const
 {
     std::vector<Node*> set = relayed_;

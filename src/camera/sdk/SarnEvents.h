@@ -51,12 +51,10 @@ public:
     Node* RelayedAt(size_t index) const;
     // Under the manager's pending lock.
     void AddPending(Node& node) { pending_.push_back(&node); }
-    size_t PendingCount() const { return pending_.size(); }
 
     // Ends every use of the nodes: waits for an event being handled.
     void Detach();
 
-    int32_t SelectedUnit() const;
 
     // The first connected node of the unit set (relayed nodes, then the main
     // node) whose unit number is unit; none when the first match is not

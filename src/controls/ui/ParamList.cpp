@@ -230,9 +230,9 @@ void CParamListCtrl::BuildControls()
     upper->hide();
 }
 
-void CParamListCtrl::BindCommands(ui::CommandRouter& router)
+void CParamListCtrl::BindCommands(ui::CommandRouter& router, std::initializer_list<uint32_t> commandIds)
 {
-    constexpr int kCustomAeArea = 1799;
-    if (auto* box = qobject_cast<QAbstractButton*>(Find(this, kCustomAeArea)))
-        router.BindButton(box, kCustomAeArea);
+    for (const uint32_t id : commandIds)
+        if (auto* box = qobject_cast<QAbstractButton*>(Find(this, static_cast<int>(id))))
+            router.BindButton(box, id);
 }

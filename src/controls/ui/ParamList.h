@@ -10,6 +10,9 @@
 
 #include <QWidget>
 
+#include <cstdint>
+#include <initializer_list>
+
 namespace ui {
 class CommandRouter;
 }
@@ -53,9 +56,10 @@ public:
     explicit CParamListCtrl(QWidget* parent = nullptr);
 
     int Create(bool altBarLayout) override;
-    // The panel's command buttons (the custom AE-area box 1799) route their
-    // clicks as commands and take their look from the commands' rules.
-    void BindCommands(ui::CommandRouter& router);
+    // The panel's buttons of the given ids (the custom AE-area box) route
+    // their clicks as the commands of those ids and take their look from the
+    // commands' rules. The frames above name the commands, so they pass them.
+    void BindCommands(ui::CommandRouter& router, std::initializer_list<uint32_t> commandIds);
 
 protected:
     const ParamBarControls& BarControls() const override { return ParamPanelControls(); }

@@ -2,6 +2,7 @@
 
 #include "controls/ui/ParamList.h"
 #include "docview/BNLightDoc.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "docview/GraphCommandIds.h"
 #include "docview/ui/BNLightChildFrame.h"
 #include "docview/ui/ToolBarSubkt.h"
@@ -69,7 +70,7 @@ MainFramePlaybars::MainFramePlaybars(ui::MainFrameBase& frame, const Options& op
     subBar_->SetPositionUnit(options.timeDisplay);
     paramList_->Create(options.altBarLayout);
     paramPanel_->Create(options.altBarLayout);
-    paramPanel_->BindCommands(frame.Router());
+    paramPanel_->BindCommands(frame.Router(), {kCmdCustomAoi});
 
     mainHost_ = PlaceBar(frame, mainBar_, 136, QStringLiteral("PlaybackBar"), shells);
     subHost_ = PlaceBar(frame, subBar_, 1106, QStringLiteral("TwoPanePlaybackBar"), shells);

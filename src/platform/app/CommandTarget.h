@@ -40,10 +40,6 @@ public:
     {
         commands_.push_back({id, id, [h = std::move(handler)](uint32_t) { return h(); }});
     }
-    void MapCommandRangeOrDecline(uint32_t first, uint32_t last, std::function<bool(uint32_t id)> handler)
-    {
-        commands_.push_back({first, last, std::move(handler)});
-    }
     void MapUpdate(uint32_t id, std::function<void(CommandUpdate&)> rule)
     {
         updates_.push_back({id, id, std::move(rule)});

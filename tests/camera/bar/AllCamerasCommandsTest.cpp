@@ -241,6 +241,21 @@ TEST_F(AddinPrecheck, ADisconnectedDeviceIsNamedAndNothingIsNotified)
     EXPECT_TRUE(addin.calls.empty());
 }
 
+// The bar's own check and warning of the devices: each disconnected device
+// is named once per warning, and a connected set asks nothing.
+TEST_F(AddinPrecheck, TheBarChecksAndWarnsOfItsDevices)
+{
+    EXPECT_TRUE(bar->CheckAddinsConnected());
+    EXPECT_TRUE(bar->WarnAddinsNotConnected());
+    EXPECT_TRUE(boxes.Asked().empty());
+    addin.connected = 0;
+    EXPECT_FALSE(bar->WarnAddinsNotConnected());
+    EXPECT_FALSE(bar->CheckAddinsConnected());
+    ASSERT_EQ(boxes.Asked().size(), 2u);
+    EXPECT_EQ(boxes.Asked()[1].text, boxes.Asked()[0].text);
+    EXPECT_NE(boxes.Asked()[0].text.find("AD1,other,AD2 is not connected."), std::string::npos);
+}
+
 // ---- exposure timing ----
 
 struct TimingCase {

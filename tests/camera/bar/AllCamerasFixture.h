@@ -67,6 +67,12 @@ public:
     void RefreshBlockFlags() override { Log("refresh blocks", 0); }
     int SetRecMethodText(const std::string& text) override { return Log("method [" + text + "]", 1); }
     int GetSegmentCount() const override { return segments; }
+    int SetOutputFormat(const std::string& text, int32_t width, int32_t height) override
+    {
+        return Log("format " + text + " " + std::to_string(width) + "x" + std::to_string(height), 1);
+    }
+    std::string GetCamParam1665Text() override { return param1665; }
+    int SetCamParam1665(const std::string& text) override { return Log("1665 " + text, 1); }
 
     void SetStatus(const std::string& status) { statusText_ = status; }
 
@@ -88,6 +94,7 @@ public:
     int recResult = 1;
     int writeResult = 1;
     int segments = 1;
+    std::string param1665 = "OFF";
 
 private:
     int Log(const std::string& what, int result)

@@ -4,6 +4,8 @@
 
 #include "AllCamerasFixture.h"
 #include "camera/sdk/SarnDevices.h"
+#include "foundation/DebugTrace.h"
+#include "platform/win/DebugOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +260,28 @@ TEST_F(BarHelpers, AnEmptyFifthGenerationMapSetsItsFlag)
     EXPECT_EQ(bar->BuildV5DeviceList(0), 0);
     EXPECT_TRUE(bar->Connection().HasNoV5Cameras());
     EXPECT_EQ(searches, 1);
+}
+
+// A bar trace is the tick count and the text, written only while the
+// general trace category is on.
+TEST_F(BarHelpers, TracesCarryTheTickAndOnlyUnderTheGeneralCategory)
+{
+    const uint32_t previous = GetDebugTraceMask();
+    Lines traces;
+    win::InstallDebugSink([&](const std::string& text) { traces.push_back(text); });
+    SetDebugTraceMask(previous & ~1u);
+    bar->TraceWithTick("hidden");
+    SetDebugTraceMask(previous | 1u);
+    bar->TraceWithTick("connect start");
+    win::RemoveDebugSink();
+    SetDebugTraceMask(previous);
+    ASSERT_EQ(traces.size(), 1u);
+    const std::string& line = traces[0];
+    const size_t colon = line.find(" : ");
+    ASSERT_NE(colon, std::string::npos) << line;
+    EXPECT_EQ(line.substr(colon), " : connect start\n");
+    EXPECT_GT(colon, 0u) << line;
+    EXPECT_EQ(line.find_first_not_of("-0123456789"), colon) << "the tick count first: " << line;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "camera/bar/SceneSaveDialogPort.h"
 #include "camera/docs/CX9Doc.h"
 #include "camera/docs/CameraDocSource.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "camera/download/FakeSceneCamera.h"
 #include "platform/app/MessageBoxAnswers.h"
 
@@ -216,7 +217,7 @@ TEST_F(BarWindow, ClearingTheCameraBarsEmptiesEveryCameraControl)
     EXPECT_TRUE(has(CameraBar::CamCtrl, 'c', kAllCamerasLowLightCheck, "0"));
     EXPECT_TRUE(has(CameraBar::ParamList, 'c', kAllCamerasLowLightCheck, "0"));
     EXPECT_TRUE(has(CameraBar::ParamListCtrl, 'c', kCameraPanelLowLightCheck, "0"));
-    EXPECT_TRUE(has(CameraBar::ParamListCtrl, 'c', kCameraPanelCustomAoiCheck, "0"));
+    EXPECT_TRUE(has(CameraBar::ParamListCtrl, 'c', kCmdCustomAoi, "0"));
     EXPECT_EQ(count(CameraBar::CamCtrl, 't'), 3);
     EXPECT_TRUE(has(CameraBar::ToolBarKt, 't', kPlaybackFrameSkipEdit, "0")) << "the counter shows 0, not empty";
     EXPECT_TRUE(has(CameraBar::ToolBarKt, 't', kPlaybackCurrentFrameEdit, ""));

@@ -21,6 +21,22 @@ protected:
     std::vector<std::string> Saves() const { return LinesEndingWith(" save"); }
 };
 
+// A sixth-generation camera of the advanced models with a flagged memory
+// segment keeps a close waiting; other families and older models do not.
+TEST_F(ContSave, AFlaggedSegmentOfASixthGenerationCameraIsPending)
+{
+    auto v5 = AddCamera(camerabar::kFamilyV5, 1, "v5", "bz8", "1");
+    v5->segments = 3;
+    v5->GetSegStatusRecord(3) = 0x04;
+    auto v6 = AddCamera(camerabar::kFamilyV6, 1, "v6", "sa5", "2");
+    v6->segments = 3;
+    EXPECT_FALSE(bar->IsAnyV6DocSegmentPending()) << "the flagged camera is of the fifth generation";
+    v6->GetSegStatusRecord(3) = 0x04;
+    EXPECT_TRUE(bar->IsAnyV6DocSegmentPending());
+    v6->advanced = false;
+    EXPECT_FALSE(bar->IsAnyV6DocSegmentPending()) << "an older model";
+}
+
 TEST_F(ContSave, FourBzCamerasStartThreeThenTheFourthAsTheFirstEnds)
 {
     host->settings.option.multiDlCnt = 3;

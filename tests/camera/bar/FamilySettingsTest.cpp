@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace camerabar;
 using bartest::CallLog;
 
@@ -67,6 +69,32 @@ TEST_F(FamilySettings, CameraTimeIsCopiedFromTheReferenceUntilAWriteFails)
     reference->params.erase(1003);
     EXPECT_EQ(bar->CopyCameraTimeToGroup(), 0) << "an empty time writes nothing";
     EXPECT_EQ(log, (CallLog{"ref request 1003"}));
+}
+
+// Only the connected cameras of the sixth family hear the two switches;
+// 1665 is asked afresh and written only where it differs.
+TEST_F(FamilySettings, SixthFamilySwitchesReachItsConnectedCameras)
+{
+    Add(kFamilyV5, 1, "v5");
+    auto on = Add(kFamilyV6, 1, "on");
+    on->param1665 = "ON";
+    Add(kFamilyV6, 2, "off");
+    Add(kFamilyV6, 3, "gone")->connected = false;
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        CallLog expected;
+    } cases[] = {
+        {"VideoFormat", [&] { bar->SetV6OutputFormat(1); }, {"on format VIDEO 2560x1920", "off format VIDEO 2560x1920"}},
+        {"FullFormat", [&] { bar->SetV6OutputFormat(0); }, {"on format FULL 2560x1920", "off format FULL 2560x1920"}},
+        {"1665On", [&] { bar->SetV6Param1665(1); }, {"on request 1665", "off request 1665", "off 1665 ON"}},
+        {"1665Off", [&] { bar->SetV6Param1665(0); }, {"on request 1665", "on 1665 OFF", "off request 1665"}},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        c.run();
+        EXPECT_EQ(log, c.expected) << c.name;
+    }
 }
 
 TEST_F(FamilySettings, CamerasWithoutAFlaggedSegmentHearTheModeHook)

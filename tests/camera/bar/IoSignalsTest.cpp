@@ -338,6 +338,42 @@ TEST_F(IoSignals, SectionAppliersGoByStatusAloneAndDigitalIoSkipsTheSeventhGener
     EXPECT_TRUE(armed.writes.empty());
 }
 
+TEST_F(IoSignals, EstAndFilterSectionsReachEveryReadySdkCamera)
+{
+    IoDoc& v5 = Add(9, "sa4", "H1");
+    IoDoc& v6 = Add(13, "sa5", "H2");
+    IoDoc& v7 = Add(16, "l1v", "H3");
+    IoDoc& armed = Add(13, "sa5", "H4");
+    armed.SetStatusText("ARM");
+    const struct {
+        const char* name;
+        void (CameraIoSignals::*apply)(const CIoParamVer3&);
+        std::function<void(CIoParamVer3&)> change;
+        Writes expected;
+    } cases[] = {
+        {"Est", &CameraIoSignals::SetIoEstAll, [](CIoParamVer3&) {}, {"est EST1|POSI|POSI"}},
+        {"EstUnset", &CameraIoSignals::SetIoEstAll, [](CIoParamVer3& r) { r.EstSel = -2; }, {}},
+        {"Filters", &CameraIoSignals::SetIoFilterAll, [](CIoParamVer3&) {},
+         {"trigfilter 15", "estfilter 3", "trigfilter2 SAME 20", "estfilter2 ON 0"}},
+        {"OnlyTheGivenFilters", &CameraIoSignals::SetIoFilterAll,
+         [](CIoParamVer3& r) {
+             r.TriggerFilter.clear();
+             r.Est2Filter.clear();
+         },
+         {"estfilter 3", "trigfilter2 SAME 20"}},
+    };
+    for (const auto& c : cases) {
+        for (IoDoc* doc : {&v5, &v6, &v7, &armed})
+            doc->writes.clear();
+        CIoParamVer3 record = FullRecord();
+        c.change(record);
+        (bar->IoSignals().*c.apply)(record);
+        for (IoDoc* doc : {&v5, &v6, &v7})
+            EXPECT_EQ(doc->writes, c.expected) << c.name;
+        EXPECT_TRUE(armed.writes.empty()) << c.name;
+    }
+}
+
 // ---- the common record -------------------------------------------------------------
 
 TEST_F(IoSignals, CameraValuesFoldToTheCommonValueOrTheDifferenceMark)

@@ -154,6 +154,33 @@ TEST_F(X9Doc, TwoCamerasConnectGoLiveAndDisconnect)
     EXPECT_EQ(first.CameraCommand1(), 0) << "refused without a connected camera";
 }
 
+// A camera's connection reaches the frame of its node with the camera's
+// number and value; a node without a frame window hears nothing.
+TEST_F(X9Doc, TheFrameHearsOfItsCameraConnected)
+{
+    struct ConnectionEvents : ui::MessageQueue, X9FrameEvents {
+        void OnSaveStarted(intptr_t) override {}
+        void OnSaving(uintptr_t, intptr_t) override {}
+        void OnSaveEnd() override {}
+        void OnRecordEnded() override {}
+        void OnCameraConnected(int16_t camera, int32_t value) override { connected.emplace_back(camera, value); }
+        void OnCameraDisconnected(int16_t, int32_t) override {}
+        std::vector<std::pair<int16_t, int32_t>> connected;
+    };
+    const auto frame = std::make_shared<ConnectionEvents>();
+    ConnectionEvents unframed;
+    first.SetFrameEvents(frame.get());
+    second.SetFrameEvents(&unframed);
+    bar->SetNodeEntry(kFamilyJCam, 1, &first, frame.get());
+    window->PostMessage(kMsgJCamConnectionState, uintptr_t{1} << 16, 5);
+    window->PostMessage(kMsgJCamConnectionState, uintptr_t{2} << 16, 6);
+    Settle();
+    EXPECT_EQ(frame->connected, (std::vector<std::pair<int16_t, int32_t>>{{1, 5}}));
+    EXPECT_TRUE(unframed.connected.empty());
+    first.SetFrameEvents(nullptr);
+    second.SetFrameEvents(nullptr);
+}
+
 TEST_F(X9Doc, CommandsAnswerWhatTheCameraAnswered)
 {
     struct Case {
@@ -300,6 +327,15 @@ TEST(X9DocUnbound, WithoutAControlNothingIsSent)
     doc.GetDisabledContextItems(items);
     EXPECT_EQ(items, (std::vector<int>{3, 4, 5}));
     EXPECT_EQ(doc.GetDocType(), 8);
+    // Answers that need no camera: the number text, no completion to wait
+    // for, no rate factor, the table's name and the document's position.
+    EXPECT_EQ(doc.GetNumberText451(), "1");
+    CDevCtlDoc& base = doc;
+    EXPECT_EQ(base.WaitParamCompletion(1021, 100), 0);
+    EXPECT_DOUBLE_EQ(base.GetFrameRateFactor(), 1.0);
+    doc.TableEntry().Nickname = "X9-A";
+    EXPECT_EQ(doc.GetCameraTableName(), "X9-A");
+    EXPECT_EQ(doc.GetCurFramePos(), doc.GetCurFrame());
 }
 
 // ---- settings and information texts ----

@@ -118,6 +118,34 @@ TEST(Bz8Document, SettingsValidWhileTheyReadOnOrOff)
     }
 }
 
+// The recorded images' trigger reset (3076) and parameter 3081 as the
+// camera holds them; nothing without a camera.
+TEST(Bz8Document, PlaySideTriggerResetAndParameter3081)
+{
+    const struct {
+        const char* name;
+        const char* reset;
+        const char* value3081;
+        bool connected;
+        bool resetOn;
+        int32_t number;
+    } cases[] = {
+        {"On", "ON", "7", true, true, 7},
+        {"Off", "OFF", "0", true, false, 0},
+        {"LowerCaseIsNotOn", "on", "-3", true, false, -3},
+        {"Offline", "ON", "7", false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SimulatedBz8 sim(kBz8Fixture);
+        sim.camera->SetText(3076, c.reset);
+        sim.camera->SetText(3081, c.value3081);
+        sim.camera->SetConnected(c.connected);
+        EXPECT_EQ(sim.doc.IsSetting928On(), c.resetOn) << c.name;
+        CDevCtlDoc& base = sim.doc;
+        EXPECT_EQ(base.GetPlayParam3081(), c.number) << c.name;
+    }
+}
+
 TEST(Bz8Document, VariableRateModeGoesThroughTheStateMachine)
 {
     const struct {

@@ -71,6 +71,30 @@ TEST(DazeModels, DefaultBitDepth)
     ExpectDefaultBitDepth<CL5vCamDoc>("2055=10");
 }
 
+// Each model sets its own default recording size through the document's
+// size setter and answers the setter's result.
+template <class Doc>
+void ExpectDefaultFrameSize(const std::string& size)
+{
+    struct SizeRecorder : Doc {
+        int SetRecFrameSizeStr(const std::string& text) override
+        {
+            asked.push_back(text);
+            return 7;
+        }
+        std::vector<std::string> asked;
+    } doc;
+    EXPECT_EQ(doc.ApplyDefaultFrameSize(), 7) << size;
+    EXPECT_EQ(doc.asked, std::vector<std::string>{size});
+}
+
+TEST(DazeModels, DefaultFrameSize)
+{
+    ExpectDefaultFrameSize<CL1mCamDoc>("1280x1024");
+    ExpectDefaultFrameSize<CL1vCamDoc>("640x480");
+    ExpectDefaultFrameSize<CL5vCamDoc>("640x480");
+}
+
 TEST(DazeModels, SpeedLimitByModelAndSetting)
 {
     testing_support::TempDir dir;

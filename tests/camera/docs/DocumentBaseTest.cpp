@@ -77,6 +77,7 @@ TEST(NewCameraDocument, NamedDefaultsOfTheInterface)
         {"GetFamilyInteger", number([](CDevCtlDoc& d) { return d.GetFamilyInteger(); }), "0"},
         {"IsLinearRecMode", number([](CDevCtlDoc& d) { return d.IsLinearRecMode(); }), "0"},
         {"GetCompositePath", text(&CDevCtlDoc::GetCompositePath), ""},
+        {"GetInfoEstMode", number([](CDevCtlDoc& d) { return d.GetInfoEstMode(); }), "0"},
         {"GetSegmentSceneText", text(&CDevCtlDoc::GetSegmentSceneText), ""},
         {"UpdateNotDashFlag", number([](CDevCtlDoc& d) {
              d.UpdateNotDashFlag();
@@ -87,6 +88,30 @@ TEST(NewCameraDocument, NamedDefaultsOfTheInterface)
     EmptyFamilyDoc doc;
     for (const NamedDefault& c : cases)
         EXPECT_EQ(c.ask(doc), c.expected) << c.operation;
+}
+
+// The cached value is taken only from a camera of the PZ7 types and kept
+// until the next refresh.
+TEST(NewCameraDocument, CachedValueOnlyForPz7Types)
+{
+    struct CountingDoc : TestCameraDoc {
+        int ReadCachedValue() override { return ++reads * 10; }
+        int reads = 0;
+    };
+    const struct {
+        const char* devType;
+        int32_t cached;
+        int reads;
+    } cases[] = {{"pz7", 10, 1}, {"pz7s", 10, 1}, {"pz1", 0, 0}, {"bz8", 0, 0}};
+    for (const auto& c : cases) {
+        CountingDoc doc;
+        doc.TableEntry().DevType = c.devType;
+        EXPECT_EQ(doc.GetCachedTableValue(), 0) << c.devType;
+        doc.RefreshCachedValue();
+        EXPECT_EQ(doc.GetCachedTableValue(), c.cached) << c.devType;
+        EXPECT_EQ(doc.GetCachedTableValue(), c.cached) << c.devType << ": reading again asks nothing";
+        EXPECT_EQ(doc.reads, c.reads) << c.devType;
+    }
 }
 
 TEST(NewCameraDocument, ResultsPassedBackOverwriteTheCallersValues)

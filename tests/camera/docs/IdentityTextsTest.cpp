@@ -226,8 +226,10 @@ TEST(CameraWarnings, ANewLineSwitchesTheWarningDisplayOnWhenTimely)
     doc.bar->timely = true;
     doc.LogCameraMessage("Fan stopped");
     EXPECT_EQ(doc.bar->enabled, 0) << "a repeated line shows nothing new";
+    EXPECT_EQ(doc.GetLastWarning(), "[" + doc.GetCameraDisplayName() + "]Fan stopped\n");
     doc.LogCameraMessage("Overheat");
     EXPECT_EQ(doc.bar->enabled, 1);
+    EXPECT_EQ(doc.GetLastWarning(), "[" + doc.GetCameraDisplayName() + "]Overheat\n") << "the newest line";
 }
 
 } // namespace

@@ -429,6 +429,13 @@ TEST(PzDual, PlayRateIsHalvedAndTheFullFormIsNot)
     EXPECT_EQ(sim.doc.HalveRate(2001), 1000);
     EXPECT_EQ(sim.doc.DoubleRate(1000), 2000);
     EXPECT_EQ(sim.doc.HalveRateText("2000*"), "1000*");
+    // The family interface converts both ways only in the DUAL method.
+    CDevCtlDoc& base = sim.doc;
+    EXPECT_EQ(base.ToDualFrameRate(2001), 1000);
+    EXPECT_EQ(base.FromDualFrameRate(1000), 2000);
+    sim.camera->SetText(2038, "NORMAL");
+    EXPECT_EQ(base.ToDualFrameRate(2001), 2001);
+    EXPECT_EQ(base.FromDualFrameRate(1000), 1000);
 }
 
 TEST(PzDual, SaveRangeFollowsTheLiveSegmentsPair)

@@ -185,6 +185,35 @@ TEST(PzWindowMoveSizes, RateAndSizeAreTheWindows)
     EXPECT_EQ(none.doc.GetRecFrameSizeStr(), "") << "a window parameter without windows has no size";
 }
 
+// The size of the selection: the window parameter's first window, or the
+// table entry's width and height (the seventh and eighth words of 2002).
+TEST(PzWindowMoveSizes, SizeOfTheSelection)
+{
+    const struct {
+        const char* name;
+        const char* selection;
+        const char* window;
+        bool answer;
+        int32_t width;
+        int32_t height;
+    } cases[] = {
+        {"WindowMove", "1", "500,OFF,ON,1,64 8 320 240 ", true, 320, 240},
+        {"WindowMoveWithoutWindows", "1", "500,OFF,ON,0,", false, -1, -1},
+        {"TableEntry", "2 500 500 1280x960 0 0 1280 960", "500,OFF,ON,1,64 8 320 240 ", true, 1280, 960},
+        {"ShortTableEntry", "2 500 500", "500,OFF,ON,1,64 8 320 240 ", false, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SimulatedWindowMove sim;
+        sim.camera->SetText(2002, c.selection);
+        sim.camera->SetText(2107, c.window);
+        int32_t width = -1;
+        int32_t height = -1;
+        EXPECT_EQ(sim.doc.GetWindowSize(width, height), c.answer) << c.name;
+        EXPECT_EQ(width, c.width) << c.name;
+        EXPECT_EQ(height, c.height) << c.name;
+    }
+}
+
 TEST(PzWindowMoveSizes, CustomTextsOfACustomWindow)
 {
     const struct {

@@ -47,6 +47,59 @@ TEST(RecordedRanges, FirstAndLastUsedRecords)
     EXPECT_EQ(sim.doc.GetLastRecRangeText(), ranges);
 }
 
+// The recorded data: the frames from the first to the last used record at
+// the recorded frame size (3508), and the type's fixed part.
+TEST(RecordedRanges, RecordedDataSizeAndSaveRecords)
+{
+    SimulatedV5Camera sim;
+    sim.doc.TableEntry().DevType = "bz5";
+    sim.camera->SetText(3515, BlockList({BlockItem(0, "10.250"), BlockItem(1, "0.99")}));
+    sim.camera->SetText(3508, "1000");
+    EXPECT_EQ(sim.doc.GetRecordedDataSize(), 90 * 1000 + 1240000);
+
+    sim.camera->SetText(3516, BlockList({BlockItem(0, "5.20"), BlockItem(1, "30.40")}));
+    EXPECT_EQ(sim.doc.GetSaveBlockRange(0), (BlockRange{0, 5, 20}));
+    EXPECT_EQ(sim.doc.GetSaveBlockRange(1), (BlockRange{0, 30, 40})) << "of 3516, not the recorded 3515";
+    EXPECT_EQ(sim.doc.GetSaveBlockRange(2), (BlockRange{0, 0, -1})) << "past the list";
+
+    sim.camera->SetConnected(false);
+    EXPECT_EQ(sim.doc.GetRecordedDataSize(), 0);
+}
+
+// The block list as the camera reports it: the stored list with the
+// camera's own save ranges (3516) over it; "0" keeps the stored ranges.
+TEST(RecordedRanges, CurrentBlockListTakesTheCamerasSaveRanges)
+{
+    SimulatedV5Camera sim;
+    SBILIST stored;
+    for (const int16_t number : {0, 1}) {
+        SbiBlock block;
+        block.number = number;
+        block.first = 0;
+        block.last = 99;
+        block.rangeStart = 1;
+        block.rangeEnd = 2;
+        stored.blocks.push_back(block);
+    }
+    stored.count = 2;
+    sim.doc.SetBlockList(stored);
+    sim.camera->SetText(3015, "");
+    sim.camera->SetText(3516, BlockList({BlockItem(0, "5.20"), BlockItem(1, "30.40")}));
+    const SBILIST current = sim.doc.GetCurrentBlockList();
+    ASSERT_EQ(current.blocks.size(), 2u);
+    EXPECT_EQ(current.blocks[0].rangeStart, 5);
+    EXPECT_EQ(current.blocks[0].rangeEnd, 20);
+    EXPECT_EQ(current.blocks[1].rangeStart, 30);
+    EXPECT_EQ(current.blocks[1].rangeEnd, 40);
+    EXPECT_EQ(sim.doc.GetBlockList().blocks[1].rangeStart, 1) << "the stored list stays as it was";
+
+    sim.camera->SetText(3516, "0");
+    const SBILIST none = sim.doc.GetCurrentBlockList();
+    ASSERT_EQ(none.blocks.size(), 2u);
+    EXPECT_EQ(none.blocks[1].rangeStart, 1);
+    EXPECT_EQ(none.blocks[1].rangeEnd, 2);
+}
+
 TEST(RecordedRanges, BurstRecordingNumbersNoBlocks)
 {
     SimulatedV5Camera sim;

@@ -426,6 +426,20 @@ TEST_F(SarnDocTest, SettingAndInformationTextsByTable)
         {{{1026, "1200"}, {1025, "4"}}, [](CSarnDoc& d) { return d.GetSegmentSizeText(); }, "300MBx4"},
         {{{1044, "info"}}, [](CSarnDoc& d) { return d.GetCamParam1044Text(false); }, "info"},
         {{{1047, "65535"}}, [](CSarnDoc& d) { return d.GetVersionText(); }, "-1"},
+        {{{1042, "SYNC OK"}}, [](CSarnDoc& d) { return d.GetSyncStatusText(); }, "SYNC OK"},
+        {{{1070, "3"}}, [](CSarnDoc& d) { return d.GetPlayFrameText(); }, "3"},
+        {{{1070, "0"}}, [](CSarnDoc& d) { return d.GetPlayFrameText(); }, "1"},
+        {{{2041, "1"}, {3041, "0"}}, [](CSarnDoc& d) { return d.IsRecEstOn() ? "on" : "off"; }, "on"},
+        {{{2041, "0"}, {3041, "1"}}, [](CSarnDoc& d) { return d.IsRecEstOn() ? "on" : "off"; }, "off"},
+        {{},
+         [](CSarnDoc& d) {
+             d.TableEntry().Nickname = "CAM7";
+             return d.GetCameraTableName();
+         },
+         "CAM7"},
+        {{{2057, "1"}}, [](CSarnDoc& d) { return d.GetIIText645(); }, ""},
+        {{}, [](CSarnDoc& d) { return d.GetFrameRateFactor() == 1.0 ? "1" : "other"; }, "1"},
+        {{}, [](CSarnDoc& d) { return std::to_string(d.WaitParamCompletion(2041, 10)); }, "1"},
     };
     for (const auto& row : rows) {
         Camera(row.camera);
@@ -467,6 +481,8 @@ TEST_F(SarnDocTest, OfflineTextsComeFromTheBaseWithoutCameraAccess)
     EXPECT_EQ(doc.GetPlayAESettingText(), "---");
     EXPECT_EQ(doc.GetPlayEstSyncText(), "---");
     EXPECT_EQ(doc.GetSegmentSizeText(), "---");
+    EXPECT_EQ(doc.GetPlayFrameText(), "---");
+    EXPECT_EQ(doc.GetSyncStatusText(), "");
     EXPECT_EQ(doc.GetCamParam1044Text(true), "") << "nothing is asked of a camera that is gone";
     EXPECT_EQ(doc.GetVersionText(), "");
     EXPECT_EQ(doc.GetIIParam1085Text(), "---");
@@ -673,6 +689,27 @@ TEST_F(SarnDocTest, OptionListsByCameraAndState)
     EXPECT_EQ(doc.GetNumberList(counts), 1);
     EXPECT_EQ(counts.size(), 16u);
     EXPECT_EQ(counts.back(), "16");
+}
+
+TEST_F(SarnDocTest, BlockNumbersOnlyOfAMultiBlockRecording)
+{
+    SBILIST blocks;
+    blocks.mode = 2;
+    for (const int16_t number : {0, 4}) {
+        SbiBlock block;
+        block.number = number;
+        blocks.blocks.push_back(block);
+    }
+    blocks.count = 2;
+    doc.SetBlockList(blocks);
+    std::vector<std::string> list{"x"};
+    EXPECT_EQ(doc.GetBlockNumberList(list), 1);
+    EXPECT_EQ(list, (std::vector<std::string>{"x", "1", "5"}));
+    blocks.mode = 0;
+    doc.SetBlockList(blocks);
+    list.clear();
+    EXPECT_EQ(doc.GetBlockNumberList(list), 0);
+    EXPECT_TRUE(list.empty());
 }
 
 TEST_F(SarnDocTest, OfflineListsAreTheDefaults)
@@ -894,6 +931,26 @@ TEST_F(SarnDocTest, WaitsRunOnThePumpWithDeadlines)
     Camera({{1028, "2"}});
     onWait = [&] { control->Raise(11, {com::Variant(int16_t{1}), com::Variant(int16_t{3})}); };
     EXPECT_EQ(doc.WaitForReady(), 1) << "READY arrives as a posted state notification";
+}
+
+// The stopping wait: a READY camera is left alone; another is stopped until
+// its READY arrives.
+TEST_F(SarnDocTest, StoppingWaitForReady)
+{
+    const auto stops = [this] {
+        const M methods = Methods();
+        return std::count(methods.begin(), methods.end(), 156);
+    };
+    Camera({{1028, "3"}});
+    stops();
+    EXPECT_EQ(doc.WaitForReadySleep(), 1);
+    EXPECT_EQ(stops(), 0) << "a READY camera is not stopped";
+
+    Camera({{1028, "2"}});
+    onWait = [&] { control->Raise(11, {com::Variant(int16_t{1}), com::Variant(int16_t{3})}); };
+    EXPECT_EQ(doc.WaitForReadySleep(), 1);
+    EXPECT_GE(stops(), 1) << "stopped until READY arrived";
+    EXPECT_TRUE(doc.IsReady());
 }
 
 } // namespace

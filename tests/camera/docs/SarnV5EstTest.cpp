@@ -64,9 +64,11 @@ TEST(Est, TextsOfTheCamera)
     SimulatedV5Camera sim;
     EXPECT_EQ(sim.doc.GetRecSyncDisplayText(), "Internal Sync");
     EXPECT_EQ(sim.doc.GetPlayEstPolarity1(), "NEGA");
+    EXPECT_EQ(sim.doc.GetPlayEstPolarity2(), "POSI");
     EXPECT_EQ(sim.doc.GetEstModeCode(), 3);
     EXPECT_EQ(sim.doc.SetRecEstPolarity2("NEGA"), 1);
     EXPECT_EQ(sim.camera->Text(2036), "OFF POSI NEGA");
+    EXPECT_EQ(sim.doc.GetRecEstPolarity2(), "NEGA");
     EXPECT_EQ(sim.doc.SetRecEstPolarity1("---"), 0);
 }
 
@@ -90,6 +92,8 @@ TEST(Est, OfflineAnswers)
     sim.camera->SetConnected(false);
     EXPECT_EQ(sim.doc.GetRecEstMode(), "---");
     EXPECT_EQ(sim.doc.GetEstModeCode(), 0xFFFF);
+    EXPECT_EQ(sim.doc.GetRecEstPolarity2(), "---");
+    EXPECT_EQ(sim.doc.GetPlayEstPolarity2(), "---");
     EXPECT_EQ(sim.doc.GetRecEstSetting().ToString(), "");
     EXPECT_EQ(sim.doc.SetRecEstMode("EST1"), 0);
 }

@@ -137,6 +137,39 @@ TEST(SarnV5OptionLists, AnswersOfListsThatAreNotOffered)
     EXPECT_TRUE(list.empty());
 }
 
+// The block numbers of a multi-block recording, counted from 1; the answer
+// tells whether the list holds anything afterwards.
+TEST(SarnV5OptionLists, BlockNumbersOfAMultiBlockRecording)
+{
+    const struct {
+        const char* name;
+        int32_t mode;
+        Texts before;
+        Texts after;
+        int answer;
+    } cases[] = {
+        {"MultiBlock", 2, {}, {"1", "3", "4"}, 1},
+        {"MultiBlockAppends", 2, {"x"}, {"x", "1", "3", "4"}, 1},
+        {"OneBlockRecording", 0, {}, {}, 0},
+        {"BurstAddsNothingToAFilledList", 1, {"x"}, {"x"}, 1},
+    };
+    for (const auto& c : cases) {
+        SimulatedV5Camera sim;
+        SBILIST blocks;
+        blocks.mode = c.mode;
+        for (const int16_t number : {0, 2, 3}) {
+            SbiBlock block;
+            block.number = number;
+            blocks.blocks.push_back(block);
+        }
+        blocks.count = 3;
+        sim.doc.SetBlockList(blocks);
+        Texts list = c.before;
+        EXPECT_EQ(sim.doc.GetBlockNumberList(list), c.answer) << c.name;
+        EXPECT_EQ(list, c.after) << c.name;
+    }
+}
+
 TEST(SarnV5OptionLists, OfflineOnlyTheSegmentListIsOffered)
 {
     SimulatedV5Camera sim;

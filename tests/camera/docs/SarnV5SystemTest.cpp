@@ -115,6 +115,30 @@ TEST(SystemInfo, CopyOf1088FollowsOnlyWhatTheCameraTook)
     EXPECT_EQ(sim.doc.GetStoredParam1088Text(), "50");
 }
 
+// What the document tells of the camera through the family interface:
+// each number from its own parameter, 0 without a camera; no rate factor
+// and no status detail of this family.
+TEST(SystemInfo, NumbersAndFixedAnswersThroughTheBase)
+{
+    SimulatedV5Camera sim;
+    sim.camera->SetText(1021, "12");
+    sim.camera->SetText(1108, "345");
+    CDevCtlDoc& base = sim.doc;
+    EXPECT_EQ(base.GetCamParam1021Value(), 12);
+    EXPECT_EQ(base.GetCamParam1108Value(), 345);
+    EXPECT_DOUBLE_EQ(base.GetFrameRateFactor(), 1.0);
+    EXPECT_EQ(base.GetStatusDetailText(), "");
+    EXPECT_EQ(base.GetPendingCompletion(), 0) << "nothing refused yet";
+    sim.camera->Refuse(1088, 105);
+    EXPECT_EQ(sim.doc.SetCamParam1088("60"), 0);
+    EXPECT_EQ(base.GetPendingCompletion(), 105) << "the completion the camera did not accept";
+    sim.camera->SetConnected(false);
+    EXPECT_EQ(base.GetPendingCompletion(), 0);
+    EXPECT_EQ(base.GetCamParam1021Value(), 0);
+    EXPECT_EQ(base.GetCamParam1108Value(), 0);
+    EXPECT_EQ(base.WaitParamCompletion(1021, 100), 0) << "nothing to wait for without a camera";
+}
+
 TEST(SystemInfo, SegmentBlocksAndColourTypes)
 {
     SimulatedV5Camera sim;

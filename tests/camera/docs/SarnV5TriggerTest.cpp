@@ -70,6 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"second interface same text", [](CSarnV5Doc& d) { return d.SetTrigIF2Text(" TRIG2 NEGA POSI "); },
                    "", 1},
         SetterCase{"second interface two words", [](CSarnV5Doc& d) { return d.SetTrigIF2Text("TRIG1 POSI"); }, "", 0},
+        SetterCase{"second interface record", [](CSarnV5Doc& d) { return d.SetTrigIF2(" POSI "); },
+                   "1105=TRIG2 POSI POSI", 1},
+        SetterCase{"second interface record of two words", [](CSarnV5Doc& d) { return d.SetTrigIF2("TRIG1 NEGA"); },
+                   "", 0},
+        SetterCase{"second interface record offline",
+                   [](CSarnV5Doc& d) { return d.SetTrigIF2("TRIG1 NEGA POSI"); }, "", 0, true},
         SetterCase{"second interface text", [](CSarnV5Doc& d) { return d.SetTrigIF2Text("BOTH POSI ---"); },
                    "1105=BOTH POSI ---", 1},
         SetterCase{"second interface refused", [](CSarnV5Doc& d) { return d.SetTrigIF2Input("ANY"); },
@@ -90,6 +96,8 @@ TEST(TriggerWords, FieldsOfTheCameraAndOffline)
     EXPECT_EQ(sim.doc.GetTrigIFInput(), "TRIG1");
     EXPECT_EQ(sim.doc.GetTrigIFPolarity2(), "NEGA");
     EXPECT_EQ(sim.doc.GetTrigIF2Polarity1(), "NEGA");
+    EXPECT_EQ(sim.doc.GetTrigIF2Input(), "TRIG2");
+    EXPECT_EQ(sim.doc.GetTrigIF2Polarity2(), "POSI");
     EXPECT_EQ(sim.doc.GetDioPolarity3(), "POSI");
     sim.camera->SetText(1091, "POSI POSI");
     EXPECT_EQ(sim.doc.GetDioPolarity1(), "") << "not three words";
@@ -98,6 +106,8 @@ TEST(TriggerWords, FieldsOfTheCameraAndOffline)
     sim.camera->SetConnected(false);
     EXPECT_EQ(sim.doc.GetTrigIFInput(), "---");
     EXPECT_EQ(sim.doc.GetDioPolarity2(), "---");
+    EXPECT_EQ(sim.doc.GetTrigIF2Input(), "---");
+    EXPECT_EQ(sim.doc.GetTrigIF2Polarity2(), "---");
     EXPECT_EQ(sim.doc.GetDioSetting().ToString(), "");
 }
 

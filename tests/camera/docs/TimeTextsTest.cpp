@@ -111,6 +111,7 @@ TEST(CameraPositionTimes, CountedFromTheZeroPositionExceptItsOwn)
     doc.connected = true;
     doc.SetNoPlayData(false);
     doc.SetZeroPosition(BlockFrame(0, 100));
+    EXPECT_EQ(doc.GetZeroPosition(), BlockFrame(0, 100));
     doc.SetBlockList(OneBlock());
     struct Row {
         const char* name;

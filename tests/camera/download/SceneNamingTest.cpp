@@ -105,6 +105,21 @@ TEST(SceneNamingTest, NormalisedDuplicateAndNumberTexts)
     EXPECT_EQ(RemoveAMark("x-A.avi"), "x.avi");
 }
 
+TEST(SceneNamingTest, BaseFolderGoesToEveryScenesOutputUnderItsOwnName)
+{
+    ContDownloadParam list;
+    list.m_vecScene = SceneList(2);
+    list.m_vecScene[0].SetOutputPath("/old");
+    list.m_vecScene[0].SetOutputName("A.avi");
+    list.m_vecScene[1].SetOutputName("B.avi");
+    list.m_vecScene[1].m_bCheck = 0; // unchecked scenes move too
+    list.m_strBase = "/base/run";
+    list.ApplyBaseFolder();
+    EXPECT_EQ(list.m_vecScene[0].GetOutputBase(), "/base/run/A.avi");
+    EXPECT_EQ(list.m_vecScene[1].GetOutputBase(), "/base/run/B.avi");
+    EXPECT_EQ(list.m_vecScene[0].GetOutputName(), "A.avi");
+}
+
 TEST(SceneNamingTest, ThreeAndFourEqualNamesAllEndDistinct)
 {
     for (size_t count : {2u, 3u, 4u}) {

@@ -225,4 +225,38 @@ TEST(SceneRangeTest, ListRangesAndUnions)
     EXPECT_EQ(ContDownloadParam().GetSaveRangeUnion(), 0);
 }
 
+// A range on the frame counter becomes seconds at the rate before the
+// checked scenes take it (clipped to their recordings); seconds go as they
+// are; the unchecked scene keeps its range.
+TEST(SceneRangeTest, TimeRangeOfAllScenesFromFramesOrSeconds)
+{
+    const struct {
+        const char* name;
+        double start;
+        double end;
+        bool counterShowsFrames;
+        double saveStart;
+        double saveEnd;
+    } cases[] = {
+        {"FramesAtTheRate", 1200, 1800, true, 1.2, 1.8},
+        {"Seconds", 1.25, 1.75, false, 1.25, 1.75},
+        {"ClippedToTheRecording", 500, 2500, true, 1.0, 2.0},
+    };
+    for (const auto& c : cases) {
+        ContDownloadParam list;
+        list.m_vecScene.resize(2);
+        for (SceneParam& scene : list.m_vecScene) {
+            scene.m_dRecTop = 1.0;
+            scene.m_dRecBottom = 2.0;
+        }
+        list.m_vecScene[1].m_bCheck = 0;
+        list.SetTimeRangeAll(c.start, c.end, 1000, true, c.counterShowsFrames);
+        EXPECT_DOUBLE_EQ(list.m_dRangeStart, c.start) << c.name << ": the list keeps the range as given";
+        EXPECT_DOUBLE_EQ(list.m_dRangeEnd, c.end) << c.name;
+        EXPECT_NEAR(list.m_vecScene[0].m_dSaveStart, c.saveStart, 1e-9) << c.name;
+        EXPECT_NEAR(list.m_vecScene[0].m_dSaveEnd, c.saveEnd, 1e-9) << c.name;
+        EXPECT_FALSE(list.m_vecScene[1].m_bRangeSet) << c.name;
+    }
+}
+
 } // namespace

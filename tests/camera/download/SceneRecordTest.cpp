@@ -67,10 +67,21 @@ TEST_F(SceneRecordTest, StateTextsAreBoundsCheckedAndStatesReachTheCamera)
     ASSERT_FALSE(camera.segmentStateUpdates.empty());
     EXPECT_EQ(camera.segmentStateUpdates.back(), (std::map<int32_t, int32_t>{{1, 1}}));
 
+    // The second state value tells the camera the same, and leaves the
+    // download state alone.
+    camera.segmentStateUpdates.clear();
+    scene.SetDlState(kDlSaved);
+    scene.SetAuxState(3);
+    EXPECT_EQ(scene.m_iAuxState, 3);
+    EXPECT_EQ(scene.GetDlStateText(), "Saved");
+    ASSERT_EQ(camera.segmentStateUpdates.size(), 2u);
+    EXPECT_EQ(camera.segmentStateUpdates.back(), (std::map<int32_t, int32_t>{{1, 1}}));
+
     FakeSceneCamera keepsStates;
     keepsStates.capability = 1;
     SceneParam other(&keepsStates, false, "/data", avi_);
     other.SetDlState(kDlSaved);
+    other.SetAuxState(1);
     EXPECT_TRUE(keepsStates.segmentStateUpdates.empty());
 
     const struct {

@@ -144,6 +144,26 @@ INSTANTIATE_TEST_SUITE_P(Ids, AttentionKinds,
                                            KindRow{"Unlisted", 1100, "", "", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each EventID takes the limit of its group; the limits are set apart so a
+// wrong group shows.
+TEST_F(StoreCtlTest, AttentionLimitOfEachEventId)
+{
+    AttentionLimits& limits = ctl.Limits();
+    limits.updateDriver = 1;
+    limits.syncMode = 2;
+    limits.lowLight = 3;
+    limits.standard = 4;
+    limits.range = 5;
+    limits.eventId18 = 6;
+    limits.execution = 7;
+    const std::pair<int32_t, uint32_t> cases[] = {
+        {17, 1}, {16, 2}, {13, 3}, {1, 4},  {12, 4}, {15, 4}, {22, 4}, {26, 4}, {14, 5}, {18, 6},
+        {19, 7}, {20, 7}, {0, 0},  {21, 0}, {23, 0}, {24, 0}, {25, 0}, {27, 0}, {-1, 0},
+    };
+    for (const auto& [eventId, limit] : cases)
+        EXPECT_EQ(ctl.AttentionLimitOf(eventId), limit) << "EventID " << eventId;
+}
+
 TEST_F(StoreCtlTest, EventKeysSumTheLimitsOfTheKeysTheyAdd)
 {
     EXPECT_FALSE(ctl.PrepareEventKeys(1, {}));

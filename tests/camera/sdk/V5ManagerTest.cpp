@@ -65,6 +65,24 @@ TEST(V5Units, ABz5UnitIsSelectedEvenAsMinusOneAndOtherTypesNever)
     EXPECT_TRUE(s.sim.Camera(1)->CallsOf(19).empty());
 }
 
+// Every connected node is closed once and every node ends its sequence.
+TEST(V5Units, ResettingAllNodesClosesEachConnectedNodeOnce)
+{
+    V5Scenario s;
+    std::vector<CSarnV5Device> devices{Unit("bz8", 40, 1), Unit("bz8", 41, 2)};
+    s.manager->Connect(devices, false);
+    s.Settle();
+    ASSERT_TRUE(s.manager->IsConnected(1));
+    ASSERT_TRUE(s.manager->IsConnected(2));
+    s.manager->ResetAllNodes();
+    s.Settle();
+    ASSERT_EQ(s.sim.Cameras().size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(s.sim.Camera(i)->CallsOf(3).size(), 1u) << "camera " << i;
+    EXPECT_EQ(s.manager->NodeAt(1)->State(), 7);
+    EXPECT_EQ(s.manager->NodeAt(2)->State(), 7);
+}
+
 TEST(V5Commands, Codes11And12AreNotInItsTable)
 {
     V5Scenario s;

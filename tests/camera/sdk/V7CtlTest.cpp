@@ -151,4 +151,30 @@ TEST_F(V7CtlTest, AWaitThatRunsOutIsSentToTheBarAs0x8022)
     EXPECT_TRUE(found);
 }
 
+// The control's three pauses are the v7 manager's, each on its own.
+TEST_F(V7CtlTest, ThePausesAreTheManagersEachOnItsOwn)
+{
+    const struct {
+        const char* name;
+        void (CSarnV7Ctl::*set)(int32_t);
+        int32_t (CSarnV7Ctl::*get)() const;
+        int32_t (CSarnV7Manage::*managerGet)() const;
+    } cases[] = {
+        {"SetParam", &CSarnV7Ctl::SetParamDelay, &CSarnV7Ctl::GetParamDelay, &CSarnV7Manage::ParamDelay},
+        {"SetParam2", &CSarnV7Ctl::SetParam2Delay, &CSarnV7Ctl::GetParam2Delay, &CSarnV7Manage::Param2Delay},
+        {"SendCommand", &CSarnV7Ctl::SetCommandDelay, &CSarnV7Ctl::GetCommandDelay, &CSarnV7Manage::CommandDelay},
+    };
+    for (const auto& c : cases) {
+        for (const auto& other : cases)
+            (ctl.*other.set)(0);
+        (ctl.*c.set)(25);
+        for (const auto& other : cases) {
+            const int32_t expected = &other == &c ? 25 : 0;
+            EXPECT_EQ((ctl.*other.get)(), expected) << c.name << " set, " << other.name << " read";
+            EXPECT_EQ((ctl.V7Manager().*other.managerGet)(), expected) << c.name << " set, " << other.name << " read";
+        }
+    }
+    ctl.SetCommandDelay(0);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "camera/docs/ui/FrameProgressDialogs.h"
 #include "controls/ui/ParamList.h"
 #include "docview/CameraMenuCommandIds.h"
+#include "docview/FrameCommandIds.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/ToolBarkt.h"
 #include "platform/app/CommandUpdate.h"
@@ -96,7 +97,6 @@ bool CDevCtrlChildFrame::OnCreateClient()
 
 bool CDevCtrlChildFrame::ActivateFamilyFrame(bool active, bool connected)
 {
-    constexpr int kPlayButton = 1037, kReversePlayButton = 1112;
     constexpr int kIconPlayIdle = 199, kIconReverseIdle = 209;
     if (active)
         Bar().UpdateDocStateIcons();
@@ -104,8 +104,8 @@ bool CDevCtrlChildFrame::ActivateFamilyFrame(bool active, bool connected)
     if (active && connected)
         return true;
     if (CToolBarkt* bar = GetMainPlayToolBar()) {
-        bar->SetButtonIcon(kIconPlayIdle, kPlayButton);
-        bar->SetButtonIcon(kIconReverseIdle, kReversePlayButton);
+        bar->SetButtonIcon(kIconPlayIdle, kCmdPlay);
+        bar->SetButtonIcon(kIconReverseIdle, kCmdReversePlay);
     }
     return false;
 }

@@ -224,11 +224,8 @@ public:
 
     int32_t NoPlayDataFlag() const { return noPlayData_; }
     void SetNoPlayDataFlag(int32_t flag) { noPlayData_ = flag; }
-    bool ResyncRequested() const { return resyncRequest_; }
-    void ClearResyncRequest() { resyncRequest_ = false; }
     uint32_t SegmentCount() const { return segmentCount_; }
     int32_t PartitionIndex() const { return partitionIndex_; }
-    bool IsDetailLocked() const { return detailLock_; }
 
     // ---- camera commands ----
     // The camera commands and their rules come first; the root frame's
@@ -336,8 +333,6 @@ public:
     // being shown, WM_APP+14 is posted with the node and value.
     void QueueMessageText(int32_t node, int32_t value, const std::string& text);
     const std::vector<std::string>& QueuedMessages() const { return messageQueue_; }
-    void ClearQueuedMessages() { messageQueue_.clear(); }
-    void SetShowingMessages(bool showing) { showingMessages_ = showing; }
 
     // ---- reverse play (CDevCtrlChildFrameReversePlay.cpp) ----
     // 1112: the playback bar's button's long press is taken back, the

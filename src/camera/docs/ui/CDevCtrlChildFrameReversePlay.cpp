@@ -3,11 +3,11 @@
 #include "camera/docs/ui/CDevCtrlChildFrame.h"
 
 #include "camera/docs/CDevCtlDoc.h"
+#include "docview/FrameCommandIds.h"
 #include "docview/ui/ToolBarkt.h"
 
 namespace {
 
-constexpr int kReversePlayButton = 1112;
 // The button's state after a press held past its long-press delay.
 constexpr int kLongPressed = 2;
 
@@ -17,9 +17,9 @@ void CDevCtrlChildFrame::OnReversePlayButton()
 {
     if (!GetActiveDocument())
         return;
-    if (CToolBarkt* bar = GetMainPlayToolBar(); bar && bar->GetButtonState(kReversePlayButton) == kLongPressed)
-        bar->ResetButton(kReversePlayButton);
-    QWidget* button = PlayBarButton(kReversePlayButton);
+    if (CToolBarkt* bar = GetMainPlayToolBar(); bar && bar->GetButtonState(kCmdReversePlay) == kLongPressed)
+        bar->ResetButton(kCmdReversePlay);
+    QWidget* button = PlayBarButton(kCmdReversePlay);
     LockControl(true, button, true);
     const int result = RunPlayCommand(true);
     LockControl(false, button, result == 0);

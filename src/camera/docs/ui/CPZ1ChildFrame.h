@@ -48,7 +48,6 @@ public:
     void OnUpdateLiveRatio(ui::CommandUpdate& cmd);
     // Lens control only toggles its check mark: no lens window here.
     void OnLensControl() { lensShown_ = !lensShown_; }
-    bool IsLensControlShown() const { return lensShown_; }
     // "TABLE" as the live images' encoding in VIEW, the recorded images' in READY.
     void OnLuminanceTable();
     void OnUpdateLuminanceTable(ui::CommandUpdate& cmd);

@@ -4,6 +4,7 @@
 #include "camera/docs/ui/CSarnChildFrame.h"
 
 #include "camera/docs/CSarnDoc.h"
+#include "docview/FrameCommandIds.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/ToolBarkt.h"
 #include "strings/StringIds.h"
@@ -12,8 +13,9 @@
 
 namespace {
 
-// The playback bar's buttons and the icons the camera's state gives them.
-constexpr int kViewArmButton = 1042, kLiveButton = 1542;
+// The playback bar's live button, and the icons the camera's state gives
+// the bar's buttons.
+constexpr int kLiveButton = 1542;
 constexpr int kIconViewArmReady = 206, kIconLiveReady = 217;
 // The main bar's block combos.
 constexpr int kBlockCombos[] = {1233, 1234, 1235};
@@ -127,13 +129,13 @@ void CSarnChildFrame::ShowStateOnBars(CSarnDoc& doc)
         if (bar) {
             bar->ShowCurrentPosition(position);
             bar->ShowPlayRange(doc.GetStartFrame(), doc.GetEndFrame());
-            bar->SetButtonIcon(kIconViewArmReady, kViewArmButton);
+            bar->SetButtonIcon(kIconViewArmReady, kCmdViewArm);
             bar->SetButtonIcon(kIconLiveReady, kLiveButton);
         }
         if (!Download().QueuedErrors().empty() && !Bar().IsHoldFlagSet())
             ShowQueuedErrors("DrpError");
     } else if (doc.IsView() && bar) {
-        bar->SetButtonIcon(kIconLiveReady, kViewArmButton);
+        bar->SetButtonIcon(kIconLiveReady, kCmdViewArm);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "camera/docs/CSarnV5Doc.h"
 #include "camera/docs/CameraFrameMessages.h"
 #include "camera/docs/ui/SegmentMenu.h"
+#include "docview/FrameCommandIds.h"
 #include "docview/ui/ToolBarkt.h"
 #include "foundation/DebugTrace.h"
 #include "platform/app/MessageBox.h"
@@ -23,8 +24,7 @@ constexpr uint32_t kMsgPcLocked = ui::WM_APP + 15;
 constexpr std::array<int, CSarnV5ChildFrame::kMenuItemCount> kAltMenuPositions{23, 29, 27, 28, 43};
 constexpr std::array<int, CSarnV5ChildFrame::kMenuItemCount> kMenuPositions{8, 14, 12, 13, 28};
 
-// The playback bar's buttons and the icons the camera's state gives them.
-constexpr int kPlayButton = 1037, kReversePlayButton = 1112;
+// The icons the camera's state gives the playback bar's buttons.
 constexpr int kIconPlayIdle = 199, kIconReverseIdle = 209;
 
 } // namespace
@@ -113,8 +113,8 @@ void CSarnV5ChildFrame::OnMdiActivate(bool active)
         OnStatusUpdate(static_cast<uintptr_t>(doc->GetNodeNumber()), 0);
         RebuildSegmentMenu();
     } else {
-        SetPlayButtonIcon(kIconPlayIdle, kPlayButton);
-        SetPlayButtonIcon(kIconReverseIdle, kReversePlayButton);
+        SetPlayButtonIcon(kIconPlayIdle, kCmdPlay);
+        SetPlayButtonIcon(kIconReverseIdle, kCmdReversePlay);
     }
     RefreshAll();
 }

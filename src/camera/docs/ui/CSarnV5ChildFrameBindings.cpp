@@ -6,6 +6,7 @@
 #include "camera/docs/ui/CSarnV5ChildFrame.h"
 
 #include "camera/docs/CSarnV5Doc.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "platform/win/Format.h"
 
 #include <QComboBox>
@@ -16,7 +17,6 @@ namespace {
 
 constexpr uint32_t kMsgSegmentNotice = 0x8012;
 constexpr intptr_t kSegmentNoticeKind = 6;
-constexpr int kSensorGainCombo = 2089;
 
 } // namespace
 
@@ -186,7 +186,7 @@ int CSarnV5ChildFrame::UpdSensorGainCombo(CDevCtlDoc& doc)
 {
     const std::string text = doc.GetSensorGainText();
     if (doc.IsView())
-        if (auto* combo = qobject_cast<QComboBox*>(GetParamBarControl(kSensorGainCombo)))
+        if (auto* combo = qobject_cast<QComboBox*>(GetParamBarControl(kCtlSensorGain)))
             combo->setCurrentIndex(static_cast<int>(std::strtol(text.c_str(), nullptr, 10)));
     return 1;
 }

@@ -5,22 +5,17 @@
 #include "camera/docs/ui/CSarnV5ChildFrame.h"
 
 #include "camera/docs/CSarnV5Doc.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "docview/FrameCommandIds.h"
 #include "docview/ui/PosInView.h"
 #include "platform/app/CommandUpdate.h"
 
 #include <QAbstractButton>
 
-namespace {
-
-constexpr int kCustomAoiBox = 1799;
-
-} // namespace
-
 void CSarnV5ChildFrame::OnCustomAoi()
 {
     CDevCtlDoc* doc = GetActiveDocument();
-    auto* box = qobject_cast<QAbstractButton*>(GetCameraPanelControl(kCustomAoiBox));
+    auto* box = qobject_cast<QAbstractButton*>(GetCameraPanelControl(kCmdCustomAoi));
     if (!doc || !box || !box->isChecked())
         return;
     // The tool's own command ends it (the zoom tool leaves the fitted

@@ -6,14 +6,16 @@
 #include "camera/docs/ui/CSarnV5ChildFrame.h"
 
 #include "camera/docs/CSarnV5Doc.h"
+#include "docview/FrameCommandIds.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/ToolBarkt.h"
 #include "strings/StringIds.h"
 
 namespace {
 
-// The playback bar's buttons and the icons the camera's state gives them.
-constexpr int kViewArmButton = 1042, kLiveButton = 1542;
+// The playback bar's live button, and the icons the camera's state gives
+// the bar's buttons.
+constexpr int kLiveButton = 1542;
 constexpr int kIconViewArmReady = 206, kIconLiveReady = 217;
 // The bar's current, start and end frame edits.
 constexpr int kFrameEdits[] = {1015, 1107, 1105};
@@ -131,7 +133,7 @@ void CSarnV5ChildFrame::ShowStatusOnBars(CDevCtlDoc& doc)
             bars->ToolbarSetFrameMarks(doc.GetFrameMarkText());
     }
     if (doc.IsReady()) {
-        SetPlayButtonIcon(kIconViewArmReady, kViewArmButton);
+        SetPlayButtonIcon(kIconViewArmReady, kCmdViewArm);
         SetPlayButtonIcon(kIconLiveReady, kLiveButton);
         if (bars) {
             bars->ToolbarSetSliderRange(doc.GetFirstFrame(), doc.GetLastFrame());
@@ -145,7 +147,7 @@ void CSarnV5ChildFrame::ShowStatusOnBars(CDevCtlDoc& doc)
         doc.SendFullResSource();
     } else if (doc.IsView()) {
         DisableCameraControls();
-        SetPlayButtonIcon(kIconLiveReady, kViewArmButton);
+        SetPlayButtonIcon(kIconLiveReady, kCmdViewArm);
         doc.SendFullResSource();
     }
 }

@@ -813,6 +813,19 @@ TEST_F(Pz1Frame, AttentionEndReadsTheCameraAgain)
 
 namespace {
 
+// A changed parameter's update runs only where the frame binds one: the
+// sensor gain refreshes its combo, the live resolution has none.
+TEST_F(Pz1Frame, ParameterUpdatesRunOnlyWhereBound)
+{
+    OpenIn("VIEW");
+    ASSERT_NE(Pz(), nullptr);
+    auto* doc = Pz()->GetPz1Document();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(cameraFrame->CallParamUpdate(6201, *doc), 1);
+    EXPECT_EQ(cameraFrame->CallParamUpdate(1121, *doc), 0);
+    EXPECT_EQ(cameraFrame->CallParamUpdate(9999, *doc), 0) << "an id the frame does not bind";
+}
+
 TEST_F(Pz1Frame, ChangedLiveAndSegmentParametersReachTheDocument)
 {
     OpenIn("VIEW");

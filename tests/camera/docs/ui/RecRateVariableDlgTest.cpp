@@ -157,8 +157,15 @@ TEST(RecRateVariableDlg, CancelWritesNothing)
     CRecRateVariableDlg dlg(sim.doc, true, 0);
     dlg.show();
     sim.camera->ClearLog();
+    // The texts the owner stores stay through a cancel: the edits are
+    // taken only on OK.
+    dlg.SetRatioText(QStringLiteral("7"));
+    dlg.SetFramesText(QStringLiteral("70"));
+    dlg.ControlAs<QLineEdit>(1766)->setText(QStringLiteral("3000"));
     dlg.reject();
     EXPECT_EQ(dlg.result(), ui::IDCANCEL);
+    EXPECT_EQ(dlg.GetRatioText(), "7");
+    EXPECT_EQ(dlg.GetFramesText(), "70");
     EXPECT_TRUE(sim.camera->Writes().empty());
     EXPECT_TRUE(sim.routed.empty());
     EXPECT_TRUE(sim.frame->sent.empty());

@@ -185,6 +185,33 @@ private:
     size_t seen_ = 0;
 };
 
+// The camera items' places in the Control popup, for the full camera menu
+// and the other layout.
+struct MenuLayoutCase {
+    int layout;
+    int segment;
+    int ae;
+    int aoi;
+    int camera;
+};
+
+class SarnFrameMenuLayout : public SarnFrame, public testing::WithParamInterface<MenuLayoutCase> {};
+
+TEST_P(SarnFrameMenuLayout, CameraMenuPositionsFollowTheLayout)
+{
+    const MenuLayoutCase& c = GetParam();
+    settings.menuLayout = c.layout;
+    OpenCamera();
+    EXPECT_EQ(Frame()->GetSegmentMenuPos(), c.segment);
+    EXPECT_EQ(Frame()->GetAeMenuPos(), c.ae);
+    EXPECT_EQ(Frame()->GetAoiMenuPos(), c.aoi);
+    EXPECT_EQ(Frame()->GetCameraMenuPos(), c.camera);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SarnFrameMenuLayout,
+                         testing::Values(MenuLayoutCase{1, 24, 29, 28, 33}, MenuLayoutCase{2, 9, 14, 13, 18}),
+                         [](const auto& info) { return "Layout" + std::to_string(info.param.layout); });
+
 TEST_F(SarnFrame, PartitionAsksFirstAndCancelWritesNothing)
 {
     OpenCamera();

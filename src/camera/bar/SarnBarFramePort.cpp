@@ -13,6 +13,8 @@ void SarnBarFramePort::PostMultiDloadMsg(CDevCtlDoc* doc, int kind, uintptr_t wP
 
 void SarnBarFramePort::CancelDownload() { bar_.CancelDownload(); }
 
+void SarnBarFramePort::OnDownloadCancelRequested() { bar_.OnDownloadCancelRequested(); }
+
 bool SarnBarFramePort::IsOneShotControl() const { return bar_.IsOneShotControl() != 0; }
 
 bool SarnBarFramePort::IsSingleDownload() const { return bar_.IsSingleDownload() != 0; }

@@ -16,6 +16,7 @@ public:
     // ---- downloads ----
     void PostMultiDloadMsg(CDevCtlDoc* doc, int kind, uintptr_t wParam, intptr_t lParam) override;
     void CancelDownload() override;
+    void OnDownloadCancelRequested() override;
     bool IsOneShotControl() const override;
     bool IsSingleDownload() const override;
     bool IsContSaving() const override;
@@ -90,6 +91,7 @@ public:
 
     // ---- the camera menu's save and chip display (SarnBarFramePortCameraMenu.cpp) ----
     void SetSingleDownloadDoc(CDevCtlDoc* doc) override;
+    void SaveToStorage(CDevCtlDoc& doc) override;
     void UpdateViewsOfCamera(const std::string& type, const std::string& head) override;
     void HideDocSegments(CDevCtlDoc& doc) override;
 

@@ -37,6 +37,8 @@ public:
     virtual int32_t SavingIndexOf(const CDevCtlDoc& /*doc*/) const { return -1; }
     // Sets the bar's download-cancel flag: the download stops at its next step.
     virtual void CancelDownload() {}
+    // Told right after a save's cancel set the bar's cancel flag.
+    virtual void OnDownloadCancelRequested() {}
     virtual bool IsOneShotControl() const { return false; }
     // While the bar holds its frames, a third-generation frame leaves the
     // live output as it is on activation and keeps camera errors queued.

@@ -164,6 +164,7 @@ void CameraDownloadSequence::OnDownloadMonitorMsg(CDevCtlDoc* doc)
             }
         } else if (bar_.SavingIndexOf(*doc) >= 0 && dialog_->IsThirdRequestSet() && bar_.IsContSaving()) {
             bar_.CancelDownload();
+            bar_.OnDownloadCancelRequested();
             busy_ = static_cast<uint32_t>(doc->CameraCommand7());
         }
         return;

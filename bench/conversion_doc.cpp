@@ -25,6 +25,7 @@
 #include "recdoc/TvrsDoc.h"
 
 #include "BenchConversion.h"
+#include "BenchGuiApp.h"
 #include "SampleRecordings.h"
 #include "TvrsFixtures.h"
 
@@ -134,6 +135,9 @@ void Counters(benchmark::State& state, unsigned workers, const Waits& before)
 // starts. False, with the benchmark skipped, when it does not open.
 bool OpenShown(CTvrsDoc& doc, benchmark::State& state)
 {
+    // The superimposed texts are drawn where the program runs: with the
+    // platform's fonts.
+    EnsureGuiApplication();
     if (!TheFiles().ok || !doc.OpenFiles(TheFiles().recording)) {
         state.SkipWithError("the recording did not open");
         return false;

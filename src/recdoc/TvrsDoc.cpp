@@ -390,7 +390,7 @@ std::unique_ptr<FrameReader> CTvrsDoc::OpenFrameReader(bool display)
             blocks = readBlocks_;
         }
         if (files) {
-            share = readerShare_.lock();
+            share = readerShare_.Take();
             if (!share) {
                 // Enough for what a run keeps in flight on every core: each
                 // worker's frame in reading and up to four more per worker
@@ -400,7 +400,7 @@ std::unique_ptr<FrameReader> CTvrsDoc::OpenFrameReader(bool display)
                 if (reads_.rows.width > 0)
                     known = reads_.rows;
                 share = std::make_shared<FrameReadShare>(frames, known);
-                readerShare_ = share;
+                readerShare_.Keep(share);
             }
         }
     }

@@ -17,7 +17,7 @@
 #include "formats/FramePool.h"
 #include "filedocs/AviDoc.h"
 #include "recdoc/CutoutGeometry.h"
-#include "recdoc/FrameReadShare.h"
+#include "recdoc/KeptReadShare.h"
 #include "recdoc/TvrsOpenHost.h"
 #include "recdoc/TvrsOpenRules.h"
 #include "platform/win/Event.h"
@@ -748,9 +748,9 @@ private:
     // The document's own reads; at most the player's frame, a view's and a
     // reader's are held at once, more come from outside the pool.
     FrameReads reads_{std::make_shared<FramePool>(4)};
-    // What the readers of a running conversion share; expired between runs,
-    // so that their frames go with the last of them.
-    std::weak_ptr<FrameReadShare> readerShare_;
+    // What the readers of a conversion share, kept a while after the run
+    // for the next one. Dropped when the files close or open again.
+    KeptReadShare readerShare_;
     int64_t frameBufferBytes_ = 0;
     bool filesOpen_ = false;
     // The trigger-time list as the frame texts read it, parsed once per open

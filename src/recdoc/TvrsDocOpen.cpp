@@ -251,6 +251,7 @@ bool CTvrsDoc::OpenFiles(const std::string& path, std::string& error, int displa
         std::lock_guard lock(converterLock_);
         filesOpen_ = false;
         textTriggers_.reset();
+        readerShare_.Drop();
         ++openCount_;
         if (filesCounted_ > 0) {
             openFileCount -= filesCounted_;
@@ -516,6 +517,7 @@ bool CTvrsDoc::CloseMedia()
         fileSet_.Clear();
     filesOpen_ = false;
     textTriggers_.reset();
+    readerShare_.Drop();
     ++openCount_;
     if (filesCounted_ > 0) {
         openFileCount -= filesCounted_;

@@ -2,7 +2,10 @@
 // once, their frames from one shared pool and the rows shape learned by the
 // first of them: every frame is the one the document reads at its position,
 // at its depth (the parts of this recording differ in depth), and a frame a
-// worker still holds is never handed out again for another read.
+// worker still holds is never handed out again for another read. The share
+// outlives a run for the next one, but not an open of other files: a run
+// after the document opened a recording of another size reads that one's
+// frames.
 
 #include "TvrsFixtures.h"
 #include "outside/tvrs/ConverterClass.h"
@@ -96,6 +99,46 @@ TEST_F(TvrsFrameReaders, WorkersReadTheDocumentsFramesAtOnce)
                 ASSERT_TRUE(held[static_cast<size_t>(w)][k]);
                 EXPECT_EQ(*held[static_cast<size_t>(w)][k], *expected_.at(at)) << "worker " << w << ", frame held";
             }
+        }
+    }
+}
+
+TEST_F(TvrsFrameReaders, ARunAfterAnotherOpenReadsTheNewRecordingsFrames)
+{
+    tvrsfix::Options other;
+    other.format = tvrs::PixelFormat::Bgr24;
+    other.width = 40;
+    other.height = 30;
+    other.blockFrames = {6};
+    const std::string otherPath = (dir_ / "other.tvr").string();
+    ASSERT_FALSE(tvrsfix::WriteRecording(otherPath, other).empty());
+    CTvrsDoc otherReference;
+    ASSERT_TRUE(otherReference.OpenFiles(otherPath));
+
+    CTvrsDoc doc;
+    ASSERT_TRUE(doc.OpenFiles(path_));
+    {
+        // The first run learns this recording's shape and maps its frames.
+        const std::unique_ptr<FrameReader> reader = doc.OpenFrameReader(false);
+        for (const BlockFrame& at : positions_) {
+            const auto frame = reader->Read(at);
+            ASSERT_TRUE(frame);
+            EXPECT_EQ(*frame, *expected_.at(at));
+        }
+    }
+    for (const std::string& path : {otherPath, path_}) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(doc.OpenFiles(path));
+        CTvrsDoc& reference = path == otherPath ? otherReference : reference_;
+        const std::unique_ptr<FrameReader> reader = doc.OpenFrameReader(false);
+        const int32_t first = tvrsfix::FirstFrame(path == otherPath ? other.blockFrames[0] : 20);
+        for (int32_t frame = first; frame < first + 4; ++frame) {
+            const BlockFrame at{0, frame};
+            const auto read = reader->Read(at);
+            const auto want = reference.ReadFrame(at, false);
+            ASSERT_TRUE(read && want);
+            EXPECT_EQ(read->width(), want->width());
+            EXPECT_EQ(*read, *want) << "frame " << frame;
         }
     }
 }

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Every speed figure with its anchor, each pair measured in the same run,
+# Every speed figure with its anchor, each pair measured in the same run
+# (the recording's conversion also while another process keeps two of the
+# cores the script may use busy),
 # RUNS runs (default 3). Builds nothing.
 # Usage: bench/speed_table.sh [release build dir]   (default build/release of this tree)
 # Env: RUNS=3, REPARSE=1 (print again from KEEP, no runs), BENCH_DISPLAY=:NN (an X display number free for the start-up
@@ -16,7 +18,8 @@ export QT_QPA_PLATFORM=offscreen
 # Settings and registered classes of a home of their own: nothing another
 # program on the machine writes meanwhile reaches the benchmarks.
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+spinners=()
+trap 'kill "${spinners[@]}" 2>/dev/null; rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/.config
 for b in conversion_doc player_rate layout_step doc_memory tvrs_read recorded_doc avi_doc_read jpeg_codec minimal_qt map_watch hostile_lists tone_pipeline image_view_paint doc_stepping report_layout_run view_frames_memory; do
     [ -x "$bench/bench_$b" ] || { echo "missing $bench/bench_$b" >&2; exit 1; }
@@ -26,15 +29,25 @@ done
 startup=${STARTUP_SCRIPT:-$(readlink -f "$build/../..")/bench/startup_time.sh}
 [ -f "$startup" ] || { echo "missing $startup (set STARTUP_SCRIPT)" >&2; exit 1; }
 
-gb() { # name, filter, extra args...
+gb() { # name (a benchmark program, or <program>_loaded), filter, extra args...
     local name=$1 filter=$2; shift 2
-    "$bench/bench_$name" --benchmark_filter="$filter" --benchmark_format=json "$@" \
+    "$bench/bench_${name%_loaded}" --benchmark_filter="$filter" --benchmark_format=json "$@" \
         >"$out/$name.$r.json" 2>"$out/$name.$r.err" || echo "bench_$name failed (run $r), see $out/$name.$r.err" >&2
 }
 
 for ((r = 1; r <= runs && ${REPARSE:-0} == 0; r++)); do
     echo "run $r: $(uptime | sed 's/.*load/load/')" | tee -a "$out/loads.txt" >&2
     gb conversion_doc '.*'
+    # The same conversion while another process takes two of the cores this
+    # script may use, each busy all the time.
+    spinners=()
+    for core in $(python3 -c 'import os; print(*sorted(os.sched_getaffinity(0))[:2])'); do
+        taskset -c "$core" sh -c 'while :; do :; done' &
+        spinners+=($!)
+    done
+    gb conversion_doc_loaded '(BM_ConvertTvrsDoc|BM_TvrsReadAndEncodeAlone|BM_JpegEncodeInCache)/workers:(1|8)/'
+    kill "${spinners[@]}" 2>/dev/null
+    wait "${spinners[@]}" 2>/dev/null
     gb player_rate '.*'
     gb layout_step 'FourPaneLayoutStep|FourSequentialDecodes'
     gb doc_memory 'MemoryPlain/1|MemoryTurnedAndToned/1'
@@ -113,6 +126,15 @@ add("tvr colour read and compress alone, 8 threads, efficiency (t1/8t8)", a8, a1
 add("compress from cache, 8 threads, efficiency (t1/8t8)", c8, c1, ec, "-", " ms")
 add("conversion tvr colour efficiency vs the work alone's", et, ea, [div(a, b) for a, b in zip(et, ea)], "-")
 add("the work alone's efficiency vs the cores' (from cache)", ea, ec, [div(a, b) for a, b in zip(ea, ec)], "-")
+# Under the other process on two of the cores: the conversion, and what
+# the work alone and the cores alone give under the same load.
+for bm, label, goal in (("BM_ConvertTvrsDoc", "conversion tvr colour 8 workers", ">= 0.8"),
+                        ("BM_TvrsReadAndEncodeAlone", "tvr colour read and compress alone, 8 threads", "-"),
+                        ("BM_JpegEncodeInCache", "compress from cache, 8 threads", "-")):
+    l1 = [ms(find(load("conversion_doc_loaded", r), f"{bm}/workers:1")) for r in R]
+    l8 = [ms(find(load("conversion_doc_loaded", r), f"{bm}/workers:8")) for r in R]
+    add(f"{label}, two cores taken by another process, efficiency (t1/8t8)", l8, l1,
+        [div(a, 8 * b) if a and b else None for a, b in zip(l1, l8)], goal, " ms")
 # Where a conversion's workers stood: their waits (voluntary switches) and
 # the page faults of a conversion at 8 workers, against the work alone's.
 for key, label in (("waits", "threads' waits"), ("faults", "page faults")):

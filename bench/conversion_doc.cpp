@@ -165,10 +165,17 @@ void BM_ConvertAviDoc(benchmark::State& state)
     doc.OnCloseDocument();
 }
 
-void BM_ConvertTvrsDoc(benchmark::State& state)
+// The recording's conversion; with texts: every item of the superimposed
+// information drawn into each frame, as a conversion often runs.
+void ConvertTvrsDoc(benchmark::State& state, bool texts)
 {
     const unsigned workers = bench::WorkersOf(state.range(0));
     CTvrsDoc doc;
+    if (texts) {
+        TvrsSuperimposeSettings settings;
+        settings.siType = 2;
+        doc.SetSuperimposeSettings(settings);
+    }
     if (!OpenShown(doc, state))
         return;
     const Waits before = WaitsNow();
@@ -179,6 +186,9 @@ void BM_ConvertTvrsDoc(benchmark::State& state)
     }
     Counters(state, workers, before);
 }
+
+void BM_ConvertTvrsDoc(benchmark::State& state) { ConvertTvrsDoc(state, false); }
+void BM_ConvertTvrsDocWithTexts(benchmark::State& state) { ConvertTvrsDoc(state, true); }
 
 // Every frame once, on n threads each taking the next frame not yet taken.
 // makeWork, called once on each thread, gives that thread's work on one
@@ -317,6 +327,7 @@ void WorkerArgs(benchmark::internal::Benchmark* bench)
 BENCHMARK(BM_ConvertAviDoc)->Apply(WorkerArgs);
 BENCHMARK(BM_FfmpegFromAvi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_ConvertTvrsDoc)->Apply(WorkerArgs);
+BENCHMARK(BM_ConvertTvrsDocWithTexts)->Apply(WorkerArgs);
 BENCHMARK(BM_TvrsReadAndEncodeAlone)->Apply(WorkerArgs);
 BENCHMARK(BM_JpegEncodeInCache)->Apply(WorkerArgs);
 BENCHMARK(BM_FfmpegFromRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

@@ -433,7 +433,7 @@ GdiRect MeasureText(const win::POINT& topLeft, const std::string& text, int heig
     // line holds the advance.
     const SiFont font = LabelFont(height);
     const int width = SpiCachedLine(font, text, -1).width;
-    return GdiRect(topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + SpiCachedFont(font)->metrics.height());
+    return GdiRect(topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + SpiCachedFont(font)->height);
 }
 
 int DrawTextLabel(QPainter& painter, const win::POINT& topLeft, const std::string& text, win::COLORREF textColor,

@@ -151,7 +151,7 @@ void SpiPainter::DrawText(const std::string& text, const win::RECT& box, const S
     } else {
         const SpiPreparedLine line =
             SpiCachedLine(font, text, (flags & kSpiTextEndEllipsis) != 0 ? area.width() : -1);
-        const int lineHeight = entry->metrics.height();
+        const int lineHeight = entry->height;
         int x = area.left();
         int top = area.top();
         if ((flags & kSpiTextCentred) != 0) {
@@ -211,5 +211,5 @@ void SpiPainter::DrawImage(int x, int y, const QImage& picture)
 
 win::SIZE SpiPainter::MeasureText(const std::string& text, const SiFont& font)
 {
-    return win::SIZE{SpiCachedLine(font, text, -1).width, SpiCachedFont(font)->metrics.height()};
+    return win::SIZE{SpiCachedLine(font, text, -1).width, SpiCachedFont(font)->height};
 }

@@ -87,7 +87,8 @@ std::shared_ptr<const SpiFontEntry> SpiCachedFont(const SiFont& font)
     if (fonts.size() >= kMaxFonts)
         fonts.clear();
     QFont q = MakeFont(font);
-    auto entry = std::make_shared<const SpiFontEntry>(SpiFontEntry{q, QFontMetrics(q)});
+    const QFontMetrics metrics(q);
+    auto entry = std::make_shared<const SpiFontEntry>(SpiFontEntry{q, metrics, metrics.height()});
     fonts.emplace_back(font, entry);
     return entry;
 }

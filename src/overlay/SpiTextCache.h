@@ -19,6 +19,9 @@
 struct SpiFontEntry {
     QFont font;
     QFontMetrics metrics;
+    // metrics.height(), asked once: every question to the metrics takes the
+    // font database's lock, which all threads drawing texts share.
+    int height = 0;
 };
 
 struct SpiPreparedLine {

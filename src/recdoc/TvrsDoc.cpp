@@ -362,7 +362,10 @@ public:
             return nullptr;
         if (!display_)
             return frame;
-        return doc_.DrawSuperimpose(doc_.RenderComposed(frame), position, true, superimpose_);
+        if (!items_)
+            items_ = doc_.MakeSpiItems();
+        return doc_.DrawSuperimpose(doc_.RenderComposed(frame), position, true, superimpose_, share_->Pool().get(),
+                                    items_.get());
     }
 
 private:
@@ -375,6 +378,9 @@ private:
     // Taken once for the run's frames: asking for them frame by frame made
     // every worker take the document's lock once more for each frame.
     const TvrsSuperimposeSettings superimpose_;
+    // The items this reader's frames are drawn with: the reader's own, made
+    // at its first frame on the worker's thread.
+    std::unique_ptr<SpiItemSet> items_;
     bool seeded_ = false; // the rows shape taken from the share
 };
 

@@ -501,33 +501,43 @@ public:
     void ApplySpiItemLabels(const SpiSettings& style, const std::string& layout);
     void ApplySpiItemStyle(const SpiSettings& style);
     bool ApplySpiItemStyleTexts(const SpiSettings& style, const std::string& layout, const std::string& layoutList);
+    // The item set a conversion's reader draws its frames' items on, its
+    // own so that the workers draw side by side rather than taking turns on
+    // the document's: made with the document's font size type and the 8-bit
+    // colours a monochrome run gave the document's.
+    std::unique_ptr<SpiItemSet> MakeSpiItems() const;
     // Fills the items with the texts of the frame at position, as the
     // display (conversion 0) or a conversion (1) shows them. skipRest 1
     // sets the counter and the time stamps only.
     void PrepareFrameTexts(const BlockFrame& position, int conversion, int skipRest);
     // The same with the superimpose settings a caller took already.
     void PrepareFrameTexts(const TvrsSuperimposeSettings& s, const BlockFrame& position, int conversion,
-                           int skipRest);
+                           int skipRest, SpiItemSet& items);
     // The trigger-time list of the frame texts, parsed from the converter's
     // text and kept while the open of openCount lasts.
     std::shared_ptr<const CTrigTimeList> ParseTextTriggers(int32_t timeFormat, uint64_t openCount);
     // The shutter item of the frame; false when the file gives none.
     bool UpdateSpiShutterItem(const BlockFrame& position);
+    bool UpdateSpiShutterItem(const BlockFrame& position, SpiItemSet& items);
     // The event mark and signal markers of the frame from its flags.
     // onMark: the position is in the frame-mark set; showIndicator: the
     // frame shows event marks at all.
     void UpdateSpiEventMarks(const BlockFrame& position, bool onMark, bool showIndicator);
     void UpdateSpiEventMarks(const TvrsSuperimposeSettings& s, const BlockFrame& position, bool onMark,
-                             bool showIndicator);
+                             bool showIndicator, SpiItemSet& items);
     // The items of the frame at position drawn on a copy of image (24-bit);
     // image itself when nothing is to be drawn.
     std::shared_ptr<const Bitmap> DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
                                                   const BlockFrame& position, bool conversion);
     // The same with the settings a conversion's run took once at its start:
-    // its workers then draw without asking for them frame by frame.
+    // its workers then draw without asking for them frame by frame, on
+    // copies from `pool` when given (frames already mapped, not a fresh
+    // frame's memory faulted in for every frame), with the items of `own`
+    // when given (MakeSpiItems; the caller's alone), else the document's.
     std::shared_ptr<const Bitmap> DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
                                                   const BlockFrame& position, bool conversion,
-                                                  const TvrsSuperimposeSettings& s);
+                                                  const TvrsSuperimposeSettings& s, FramePool* pool = nullptr,
+                                                  SpiItemSet* own = nullptr);
     // Texts of the item set as last prepared (for the frame window and tests).
     std::string SpiCounterText() const;
     std::string SpiEventMarkText() const;
@@ -735,8 +745,18 @@ private:
     // The display stage without the superimposed information.
     std::shared_ptr<const Bitmap> RenderComposed(const std::shared_ptr<const Bitmap>& source) const;
     void SettingsChanged();
-    // Lays the items out for the type and a frame of the size. Under spiLock_.
-    void LayOutSpiItems(int type, int width, int height, const TvrsSuperimposeSettings& s);
+    // Lays the items out for the type and a frame of the size, under
+    // spiLock_ for the document's set.
+    void LayOutSpiItems(int type, int width, int height, const TvrsSuperimposeSettings& s, SpiItemSet& items);
+    // The item-set helpers on a set of the caller's own; each takes spiLock_
+    // for the document's set only.
+    void SetupSpiImage(const TvrsSuperimposeSettings& s, SpiItemSet& items);
+    void ApplySpiItemLabels(const SpiSettings& style, const std::string& layout, SpiItemSet& items);
+    void ApplySpiItemStyle(const SpiSettings& style, SpiItemSet& items);
+    bool ApplySpiItemStyleTexts(const SpiSettings& style, const std::string& layout, const std::string& layoutList,
+                                SpiItemSet& items);
+    // spiLock_ held when items is the document's set, else nothing.
+    std::unique_lock<std::recursive_mutex> LockSpiItems(const SpiItemSet& items) const;
 
     // Converter calls are reads for the document's const queries too.
     mutable win::WaitBarringMutex converterLock_;
@@ -819,6 +839,7 @@ private:
     mutable TvrsSuperimposeSettings spiOwn_; // the application's, as last read on the owner thread
     SpiItemSet spiItems_;
     int spiFontSizeType_ = 0; // the size type the standard fonts use
+    int spiMonochromeBits_ = 24; // the depth SetSpiMonochrome last gave the items' colours for
     // The position each decoded frame was read at, for the display stage
     // (which gets the frame alone); a handful of frames are alive at once.
     mutable std::mutex decodedLock_;

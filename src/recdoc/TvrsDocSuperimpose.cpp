@@ -31,13 +31,16 @@ std::function<TvrsSuperimposeSettings()>& Source()
     return source;
 }
 
-// A 24-bit copy of the image (blue, green, red) that the painter can draw on.
-std::shared_ptr<Bitmap> DrawableCopy(const Bitmap& image)
+// A 24-bit copy of the image (blue, green, red) that the painter can draw
+// on; from the pool when given, else fresh.
+std::shared_ptr<Bitmap> DrawableCopy(const Bitmap& image, FramePool* pool)
 {
     if (image.bitCount() != 8 && image.bitCount() != 24)
         return nullptr;
-    auto copy = std::make_shared<Bitmap>(image.width(), image.height(), 24);
-    if (copy->isNull())
+    // Every pixel is written below: the copy need not be cleared first.
+    std::shared_ptr<Bitmap> copy = pool ? pool->AcquireOrAllocate(image.width(), image.height(), 24)
+                                        : std::make_shared<Bitmap>(image.width(), image.height(), 24);
+    if (!copy || copy->isNull())
         return nullptr;
     const std::vector<uint32_t>& palette = image.palette();
     for (int y = 0; y < image.height(); ++y) {
@@ -55,6 +58,26 @@ std::shared_ptr<Bitmap> DrawableCopy(const Bitmap& image)
         }
     }
     return copy;
+}
+
+// The items' colours for pictures of bitsPerPixel.
+void ApplySpiMonochrome(SpiItemSet& items, int bitsPerPixel)
+{
+    if (bitsPerPixel != 8) {
+        items.ResetColors();
+        items.SetMarkerMonochrome(0);
+        return;
+    }
+    for (int i = 0; i <= static_cast<int>(SpiItem::Comment); ++i) {
+        const auto item = static_cast<SpiItem>(i);
+        if (item == SpiItem::EventMark)
+            items.SetItemColors(item, 0x000000, 0x000000, 0x000000, 0xFFFFFF);
+        else if (item == SpiItem::CameraType)
+            items.SetItemColors(item, 0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF);
+        else
+            items.SetItemColors(item, 0xA0A0A0, 0x000000, 0xFFFFFF, 0x000000);
+    }
+    items.SetMarkerMonochrome(1);
 }
 
 } // namespace
@@ -128,24 +151,47 @@ void CTvrsDoc::SetSiFontSizeType(int type)
     spiItems_.SetFontSizeType(s.siType == 3 && s.style.useCustomFont ? 4 : type);
 }
 
-void CTvrsDoc::SetupSpiImage(const TvrsSuperimposeSettings& s)
+std::unique_lock<std::recursive_mutex> CTvrsDoc::LockSpiItems(const SpiItemSet& items) const
 {
-    std::lock_guard lock(spiLock_);
-    spiItems_.SetImageOverlay(s.spiImgSet, s.spiImgPosition, s.spiImgMargin);
-    spiItems_.SetImageBitmap(IsMonochromeSource() ? s.spiGreyImage : s.spiColorImage);
+    return &items == &spiItems_ ? std::unique_lock(spiLock_) : std::unique_lock<std::recursive_mutex>();
 }
 
-void CTvrsDoc::ApplySpiItemLabels(const SpiSettings& /*style*/, const std::string& layout)
+std::unique_ptr<SpiItemSet> CTvrsDoc::MakeSpiItems() const
 {
+    auto items = std::make_unique<SpiItemSet>();
     std::lock_guard lock(spiLock_);
-    spiItems_.ParseLayout(layout);
+    items->SetFontSizeType(spiFontSizeType_);
+    ApplySpiMonochrome(*items, spiMonochromeBits_);
+    return items;
 }
 
-void CTvrsDoc::ApplySpiItemStyle(const SpiSettings& style)
+void CTvrsDoc::SetupSpiImage(const TvrsSuperimposeSettings& s) { SetupSpiImage(s, spiItems_); }
+
+void CTvrsDoc::SetupSpiImage(const TvrsSuperimposeSettings& s, SpiItemSet& items)
 {
-    std::lock_guard lock(spiLock_);
+    const auto lock = LockSpiItems(items);
+    items.SetImageOverlay(s.spiImgSet, s.spiImgPosition, s.spiImgMargin);
+    items.SetImageBitmap(IsMonochromeSource() ? s.spiGreyImage : s.spiColorImage);
+}
+
+void CTvrsDoc::ApplySpiItemLabels(const SpiSettings& style, const std::string& layout)
+{
+    ApplySpiItemLabels(style, layout, spiItems_);
+}
+
+void CTvrsDoc::ApplySpiItemLabels(const SpiSettings& /*style*/, const std::string& layout, SpiItemSet& items)
+{
+    const auto lock = LockSpiItems(items);
+    items.ParseLayout(layout);
+}
+
+void CTvrsDoc::ApplySpiItemStyle(const SpiSettings& style) { ApplySpiItemStyle(style, spiItems_); }
+
+void CTvrsDoc::ApplySpiItemStyle(const SpiSettings& style, SpiItemSet& items)
+{
+    const auto lock = LockSpiItems(items);
     // The custom table is the item set's own, filled from the chosen items.
-    SpiSettings& own = spiItems_.Settings();
+    SpiSettings& own = items.Settings();
     own.useCustomFont = style.useCustomFont;
     own.customFont = style.customFont;
     own.fontColor = style.fontColor;
@@ -153,33 +199,26 @@ void CTvrsDoc::ApplySpiItemStyle(const SpiSettings& style)
     own.alignDistributed = style.alignDistributed;
 }
 
-bool CTvrsDoc::ApplySpiItemStyleTexts(const SpiSettings& style, const std::string& /*layout*/,
-                                      const std::string& /*layoutList*/)
+bool CTvrsDoc::ApplySpiItemStyleTexts(const SpiSettings& style, const std::string& layout,
+                                      const std::string& layoutList)
 {
-    std::lock_guard lock(spiLock_);
-    spiItems_.ApplyCustomFontMetrics(style.customFont);
-    spiItems_.ApplyCustomFontSpacing(style.customFont);
+    return ApplySpiItemStyleTexts(style, layout, layoutList, spiItems_);
+}
+
+bool CTvrsDoc::ApplySpiItemStyleTexts(const SpiSettings& style, const std::string& /*layout*/,
+                                      const std::string& /*layoutList*/, SpiItemSet& items)
+{
+    const auto lock = LockSpiItems(items);
+    items.ApplyCustomFontMetrics(style.customFont);
+    items.ApplyCustomFontSpacing(style.customFont);
     return true;
 }
 
 void CTvrsDoc::SetSpiMonochrome(int bitsPerPixel)
 {
     std::lock_guard lock(spiLock_);
-    if (bitsPerPixel != 8) {
-        spiItems_.ResetColors();
-        spiItems_.SetMarkerMonochrome(0);
-        return;
-    }
-    for (int i = 0; i <= static_cast<int>(SpiItem::Comment); ++i) {
-        const auto item = static_cast<SpiItem>(i);
-        if (item == SpiItem::EventMark)
-            spiItems_.SetItemColors(item, 0x000000, 0x000000, 0x000000, 0xFFFFFF);
-        else if (item == SpiItem::CameraType)
-            spiItems_.SetItemColors(item, 0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF);
-        else
-            spiItems_.SetItemColors(item, 0xA0A0A0, 0x000000, 0xFFFFFF, 0x000000);
-    }
-    spiItems_.SetMarkerMonochrome(1);
+    spiMonochromeBits_ = bitsPerPixel;
+    ApplySpiMonochrome(spiItems_, bitsPerPixel);
 }
 
 bool CTvrsDoc::IsMonochromeSource() const
@@ -187,7 +226,9 @@ bool CTvrsDoc::IsMonochromeSource() const
     return GetSourceBitDepth() == 8 || GetColorTypeText() == "BW";
 }
 
-bool CTvrsDoc::UpdateSpiShutterItem(const BlockFrame& position)
+bool CTvrsDoc::UpdateSpiShutterItem(const BlockFrame& position) { return UpdateSpiShutterItem(position, spiItems_); }
+
+bool CTvrsDoc::UpdateSpiShutterItem(const BlockFrame& position, SpiItemSet& items)
 {
     CameraFamily family;
     {
@@ -205,8 +246,8 @@ bool CTvrsDoc::UpdateSpiShutterItem(const BlockFrame& position)
         RelTime duration;
         if (!GetExposureDuration(position.block, position.frame, duration))
             return false;
-        std::lock_guard lock(spiLock_);
-        spiItems_.SetShutterText(win::FormatString("%dus", static_cast<int>(duration.ToSeconds() * 1000000.0)));
+        const auto lock = LockSpiItems(items);
+        items.SetShutterText(win::FormatString("%dus", static_cast<int>(duration.ToSeconds() * 1000000.0)));
         return true;
     }
     std::string perFrame, mode;
@@ -235,21 +276,21 @@ bool CTvrsDoc::UpdateSpiShutterItem(const BlockFrame& position)
     int32_t n = 0, d = 0;
     if (!GetFrameTimeText(position.block, position.frame, text, n, d) || n <= 0 || d == 0)
         return false;
-    std::lock_guard lock(spiLock_);
+    const auto lock = LockSpiItems(items);
     if (d == 1000000000)
-        spiItems_.SetShutterText(win::FormatString("%0.1fus", FrameRateToPeriodNs(n, d) / 1000.0));
+        items.SetShutterText(win::FormatString("%0.1fus", FrameRateToPeriodNs(n, d) / 1000.0));
     else
-        spiItems_.SetShutterText(win::FormatString("%ldus", static_cast<long>(FrameRateToPeriodUs(n, d))));
+        items.SetShutterText(win::FormatString("%ldus", static_cast<long>(FrameRateToPeriodUs(n, d))));
     return true;
 }
 
 void CTvrsDoc::UpdateSpiEventMarks(const BlockFrame& position, bool onMark, bool showIndicator)
 {
-    UpdateSpiEventMarks(GetSuperimposeSettings(), position, onMark, showIndicator);
+    UpdateSpiEventMarks(GetSuperimposeSettings(), position, onMark, showIndicator, spiItems_);
 }
 
 void CTvrsDoc::UpdateSpiEventMarks(const TvrsSuperimposeSettings& s, const BlockFrame& position, bool onMark,
-                                   bool showIndicator)
+                                   bool showIndicator, SpiItemSet& items)
 {
     int16_t flags = 0;
     bool frameTimeModel = false;
@@ -269,8 +310,8 @@ void CTvrsDoc::UpdateSpiEventMarks(const TvrsSuperimposeSettings& s, const Block
     // The round indicator: a marked frame, or a frame the camera stamped
     // with a time it could measure.
     const bool stamped = frameTimeModel && (flags & 0x40) != 0 && IsModelFrameSizeOk();
-    std::lock_guard lock(spiLock_);
-    SpiEventInfo& info = spiItems_.EventInfo();
+    const auto lock = LockSpiItems(items);
+    SpiEventInfo& info = items.EventInfo();
     info.SetEventMark(irig, mark);
     info.SetSignal4(irig && debug, (flags & 4) ? "1" : "0");
     info.SetSignal3(irig && debug, (flags & 8) ? "1" : "0");
@@ -297,11 +338,11 @@ std::shared_ptr<const CTrigTimeList> CTvrsDoc::ParseTextTriggers(int32_t timeFor
 
 void CTvrsDoc::PrepareFrameTexts(const BlockFrame& position, int conversion, int skipRest)
 {
-    PrepareFrameTexts(GetSuperimposeSettings(), position, conversion, skipRest);
+    PrepareFrameTexts(GetSuperimposeSettings(), position, conversion, skipRest, spiItems_);
 }
 
 void CTvrsDoc::PrepareFrameTexts(const TvrsSuperimposeSettings& s, const BlockFrame& position, int conversion,
-                                 int skipRest)
+                                 int skipRest, SpiItemSet& items)
 {
     // The reads' block list, shared, not copied: this runs on the player
     // thread and on a conversion's workers too.
@@ -352,14 +393,14 @@ void CTvrsDoc::PrepareFrameTexts(const TvrsSuperimposeSettings& s, const BlockFr
     }
     const CounterItem item = CounterItemOf(counter);
     {
-        std::lock_guard lock(spiLock_);
-        spiItems_.SetFrameTexts(item.label, item.value);
+        const auto lock = LockSpiItems(items);
+        items.SetFrameTexts(item.label, item.value);
     }
     // The published marks: the working set may be rebuilt meanwhile.
     const std::shared_ptr<const FrameMarkSet> marks = FrameMarkSnapshot();
     const bool eventMarks =
         EventMarkSwitch(s.siType, s.custom.GetItem(CSpiParam::kFrame) != 0, conversion == 0, s.displayEventMarks);
-    UpdateSpiEventMarks(s, position, marks->Contains(position), eventMarks);
+    UpdateSpiEventMarks(s, position, marks->Contains(position), eventMarks, items);
     if (skipRest != 0)
         return;
 
@@ -409,34 +450,34 @@ void CTvrsDoc::PrepareFrameTexts(const TvrsSuperimposeSettings& s, const BlockFr
         values.shutter.gateText = GetIIGateText();
     const FrameTextItems texts = MakeFrameTextItems(values);
 
-    std::lock_guard lock(spiLock_);
-    spiItems_.SetIdText(texts.id);
-    spiItems_.SetSceneText(texts.scene);
-    spiItems_.SetTriggerText(texts.triggerMode);
-    spiItems_.SetTriggerTimeText(triggerTime);
-    spiItems_.SetNicknameText(texts.name);
-    spiItems_.SetCidText(texts.cid);
-    spiItems_.SetRecRateText(texts.rate);
+    const auto lock = LockSpiItems(items);
+    items.SetIdText(texts.id);
+    items.SetSceneText(texts.scene);
+    items.SetTriggerText(texts.triggerMode);
+    items.SetTriggerTimeText(triggerTime);
+    items.SetNicknameText(texts.name);
+    items.SetCidText(texts.cid);
+    items.SetRecRateText(texts.rate);
     if (texts.shutter.caption == "Gate") {
-        spiItems_.SetGateText(texts.shutter.text);
+        items.SetGateText(texts.shutter.text);
     } else {
-        spiItems_.SetShutterText(texts.shutter.text);
-        UpdateSpiShutterItem(position);
+        items.SetShutterText(texts.shutter.text);
+        UpdateSpiShutterItem(position, items);
     }
-    spiItems_.SetCameraTypeText(values.cameraType);
-    spiItems_.SetCommentText(texts.comment);
-    spiItems_.ShowEventMark(eventMarks);
+    items.SetCameraTypeText(values.cameraType);
+    items.SetCommentText(texts.comment);
+    items.ShowEventMark(eventMarks);
 }
 
-void CTvrsDoc::LayOutSpiItems(int type, int width, int height, const TvrsSuperimposeSettings& s)
+void CTvrsDoc::LayOutSpiItems(int type, int width, int height, const TvrsSuperimposeSettings& s, SpiItemSet& items)
 {
     const int preset = type >= 1 && type <= 3 ? type : 0;
     if (preset == 3)
-        spiItems_.SetCustomPreset(s.custom);
-    spiItems_.SetFrameSize(width, height);
-    spiItems_.SetTarget(nullptr, width, height);
-    spiItems_.SetCommentOptions(s.siRecComment != 0, s.commentPosition);
-    spiItems_.ApplyPreset(static_cast<unsigned>(preset));
+        items.SetCustomPreset(s.custom);
+    items.SetFrameSize(width, height);
+    items.SetTarget(nullptr, width, height);
+    items.SetCommentOptions(s.siRecComment != 0, s.commentPosition);
+    items.ApplyPreset(static_cast<unsigned>(preset));
 }
 
 std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
@@ -449,7 +490,8 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<co
 
 std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
                                                        const BlockFrame& position, bool conversion,
-                                                       const TvrsSuperimposeSettings& s)
+                                                       const TvrsSuperimposeSettings& s, FramePool* pool,
+                                                       SpiItemSet* own)
 {
     // Texts are measured and drawn with the platform's fonts, which a
     // program without a GUI application does not have.
@@ -457,29 +499,34 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<co
         return image;
     const bool needed =
         s.siType != 0 || s.siRecComment != 0 || s.spiImgSet != 0 || s.irigLockEvent2 || s.displayEventMarks;
+    SpiItemSet& items = own ? *own : spiItems_;
     SpiDrawing drawing;
     {
-        std::lock_guard lock(spiLock_);
-        PrepareFrameTexts(s, position, conversion ? 1 : 0, 0);
-        SetupSpiImage(s);
+        const auto lock = LockSpiItems(items);
+        PrepareFrameTexts(s, position, conversion ? 1 : 0, 0, items);
+        SetupSpiImage(s, items);
         // The style holds for every type: the standard layouts read the
         // custom-font switch as well.
-        ApplySpiItemStyle(s.style);
-        spiItems_.SetFontSizeType(s.siType == 3 && s.style.useCustomFont ? 4 : spiFontSizeType_);
+        ApplySpiItemStyle(s.style, items);
+        const bool customFont = s.siType == 3 && s.style.useCustomFont;
+        if (!own)
+            items.SetFontSizeType(customFont ? 4 : spiFontSizeType_);
+        else if (customFont)
+            items.SetFontSizeType(4); // a set of its own keeps the size type it was made with otherwise
         if (s.siType == 3) {
             // Measured after the frame's texts are in, so the rows follow them.
-            ApplySpiItemLabels(s.style, s.siLayout);
-            ApplySpiItemStyleTexts(s.style, s.siLayout, s.siLayoutList);
+            ApplySpiItemLabels(s.style, s.siLayout, items);
+            ApplySpiItemStyleTexts(s.style, s.siLayout, s.siLayoutList, items);
         }
         // The layout follows the image even when nothing is drawn.
-        LayOutSpiItems(s.siType, image->width(), image->height(), s);
+        LayOutSpiItems(s.siType, image->width(), image->height(), s, items);
         if (!needed)
             return image;
-        drawing = spiItems_.Drawing(image->width(), image->height());
+        drawing = items.Drawing(image->width(), image->height());
     }
     // The copy and the painting, the most of the work, run outside the
     // lock: a conversion's workers draw their frames side by side.
-    std::shared_ptr<Bitmap> copy = DrawableCopy(*image);
+    std::shared_ptr<Bitmap> copy = DrawableCopy(*image, pool);
     if (!copy)
         return image;
     QImage target(copy->bits(), copy->width(), copy->height(), copy->stride(), QImage::Format_BGR888);

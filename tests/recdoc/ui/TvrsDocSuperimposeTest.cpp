@@ -1,7 +1,8 @@
 // The superimposed information of a recording drawn on its frames: the
 // items sit in the bands at the top and the bottom of the frame and leave
 // the middle as it was; the counter follows the frame; without a type
-// nothing is drawn.
+// nothing is drawn. A conversion's readers, drawing side by side on item
+// sets of their own, draw what the document draws frame by frame.
 
 #include "TvrsFixtures.h"
 #include "recdoc/ShownPixel.h"
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <array>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -215,6 +218,53 @@ TEST_F(TvrsDocSuperimposeTest, ConvertedAndShownFramesOfTwoPositionsDiffer)
     EXPECT_EQ(ChangedPixels(*first, *firstAgain, 0, first->height()), 0);
     EXPECT_GT(ChangedPixels(*first, *second, 0, first->height() / 5), 0);
 }
+
+struct ReadersCase {
+    const char* name;
+    int type;
+    int monochromeBits; // as a monochrome run sets the items' colours
+};
+
+class SuperimposeReaders : public TvrsDocSuperimposeTest, public ::testing::WithParamInterface<ReadersCase> {};
+
+TEST_P(SuperimposeReaders, DrawWhatTheDocumentDrawsFrameByFrame)
+{
+    const ReadersCase& c = GetParam();
+    SetType(c.type);
+    doc_.SetSpiMonochrome(c.monochromeBits);
+    std::vector<BlockFrame> positions;
+    for (int32_t f = -3; f < 5; ++f)
+        positions.push_back({0, f});
+    std::vector<std::shared_ptr<const Bitmap>> expected;
+    for (const BlockFrame& at : positions) {
+        expected.push_back(doc_.ReadFrame(at, true));
+        ASSERT_TRUE(expected.back());
+    }
+    constexpr int kWorkers = 4;
+    std::array<int, kWorkers> wrong{};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kWorkers; ++w)
+        workers.emplace_back([&, w] {
+            const std::unique_ptr<FrameReader> reader = doc_.OpenFrameReader(true);
+            // Each worker goes round twice from a place of its own.
+            for (size_t i = 0; i < 2 * positions.size(); ++i) {
+                const size_t k = (i + static_cast<size_t>(w) * 3) % positions.size();
+                const auto frame = reader->Read(positions[k]);
+                if (!frame || ChangedPixels(*frame, *expected[k], 0, frame->height()) != 0)
+                    ++wrong[static_cast<size_t>(w)];
+            }
+        });
+    for (std::thread& t : workers)
+        t.join();
+    for (int w = 0; w < kWorkers; ++w)
+        EXPECT_EQ(wrong[static_cast<size_t>(w)], 0) << "worker " << w;
+    doc_.SetSpiMonochrome(24);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, SuperimposeReaders,
+                         ::testing::Values(ReadersCase{"frame only", 1, 24}, ReadersCase{"all items", 2, 24},
+                                           ReadersCase{"all items in 8-bit colours", 2, 8}),
+                         [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
 struct ShutterCase {
     const char* name;

@@ -4,17 +4,30 @@
 #include "conversion/PoolMapping.h"
 #include "conversion/SequenceWriters.h"
 
+#include "common/ParkedThreads.h"
+
 namespace conversion {
 
 FramePipeline::FramePipeline(const ConversionSource& source, ConvExBase& composite, const FrameWriter& writer,
                              unsigned threads, size_t inFlight, const std::atomic<bool>& cancelled)
     : source_(source), composite_(composite), writer_(writer), cancelled_(cancelled), widened_(inFlight + threads)
 {
-    for (unsigned i = 1; i < threads; ++i)
-        threads_.emplace_back([this] { Work(); });
+    // Threads that stay a while after the run: what each builds up for
+    // itself (the fonts of the superimposed texts) serves the next run.
+    try {
+        workers_.reserve(threads);
+        for (unsigned i = 1; i < threads; ++i)
+            workers_.push_back(ParkedThreads::Shared().Run([this] { Work(); }));
+    } catch (...) {
+        // Those started must be done with this pipeline before it goes.
+        StopWorkers();
+        throw;
+    }
 }
 
-FramePipeline::~FramePipeline()
+FramePipeline::~FramePipeline() { StopWorkers(); }
+
+void FramePipeline::StopWorkers()
 {
     {
         const std::lock_guard lock(mutex_);
@@ -22,8 +35,8 @@ FramePipeline::~FramePipeline()
         ++generation_;
     }
     jobReady_.notify_all();
-    for (auto& thread : threads_)
-        thread.join();
+    for (const auto& worker : workers_)
+        worker->Wait();
 }
 
 void FramePipeline::Submit(const Entry& entry)

@@ -17,6 +17,8 @@
 #include "conversion/FrameComposite.h"
 #include "conversion/FrameWriter.h"
 
+#include "common/ParkedThreads.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -88,6 +90,8 @@ private:
     };
 
     void Work();
+    // Ends the workers' loops and waits for them.
+    void StopWorkers();
     void JobQueued();
     // Runs one queued job, encodes first, reading through the calling
     // thread's reader; false when none is queued.
@@ -122,7 +126,7 @@ private:
     int32_t nextFrameIndex_ = 0;
     bool takerWaiting_ = false;
     bool quit_ = false;
-    std::vector<std::thread> threads_;
+    std::vector<std::shared_ptr<ParkedThreads::Job>> workers_;
     std::unique_ptr<FrameReader> takerReader_; // the taking thread's own
 };
 

@@ -109,6 +109,11 @@ for kind, conv, ff, goal in (("AVI MJPEG", "BM_ConvertAviDoc", "BM_FfmpegFromAvi
     tf = [ms(find(load("conversion_doc", r), ff)) for r in R]
     add(f"conversion {kind} 8 workers, efficiency (t1/8t8)", t8, t1, [div(a, 8 * b) if a and b else None for a, b in zip(t1, t8)], goal, " ms")
     add(f"conversion {kind} 8 workers vs ffmpeg -threads 0 (times faster)", t8, tf, [div(b, a) for a, b in zip(t8, tf)], ">= 3", " ms")
+# The same conversion with every superimposed item drawn into its frames.
+w1 = [ms(find(load("conversion_doc", r), "BM_ConvertTvrsDocWithTexts/workers:1")) for r in R]
+w8 = [ms(find(load("conversion_doc", r), "BM_ConvertTvrsDocWithTexts/workers:8")) for r in R]
+add("conversion tvr colour with superimposed texts, 8 workers, efficiency (t1/8t8)", w8, w1,
+    [div(a, 8 * b) if a and b else None for a, b in zip(w1, w8)], "-", " ms")
 # The recording's work alone (read and compress, no hand-over, no writes) on
 # as many threads: what the machine gives the conversion's efficiency.
 a1 = [ms(find(load("conversion_doc", r), "BM_TvrsReadAndEncodeAlone/workers:1")) for r in R]

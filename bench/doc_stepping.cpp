@@ -17,6 +17,7 @@
 // movie decoded five times over.
 
 #include "filedocs/AviDoc.h"
+#include "outside/AviFilter.h"
 #include "outside/OutsideClasses.h"
 #include "platform/app/FrameChangedSignal.h"
 #include "platform/app/MessageQueue.h"
@@ -77,14 +78,17 @@ void Step(benchmark::State& state, bool turn, bool tone)
     }
     int32_t frame = 0;
     const double cpuBefore = ProcessCpuMs();
+    const uint64_t decodedBefore = outside::AviFilter::FramesDecoded();
     for (auto _ : state) {
         doc.LoadFrame(BlockFrame(0, frame));
         // What a view takes: the shown picture, drawn from its paint format.
         benchmark::DoNotOptimize(doc.GetShownPicture());
         frame = (frame + 1) % kFrames;
     }
-    state.counters["process_cpu_ms_per_frame"] =
-        (ProcessCpuMs() - cpuBefore) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const auto steps = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["process_cpu_ms_per_frame"] = (ProcessCpuMs() - cpuBefore) / steps;
+    state.counters["frames_decoded_per_step"] =
+        static_cast<double>(outside::AviFilter::FramesDecoded() - decodedBefore) / steps;
     state.SetItemsProcessed(state.iterations());
     doc.OnCloseDocument();
 }

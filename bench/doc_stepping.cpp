@@ -8,7 +8,10 @@
 // Beside the frames per second, the counter process_cpu_ms_per_frame gives the
 // processor time of every thread of the process (the read-ahead's and the
 // pipeline's workers too) per frame: on a machine busy with other work the
-// wall-clock figures scatter, this one much less.
+// wall-clock figures scatter, this one much less. frames_decoded_per_step
+// counts the frames the filters decoded (ahead or when asked) per step: a
+// read-ahead that decodes a frame twice, or frames the steps never ask
+// for, shows there.
 // Stepping plain is a step held down (the steps come one right after the
 // other); a step taken alone, after a pause longer than a key's or a
 // button's repeat, is timed apart: what the view waits for it.

@@ -84,7 +84,11 @@ public:
     // ReadFrameBitmap has its next two frames read ahead side by side, as a
     // player's told ones are: for a user stepping, not for
     // a caller that reads movies side by side on threads of its own. Off at
-    // the start.
+    // the start. While a step is held, and for a frame such a caller waits
+    // for, a Motion-JPEG frame in the views' format decodes on two threads
+    // (AviFrameReader::DecodePaintRowsShared): with threads free, each of
+    // the two frames ahead is made in about two thirds of a decode's time,
+    // in as many frames of memory.
     void SetFollowsHeldSteps(bool on)
     {
         followsHeldSteps_ = on;

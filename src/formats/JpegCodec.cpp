@@ -282,31 +282,6 @@ bool isScaleDenominator(int32_t denominator)
     return denominator == 1 || denominator == 2 || denominator == 4 || denominator == 8;
 }
 
-// Decodes every stream of the data into `out` at 1 / denominator of its size.
-int32_t decodeAt(const uint8_t* data, size_t length, uint8_t* out, size_t outSize, int32_t dct, JpegRows order,
-                 int32_t denominator)
-{
-    Decompressor dec[2];
-    Stream streams[2];
-    int fields = 1;
-    if (const int code =
-            readLayout(data, length, dct, dec, streams, fields, order == JpegRows::TopDownPaint, denominator);
-        code != 0)
-        return code;
-    const size_t stride = JpegStride(static_cast<int32_t>(dec[0].info().output_width), dec[0].components());
-    const size_t needed = stride * dec[0].info().output_height * static_cast<size_t>(fields);
-    if (out == nullptr || needed > outSize) {
-        win::OutputDebugString("JPEG picture larger than its buffer\n");
-        return JpegBufferTooSmall;
-    }
-    for (int i = 0; i < fields; ++i) {
-        const int field = fields == 2 && (streams[i].data[10] & 2) != 0 ? 1 : 0;
-        if (const int code = dec[i].decode(out, stride, fields, field, order); code != 0)
-            return code;
-    }
-    return 0;
-}
-
 // Where one picture is cut for two threads: the lower band's thread reads
 // the coded data of the upper band too (there is no other way into it), so
 // the upper band is the larger, and both end about together.
@@ -347,6 +322,39 @@ int32_t decodeShared(Decompressor& upper, const Stream& stream, int32_t dct, boo
         codes[1] = code;
     });
     return codes[0] != 0 ? codes[0].load() : codes[1].load();
+}
+
+// Decodes every stream of the data into `out` at 1 / denominator of its size;
+// at full size on two threads when `shared` (DecodeJpegShared).
+int32_t decodeAt(const uint8_t* data, size_t length, uint8_t* out, size_t outSize, int32_t dct, JpegRows order,
+                 int32_t denominator, bool shared = false)
+{
+    Decompressor dec[2];
+    Stream streams[2];
+    int fields = 1;
+    const bool paint = order == JpegRows::TopDownPaint;
+    if (const int code = readLayout(data, length, dct, dec, streams, fields, paint, denominator); code != 0)
+        return code;
+    const size_t stride = JpegStride(static_cast<int32_t>(dec[0].info().output_width), dec[0].components());
+    const size_t needed = stride * dec[0].info().output_height * static_cast<size_t>(fields);
+    if (out == nullptr || needed > outSize) {
+        win::OutputDebugString("JPEG picture larger than its buffer\n");
+        return JpegBufferTooSmall;
+    }
+    const auto fieldOf = [&](int i) { return fields == 2 && (streams[i].data[10] & 2) != 0 ? 1 : 0; };
+    if (shared && fields == 2) {
+        // The fields are pictures of their own, each on its thread.
+        std::atomic<int32_t> codes[2] = {0, 0};
+        ParallelBands::Run(2, [&](int32_t i) { codes[i] = dec[i].decode(out, stride, fields, fieldOf(i), order); });
+        return codes[0] != 0 ? codes[0].load() : codes[1].load();
+    }
+    if (shared && dec[0].sequential() && dec[0].info().output_height >= kLeastSharedRows)
+        return decodeShared(dec[0], streams[0], dct, paint, out, stride, order);
+    for (int i = 0; i < fields; ++i) {
+        if (const int code = dec[i].decode(out, stride, fields, fieldOf(i), order); code != 0)
+            return code;
+    }
+    return 0;
 }
 
 } // namespace
@@ -444,30 +452,7 @@ int32_t DecodeJpegToBuffer(const uint8_t* data, size_t length, uint8_t* out, siz
 int32_t DecodeJpegShared(const uint8_t* data, size_t length, uint8_t* out, size_t outSize, int32_t dct,
                          JpegRows order)
 {
-    Decompressor dec[2];
-    Stream streams[2];
-    int fields = 1;
-    const bool paint = order == JpegRows::TopDownPaint;
-    if (const int code = readLayout(data, length, dct, dec, streams, fields, paint); code != 0)
-        return code;
-    const size_t stride = JpegStride(static_cast<int32_t>(dec[0].info().output_width), dec[0].components());
-    const size_t needed = stride * dec[0].info().output_height * static_cast<size_t>(fields);
-    if (out == nullptr || needed > outSize) {
-        win::OutputDebugString("JPEG picture larger than its buffer\n");
-        return JpegBufferTooSmall;
-    }
-    if (fields == 2) {
-        // The fields are pictures of their own, each on its thread.
-        std::atomic<int32_t> codes[2] = {0, 0};
-        ParallelBands::Run(2, [&](int32_t i) {
-            const int field = (streams[i].data[10] & 2) != 0 ? 1 : 0;
-            codes[i] = dec[i].decode(out, stride, fields, field, order);
-        });
-        return codes[0] != 0 ? codes[0].load() : codes[1].load();
-    }
-    if (!dec[0].sequential() || dec[0].info().output_height < kLeastSharedRows)
-        return dec[0].decode(out, stride, 1, 0, order);
-    return decodeShared(dec[0], streams[0], dct, paint, out, stride, order);
+    return decodeAt(data, length, out, outSize, dct, order, 1, true);
 }
 
 JpegHeader JpegScaledHeader(const JpegHeader& header, int32_t denominator)

@@ -8,7 +8,10 @@
 // Beside the frames per second, the counter process_cpu_ms_per_frame gives the
 // processor time of every thread of the process (the read-ahead's and the
 // pipeline's workers too) per frame: on a machine busy with other work the
-// wall-clock figures scatter, this one much less.
+// wall-clock figures scatter, this one much less. frames_decoded_per_step
+// counts the frames the filters decoded (ahead or when asked) per step: a
+// read-ahead that decodes a frame twice, or frames the steps never ask
+// for, shows there.
 // Stepping plain is a step held down (the steps come one right after the
 // other); a step taken alone, after a pause longer than a key's or a
 // button's repeat, is timed apart: what the view waits for it.
@@ -17,6 +20,7 @@
 // movie decoded five times over.
 
 #include "filedocs/AviDoc.h"
+#include "outside/AviFilter.h"
 #include "outside/OutsideClasses.h"
 #include "platform/app/FrameChangedSignal.h"
 #include "platform/app/MessageQueue.h"
@@ -77,14 +81,17 @@ void Step(benchmark::State& state, bool turn, bool tone)
     }
     int32_t frame = 0;
     const double cpuBefore = ProcessCpuMs();
+    const uint64_t decodedBefore = outside::AviFilter::FramesDecoded();
     for (auto _ : state) {
         doc.LoadFrame(BlockFrame(0, frame));
         // What a view takes: the shown picture, drawn from its paint format.
         benchmark::DoNotOptimize(doc.GetShownPicture());
         frame = (frame + 1) % kFrames;
     }
-    state.counters["process_cpu_ms_per_frame"] =
-        (ProcessCpuMs() - cpuBefore) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const auto steps = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["process_cpu_ms_per_frame"] = (ProcessCpuMs() - cpuBefore) / steps;
+    state.counters["frames_decoded_per_step"] =
+        static_cast<double>(outside::AviFilter::FramesDecoded() - decodedBefore) / steps;
     state.SetItemsProcessed(state.iterations());
     doc.OnCloseDocument();
 }

@@ -1,9 +1,11 @@
 #include "formats/JpegCodec.h"
 
 #include "formats/JpegEncoder.h"
+#include "formats/ParallelBands.h"
 #include "platform/win/DebugOutput.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <new>
 
@@ -182,7 +184,20 @@ public:
     // the same frame turned over.
     int decode(uint8_t* out, size_t stride, int fields, int field, JpegRows order)
     {
-        JSAMPROW pointers[8];
+        if (const int code = start(0); code != 0)
+            return code;
+        return readRows(out, stride, fields, field, order, cinfo_.output_height);
+    }
+
+    // Whether the picture is coded in one pass over it (not progressive): a
+    // band of its rows then costs the coded data before it and its own rows'
+    // decode, not the whole picture's.
+    bool sequential() const { return cinfo_.progressive_mode == FALSE; }
+
+    // Starts decoding at output row `first`: the rows before it are read
+    // past, their coded data only.
+    int start(JDIMENSION first)
+    {
         if (setjmp(trap_.jump)) {
             jpeg_abort_decompress(&cinfo_);
             return trap_.code;
@@ -190,11 +205,26 @@ public:
         if (countScans(stream_, kMaxScans) > kMaxScans)
             ERREXIT1(&cinfo_, JpegErrorTrap::TooManyScans, kMaxScans);
         jpeg_start_decompress(&cinfo_);
-        const size_t used = static_cast<size_t>(cinfo_.output_width) * cinfo_.output_components;
+        if (first > 0 && jpeg_skip_scanlines(&cinfo_, first) != first)
+            ERREXIT(&cinfo_, JERR_BAD_STATE);
+        return 0;
+    }
+
+    // Decodes the rows from the one reached up to `end`, each placed as
+    // decode places it; the picture's last row ends the decode.
+    int readRows(uint8_t* out, size_t stride, int fields, int field, JpegRows order, JDIMENSION until)
+    {
+        JSAMPROW pointers[8];
         const JDIMENSION height = cinfo_.output_height;
-        while (cinfo_.output_scanline < height) {
+        const JDIMENSION end = std::min(until, height);
+        if (setjmp(trap_.jump)) {
+            jpeg_abort_decompress(&cinfo_);
+            return trap_.code;
+        }
+        const size_t used = static_cast<size_t>(cinfo_.output_width) * cinfo_.output_components;
+        while (cinfo_.output_scanline < end) {
             JDIMENSION count = 0;
-            for (; count < 8 && cinfo_.output_scanline + count < height; ++count) {
+            for (; count < 8 && cinfo_.output_scanline + count < end; ++count) {
                 const size_t r = cinfo_.output_scanline + count;
                 const size_t place = order != JpegRows::BottomUp
                                          ? static_cast<size_t>(fields) * r + static_cast<size_t>(fields - 1 - field)
@@ -207,7 +237,8 @@ public:
             }
             jpeg_read_scanlines(&cinfo_, pointers, count);
         }
-        jpeg_finish_decompress(&cinfo_);
+        if (end == height)
+            jpeg_finish_decompress(&cinfo_);
         return 0;
     }
 
@@ -251,16 +282,58 @@ bool isScaleDenominator(int32_t denominator)
     return denominator == 1 || denominator == 2 || denominator == 4 || denominator == 8;
 }
 
-// Decodes every stream of the data into `out` at 1 / denominator of its size.
+// Where one picture is cut for two threads: the lower band's thread reads
+// the coded data of the upper band too (there is no other way into it), so
+// the upper band is the larger, and both end about together.
+constexpr JDIMENSION kUpperBandShare = 58; // per cent of the rows
+
+// Pictures of fewer rows decode on one thread: a second costs more than it
+// takes over.
+constexpr JDIMENSION kLeastSharedRows = 64;
+
+// One picture (a stream of a frame) on up to two threads: the upper band on
+// the thread that comes first, which goes on with the lower band itself when
+// no other thread has begun it by then.
+int32_t decodeShared(Decompressor& upper, const Stream& stream, int32_t dct, bool paint, uint8_t* out, size_t stride,
+                     JpegRows order)
+{
+    const JDIMENSION height = upper.info().output_height;
+    const JDIMENSION cut = height * kUpperBandShare / 100;
+    std::atomic<bool> lowerTaken{false};
+    std::atomic<int32_t> codes[2] = {0, 0};
+    ParallelBands::Run(2, [&](int32_t band) {
+        if (band == 0) {
+            int code = upper.start(0);
+            if (code == 0)
+                code = upper.readRows(out, stride, 1, 0, order, cut);
+            if (code == 0 && !lowerTaken.exchange(true))
+                code = upper.readRows(out, stride, 1, 0, order, height);
+            codes[0] = code;
+            return;
+        }
+        if (lowerTaken.exchange(true))
+            return;
+        Decompressor lower;
+        int code = lower.readHeader(stream, dct, paint);
+        if (code == 0)
+            code = lower.start(cut);
+        if (code == 0)
+            code = lower.readRows(out, stride, 1, 0, order, height);
+        codes[1] = code;
+    });
+    return codes[0] != 0 ? codes[0].load() : codes[1].load();
+}
+
+// Decodes every stream of the data into `out` at 1 / denominator of its size;
+// at full size on two threads when `shared` (DecodeJpegShared).
 int32_t decodeAt(const uint8_t* data, size_t length, uint8_t* out, size_t outSize, int32_t dct, JpegRows order,
-                 int32_t denominator)
+                 int32_t denominator, bool shared = false)
 {
     Decompressor dec[2];
     Stream streams[2];
     int fields = 1;
-    if (const int code =
-            readLayout(data, length, dct, dec, streams, fields, order == JpegRows::TopDownPaint, denominator);
-        code != 0)
+    const bool paint = order == JpegRows::TopDownPaint;
+    if (const int code = readLayout(data, length, dct, dec, streams, fields, paint, denominator); code != 0)
         return code;
     const size_t stride = JpegStride(static_cast<int32_t>(dec[0].info().output_width), dec[0].components());
     const size_t needed = stride * dec[0].info().output_height * static_cast<size_t>(fields);
@@ -268,9 +341,17 @@ int32_t decodeAt(const uint8_t* data, size_t length, uint8_t* out, size_t outSiz
         win::OutputDebugString("JPEG picture larger than its buffer\n");
         return JpegBufferTooSmall;
     }
+    const auto fieldOf = [&](int i) { return fields == 2 && (streams[i].data[10] & 2) != 0 ? 1 : 0; };
+    if (shared && fields == 2) {
+        // The fields are pictures of their own, each on its thread.
+        std::atomic<int32_t> codes[2] = {0, 0};
+        ParallelBands::Run(2, [&](int32_t i) { codes[i] = dec[i].decode(out, stride, fields, fieldOf(i), order); });
+        return codes[0] != 0 ? codes[0].load() : codes[1].load();
+    }
+    if (shared && dec[0].sequential() && dec[0].info().output_height >= kLeastSharedRows)
+        return decodeShared(dec[0], streams[0], dct, paint, out, stride, order);
     for (int i = 0; i < fields; ++i) {
-        const int field = fields == 2 && (streams[i].data[10] & 2) != 0 ? 1 : 0;
-        if (const int code = dec[i].decode(out, stride, fields, field, order); code != 0)
+        if (const int code = dec[i].decode(out, stride, fields, fieldOf(i), order); code != 0)
             return code;
     }
     return 0;
@@ -366,6 +447,12 @@ int32_t DecodeJpegToBuffer(const uint8_t* data, size_t length, uint8_t* out, siz
                            JpegRows order)
 {
     return decodeAt(data, length, out, outSize, dct, order, 1);
+}
+
+int32_t DecodeJpegShared(const uint8_t* data, size_t length, uint8_t* out, size_t outSize, int32_t dct,
+                         JpegRows order)
+{
+    return decodeAt(data, length, out, outSize, dct, order, 1, true);
 }
 
 JpegHeader JpegScaledHeader(const JpegHeader& header, int32_t denominator)

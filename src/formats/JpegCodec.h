@@ -83,6 +83,18 @@ enum class JpegRows { BottomUp, TopDown, TopDownPaint };
 int32_t DecodeJpegToBuffer(const uint8_t* data, size_t length, uint8_t* out, size_t outSize, int32_t dct,
                            JpegRows order = JpegRows::BottomUp);
 
+// As DecodeJpegToBuffer at full size, the same bytes, in about two thirds
+// of the time when threads are free (for a frame a user waits for): the
+// work goes to two threads of ParallelBands.h, the caller's and a shared
+// worker. The two fields of a two-field frame decode side by side; one
+// picture coded in one pass is cut in two bands of rows, the lower read
+// from the start of the coded data and decoded from its first row (so that
+// band costs a third more processor time than its share, unless the
+// caller's thread takes it on itself). A progressive or small picture
+// decodes on the caller's thread.
+int32_t DecodeJpegShared(const uint8_t* data, size_t length, uint8_t* out, size_t outSize, int32_t dct,
+                         JpegRows order = JpegRows::BottomUp);
+
 // Decoding at a reduced size, for a picture shown smaller than it is:
 // 1 / denominator of each side (1, 2, 4 or 8), rounded up per field. The
 // header of the picture so decoded; width and height 0 for another

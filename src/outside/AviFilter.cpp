@@ -110,11 +110,11 @@ void AviFilter::StartReadAhead()
 {
     // Each worker reads the file through its own reader: nothing is shared
     // with another worker or with this thread's reader.
-    auto factory = [path = path_]() -> FrameReadAhead::Decoder {
+    auto factory = [path = path_, shared = &sharedDecodes_]() -> FrameReadAhead::Decoder {
         // Opened at the worker's first frame: an open that only shows one
         // frame never reads the file's index more than once.
         auto reader = std::make_shared<std::unique_ptr<AviFrameReader>>();
-        return [reader, path](int32_t n, Bitmap& frame) {
+        return [reader, path, shared](int32_t n, Bitmap& frame) {
             if (*reader == nullptr)
                 *reader = AviFrameReader::OpenFile(path);
             // A frame fills the bitmap exactly, or it is not served.
@@ -124,7 +124,8 @@ void AviFilter::StartReadAhead()
                 return Counted(DecodeScaledFrame(**reader, n, frame));
             if (frame.bitCount() == 32)
                 return (*reader)->PaintBytes() == frame.byteSize() &&
-                       Counted((*reader)->DecodePaintRows(n, frame.bits(), frame.byteSize()));
+                       Counted(shared->load() ? (*reader)->DecodePaintRowsShared(n, frame.bits(), frame.byteSize())
+                                              : (*reader)->DecodePaintRows(n, frame.bits(), frame.byteSize()));
             return (*reader)->ImageBytes() == frame.byteSize() &&
                    Counted((*reader)->DecodeRows(n, frame.bits(), frame.byteSize()));
         };
@@ -281,10 +282,14 @@ std::shared_ptr<const Bitmap> AviFilter::ReadFrameBitmap(int32_t index)
     const bool followed = readAhead_ != nullptr && !stored && followsHeldSteps_ && !told_;
     const int32_t held = followed ? heldStep_.Asked(sample, std::chrono::steady_clock::now()) : 0;
     told_ = false;
+    // The frames of a step held down decode ahead in time only as fast as
+    // each comes out of its decode: each is shared between two threads.
+    sharedDecodes_ = held != 0;
     std::shared_ptr<const Bitmap> frame = fromAhead ? readAhead_->Take(sample) : nullptr;
-    // A frame read ahead at another scale is decoded again.
+    // A frame read ahead at another scale is decoded again; the one a user
+    // stepping waits for on two threads.
     if (frame == nullptr || !OfHandedSize(*frame))
-        frame = SampleBitmap(sample);
+        frame = SampleBitmap(sample, followed);
     if (held != 0)
         ExpectHeldSteps(sample, held);
     if (stored)
@@ -330,7 +335,7 @@ int32_t AviFilter::ShowableFrame(int32_t index)
     return index - sample + readAhead_->Showable(sample);
 }
 
-std::shared_ptr<const Bitmap> AviFilter::SampleBitmap(int32_t sample)
+std::shared_ptr<const Bitmap> AviFilter::SampleBitmap(int32_t sample, bool shared)
 {
     const bool paint = reader_ != nullptr && paintFrames_;
     if (const uint64_t reduced = scaledSize_.load(); reduced != 0) {
@@ -343,7 +348,8 @@ std::shared_ptr<const Bitmap> AviFilter::SampleBitmap(int32_t sample)
     if (frame == nullptr)
         return nullptr;
     auto* rows = frame->bits();
-    const bool read = paint                ? reader_->DecodePaintRows(sample, rows, frame->byteSize())
+    const bool read = paint && shared      ? reader_->DecodePaintRowsShared(sample, rows, frame->byteSize())
+                      : paint              ? reader_->DecodePaintRows(sample, rows, frame->byteSize())
                       : reader_ != nullptr ? reader_->DecodeRows(sample, rows, frame->byteSize())
                                            : fallback_ != nullptr &&
                                                  fallback_->ReadFrameRows(sample, rows, frame->byteSize());

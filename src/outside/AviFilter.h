@@ -84,7 +84,11 @@ public:
     // ReadFrameBitmap has its next two frames read ahead side by side, as a
     // player's told ones are: for a user stepping, not for
     // a caller that reads movies side by side on threads of its own. Off at
-    // the start.
+    // the start. While a step is held, and for a frame such a caller waits
+    // for, a Motion-JPEG frame in the views' format decodes on two threads
+    // (AviFrameReader::DecodePaintRowsShared): with threads free, each of
+    // the two frames ahead is made in about two thirds of a decode's time,
+    // in as many frames of memory.
     void SetFollowsHeldSteps(bool on)
     {
         followsHeldSteps_ = on;
@@ -128,8 +132,9 @@ private:
     // holds less than `bytes`.
     bool Sample(int32_t index, std::span<std::byte> out, size_t bytes, int32_t& sample) const;
     // The frame of a stream sample in a bitmap of the pool; null when it
-    // cannot be read.
-    std::shared_ptr<const Bitmap> SampleBitmap(int32_t sample);
+    // cannot be read. `shared`: a frame in the views' format decodes on two
+    // threads (AviFrameReader::DecodePaintRowsShared).
+    std::shared_ptr<const Bitmap> SampleBitmap(int32_t sample, bool shared = false);
     // A bitmap of the pool of the frames' size and of `bits` bits a pixel,
     // for the caller alone to write.
     std::shared_ptr<Bitmap> AcquireFrame(int32_t bits);
@@ -150,6 +155,10 @@ private:
     FramePool pool_;
     // Read by the read-ahead's workers as they take a bitmap.
     std::atomic<bool> paintFrames_{false};
+    // Whether the read-ahead's frames in the views' format decode each on
+    // two threads: while a step is held down. Read by the workers as they
+    // decode.
+    std::atomic<bool> sharedDecodes_{false};
     int32_t decodeScale_ = 1;
     // The reduced frames' width (high half) and height; 0 while frames
     // decode at full size. Read by the read-ahead's workers as they take a

@@ -1,6 +1,8 @@
 #include "outside/AviFrameReader.h"
 
 #include "formats/CodecTable.h"
+#include "formats/JpegCodec.h"
+#include "formats/MjpegCodec.h"
 #include "formats/PaintRows.h"
 #include "formats/ParallelBands.h"
 #include "formats/RiffGetFrame.h"
@@ -47,6 +49,7 @@ std::unique_ptr<AviFrameReader> AviFrameReader::Open(std::shared_ptr<RiffStream>
     reader->codec_ = CodecTable::Instance().Locate(reader->format_.data(), reader->format_.size());
     if (reader->codec_ == nullptr)
         return nullptr;
+    reader->motionJpeg_ = dynamic_cast<const MjpegCodec*>(reader->codec_.get()) != nullptr;
     reader->stored_ = (stored.biCompression == 0 || stored.biCompression == fccDIB) && stored.biBitCount == 24 &&
                       stored.biHeight > 0;
     reader->stream_ = std::move(stream);
@@ -242,6 +245,21 @@ bool AviFrameReader::DecodePaintRows(int32_t n, uint8_t* rows, size_t size)
     for (size_t y = 0; y < static_cast<size_t>(decoded_.biHeight); ++y)
         PaintRowFrom24(rows24_.data() + y * stride, reinterpret_cast<uint32_t*>(rows + y * size_t{4} * width), width);
     return true;
+}
+
+bool AviFrameReader::DecodePaintRowsShared(int32_t n, uint8_t* rows, size_t size)
+{
+    const size_t paint = PaintBytes();
+    if (!motionJpeg_ || rows == nullptr || paint == 0 || size < paint)
+        return DecodePaintRows(n, rows, size);
+    const std::vector<uint8_t>* sample = ReadSample(n);
+    JpegHeader header;
+    // Checked as the codec checks a frame: one of another size is not this
+    // movie's.
+    if (sample == nullptr || ReadJpegHeader(sample->data(), sample->size(), header) != 0 ||
+        header.width != decoded_.biWidth || header.height != decoded_.biHeight)
+        return false;
+    return DecodeJpegShared(sample->data(), sample->size(), rows, paint, JpegDctFast, JpegRows::TopDownPaint) == 0;
 }
 
 const std::vector<uint8_t>* AviFrameReader::ReadSample(int32_t n)

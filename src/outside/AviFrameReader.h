@@ -58,6 +58,10 @@ public:
     // file or the decoder. A codec that cannot write that format decodes
     // into the reader's own rows first. False as DecodeRows.
     bool DecodePaintRows(int32_t n, uint8_t* rows, size_t size);
+    // DecodePaintRows for a frame a user waits for: a Motion-JPEG frame
+    // decodes on two threads at once (DecodeJpegShared, JpegCodec.h), for
+    // some more processor time; any other as DecodePaintRows.
+    bool DecodePaintRowsShared(int32_t n, uint8_t* rows, size_t size);
     // Frame n's sample as stored, in the reader's own buffer until its next
     // read; null when it cannot be read. For decoders of a form the codec
     // table does not make (a reduced size).
@@ -89,6 +93,7 @@ private:
     std::unique_ptr<VideoCodec> codec_;
     DibHeader decoded_;
     bool stored_ = false; // samples are the decoded rows as they lie
+    bool motionJpeg_ = false; // the codec table's Motion-JPEG codec decodes them
     std::vector<uint8_t> sample_;
     // A frame of a codec that cannot write the paint format, on its way
     // into that format.

@@ -277,6 +277,103 @@ TEST(JpegCodec, GreyDecodesToOneBytePerPixelAndCmykIsRefused)
     EXPECT_EQ(std::count(untouched.begin(), untouched.end(), 0xEE), 1024);
 }
 
+// A picture decoded on two threads is the picture decoded on one, byte for
+// byte, in every row order: one coded in one pass is cut in two bands (the
+// lower read past the upper's coded data), wherever the cut falls against
+// the blocks and with restart markers; a two-field frame's fields decode
+// side by side; a progressive or small one decodes as before. Damaged
+// pictures give what the one-thread decode gives, code and bytes.
+TEST(JpegCodec, SharedDecodeGivesTheOneThreadDecodeByteForByte)
+{
+    // Noise over a slope, so the coded data is dense and any row the lower
+    // band got wrong (a wrong start in the coded data, a missing context row
+    // of the colour upsampling) shows.
+    const auto noisy = [](int32_t width, int32_t height) {
+        std::vector<uint8_t> frame = makeFrame(width, height, true);
+        uint32_t state = 12345;
+        for (uint8_t& b : frame) {
+            state = state * 1664525u + 1013904223u;
+            b = static_cast<uint8_t>(std::clamp(b + static_cast<int>(state >> 27) - 16, 0, 255));
+        }
+        return frame;
+    };
+    const auto ours = [&](int32_t width, int32_t height) {
+        std::vector<uint8_t> jpeg;
+        EXPECT_EQ(CompressJpeg(noisy(width, height).data(), width, height, jpeg, 90, JpegDctAccurate), 0);
+        return jpeg;
+    };
+    const auto library = [](jpegtest::LibraryJpegForm form) {
+        return jpegtest::LibraryJpeg(form, [](int y, std::vector<uint8_t>& row) {
+            for (size_t x = 0; x < row.size(); ++x)
+                row[x] = static_cast<uint8_t>((x * 37 + static_cast<size_t>(y) * 11) ^ (x * y));
+        });
+    };
+    std::vector<uint8_t> fields;
+    ASSERT_EQ(CompressJpegFields(noisy(90, 300).data(), 90, 300, fields, 85, JpegDctAccurate, 1), 0);
+    const auto tall = ours(96, 256);
+    std::vector<uint8_t> damaged = tall;
+    for (size_t i = damaged.size() * 3 / 4; i < damaged.size() * 3 / 4 + 40; ++i)
+        damaged[i] = static_cast<uint8_t>(i * 7);
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> jpeg;
+    };
+    const Case cases[] = {
+        {"one picture cut on a block row", tall},
+        {"one picture cut inside a block row", ours(61, 203)},
+        {"one picture just tall enough", ours(40, 64)},
+        {"small", ours(33, 20)},
+        {"two fields", fields},
+        {"grey", library({JCS_GRAYSCALE, 1, 70, 190})},
+        {"colour of the library's with restart markers", library({JCS_RGB, 3, 77, 180, 90, 3})},
+        {"progressive", library({JCS_RGB, 3, 50, 150, 75, 0, true})},
+        {"cut in the lower band's data", std::vector<uint8_t>(tall.begin(), tall.begin() + tall.size() * 2 / 3)},
+        {"damaged in the lower band's data", damaged},
+    };
+    for (const Case& c : cases) {
+        DebugCapture quiet;
+        JpegHeader header;
+        ASSERT_EQ(ReadJpegHeader(c.jpeg.data(), c.jpeg.size(), header), 0) << c.name;
+        for (const JpegRows order : {JpegRows::BottomUp, JpegRows::TopDown, JpegRows::TopDownPaint}) {
+            const size_t bytes = order == JpegRows::TopDownPaint
+                                     ? JpegStride(header.width, 4) * static_cast<size_t>(header.height)
+                                     : header.imageSize();
+            std::vector<uint8_t> one(bytes, 0xEE);
+            std::vector<uint8_t> two(bytes, 0xEE);
+            const int32_t alone =
+                DecodeJpegToBuffer(c.jpeg.data(), c.jpeg.size(), one.data(), one.size(), JpegDctFast, order);
+            const int32_t shared =
+                DecodeJpegShared(c.jpeg.data(), c.jpeg.size(), two.data(), two.size(), JpegDctFast, order);
+            EXPECT_EQ(shared, alone) << c.name << ", order " << static_cast<int>(order);
+            EXPECT_TRUE(one == two) << c.name << ", order " << static_cast<int>(order);
+        }
+    }
+}
+
+// The shared decode refuses what the one-thread decode refuses, writing
+// nothing for a buffer too small.
+TEST(JpegCodec, SharedDecodeRefusesAsTheOneThreadDecode)
+{
+    const int32_t width = 48, height = 160;
+    const auto frame = makeFrame(width, height);
+    std::vector<uint8_t> jpeg;
+    ASSERT_EQ(CompressJpeg(frame.data(), width, height, jpeg, 75, JpegDctFloat), 0);
+    DebugCapture quiet;
+    std::vector<uint8_t> small(JpegStride(width, 3) * height - 1, 0xEE);
+    EXPECT_EQ(DecodeJpegShared(jpeg.data(), jpeg.size(), small.data(), small.size(), JpegDctFast), JpegBufferTooSmall);
+    EXPECT_TRUE(std::all_of(small.begin(), small.end(), [](uint8_t b) { return b == 0xEE; }));
+    std::vector<uint8_t> out(JpegStride(width, 3) * height, 0xEE);
+    const std::vector<uint8_t> cut(jpeg.begin(), jpeg.begin() + 100);
+    const std::vector<uint8_t> junk(64, 0x41);
+    for (const std::vector<uint8_t>* bad : {&cut, &junk}) {
+        EXPECT_EQ(DecodeJpegShared(bad->data(), bad->size(), out.data(), out.size(), JpegDctFast),
+                  DecodeJpegToBuffer(bad->data(), bad->size(), out.data(), out.size(), JpegDctFast));
+        EXPECT_NE(DecodeJpegShared(bad->data(), bad->size(), out.data(), out.size(), JpegDctFast), 0);
+    }
+    EXPECT_NE(DecodeJpegShared(nullptr, 0, out.data(), out.size(), JpegDctFast), 0);
+}
+
 TEST(JpegCodec, CorruptOrOversizedInputFailsCleanly)
 {
     const int32_t width = 32, height = 16;

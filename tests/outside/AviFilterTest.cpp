@@ -693,10 +693,15 @@ TEST(AviFilterTest, AScaleChangeNeverHandsOutAFrameOfTheOtherSize)
 // back to back) is read ahead like a player's told frames: the frames handed
 // over are the frames asked for, forward, backward, at a longer step, across
 // a turn, a jump and single steps once it is let go, in both formats.
+// Frames tall enough are decoded each on two threads while the step is held
+// (the upper rows on one, the lower on another): the same pixels.
 struct HeldCase {
     const char* name;
     bool paint;
     std::vector<int32_t> frames; // asked for back to back
+    Source source = Source::Jpeg;
+    int32_t width = 37;
+    int32_t height = 21;
 };
 
 class AviFilterHeldTest : public testing::TestWithParam<HeldCase> {};
@@ -705,7 +710,7 @@ TEST_P(AviFilterHeldTest, FramesOfAHeldStepAreTheFramesAskedFor)
 {
     const HeldCase& c = GetParam();
     testing_support::TempDir dir;
-    const std::string path = WriteSource(dir, Source::Jpeg, 37, 21, 24);
+    const std::string path = WriteSource(dir, c.source, c.width, c.height, 24);
     Filter single;
     single.Open(path);
     Filter held;
@@ -750,7 +755,12 @@ INSTANTIATE_TEST_SUITE_P(
                     HeldCase{"turns and a jump", true,
                              Joined({Steps(0, 1, 8), Steps(6, -1, 5), Steps(20, 1, 4), Steps(3, 2, 6)})},
                     // Held, then the same frame asked again, then on.
-                    HeldCase{"a frame asked again", false, Joined({Steps(0, 1, 5), {4, 4}, Steps(5, 1, 6)})}),
+                    HeldCase{"a frame asked again", false, Joined({Steps(0, 1, 5), {4, 4}, Steps(5, 1, 6)})},
+                    HeldCase{"tall frames in the views format", true, Steps(0, 1, 24), Source::Jpeg, 45, 203},
+                    HeldCase{"tall frames backward with a jump", true, Joined({Steps(23, -1, 8), Steps(4, 1, 6)}),
+                             Source::Jpeg, 64, 160},
+                    HeldCase{"tall grey frames in the views format", true, Steps(0, 1, 12), Source::GreyJpeg, 40,
+                             130}),
     [](const testing::TestParamInfo<HeldCase>& info) { return testing_support::CaseName(info.param.name); });
 
 // While a user holds a step, the workers make frames ahead of it as a

@@ -67,6 +67,41 @@ QFont CaptionFont(int32_t points)
     return font;
 }
 
+// Every pixel of a 24-bit canvas in one colour: one row made, then copied,
+// where the image's own fill sets pixel after pixel.
+void FillRgb888(QImage& canvas, const QColor& colour)
+{
+    if (canvas.width() <= 0 || canvas.height() <= 0)
+        return;
+    const uchar rgb[3] = {static_cast<uchar>(colour.red()), static_cast<uchar>(colour.green()),
+                          static_cast<uchar>(colour.blue())};
+    uchar* bits = canvas.bits();
+    const qsizetype stride = canvas.bytesPerLine();
+    for (int x = 0; x < canvas.width(); ++x)
+        std::copy(rgb, rgb + 3, bits + 3 * x);
+    const size_t bytes = 3 * static_cast<size_t>(canvas.width());
+    for (int y = 1; y < canvas.height(); ++y)
+        std::copy(bits, bits + bytes, bits + y * stride);
+}
+
+// The image's rows into the canvas at `place` (the image's size), clipped
+// to the canvas; both 24-bit RGB. False when nothing of it lies inside.
+bool CopyRows(QImage& canvas, const QRect& place, const QImage& image)
+{
+    const QRect inside = place.intersected(canvas.rect());
+    if (inside.isEmpty())
+        return false;
+    uchar* bits = canvas.bits();
+    const qsizetype stride = canvas.bytesPerLine();
+    const size_t bytes = 3 * static_cast<size_t>(inside.width());
+    const int dx = inside.left() - place.left();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const uchar* from = image.constScanLine(y - place.top()) + 3 * dx;
+        std::copy(from, from + bytes, bits + y * stride + 3 * inside.left());
+    }
+    return true;
+}
+
 } // namespace
 
 QRect FitRectToAspect(int32_t W, int32_t H, int32_t w, int32_t h)
@@ -312,12 +347,20 @@ QImage ReportLayout::Compose() const
     QImage canvas(g.canvas, QImage::Format_RGB888);
     if (canvas.isNull())
         return canvas;
-    canvas.fill(background_);
+    FillRgb888(canvas, background_);
+    // A cell shown at its own size is its rows copied: the painter would
+    // blit the same pixels, through its generic 24-bit paths, at several
+    // times the cost. Cells of the page's own format only (as they are
+    // kept); any other size is scaled by the painter.
+    std::vector<bool> copied(static_cast<size_t>(CellCount()), false);
+    for (int32_t i = 0; i < CellCount(); ++i)
+        copied[i] = !images_[i].isNull() && images_[i].format() == QImage::Format_RGB888 &&
+                    g.imageRects[i].size() == images_[i].size() && CopyRows(canvas, g.imageRects[i], images_[i]);
     {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         for (int32_t i = 0; i < CellCount(); ++i) {
-            if (!images_[i].isNull() && !g.imageRects[i].isEmpty())
+            if (!copied[i] && !images_[i].isNull() && !g.imageRects[i].isEmpty())
                 painter.drawImage(g.imageRects[i], images_[i]);
         }
         painter.setFont(font_);

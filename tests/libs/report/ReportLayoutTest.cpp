@@ -313,6 +313,52 @@ TEST(ReportLayoutSave, FormatBySuffixAndNothingForAnUnknownOne)
     EXPECT_EQ(layout.SaveToFile((dir / "missing" / "page.bmp").string()), PGS_E_FAIL);
 }
 
+// Cells shown at their own size are their pixels exactly, at their
+// places, beside a cell the page scales: the page is the one a painter
+// draws of the same cells, whatever the page's resize.
+TEST(ReportLayoutCompose, CellsAtTheirOwnSizeAreThePaintersPage)
+{
+    const auto pattern = [](int w, int h, int seed) {
+        QImage image(w, h, QImage::Format_RGB888);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                image.setPixelColor(x, y, QColor((x * 7 + seed) % 256, (y * 11 + seed) % 256, (x * y + seed) % 256));
+        return image;
+    };
+    struct Case {
+        const char* name;
+        QSize last; // the fourth cell's size; the others are 40 x 30
+        int32_t resize;
+    };
+    for (const Case c : {Case{"all at their own size", {40, 30}, 0}, Case{"one scaled up beside them", {20, 15}, 0},
+                         Case{"one narrower, centred", {30, 30}, 0}, Case{"all halved", {40, 30}, 1}}) {
+        auto s = Setting(2);
+        s->resizeMode = c.resize;
+        ReportLayout layout(s);
+        std::vector<QImage> cells;
+        for (int i = 0; i < 4; ++i) {
+            cells.push_back(pattern(i == 3 ? c.last.width() : 40, i == 3 ? c.last.height() : 30, 40 * i));
+            layout.WriteImage(i, cells.back());
+        }
+        const QImage page = layout.Compose();
+        const int w = c.resize == 1 ? 20 : 40, h = c.resize == 1 ? 15 : 30;
+        ASSERT_EQ(page.size(), QSize(2 * w + 2, 2 * h + 6)) << c.name;
+        QImage expected(page.size(), QImage::Format_RGB888);
+        expected.fill(QColor(205, 205, 205));
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QPoint at[4] = {{0, 0}, {w + 2, 0}, {0, h + 4}, {w + 2, h + 4}};
+            for (int i = 0; i < 4; ++i)
+                painter.drawImage(FitRectToAspect(w, h, cells[i].width(), cells[i].height()).translated(at[i]),
+                                  cells[i]);
+        }
+        EXPECT_EQ(page, expected) << c.name;
+        if (c.resize == 0)
+            EXPECT_EQ(page.copy(w + 2, h + 4, 40, 30) == cells[3], c.last == QSize(40, 30)) << c.name;
+    }
+}
+
 // A page composed ahead of its save is the page composed at the save; a
 // change made after it (an image, a title, the exporter's sizes) is in the
 // page the save writes, and an empty page still saves nothing.

@@ -257,7 +257,8 @@ void ReportLayout::WriteImage(int32_t index, const Bitmap* bitmap)
     if (index < 0 || index >= CellCount())
         return;
     images_[static_cast<size_t>(index)] =
-        bitmap == nullptr || bitmap->isNull() ? QImage() : FromBitmap(*bitmap, *setting_->cellPixels);
+        bitmap == nullptr || bitmap->isNull() ? QImage()
+                                             : FromBitmap(*bitmap, *setting_->cellPixels[static_cast<size_t>(index)]);
     composed_ = QImage();
 }
 

@@ -196,6 +196,13 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
         else if (entry.kind == 1)
             target = FormatDouble(win::LoadStringText(IDS_REPORT_RELTIME_CAPTION), entry.value);
         ++result.pages;
+        // A document's one writer is the slow end of its run: its pages are
+        // filled here, beside that writer, while image pages are filled by
+        // their writers' composers, beside the next move.
+        if (exporter != nullptr) {
+            ok = fill(page) && ok;
+            fill = nullptr;
+        }
         writer.Add(page, std::move(target), ok, std::move(fill));
     }
     result.pagesFailed += writer.Finish();

@@ -5,7 +5,8 @@
 // library's export of the same 100 pages from images at hand. The run
 // should take at most 1.5 times the two anchors together. The same run
 // writing JPEG pages stands beside the pages' JPEG encodes alone on as
-// many threads as the run's writers: at most 1.2 times.
+// many threads as the run's writers: at most 1.2 times. What a page costs
+// besides its encode (its fill and composition) is shown on its own.
 
 #include "SampleRecordings.h"
 #include "filedocs/AviDoc.h"

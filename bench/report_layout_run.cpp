@@ -5,7 +5,8 @@
 // library's export of the same 100 pages from images at hand. The run
 // should take at most 1.5 times the two anchors together. The same run
 // writing JPEG pages stands beside the pages' JPEG encodes alone on as
-// many threads as the run's writers: at most 1.2 times.
+// many threads as the run's writers: at most 1.2 times. What a page costs
+// besides its encode (its fill and composition) is shown on its own.
 
 #include "SampleRecordings.h"
 #include "filedocs/AviDoc.h"
@@ -206,6 +207,31 @@ BENCHMARK(BM_ReportRunJpegPages)
     ->Iterations(1)
     ->Repetitions(3)
     ->UseRealTime();
+
+// What a JPEG page costs besides its encode, on one thread: the pane
+// pictures (24-bit bitmaps, as the layout gives them) put into 100 pages,
+// each composed, with the run's settings. Beside BM_Anchor_JpegEncodeOnly/1.
+void BM_PageFillAndComposeOnly(benchmark::State& state)
+{
+    Movies();
+    const std::vector<Bitmap> images = PaneImages();
+    PGS_HANDLE setting = PGS_SettingCreate();
+    FillReportSetting(ProgramPagesmith(), setting, JpegPagesInput(), 4);
+    for (auto _ : state) {
+        for (int f = 0; f < kFrames; ++f) {
+            PGS_HANDLE page = PGS_LayoutCreate(setting);
+            for (int n = 0; n < 4; ++n) {
+                PGS_LayoutWriteImage(page, n, &images[size_t(n)]);
+                PGS_LayoutWriteTitleA(page, n, "pane");
+            }
+            if (PGS_LayoutCompose(page) != PGS_S_OK)
+                state.SkipWithError("page not composed");
+            PGS_CloseLayout(page);
+        }
+    }
+    PGS_SettingDelete(setting);
+}
+BENCHMARK(BM_PageFillAndComposeOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
 // Its anchor: the same number of pages, already composed, encoded to JPEG
 // alone, on as many threads as the run's writers (argument 0: as many as

@@ -130,10 +130,12 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
             titles.push_back(layout_.PaneTitle(p));
     const int n = static_cast<int>(input_.entries.size());
     done_ = 0;
-    // The layout moves on this thread only; a page, once filled, is the
-    // writer's, which writes it while the next is filled. An image page is
-    // composed ahead of its encode, beside the encode of the one before; a
-    // document's exporter sizes its pages itself as it takes them.
+    // The layout moves on this thread only, one frame after another: it
+    // takes the panes' pictures and hands them over with the page, which a
+    // worker fills (copying each picture into the page) and writes while
+    // the layout moves on. An image page is composed ahead of its encode,
+    // beside the encode of the one before; a document's exporter sizes its
+    // pages itself as it takes them.
     ReportPageWriter::Compose compose;
     if (exporter == nullptr && api_.LayoutCompose != nullptr)
         compose = [this](PGS_HANDLE page) { api_.LayoutCompose(page); };
@@ -163,14 +165,28 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
             ++done_;
             continue;
         }
+        // The pictures are immutable and shared: the next move shows new
+        // ones and leaves these to the page until it has copied them.
+        struct Pane {
+            int index;
+            std::shared_ptr<const Bitmap> image;
+            std::string title;
+        };
+        std::vector<Pane> shown;
         for (int p = 0; p < panes; ++p) {
             if (!layout_.HasPane(p))
                 continue;
-            // The image is the caller's until the page has copied it.
-            const std::shared_ptr<const Bitmap> image = layout_.PaneImage(p);
-            ok = image && api_.LayoutWriteImage(page, p, image.get()) == PGS_S_OK && ok;
-            api_.LayoutWriteTitleA(page, p, layout_.PaneTitle(p).c_str());
+            shown.push_back({p, layout_.PaneImage(p), layout_.PaneTitle(p)});
+            ok = shown.back().image && ok;
         }
+        ReportPageWriter::Fill fill = [this, shown = std::move(shown)](PGS_HANDLE filled) {
+            bool whole = true;
+            for (const Pane& pane : shown) {
+                whole = pane.image && api_.LayoutWriteImage(filled, pane.index, pane.image.get()) == PGS_S_OK && whole;
+                api_.LayoutWriteTitleA(filled, pane.index, pane.title.c_str());
+            }
+            return whole;
+        };
         // An image page's file, or a document page's caption.
         std::string target;
         if (exporter == nullptr)
@@ -180,7 +196,14 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
         else if (entry.kind == 1)
             target = FormatDouble(win::LoadStringText(IDS_REPORT_RELTIME_CAPTION), entry.value);
         ++result.pages;
-        writer.Add(page, std::move(target), ok);
+        // A document's one writer is the slow end of its run: its pages are
+        // filled here, beside that writer, while image pages are filled by
+        // their writers' composers, beside the next move.
+        if (exporter != nullptr) {
+            ok = fill(page) && ok;
+            fill = nullptr;
+        }
+        writer.Add(page, std::move(target), ok, std::move(fill));
     }
     result.pagesFailed += writer.Finish();
     if (finished)

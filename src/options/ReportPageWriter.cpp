@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <sched.h>
+
 ReportPageWriter::ReportPageWriter(int workers, Write write, Close close, std::atomic<int>& written, Compose compose)
     : write_(std::move(write)), close_(std::move(close)), compose_(std::move(compose)), written_(written)
 {
@@ -21,12 +23,20 @@ ReportPageWriter::~ReportPageWriter()
     Finish();
 }
 
-void ReportPageWriter::Add(PGS_HANDLE page, std::string target, bool composedOk)
+void ReportPageWriter::Add(PGS_HANDLE page, std::string target, bool composedOk, Fill fill)
 {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return toCompose_.size() + composing_ + queue_.size() < depth_; });
-    (compose_ ? toCompose_ : queue_).push_back({page, std::move(target), composedOk, added_++});
+    (compose_ ? toCompose_ : queue_).push_back({page, std::move(target), composedOk, added_++, std::move(fill)});
     changed_.notify_all();
+}
+
+void ReportPageWriter::FillPage(Page& page)
+{
+    if (!page.fill)
+        return;
+    page.composedOk = page.fill(page.handle) && page.composedOk;
+    page.fill = nullptr;
 }
 
 void ReportPageWriter::Discard()
@@ -75,6 +85,7 @@ void ReportPageWriter::ComposeWork()
             toCompose_.pop_front();
             ++composing_;
         }
+        FillPage(page);
         compose_(page.handle);
         bool dropped = false;
         {
@@ -103,6 +114,7 @@ void ReportPageWriter::Work()
             queue_.pop_front();
             changed_.notify_all();
         }
+        FillPage(page);
         const bool ok = write_(page.handle, page.target) == PGS_S_OK && page.composedOk;
         close_(page.handle);
         {
@@ -118,8 +130,17 @@ int ReportPageWorkers(bool document)
 {
     if (document)
         return 1;
-    const unsigned cores = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u));
+    const int cores = UsableCores();
+    return std::clamp(cores - 1, 1, 4);
+}
+
+int UsableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0)
+        return CPU_COUNT(&set);
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 int ReportPageComposers(int workers) { return std::max(1, (workers + 2) / 3); }

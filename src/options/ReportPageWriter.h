@@ -1,7 +1,9 @@
 #pragma once
 
 // Writes the pages a report run composes while the run composes the next:
-// the run's thread moves the layout and fills a page, a worker writes it.
+// the run's thread moves the layout and hands over a page with what fills
+// it (the pictures taken); a worker fills and writes it, so the run's
+// thread only moves the layout.
 // A document takes its pages in the order given, on one worker; image files
 // are written by several workers at once, each page its own file. Where the
 // caller gives a composition of its own, a page is composed on a worker of
@@ -31,6 +33,9 @@ public:
     // Composes a page ahead of its write; the write finds it composed. Its
     // result is the write's to tell.
     using Compose = std::function<void(PGS_HANDLE page)>;
+    // Puts a page's images and titles in, on the worker that composes (or,
+    // without a composition, writes) it; false when a pane did not go in.
+    using Fill = std::function<bool(PGS_HANDLE page)>;
 
     // `written` counts the pages done (written or failed) for the progress.
     ReportPageWriter(int workers, Write write, Close close, std::atomic<int>& written, Compose compose = {});
@@ -38,9 +43,10 @@ public:
     ReportPageWriter(const ReportPageWriter&) = delete;
     ReportPageWriter& operator=(const ReportPageWriter&) = delete;
 
-    // Hands over a filled page (composedOk: every pane went in); waits
-    // while the queue is full.
-    void Add(PGS_HANDLE page, std::string target, bool composedOk);
+    // Hands over a page (composedOk: every pane was there) with what fills
+    // it, if the caller did not fill it; waits while the queue is full. A
+    // page that fails its fill is counted failed.
+    void Add(PGS_HANDLE page, std::string target, bool composedOk, Fill fill = {});
     // Pages not yet taken by a writer are closed without being written.
     void Discard();
     // Waits until every page handed over is written or closed; the pages
@@ -53,7 +59,10 @@ private:
         std::string target;
         bool composedOk;
         uint64_t number; // in the order handed over
+        Fill fill;
     };
+    // Runs the page's fill, if it has one, and lets go of what it held.
+    static void FillPage(Page& page);
     void Work();
     void ComposeWork();
     // Whether no page can come to the writers any more. Under the lock.
@@ -82,8 +91,15 @@ private:
 };
 
 // Workers for the pages of a run: one for a document (its pages go in
-// order), else as many as the machine's cores allow, up to four.
+// order), else one fewer than the cores the process may run on (the run's
+// thread moves the layout on the one left), at least one and up to four.
+// The cores are those of the process's affinity, not the machine's: a
+// process kept to a few cores would otherwise run more writers than it has
+// cores, each slowing the others.
 int ReportPageWorkers(bool document);
+// The cores the calling thread may run on (its affinity); the machine's
+// count where the affinity cannot be read.
+int UsableCores();
 // Composers beside `workers` writers: a page composes in about a third of
 // its encode, so one keeps up to three writers busy.
 int ReportPageComposers(int workers);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -45,7 +47,8 @@ public:
         if (missingImage && missingImage(pane, position.frame))
             return nullptr;
         auto image = std::make_shared<Bitmap>(32, 24, 24);
-        std::fill(image->bits(), image->bits() + image->stride() * 24, uint8_t(60 * pane + 40));
+        const uint8_t level = frameLevel ? frameLevel(pane, position.frame) : uint8_t(60 * pane + 40);
+        std::fill(image->bits(), image->bits() + image->stride() * 24, level);
         return image;
     }
     std::string PaneTitle(int pane) const override { return pane == 0 ? "A" : "B"; }
@@ -54,6 +57,8 @@ public:
     std::vector<int32_t> moves;
     std::function<void(int)> onMove;
     std::function<bool(int, int32_t)> missingImage;
+    // The grey level of a pane's picture at a frame, in place of its pane's.
+    std::function<uint8_t(int, int32_t)> frameLevel;
 
 private:
     int panes_;
@@ -151,6 +156,34 @@ TEST(ReportRun, ImageReportWritesOneFilePerFrame)
             first = pages;
         else
             EXPECT_EQ(pages, first) << c.name;
+    }
+}
+
+// The layout moves on while earlier pages wait to be filled and written:
+// every page still shows the pictures of its own frame, under its own name.
+TEST(ReportRun, EveryPageShowsThePicturesOfItsOwnFrame)
+{
+    for (const int writers : {1, 3}) {
+        TempDir dir;
+        FakeLayout layout;
+        layout.frameLevel = [](int pane, int32_t frame) { return uint8_t(2 * frame + 100 * pane); };
+        const fs::path folder = dir / "Run1";
+        fs::create_directory(folder);
+        std::vector<ReportFrameEntry> entries;
+        for (int f = 1; f <= 40; ++f)
+            entries.push_back({0, double(f)});
+        ReportRunInput input = Input(0, folder.string(), entries);
+        input.imageWriters = writers;
+        const PagesmithApi api = BuiltPagesmith();
+        ReportExportRun run(api, layout, input);
+        ASSERT_EQ(run.Run().outcome, ReportExportRun::Outcome::Written) << writers;
+        for (int f = 1; f <= 40; ++f) {
+            const QImage page(QString::fromStdString((folder / MakeImageFileName(0, 0, 100, f, {"A", "B"})).string()));
+            ASSERT_FALSE(page.isNull()) << writers << " writers, frame " << f;
+            // Pane 0 from the page's left, pane 1 from its right.
+            EXPECT_EQ(qRed(page.pixel(2, 2)), 2 * f) << writers << " writers, frame " << f;
+            EXPECT_EQ(qRed(page.pixel(page.width() - 3, 2)), 2 * f + 100) << writers << " writers, frame " << f;
+        }
     }
 }
 

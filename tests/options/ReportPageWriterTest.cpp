@@ -2,16 +2,21 @@
 // a document's in order, failures counted, nothing written after a
 // discard, and never more than a few composed pages waiting. With a
 // composition of the caller's, every page is composed before its write, on
-// a thread of its own while another page is written.
+// a thread of its own while another page is written. A page handed over
+// with its fill is filled on a worker, before its composition and write.
+// The writers follow the cores the process may run on.
 
 #include "options/ReportPageWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -30,7 +35,11 @@ struct Library {
     std::vector<std::string> written;
     std::multiset<int> closed;
     std::multiset<int> composed;
+    std::multiset<int> filled;
     bool composedBeforeWrite = true;
+    bool filledFirst = true;
+    bool filledOffTheAddingThread = true;
+    std::thread::id adding;
     int writing = 0;
     int mostWriting = 0;
     bool gateOpen = true;
@@ -43,6 +52,7 @@ struct Library {
         changed.notify_all();
         changed.wait(lock, [&] { return gateOpen; });
         composedBeforeWrite = composedBeforeWrite && composed.count(PageNumber(page)) == 1;
+        filledFirst = filledFirst && (filled.empty() || filled.count(PageNumber(page)) == 1);
         written.push_back(target);
         --writing;
         return PageNumber(page) % 3 == 2 ? PGS_S_FALSE : PGS_S_OK;
@@ -54,8 +64,17 @@ struct Library {
     {
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return composeGateOpen; });
+        filledFirst = filledFirst && (filled.empty() || filled.count(PageNumber(page)) == 1);
         composed.insert(PageNumber(page));
         changed.notify_all();
+    }
+    // Page 10's fill finds a pane that does not go in.
+    bool Fill(PGS_HANDLE page)
+    {
+        std::lock_guard lock(mutex);
+        filled.insert(PageNumber(page));
+        filledOffTheAddingThread = filledOffTheAddingThread && std::this_thread::get_id() != adding;
+        return PageNumber(page) != 10;
     }
     void Close(PGS_HANDLE page)
     {
@@ -82,11 +101,15 @@ TEST(ReportPageWriter, EveryPageIsWrittenAndClosedOnceAndFailuresAreCounted)
         const char* name;
         int workers;
         bool compose;
+        bool fill; // page 10 fails its fill rather than coming incomplete
     };
-    for (const Case c : {Case{"one worker keeps the order", 1, false}, Case{"four workers", 4, false},
-                         Case{"one worker with its composer keeps the order", 1, true},
-                         Case{"four workers with composers", 4, true}}) {
+    for (const Case c : {Case{"one worker keeps the order", 1, false, false}, Case{"four workers", 4, false, false},
+                         Case{"one worker with its composer keeps the order", 1, true, false},
+                         Case{"four workers with composers", 4, true, false},
+                         Case{"one worker fills its pages in order", 1, false, true},
+                         Case{"four workers with composers fill their pages", 4, true, true}}) {
         Library library;
+        library.adding = std::this_thread::get_id();
         std::atomic<int> done{0};
         ReportPageWriter::Compose compose;
         if (c.compose)
@@ -97,8 +120,11 @@ TEST(ReportPageWriter, EveryPageIsWrittenAndClosedOnceAndFailuresAreCounted)
         std::vector<std::string> expected;
         for (int i = 0; i < 30; ++i) {
             expected.push_back("page " + std::to_string(i));
-            // Page 10 came out of composition incomplete.
-            writer.Add(PageHandle(i), expected.back(), i != 10);
+            if (c.fill)
+                writer.Add(PageHandle(i), expected.back(), true, [&](PGS_HANDLE p) { return library.Fill(p); });
+            else
+                // Page 10 came out of composition incomplete.
+                writer.Add(PageHandle(i), expected.back(), i != 10);
         }
         // Pages 2, 5, ..., 29 fail to write (10 of them), and page 10 was not whole.
         EXPECT_EQ(writer.Finish(), 11) << c.name;
@@ -113,6 +139,13 @@ TEST(ReportPageWriter, EveryPageIsWrittenAndClosedOnceAndFailuresAreCounted)
         } else {
             EXPECT_TRUE(library.composed.empty()) << c.name;
         }
+        if (c.fill) {
+            EXPECT_EQ(library.filled, all) << c.name << ": every page filled once";
+            EXPECT_TRUE(library.filledFirst) << c.name << ": filled before its composition and write";
+            EXPECT_TRUE(library.filledOffTheAddingThread) << c.name;
+        } else {
+            EXPECT_TRUE(library.filled.empty()) << c.name;
+        }
         if (c.workers == 1) {
             EXPECT_EQ(library.written, expected) << c.name;
         } else {
@@ -120,6 +153,79 @@ TEST(ReportPageWriter, EveryPageIsWrittenAndClosedOnceAndFailuresAreCounted)
             std::sort(expected.begin(), expected.end());
             EXPECT_EQ(library.written, expected) << c.name;
         }
+    }
+}
+
+// A discarded page is closed unfilled, and what its fill held (the pane
+// pictures) is let go at once, not kept until the run ends.
+TEST(ReportPageWriter, ADiscardedPageIsNeverFilledAndLetsGoOfItsPictures)
+{
+    Library library;
+    library.gateOpen = false;
+    std::atomic<int> done{0};
+    ReportPageWriter writer(
+        1, [&](PGS_HANDLE p, const std::string& t) { return library.Write(p, t); },
+        [&](PGS_HANDLE p) { library.Close(p); }, done);
+    std::vector<std::weak_ptr<int>> pictures;
+    for (int i = 0; i < 2; ++i) {
+        auto picture = std::make_shared<int>(i);
+        pictures.push_back(picture);
+        writer.Add(PageHandle(i), "page " + std::to_string(i), true,
+                   [&library, picture](PGS_HANDLE p) { return library.Fill(p); });
+    }
+    {
+        // Page 0 at the writer's gate, filled; page 1 waits.
+        std::unique_lock lock(library.mutex);
+        ASSERT_TRUE(library.changed.wait_for(lock, std::chrono::seconds(30), [&] { return library.writing == 1; }));
+    }
+    writer.Discard();
+    EXPECT_TRUE(pictures[1].expired()) << "the discarded page's pictures are let go";
+    EXPECT_TRUE(pictures[0].expired()) << "a filled page's pictures are let go before its write ends";
+    library.Open();
+    writer.Finish();
+    EXPECT_EQ(library.filled, (std::multiset<int>{0}));
+    EXPECT_EQ(library.closed, (std::multiset<int>{0, 1}));
+    EXPECT_EQ(library.written, (std::vector<std::string>{"page 0"}));
+}
+
+// Run on a thread kept to `cores` of the machine's cores.
+template <typename F>
+void OnCores(int cores, F&& f)
+{
+    std::thread([&] {
+        cpu_set_t all;
+        CPU_ZERO(&all);
+        ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
+        cpu_set_t kept;
+        CPU_ZERO(&kept);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu)
+            if (CPU_ISSET(cpu, &all)) {
+                CPU_SET(cpu, &kept);
+                ++taken;
+            }
+        ASSERT_EQ(sched_setaffinity(0, sizeof(kept), &kept), 0);
+        f();
+    }).join();
+}
+
+TEST(ReportPageWorkers, FollowTheCoresTheProcessMayRunOn)
+{
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
+    const int available = CPU_COUNT(&all);
+    struct Case {
+        int cores;
+        int writers;
+    };
+    for (const Case c : {Case{1, 1}, Case{2, 1}, Case{3, 2}, Case{4, 3}, Case{5, 4}, Case{8, 4}}) {
+        if (c.cores > available)
+            continue;
+        OnCores(c.cores, [&] {
+            EXPECT_EQ(UsableCores(), c.cores);
+            EXPECT_EQ(ReportPageWorkers(false), c.writers) << c.cores << " cores";
+            EXPECT_EQ(ReportPageWorkers(true), 1) << "a document's pages go in order";
+        });
     }
 }
 

@@ -5,8 +5,11 @@
 // PowerPoint template and six items of test information. Setters follow the
 // changed-convention: 0 when the stored value changed, 1 when it was equal.
 
+#include "formats/FramePool.h"
+
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +50,15 @@ struct ReportEmitSetting {
     int32_t arrangeOrder = 0; // 0 across first ("Z"), 1 down first ("N")
     int32_t columns = 3;
     int32_t rows = 4;
+    // The pixels of the setting's pages and of their cells (a pool per
+    // cell, whose pane keeps its size from page to page), each handed back
+    // as its page lets go of it: a run's pages reuse the few the pages in
+    // flight hold rather than have fresh memory mapped (and faulted in) for
+    // every page. They go with the setting and its last page.
+    std::shared_ptr<FramePool> pagePixels = std::make_shared<FramePool>(16);
+    std::array<std::shared_ptr<FramePool>, 4> cellPixels{
+        std::make_shared<FramePool>(16), std::make_shared<FramePool>(16), std::make_shared<FramePool>(16),
+        std::make_shared<FramePool>(16)};
 
     TestInfoEntry& Item(TestItem item) { return testInfo[static_cast<size_t>(item)]; }
     const TestInfoEntry& Item(TestItem item) const { return testInfo[static_cast<size_t>(item)]; }

@@ -2,6 +2,7 @@
 
 #include "Pagesmith.h"
 #include "formats/Bitmap.h"
+#include "formats/FramePool.h"
 #include "platform/win/StagedFile.h"
 
 #include <QBuffer>
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include <immintrin.h>
 
 namespace report {
 
@@ -32,7 +35,58 @@ int32_t CellCountOfCode(int32_t code)
     }
 }
 
-QImage FromBitmap(const Bitmap& bitmap)
+// One row of 24-bit pixels with the first and third byte of each swapped,
+// into another row.
+void SwapRedAndBlueScalar(const uchar* in, uchar* out, int pixels)
+{
+    for (int x = 0; x < pixels; ++x, in += 3, out += 3) {
+        out[0] = in[2];
+        out[1] = in[1];
+        out[2] = in[0];
+    }
+}
+
+// Four pixels a step: sixteen bytes read and written, the last four
+// written again by the next step (or the scalar tail), so no step reaches
+// past either row.
+__attribute__((target("ssse3"))) void SwapRedAndBlueSsse3(const uchar* in, uchar* out, int pixels)
+{
+    const __m128i order = _mm_setr_epi8(2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, 12, 13, 14, 15);
+    int x = 0;
+    for (; x + 6 <= pixels; x += 4, in += 12, out += 12)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)), order));
+    SwapRedAndBlueScalar(in, out, pixels - x);
+}
+
+void SwapRedAndBlue(const uchar* in, uchar* out, int pixels)
+{
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3)
+        SwapRedAndBlueSsse3(in, out, pixels);
+    else
+        SwapRedAndBlueScalar(in, out, pixels);
+}
+
+// A 24-bit RGB image over pixels of the pool, which they go back to when
+// the image and every copy of it are gone; a plain image where the pool
+// cannot give them.
+QImage PooledRgb888(FramePool& pool, int32_t width, int32_t height)
+{
+    std::shared_ptr<Bitmap> pixels = pool.AcquireOrAllocate(width, height, 24);
+    if (!pixels)
+        return QImage(width, height, QImage::Format_RGB888);
+    auto* holder = new std::shared_ptr<Bitmap>(std::move(pixels));
+    QImage image((*holder)->bits(), width, height, (*holder)->stride(), QImage::Format_RGB888,
+                 [](void* info) { delete static_cast<std::shared_ptr<Bitmap>*>(info); }, holder);
+    if (image.isNull()) {
+        delete holder;
+        return QImage(width, height, QImage::Format_RGB888);
+    }
+    return image;
+}
+
+QImage FromBitmap(const Bitmap& bitmap, FramePool& pool)
 {
     QImage::Format format = QImage::Format_Invalid;
     switch (bitmap.bitCount()) {
@@ -42,6 +96,17 @@ QImage FromBitmap(const Bitmap& bitmap)
     default: return QImage();
     }
     QImage view(bitmap.bits(), bitmap.width(), bitmap.height(), bitmap.stride(), format);
+    if (format == QImage::Format_BGR888) {
+        // The cell owns its pixels: the caller keeps its bitmap. Turned to
+        // RGB on the way into pixels of the pool.
+        QImage cell = PooledRgb888(pool, bitmap.width(), bitmap.height());
+        if (cell.isNull())
+            return cell;
+        uchar* to = cell.bits();
+        for (int y = 0; y < bitmap.height(); ++y)
+            SwapRedAndBlue(view.constScanLine(y), to + y * cell.bytesPerLine(), bitmap.width());
+        return cell;
+    }
     if (format == QImage::Format_Indexed8) {
         QList<QRgb> table;
         for (uint32_t entry : bitmap.palette())
@@ -65,6 +130,56 @@ QFont CaptionFont(int32_t points)
     font.setPixelSize(std::max(1, (points * kDpi + 36) / 72 - 2));
     font.setWeight(QFont::Normal);
     return font;
+}
+
+// The pixels of a 24-bit canvas outside `covered` (rects about to be
+// written over) in one colour: a row of the colour made once, its pieces
+// copied between the covered spans, where the image's own fill would set
+// every pixel, pixel after pixel, and the copies set most of them again.
+void FillRgb888Outside(QImage& canvas, const QColor& colour, std::vector<QRect> covered)
+{
+    const int w = canvas.width();
+    if (w <= 0 || canvas.height() <= 0)
+        return;
+    std::vector<uchar> row(3 * static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) {
+        row[3 * size_t(x)] = static_cast<uchar>(colour.red());
+        row[3 * size_t(x) + 1] = static_cast<uchar>(colour.green());
+        row[3 * size_t(x) + 2] = static_cast<uchar>(colour.blue());
+    }
+    std::sort(covered.begin(), covered.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+    uchar* bits = canvas.bits();
+    const qsizetype stride = canvas.bytesPerLine();
+    for (int y = 0; y < canvas.height(); ++y) {
+        uchar* line = bits + y * stride;
+        int x = 0;
+        for (const QRect& r : covered) {
+            if (y < r.top() || y > r.bottom() || r.right() < x)
+                continue;
+            if (r.left() > x)
+                std::copy(row.data() + 3 * x, row.data() + 3 * r.left(), line + 3 * x);
+            x = std::max(x, r.right() + 1);
+        }
+        if (x < w)
+            std::copy(row.data() + 3 * x, row.data() + 3 * size_t(w), line + 3 * x);
+    }
+}
+
+// The image's rows into the canvas at `place` (the image's size), clipped
+// to the canvas; both 24-bit RGB.
+void CopyRows(QImage& canvas, const QRect& place, const QImage& image)
+{
+    const QRect inside = place.intersected(canvas.rect());
+    if (inside.isEmpty())
+        return;
+    uchar* bits = canvas.bits();
+    const qsizetype stride = canvas.bytesPerLine();
+    const size_t bytes = 3 * static_cast<size_t>(inside.width());
+    const int dx = inside.left() - place.left();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const uchar* from = image.constScanLine(y - place.top()) + 3 * dx;
+        std::copy(from, from + bytes, bits + y * stride + 3 * inside.left());
+    }
 }
 
 } // namespace
@@ -141,7 +256,9 @@ void ReportLayout::WriteImage(int32_t index, const Bitmap* bitmap)
 {
     if (index < 0 || index >= CellCount())
         return;
-    images_[static_cast<size_t>(index)] = bitmap == nullptr || bitmap->isNull() ? QImage() : FromBitmap(*bitmap);
+    images_[static_cast<size_t>(index)] =
+        bitmap == nullptr || bitmap->isNull() ? QImage()
+                                             : FromBitmap(*bitmap, *setting_->cellPixels[static_cast<size_t>(index)]);
     composed_ = QImage();
 }
 
@@ -280,6 +397,8 @@ void ReportLayout::DrawGrid(QImage& canvas, const QRect& area, QSize reference) 
     // thread pool (they cost more than a page's JPEG encode).
     const uchar rgb[3] = {static_cast<uchar>(setting_->gridRed), static_cast<uchar>(setting_->gridGreen),
                           static_cast<uchar>(setting_->gridBlue)};
+    uchar* bits = canvas.bits();
+    const qsizetype stride = canvas.bytesPerLine();
     for (const GridLine& l : lines) {
         // The end point is not drawn.
         const int dx = (l.x2 > l.x1) - (l.x2 < l.x1), dy = (l.y2 > l.y1) - (l.y2 < l.y1);
@@ -289,7 +408,7 @@ void ReportLayout::DrawGrid(QImage& canvas, const QRect& area, QSize reference) 
                                  QPoint(std::max(l.x1, l.x2 - dx), std::max(l.y1, l.y2 - dy)))
                                .intersected(canvas.rect());
         for (int y = span.top(); y <= span.bottom(); ++y) {
-            uchar* pixel = canvas.scanLine(y) + 3 * span.left();
+            uchar* pixel = bits + y * stride + 3 * span.left();
             for (int x = span.left(); x <= span.right(); ++x, pixel += 3)
                 std::copy(rgb, rgb + 3, pixel);
         }
@@ -309,15 +428,32 @@ QImage ReportLayout::Compose() const
     Geometry g;
     if (!PlaceCells(g))
         return QImage();
-    QImage canvas(g.canvas, QImage::Format_RGB888);
+    QImage canvas = PooledRgb888(*setting_->pagePixels, g.canvas.width(), g.canvas.height());
     if (canvas.isNull())
         return canvas;
-    canvas.fill(background_);
+    // A cell shown at its own size is its rows copied: the painter would
+    // blit the same pixels, through its generic 24-bit paths, at several
+    // times the cost. Cells of the page's own format only (as they are
+    // kept); any other size is scaled by the painter. The background goes
+    // only where no copied cell lies.
+    std::vector<bool> copied(static_cast<size_t>(CellCount()), false);
+    std::vector<QRect> covered;
+    for (int32_t i = 0; i < CellCount(); ++i) {
+        const QRect inside = g.imageRects[i].intersected(canvas.rect());
+        copied[i] = !images_[i].isNull() && images_[i].format() == QImage::Format_RGB888 &&
+                    g.imageRects[i].size() == images_[i].size() && !inside.isEmpty();
+        if (copied[i])
+            covered.push_back(inside);
+    }
+    FillRgb888Outside(canvas, background_, covered);
+    for (int32_t i = 0; i < CellCount(); ++i)
+        if (copied[i])
+            CopyRows(canvas, g.imageRects[i], images_[i]);
     {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         for (int32_t i = 0; i < CellCount(); ++i) {
-            if (!images_[i].isNull() && !g.imageRects[i].isEmpty())
+            if (!copied[i] && !images_[i].isNull() && !g.imageRects[i].isEmpty())
                 painter.drawImage(g.imageRects[i], images_[i]);
         }
         painter.setFont(font_);

@@ -1,6 +1,7 @@
 #include "libs/report/ReportLayout.h"
 
 #include "Pagesmith.h"
+#include "formats/Bitmap.h"
 #include "support/TempDir.h"
 
 #include <QFontDatabase>
@@ -311,6 +312,107 @@ TEST(ReportLayoutSave, FormatBySuffixAndNothingForAnUnknownOne)
         EXPECT_EQ(reader.size(), QSize(64, 50)) << c.name;
     }
     EXPECT_EQ(layout.SaveToFile((dir / "missing" / "page.bmp").string()), PGS_E_FAIL);
+}
+
+// Cells shown at their own size are their pixels exactly, at their
+// places, beside a cell the page scales: the page is the one a painter
+// draws of the same cells, whatever the page's resize.
+TEST(ReportLayoutCompose, CellsAtTheirOwnSizeAreThePaintersPage)
+{
+    const auto pattern = [](int w, int h, int seed) {
+        QImage image(w, h, QImage::Format_RGB888);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                image.setPixelColor(x, y, QColor((x * 7 + seed) % 256, (y * 11 + seed) % 256, (x * y + seed) % 256));
+        return image;
+    };
+    struct Case {
+        const char* name;
+        QSize last; // the fourth cell's size; the others are 40 x 30
+        int32_t resize;
+    };
+    for (const Case c : {Case{"all at their own size", {40, 30}, 0}, Case{"one scaled up beside them", {20, 15}, 0},
+                         Case{"one narrower, centred", {30, 30}, 0}, Case{"all halved", {40, 30}, 1}}) {
+        auto s = Setting(2);
+        s->resizeMode = c.resize;
+        ReportLayout layout(s);
+        std::vector<QImage> cells;
+        for (int i = 0; i < 4; ++i) {
+            cells.push_back(pattern(i == 3 ? c.last.width() : 40, i == 3 ? c.last.height() : 30, 40 * i));
+            layout.WriteImage(i, cells.back());
+        }
+        const QImage page = layout.Compose();
+        const int w = c.resize == 1 ? 20 : 40, h = c.resize == 1 ? 15 : 30;
+        ASSERT_EQ(page.size(), QSize(2 * w + 2, 2 * h + 6)) << c.name;
+        QImage expected(page.size(), QImage::Format_RGB888);
+        expected.fill(QColor(205, 205, 205));
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QPoint at[4] = {{0, 0}, {w + 2, 0}, {0, h + 4}, {w + 2, h + 4}};
+            for (int i = 0; i < 4; ++i)
+                painter.drawImage(FitRectToAspect(w, h, cells[i].width(), cells[i].height()).translated(at[i]),
+                                  cells[i]);
+        }
+        EXPECT_EQ(page, expected) << c.name;
+        if (c.resize == 0)
+            EXPECT_EQ(page.copy(w + 2, h + 4, 40, 30) == cells[3], c.last == QSize(40, 30)) << c.name;
+    }
+}
+
+// A 24-bit bitmap (bytes blue, green, red) goes into its cell as the same
+// colours, every pixel, whatever the row's length (the rows are turned four
+// pixels a step, the rest one by one).
+TEST(ReportLayoutCells, ABitmapsPixelsKeepTheirColours)
+{
+    for (const int width : {1, 4, 5, 6, 7, 10, 13, 64, 67}) {
+        Bitmap bitmap(width, 3, 24);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3 * width; ++x)
+                bitmap.row(y)[x] = static_cast<uint8_t>(x * 5 + y * 70 + 1);
+        ReportLayout layout(Setting(0));
+        layout.WriteImage(0, &bitmap);
+        const QImage& cell = layout.CellImage(0);
+        ASSERT_EQ(cell.size(), QSize(width, 3)) << width;
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x) {
+                const uint8_t* p = bitmap.row(y) + 3 * x;
+                ASSERT_EQ(cell.pixelColor(x, y), QColor(p[2], p[1], p[0])) << width << " wide, at " << x << ", " << y;
+            }
+    }
+}
+
+// The pages of one setting reuse their pixels as they close; a page or
+// cell kept after its layout is gone (on the clipboard, in a document)
+// keeps its own, however many pages come after it.
+TEST(ReportLayoutCells, APageKeptAfterItsLayoutIsGoneKeepsItsPixels)
+{
+    const auto filled = [](uint8_t level) {
+        Bitmap bitmap(48, 32, 24);
+        for (int y = 0; y < 32; ++y)
+            std::fill(bitmap.row(y), bitmap.row(y) + 3 * 48, level);
+        return bitmap;
+    };
+    auto s = Setting(2);
+    QImage keptPage, keptCell;
+    {
+        ReportLayout first(s);
+        const Bitmap bitmap = filled(40);
+        for (int i = 0; i < 4; ++i)
+            first.WriteImage(i, &bitmap);
+        keptPage = first.Compose();
+        keptCell = first.CellImage(0);
+    }
+    const QImage page = keptPage.copy(), cell = keptCell.copy();
+    for (int n = 0; n < 40; ++n) {
+        ReportLayout later(s);
+        const Bitmap bitmap = filled(static_cast<uint8_t>(100 + n));
+        for (int i = 0; i < 4; ++i)
+            later.WriteImage(i, &bitmap);
+        ASSERT_EQ(later.Compose().pixelColor(1, 1), QColor(100 + n, 100 + n, 100 + n));
+    }
+    EXPECT_EQ(keptPage, page);
+    EXPECT_EQ(keptCell, cell);
 }
 
 // A page composed ahead of its save is the page composed at the save; a

@@ -308,8 +308,13 @@ void AviFilter::ExpectHeldSteps(int32_t sample, int32_t step)
     const int64_t end = static_cast<int64_t>(info_.dwLength);
     for (int64_t n = int64_t{sample} + step; next.size() < kHeldStepsAhead && n >= 0 && n < end; n += step)
         next.push_back(static_cast<int32_t>(n));
-    if (!next.empty())
+    if (!next.empty()) {
         readAhead_->Expect(next);
+        return;
+    }
+    // The step reached the movie's end: the frames made ahead for it, given
+    // back, would stay with a document left there for good.
+    pool_.ReleaseFree();
 }
 
 void AviFilter::ExpectFrames(std::span<const int32_t> indexes)

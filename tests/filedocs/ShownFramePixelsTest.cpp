@@ -162,6 +162,48 @@ TEST_P(ShownFramePixelsTest, AHeldStepShowsTheDecodedFramesAndOnlyAShownDocument
     EXPECT_EQ(shown.doc->FollowsHeld(), 1);
 }
 
+// Frames of a megabyte and more (their pages made at once), stepped into
+// the movie's end, where the filter frees the frames it made ahead, and on
+// from elsewhere. A picture a slow view still holds from any point of the
+// run (during the held step, at its end, after a jump back) keeps the frame
+// as decoded, pixel for pixel, and so does every picture shown after the
+// frames were freed and made again.
+TEST(ShownFrameMemory, PicturesAViewStillHoldsKeepTheirPixelsWhenTheFramesMadeAheadGoBack)
+{
+    constexpr int32_t kBigWidth = 640; // 32-bit frames of 1.2 MB
+    constexpr int32_t kBigHeight = 480;
+    constexpr int kBigFrames = 10;
+    testing_support::TempDir dir;
+    const std::string path = avitest::WriteSource(dir, Source::Jpeg, kBigWidth, kBigHeight, kBigFrames);
+    Opened<CAviDoc> plain;
+    ASSERT_TRUE(plain.Open(path));
+    std::vector<Bitmap> decoded;
+    for (int32_t n = 0; n < kBigFrames; ++n)
+        decoded.push_back(plain.Frame(n));
+
+    Opened<CAviDoc> shown;
+    ASSERT_TRUE(shown.Open(path));
+    shown.AddPaintingView();
+    std::vector<int32_t> steps;
+    for (int32_t n = 0; n < kBigFrames; ++n)
+        steps.push_back(n); // held to the end
+    for (const int32_t n : {3, 4, 5, 6, 2, 9, 8, 7})
+        steps.push_back(n); // a jump back, a run, a jump, a run back
+    std::vector<ShownPicturePtr> held;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const int32_t n = steps[i];
+        shown.doc->SetCurFrame(BlockFrame{0, n});
+        const ShownPicturePtr picture = shown.doc->GetShownPicture();
+        ASSERT_EQ(picture->position.frame, n);
+        ASSERT_TRUE(picture->paint) << n;
+        ExpectSamePixels(*picture->paint, decoded[n], n);
+        if (i % 3 == 0 || n == kBigFrames - 1)
+            held.push_back(picture);
+    }
+    for (const ShownPicturePtr& picture : held)
+        ExpectSamePixels(*picture->paint, decoded[picture->position.frame], picture->position.frame);
+}
+
 std::string SourceName(const testing::TestParamInfo<Source>& info)
 {
     constexpr const char* names[] = {"Stored8", "Stored24", "Stored32", "Jpeg", "GreyJpeg", "Stored24TopDown"};

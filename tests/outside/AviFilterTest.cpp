@@ -760,7 +760,11 @@ INSTANTIATE_TEST_SUITE_P(
                     HeldCase{"tall frames backward with a jump", true, Joined({Steps(23, -1, 8), Steps(4, 1, 6)}),
                              Source::Jpeg, 64, 160},
                     HeldCase{"tall grey frames in the views format", true, Steps(0, 1, 12), Source::GreyJpeg, 40,
-                             130}),
+                             130},
+                    // Held into the movie's end or its start, where the frames
+                    // made ahead go back, then held on from there.
+                    HeldCase{"to the end and back again", true, Joined({Steps(0, 1, 24), Steps(22, -1, 8)})},
+                    HeldCase{"to the start, a jump and on", false, Joined({Steps(10, -1, 11), Steps(12, 1, 6)})}),
     [](const testing::TestParamInfo<HeldCase>& info) { return testing_support::CaseName(info.param.name); });
 
 // While a user holds a step, the workers make frames ahead of it as a

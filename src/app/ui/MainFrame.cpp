@@ -273,8 +273,8 @@ void CMainFrame::ReloadBarState(bool refresh)
             bar->setVisible(settings.option.basicMode == 0);
     if (settings.option.basicMode == 0)
         settings.conversion.siCheck = 0;
-    if (MainFramePlaybars* bars = MainFramePlaybars::Of(this); bars && bars->MainBar())
-        bars->MainBar()->ShowBasicModeControls(settings.option.basicMode != 0);
+    if (MainFramePlaybars* bars = MainFramePlaybars::Of(this))
+        bars->ShowBasicModeControls(settings.option.basicMode != 0);
     if (refresh)
         theApp_.CameraBar().RefreshActiveCameraFrame();
     // The layout is only saved here: the one left at the last close was
@@ -297,8 +297,13 @@ void CMainFrame::SaveBarState()
     if (ini.empty())
         return;
     const QByteArray state = saveState().toBase64();
-    win::WritePrivateProfileString((std::string(kBarStateName) + "-Summary").c_str(), "State",
-                                   state.constData(), ini.c_str());
+    const std::string section = std::string(kBarStateName) + "-Summary";
+    // The start saves the layout it has just restored: a file that holds it
+    // already is not written again.
+    const auto room = static_cast<win::DWORD>(state.size() + 2);
+    if (win::GetProfileText(section, "State", std::string(), ini, room) == state.toStdString())
+        return;
+    win::WritePrivateProfileString(section.c_str(), "State", state.constData(), ini.c_str());
 }
 
 bool CMainFrame::LoadBarState()

@@ -169,22 +169,19 @@ void AppTestCommands::MapCommands()
 void AppTestCommands::AttachToMainFrame(CMainFrame& frame)
 {
     frame_ = &frame;
-    if (auto* dock = qobject_cast<QDockWidget*>(frame.Bar(CMainFrame::kCameraControlBar))) {
-        camCtrl_ = new CCamCtrl({.selectorChosen = [this](int pane, int item) { OnSelectorChosen(pane, item); },
-                                 .step = [this](int pane, int direction) { OnStepPane(pane, direction); },
-                                 .playModeChosen = [this](int mode) { OnPlayModeChosen(mode); },
-                                 .command = [this](uint32_t id) { RunCommand(id); }},
-                                dock); // owned by the dock
-        dock->setWidget(camCtrl_);
-        for (const int id : CCamCtrl::kRouterButtonIds)
-            frame.Router().BindButton(camCtrl_->Button(id), static_cast<uint32_t>(id));
-    }
+    // The camera-selector bar starts hidden: its controls are made when it
+    // is first asked for or shown, not before the main window comes up.
+    if (auto* dock = qobject_cast<QDockWidget*>(frame.Bar(CMainFrame::kCameraControlBar)))
+        QObject::connect(dock, &QDockWidget::visibilityChanged, dock, [this](bool visible) {
+            if (visible)
+                CamCtrl();
+        });
     if (auto* dock = qobject_cast<QDockWidget*>(frame.Bar(CMainFrame::kCameraInfoBar))) {
         camInfo_ = new CCamInfoDlg([this](uint32_t id) { RunCommand(id); }, dock); // owned by the dock
         dock->setWidget(camInfo_);
     }
     if (MainFramePlaybars* bars = Bars()) {
-        bars->SetCamCtrlBar(camCtrl_);
+        bars->SetCamCtrlBarMaker([this]() -> QWidget* { return CamCtrl(); });
         bars->layoutMode = [this] { return PaneCount(); };
         bars->paneDoc = [this](int pane) { return list_.GetPaneDoc(pane); };
         bars->thumbnailDoc = [this] { return documents_.LayoutDoc(); };
@@ -195,6 +192,25 @@ void AppTestCommands::AttachToMainFrame(CMainFrame& frame)
                     page->UpdateFrameFields();
         };
     }
+}
+
+CCamCtrl* AppTestCommands::CamCtrl()
+{
+    if (camCtrlMade_ || !frame_)
+        return camCtrl_;
+    auto* dock = qobject_cast<QDockWidget*>(frame_->Bar(CMainFrame::kCameraControlBar));
+    if (!dock)
+        return nullptr;
+    camCtrlMade_ = true;
+    camCtrl_ = new CCamCtrl({.selectorChosen = [this](int pane, int item) { OnSelectorChosen(pane, item); },
+                             .step = [this](int pane, int direction) { OnStepPane(pane, direction); },
+                             .playModeChosen = [this](int mode) { OnPlayModeChosen(mode); },
+                             .command = [this](uint32_t id) { RunCommand(id); }},
+                            dock); // owned by the dock
+    dock->setWidget(camCtrl_);
+    for (const int id : CCamCtrl::kRouterButtonIds)
+        frame_->Router().BindButton(camCtrl_->Button(id), static_cast<uint32_t>(id));
+    return camCtrl_;
 }
 
 bool AppTestCommands::IsLayoutBusy() const
@@ -396,8 +412,8 @@ void AppTestCommands::ApplyLayout()
         return;
     layout->StopLinkedPlayback();
     HideLayoutDialogs();
-    if (camCtrl_)
-        camCtrl_->ShowForPaneCount(PaneCount());
+    if (CCamCtrl* bar = CamCtrl())
+        bar->ShowForPaneCount(PaneCount());
     if (auto* dock = qobject_cast<QDockWidget*>(frame_->Bar(CMainFrame::kCameraControlBar))) {
         const int panes = PaneCount();
         dock->setWindowTitle(ui::StringText(panes == 1   ? IDS_BAR_ONE_IMAGE_LAYOUT
@@ -420,8 +436,8 @@ void AppTestCommands::ApplyLayout()
 
 void AppTestCommands::ApplyPlayMode(int mode)
 {
-    if (camCtrl_)
-        camCtrl_->SetPlayMode(mode);
+    if (CCamCtrl* bar = CamCtrl())
+        bar->SetPlayMode(mode);
     list_.Panes()->SetIndependentPlay(mode == 1);
     MainFramePlaybars* bars = Bars();
     if (!bars)
@@ -439,7 +455,7 @@ void AppTestCommands::ApplyPlayMode(int mode)
 
 void AppTestCommands::OnPlayModeChosen(int mode)
 {
-    if (camCtrl_ && camCtrl_->PlayMode() == mode)
+    if (CCamCtrl* bar = CamCtrl(); bar && bar->PlayMode() == mode)
         return;
     if (CThumbnailChildFrame* frame = LayoutFrame())
         frame->StopPlayback();
@@ -488,10 +504,10 @@ void AppTestCommands::ShowTestBars()
 
 void AppTestCommands::HideTestBars()
 {
-    if (camCtrl_) {
-        camCtrl_->ClearSelectors();
-        camCtrl_->SetPlayMode(0);
-        camCtrl_->ShowForPaneCount(0);
+    if (CCamCtrl* bar = CamCtrl()) {
+        bar->ClearSelectors();
+        bar->SetPlayMode(0);
+        bar->ShowForPaneCount(0);
     }
     if (!frame_)
         return;
@@ -588,7 +604,8 @@ void AppTestCommands::OnCloseAll()
 
 void AppTestCommands::FillPaneSelectors()
 {
-    if (!camCtrl_)
+    CCamCtrl* bar = CamCtrl();
+    if (!bar)
         return;
     std::vector<CCamCtrl::Item> items;
     for (int i = 0; i < list_.GetTestCount(); ++i) {
@@ -600,7 +617,7 @@ void AppTestCommands::FillPaneSelectors()
         CBNLightDoc* doc = list_.GetPaneDoc(pane);
         selected[static_cast<size_t>(pane)] = doc ? list_.FindDoc(doc) : -1;
     }
-    camCtrl_->FillSelectors(PaneCount(), items, selected);
+    bar->FillSelectors(PaneCount(), items, selected);
 }
 
 void AppTestCommands::OnSelectorChosen(int pane, int item)
@@ -686,10 +703,10 @@ void AppTestCommands::ClearTestInformation()
     SetAnnotationTestInfo({});
     if (camInfo_)
         camInfo_->Clear();
-    if (camCtrl_) {
-        camCtrl_->ClearSelectors();
+    if (CCamCtrl* bar = CamCtrl()) {
+        bar->ClearSelectors();
         for (int id : {kCmdZoomTool, kCmdHandTool, kCmdFullScreen})
-            if (QAbstractButton* button = camCtrl_->Button(id))
+            if (QAbstractButton* button = bar->Button(id))
                 button->setEnabled(false);
     }
     info_ = TestInformation{};

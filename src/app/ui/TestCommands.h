@@ -46,7 +46,9 @@ public:
 
     TestList& List() { return list_; }
     const TestInformation& Information() const { return info_; }
-    CCamCtrl* CamCtrl() const { return camCtrl_; }
+    // The camera-selector bar, made on the first call; null once the main
+    // window has let it go.
+    CCamCtrl* CamCtrl();
     CCamInfoDlg* CamInfo() const { return camInfo_; }
     // 0 while no test is open, else the panes shown (1 while one is maximised).
     int PaneCount() const;
@@ -126,5 +128,6 @@ private:
     int twoPanePlayMode_ = 0;
     QPointer<CMainFrame> frame_;
     QPointer<CCamCtrl> camCtrl_;
+    bool camCtrlMade_ = false;
     QPointer<CCamInfoDlg> camInfo_;
 };

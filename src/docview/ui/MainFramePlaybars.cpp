@@ -56,7 +56,7 @@ QWidget* PlaceBar(QMainWindow& window, QWidget* bar, int barId, const QString& t
 } // namespace
 
 MainFramePlaybars::MainFramePlaybars(ui::MainFrameBase& frame, const Options& options, BarShells shells)
-    : QObject(&frame), mainBar_(new CToolBarkt), subBar_(new CToolBarSubkt), paramList_(new CParamList),
+    : QObject(&frame), frame_(frame), options_(options), paramList_(new CParamList),
       paramPanel_(new CParamListCtrl), target_(new ui::MessageQueueTarget(*this, this))
 {
     setObjectName(QStringLiteral("MainFramePlaybars"));
@@ -64,16 +64,28 @@ MainFramePlaybars::MainFramePlaybars(ui::MainFrameBase& frame, const Options& op
         std::lock_guard lock(g_iconTargetLock);
         g_iconTarget = target_->Handle();
     }
-    mainBar_->Create(&frame.Router(), this, options.basicMode, options.time100ns);
-    mainBar_->SetPositionUnit(options.timeDisplay);
-    subBar_->Create(&frame.Router(), this, options.time100ns);
-    subBar_->SetPositionUnit(options.timeDisplay);
     paramList_->Create(options.altBarLayout);
     paramPanel_->Create(options.altBarLayout);
     paramPanel_->BindCommands(frame.Router(), {kCmdCustomAoi});
 
-    mainHost_ = PlaceBar(frame, mainBar_, 136, QStringLiteral("PlaybackBar"), shells);
-    subHost_ = PlaceBar(frame, subBar_, 1106, QStringLiteral("TwoPanePlaybackBar"), shells);
+    // The two playback bars start hidden, so docks kept for them are filled
+    // only when a bar is first asked for or shown: the main window comes up
+    // without waiting for their controls. Without docks they are made at
+    // once, in tool bars of their own.
+    auto* mainDock = shells ? shells(136) : nullptr;
+    auto* subDock = shells ? shells(1106) : nullptr;
+    if (mainDock && subDock) {
+        mainHost_ = mainDock;
+        subHost_ = subDock;
+        playbarsInDocks_ = true;
+        for (QDockWidget* dock : {mainDock, subDock})
+            connect(dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+                if (visible)
+                    MakePlaybars();
+            });
+    } else {
+        MakePlaybars(shells);
+    }
     paramHost_ = PlaceBar(frame, paramList_, 132, QStringLiteral("ParameterBar"), shells);
     if (QDockWidget* dock = shells ? shells(376) : nullptr) {
         delete dock->widget();
@@ -100,9 +112,35 @@ MainFramePlaybars::MainFramePlaybars(ui::MainFrameBase& frame, const Options& op
             [this](ui::ChildFrameBase* now, ui::ChildFrameBase*) {
                 activeFrame_ = now;
                 // The playback bar comes and goes with the active document.
-                if (mainBar_)
+                if (MainBar())
                     mainHost_->setVisible(now != nullptr);
             });
+}
+
+void MainFramePlaybars::MakePlaybars(const BarShells& shells)
+{
+    if (playbarsMade_)
+        return;
+    playbarsMade_ = true;
+    // Docks gone with the window get no bars.
+    if (playbarsInDocks_ && (!mainHost_ || !subHost_))
+        return;
+    mainBar_ = new CToolBarkt;
+    subBar_ = new CToolBarSubkt;
+    mainBar_->Create(&frame_.Router(), this, options_.basicMode, options_.time100ns);
+    mainBar_->SetPositionUnit(options_.timeDisplay);
+    subBar_->Create(&frame_.Router(), this, options_.time100ns);
+    subBar_->SetPositionUnit(options_.timeDisplay);
+    if (playbarsInDocks_) {
+        for (auto [host, bar] : {std::pair<QWidget*, QWidget*>{mainHost_, mainBar_}, {subHost_, subBar_}}) {
+            auto* dock = static_cast<QDockWidget*>(host);
+            delete dock->widget(); // the empty shell
+            dock->setWidget(bar);
+        }
+    } else {
+        mainHost_ = PlaceBar(frame_, mainBar_, 136, QStringLiteral("PlaybackBar"), shells);
+        subHost_ = PlaceBar(frame_, subBar_, 1106, QStringLiteral("TwoPanePlaybackBar"), shells);
+    }
     // Enter in a bar's edit is the active frame's to commit; the keys of the
     // window's and the active frame's shortcuts stay theirs while a bar's
     // control has the focus.
@@ -112,9 +150,16 @@ MainFramePlaybars::MainFramePlaybars(ui::MainFrameBase& frame, const Options& op
             return child && child->PreTranslateKey(key);
         });
         new ui::ShortcutFirstFilter( // owned by the bar
-            bar, [this, &frame](const QKeySequence& key) { return RunShortcut(frame, key, false); },
-            [this, &frame](const QKeySequence& key) { return RunShortcut(frame, key, true); });
+            bar, [this](const QKeySequence& key) { return RunShortcut(frame_, key, false); },
+            [this](const QKeySequence& key) { return RunShortcut(frame_, key, true); });
     }
+}
+
+void MainFramePlaybars::ShowBasicModeControls(bool basicMode)
+{
+    options_.basicMode = basicMode;
+    if (mainBar_)
+        mainBar_->ShowBasicModeControls(basicMode);
 }
 
 MainFramePlaybars::~MainFramePlaybars()
@@ -135,11 +180,13 @@ MainFramePlaybars::~MainFramePlaybars()
 
 CToolBarkt* MainFramePlaybars::MainBar() const
 {
+    const_cast<MainFramePlaybars*>(this)->MakePlaybars();
     return mainBar_.data();
 }
 
 CToolBarSubkt* MainFramePlaybars::SubBar() const
 {
+    const_cast<MainFramePlaybars*>(this)->MakePlaybars();
     return subBar_.data();
 }
 
@@ -167,56 +214,56 @@ CBNLightDoc* MainFramePlaybars::DocOf(int pane) const
 
 void MainFramePlaybars::ToolbarSetBlockList(int32_t mode, const SBILIST& list)
 {
-    if (!mainBar_)
+    if (!MainBar())
         return;
     mainBar_->SetBlockList(mode, list);
 }
 
 void MainFramePlaybars::ToolbarSetSliderRange(const BlockFrame& first, const BlockFrame& last)
 {
-    if (!mainBar_)
+    if (!MainBar())
         return;
     mainBar_->SetSliderRange(first, last);
 }
 
 void MainFramePlaybars::ToolbarSetRange(const BlockFrame& start, const BlockFrame& end)
 {
-    if (!mainBar_)
+    if (!MainBar())
         return;
     mainBar_->ShowPlayRange(start, end);
 }
 
 void MainFramePlaybars::ToolbarSetPos(const BlockFrame& position)
 {
-    if (!mainBar_)
+    if (!MainBar())
         return;
     mainBar_->ShowCurrentPosition(position);
 }
 
 void MainFramePlaybars::SetToolbarSliderText(const std::string& text)
 {
-    if (!mainBar_)
+    if (!MainBar())
         return;
     mainBar_->SetSliderText(text);
 }
 
 void MainFramePlaybars::ToolbarSetFrameMarks(const std::string& text)
 {
-    if (!mainBar_)
+    if (!MainBar())
         return;
     mainBar_->SetFrameMarks(text);
 }
 
 void MainFramePlaybars::SetRecordRate(int32_t rate)
 {
-    if (!mainBar_)
+    if (!MainBar())
         return;
     mainBar_->SetRecordRate(rate);
 }
 
 void MainFramePlaybars::SetPlayRateLists(const std::vector<std::string>& labels)
 {
-    if (!mainBar_ || !subBar_)
+    if (!MainBar() || !SubBar())
         return;
     mainBar_->SetPlayRateList(labels);
     subBar_->SetPlayRateList(0, labels);
@@ -234,9 +281,9 @@ void MainFramePlaybars::SetPanePlayStateIcon(int half, int kind)
         target_->PostMessage(kPlayStateIconMessage, static_cast<uintptr_t>(half + 1), kind);
         return;
     }
-    if (half < 0 && mainBar_)
+    if (half < 0 && MainBar())
         mainBar_->SetPlayStateIcon(kind);
-    else if (half >= 0 && half < 2 && subBar_)
+    else if (half >= 0 && half < 2 && SubBar())
         subBar_->Half(half).SetPlayStateIcon(kind);
 }
 
@@ -261,7 +308,7 @@ bool MainFramePlaybars::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lPara
 
 void MainFramePlaybars::SyncBarsToFirstPane()
 {
-    if (!subBar_)
+    if (!SubBar())
         return;
     if (!IndependentTwoPane())
         return;
@@ -278,7 +325,7 @@ void MainFramePlaybars::SyncBarsToFirstPane()
 
 void MainFramePlaybars::ClearSubBars()
 {
-    if (!subBar_)
+    if (!SubBar())
         return;
     for (int i = 0; i < 2; ++i) {
         PlaybarHalf& half = subBar_->Half(i);
@@ -372,7 +419,7 @@ void MainFramePlaybars::SetDocPlayRate(int pane, const std::string& label)
     if (!doc->SetPlayRateLabel(label))
         doc->SetPlayRateLabel(before);
     if (pane >= 0) {
-        if (subBar_)
+        if (SubBar())
             subBar_->Half(pane).SelectPlayRate(doc->GetPlayRateLabel());
         return;
     }

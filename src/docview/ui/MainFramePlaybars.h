@@ -55,18 +55,28 @@ public:
     // The bars of the main window that holds the widget; null outside one.
     static MainFramePlaybars* Of(const QWidget* widget);
 
-    // Null once the main window has let them go.
+    // Made on the first call; null once the main window has let them go.
     CToolBarkt* MainBar() const;
     CToolBarSubkt* SubBar() const;
     CParamList* ParamList() const { return paramList_; }
     CParamListCtrl* ParamPanel() const { return paramPanel_; }
+    // OPTION/BASIC_MODE changed: the single bar shows its controls for it,
+    // now or when it is made.
+    void ShowBasicModeControls(bool basicMode);
     // The windows that show and hide the bars.
     QWidget* MainBarHost() const { return mainHost_; }
     QWidget* SubBarHost() const { return subHost_; }
     // The camera-selector bar and the multi-camera bar's parameter list,
     // when the program has them; controls are found by id.
-    void SetCamCtrlBar(QWidget* bar) { camCtrl_ = bar; }
-    QWidget* CamCtrlBar() const { return camCtrl_; }
+    void SetCamCtrlBar(QWidget* bar)
+    {
+        camCtrl_ = bar;
+        makeCamCtrl_ = nullptr;
+    }
+    // For a bar made only when first asked for: what makes it, or gives the
+    // one made.
+    void SetCamCtrlBarMaker(std::function<QWidget*()> make) { makeCamCtrl_ = std::move(make); }
+    QWidget* CamCtrlBar() const { return makeCamCtrl_ ? makeCamCtrl_() : camCtrl_.data(); }
     CParamList* MultiCamParamList() const { return multiCamParams_; }
     // The camera-selector bar's play mode: 1 independent, 0 synchronised.
     int camCtrlPlayMode = 0;
@@ -141,7 +151,13 @@ private:
     // Whether the key is a shortcut of the active frame or of the window
     // that is enabled; with `run` it is carried out too.
     bool RunShortcut(QWidget& window, const QKeySequence& key, bool run);
+    // The two playback bars, once: into the docks kept for them, else into
+    // tool bars of their own.
+    void MakePlaybars(const BarShells& shells = {});
 
+    ui::MainFrameBase& frame_;
+    Options options_;
+    bool playbarsMade_ = false;
     QPointer<ui::ChildFrameBase> activeFrame_;
     // Children of their hosts, which may go before this object.
     QPointer<CToolBarkt> mainBar_;
@@ -149,11 +165,15 @@ private:
     CParamList* paramList_;
     CParamListCtrl* paramPanel_;
     ui::MessageQueueTarget* target_; // child of this object
-    QWidget* mainHost_;       // children of the main window
-    QWidget* subHost_;
+    // Children of the main window; the playback bars' may be its docks,
+    // filled on the bars' first use.
+    QPointer<QWidget> mainHost_;
+    QPointer<QWidget> subHost_;
+    bool playbarsInDocks_ = false;
     QWidget* paramHost_;
     QWidget* panelHost_;
     QPointer<QWidget> camCtrl_;
+    std::function<QWidget*()> makeCamCtrl_;
     CParamList* multiCamParams_ = nullptr;
     int32_t currentFrame_ = 0;
     int32_t playStartFrame_ = 0;

@@ -8,9 +8,15 @@
 #include "app/SettingsTestSupport.h"
 #include "app/AppMenus.h"
 #include "app/Menu120CommandIds.h"
+#include "app/ui/CamCtrlBar.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/TestCommands.h"
 #include "camera/bar/CSarnBar.h"
+#include "docview/ui/BarControls.h"
+#include "docview/ui/MainFramePlaybars.h"
+#include "docview/ui/ToolBarSubkt.h"
+#include "docview/ui/ToolBarkt.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/StatusPanes.h"
@@ -29,6 +35,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -288,6 +295,107 @@ TEST(Startup, CloseWritesSettingsAndBarLayout)
               Qt::RightDockWidgetArea);
     EXPECT_FALSE(frame->Bar(CMainFrame::kMainPlaybackBar)->isVisible()) << "test bars start hidden";
     again.ExitInstance();
+}
+
+// The bars that start hidden get their controls on their way to the
+// screen, however they are first reached: shown by the user, asked for by
+// the code, or both; one bar each, in its own dock, acting on the settings
+// of the start.
+TEST(Startup, HiddenBarsGetTheirControlsWhenFirstReached)
+{
+    struct Case {
+        const char* how;
+        int barId;
+        bool askFirst; // asked for through its owner before it is shown
+    };
+    const Case cases[] = {
+        {"playback bar shown", CMainFrame::kMainPlaybackBar, false},
+        {"playback bar asked for", CMainFrame::kMainPlaybackBar, true},
+        {"two-pane bar shown", CMainFrame::kSubPlaybackBar, false},
+        {"two-pane bar asked for", CMainFrame::kSubPlaybackBar, true},
+        {"camera-selector bar shown", CMainFrame::kCameraControlBar, false},
+        {"camera-selector bar asked for", CMainFrame::kCameraControlBar, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        // The basic mode hides the playback bar's cut-out button.
+        ProgramFolder program("[OPTION]\nBASIC_MODE=1\n");
+        CDuVozeApp app(program.Environment());
+        ASSERT_TRUE(app.InitInstance());
+        CMainFrame* frame = app.GetMainFrame();
+        MainFramePlaybars* bars = MainFramePlaybars::Of(frame);
+        ASSERT_NE(bars, nullptr);
+        auto* dock = qobject_cast<QDockWidget*>(frame->Bar(c.barId));
+        ASSERT_NE(dock, nullptr);
+        ASSERT_FALSE(dock->isVisible());
+        const auto owned = [&]() -> QWidget* {
+            switch (c.barId) {
+            case CMainFrame::kMainPlaybackBar: return bars->MainBar();
+            case CMainFrame::kSubPlaybackBar: return bars->SubBar();
+            default: return app.Tests().CamCtrl();
+            }
+        };
+        QWidget* asked = c.askFirst ? owned() : nullptr;
+        dock->show();
+        QCoreApplication::processEvents();
+        QWidget* shown = dock->widget();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(owned(), shown) << "the bar its owner gives is the one in its dock";
+        if (c.askFirst)
+            EXPECT_EQ(asked, shown) << "made once";
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_GE(shown->height(), shown->minimumSizeHint().height());
+        switch (c.barId) {
+        case CMainFrame::kMainPlaybackBar:
+            EXPECT_NE(qobject_cast<CToolBarkt*>(shown), nullptr);
+            ASSERT_NE(BarControl(shown, 1233), nullptr);
+            EXPECT_TRUE(BarControl(shown, 1233)->isHidden()) << "the start's basic mode holds";
+            break;
+        case CMainFrame::kSubPlaybackBar: EXPECT_NE(qobject_cast<CToolBarSubkt*>(shown), nullptr); break;
+        default:
+            auto* selector = qobject_cast<CCamCtrl*>(shown);
+            ASSERT_NE(selector, nullptr);
+            EXPECT_EQ(bars->CamCtrlBar(), selector) << "the documents reach the same bar";
+            EXPECT_EQ(frame->findChildren<CCamCtrl*>().size(), 1);
+            break;
+        }
+        app.ExitInstance();
+    }
+}
+
+// Every reload of the bars saves their layout (the start reloads twice): a
+// settings file that holds that layout already is left as it is, and a
+// changed layout is written.
+TEST(Startup, AnUnchangedBarLayoutLeavesTheSettingsFileAlone)
+{
+    ProgramFolder program("[OPTION]\nBASIC_MODE=0\n");
+    const auto fileId = [&] {
+        struct stat st{};
+        EXPECT_EQ(stat(program.IniPath().c_str(), &st), 0);
+        return std::pair{st.st_ino, st.st_mtim.tv_nsec + st.st_mtim.tv_sec * 1000000000LL};
+    };
+    const auto savedState = [&] {
+        return RIniFile(program.IniPath().string()).GetString("COTROLBAR-Summary", "State", "");
+    };
+    CDuVozeApp app(program.Environment());
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* frame = app.GetMainFrame();
+    // The layout as the shown window has it.
+    frame->ReloadBarState(false);
+    const std::string saved = savedState();
+    ASSERT_EQ(QByteArray::fromStdString(saved), frame->saveState().toBase64());
+    const auto before = fileId();
+    frame->ReloadBarState(false);
+    frame->ReloadBarState(true);
+    EXPECT_EQ(fileId(), before) << "the file is not replaced by the same layout";
+    EXPECT_EQ(savedState(), saved);
+
+    frame->addDockWidget(Qt::RightDockWidgetArea, qobject_cast<QDockWidget*>(frame->Bar(CMainFrame::kCameraInfoBar)));
+    frame->ReloadBarState(false);
+    EXPECT_NE(fileId(), before);
+    EXPECT_NE(savedState(), saved);
+    EXPECT_EQ(QByteArray::fromStdString(savedState()), frame->saveState().toBase64());
+    app.ExitInstance();
 }
 
 // No bar shows a window of its own on the way to the main window: not the

@@ -133,6 +133,25 @@ void BM_Anchor_StepOnly(benchmark::State& state)
 }
 BENCHMARK(BM_Anchor_StepOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
+// The report run's own move through the same frames, nothing exported: the
+// panes alone moved and their pictures taken, as the pages take them.
+// Beside BM_Anchor_StepOnly, which draws the layout's picture at each frame.
+void BM_ReportMoveOnly(benchmark::State& state)
+{
+    Fixture fixture;
+    if (!fixture.ok) {
+        state.SkipWithError("movies did not open");
+        return;
+    }
+    for (auto _ : state) {
+        ThumbnailReportSource source(*fixture.layout);
+        for (int f = 0; f < kFrames; ++f)
+            if (!source.MoveTo(BlockFrame(0, f), fixture.layout->FrameToTime(f, 1000)) || !source.PaneImage(3))
+                state.SkipWithError("a pane did not move");
+    }
+}
+BENCHMARK(BM_ReportMoveOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+
 // Four pane images at hand, of the movies' size.
 std::vector<Bitmap> PaneImages()
 {

@@ -298,7 +298,8 @@ bool CThumbnailDoc::SyncPanesToTime(const BlockFrame& position, double seconds)
     return SyncPanesToTime(panes_->Snapshot(), position, seconds);
 }
 
-bool CThumbnailDoc::SyncPanesToTime(const LayoutPaneSnapshot& panes, const BlockFrame& position, double seconds)
+bool CThumbnailDoc::SyncPanesToTime(const LayoutPaneSnapshot& panes, const BlockFrame& position, double seconds,
+                                    SyncDrawing drawing)
 {
     synchronising_ = true;
     Lock();
@@ -350,8 +351,12 @@ bool CThumbnailDoc::SyncPanesToTime(const LayoutPaneSnapshot& panes, const Block
         }
         // Each pane is loaded and drawn on a worker; a cancel keeps the
         // picture shown.
-        if (!cancelSync_)
-            DrawPanes(panes, drawn, loads);
+        if (!cancelSync_) {
+            if (drawing == SyncDrawing::PanesOnly)
+                LoadPanes(panes, drawn, loads);
+            else
+                DrawPanes(panes, drawn, loads);
+        }
         CBNLightDoc::SetCurFrame(position);
         ok = !cancelSync_ && !failed;
     } catch (...) {

@@ -118,8 +118,15 @@ public:
     // Moves every pane to the time and draws the panes. Takes the layout's
     // lock; false when cancelled (SetCancelSync) or a pane failed.
     bool SyncPanesToTime(const BlockFrame& position, double seconds);
+    // What a synchronisation draws: the layout's picture with every pane in
+    // it, or only the panes' own pictures (their frames loaded at full size,
+    // side by side on the workers) for a reader that takes those and nothing
+    // of the layout's picture, such as a report run: the layout's picture
+    // stays as it was drawn last, until the next synchronisation that draws.
+    enum class SyncDrawing { Layout, PanesOnly };
     // The same over the panes given (a run's own snapshot), the table unread.
-    bool SyncPanesToTime(const LayoutPaneSnapshot& panes, const BlockFrame& position, double seconds);
+    bool SyncPanesToTime(const LayoutPaneSnapshot& panes, const BlockFrame& position, double seconds,
+                         SyncDrawing drawing = SyncDrawing::Layout);
     bool ResyncPanes();
     // The layout frame's position slot: false while synchronising; a seek
     // while playing; else the panes move now.
@@ -243,6 +250,8 @@ private:
     // clang 14 emits no std::function constructor for an array of them
     // value-initialised as a default argument, and the link fails.
     void DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vector<int>& panes);
+    // The loads alone, at full size, side by side on the workers.
+    void LoadPanes(const LayoutPaneSnapshot& snapshot, const std::vector<int>& panes, const PaneLoads& loads);
     // DrawPanes outside a synchronisation: under the layout's frame lock, so
     // it never publishes over a newer synchronisation's picture.
     void Redraw(const LayoutPaneSnapshot& snapshot, const std::vector<int>& panes);

@@ -463,6 +463,28 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
     DrawPanes(snapshot, panes, PaneLoads{});
 }
 
+void CThumbnailDoc::LoadPanes(const LayoutPaneSnapshot& snapshot, const std::vector<int>& panes,
+                              const PaneLoads& loads)
+{
+    // Under the picture lock as a drawing's loads are: a pane's load never
+    // meets a drawing of the layout halfway.
+    const auto lock = LockPicture();
+    std::vector<std::function<void()>> tasks;
+    for (const int pane : panes) {
+        CBNLightDoc* doc = pane >= 0 && pane < snapshot.ActiveCount() ? snapshot.Doc(pane) : nullptr;
+        if (!doc || !loads[static_cast<size_t>(pane)])
+            continue;
+        tasks.push_back([doc, &load = loads[static_cast<size_t>(pane)]] {
+            // The reader takes the frame's own pixels: a reduced decode
+            // would be decoded again at full size.
+            if (auto* movie = dynamic_cast<CAviDoc*>(doc))
+                movie->SetShownScale(1);
+            load();
+        });
+    }
+    workers_->RunAll(tasks);
+}
+
 void CThumbnailDoc::Redraw(const LayoutPaneSnapshot& snapshot, const std::vector<int>& panes)
 {
     Lock();

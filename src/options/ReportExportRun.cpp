@@ -242,7 +242,7 @@ ReportExportRun::Result ReportExportRun::Run()
                                            input_.options.TemplateFilePowerPoint.c_str());
     } else if (!document || exporter != nullptr) {
         finished = ExportPages(setting, exporter, result);
-        layout_.MoveTo(saved, layout_.FrameToTime(saved.frame));
+        layout_.MoveBack(saved, layout_.FrameToTime(saved.frame));
     }
 
     std::error_code error;

@@ -39,8 +39,12 @@ public:
     virtual int32_t LastFrame() const = 0;
     virtual double FrameToTime(int32_t frame) const = 0;
     virtual int32_t TimeToFrame(double seconds) const = 0;
-    // All panes to the position; false when a pane failed.
+    // All panes to the position; false when a pane failed. Only what the
+    // pages take need be shown.
     virtual bool MoveTo(const BlockFrame& position, double seconds) = 0;
+    // The run's end: the layout back to the position it had, shown again
+    // whole as its window shows it.
+    virtual bool MoveBack(const BlockFrame& position, double seconds) { return MoveTo(position, seconds); }
     virtual bool HasPane(int pane) const = 0;
     // The pane's picture at the position last moved to; null when it has none.
     virtual std::shared_ptr<const Bitmap> PaneImage(int pane) const = 0;

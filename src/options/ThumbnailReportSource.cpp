@@ -57,12 +57,23 @@ int32_t ThumbnailReportSource::TimeToFrame(double seconds) const { return layout
 
 bool ThumbnailReportSource::MoveTo(const BlockFrame& position, double seconds)
 {
+    return Move(position, seconds,
+                composed_ ? CThumbnailDoc::SyncDrawing::Layout : CThumbnailDoc::SyncDrawing::PanesOnly);
+}
+
+bool ThumbnailReportSource::MoveBack(const BlockFrame& position, double seconds)
+{
+    return Move(position, seconds, CThumbnailDoc::SyncDrawing::Layout);
+}
+
+bool ThumbnailReportSource::Move(const BlockFrame& position, double seconds, CThumbnailDoc::SyncDrawing drawing)
+{
     // The layout's frame lock (re-entrant) spans the synchronisation and the
     // taking of its pictures, so no player step comes between them.
     layout_->Lock();
     bool ok = false;
     try {
-        ok = layout_->SyncPanesToTime(panes_, position, seconds);
+        ok = layout_->SyncPanesToTime(panes_, position, seconds, drawing);
         for (int pane = 0; pane < LayoutPanesPort::kMaxPanes; ++pane)
             pictures_[static_cast<size_t>(pane)] = TakePicture(pane);
     } catch (...) {

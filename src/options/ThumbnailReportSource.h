@@ -25,7 +25,11 @@ public:
     int32_t LastFrame() const override;
     double FrameToTime(int32_t frame) const override;
     int32_t TimeToFrame(double seconds) const override;
+    // The panes alone are moved when the pages take their own pictures:
+    // the layout's window keeps the picture it showed until MoveBack draws
+    // it at the run's end.
     bool MoveTo(const BlockFrame& position, double seconds) override;
+    bool MoveBack(const BlockFrame& position, double seconds) override;
     bool HasPane(int pane) const override { return panes_.Doc(pane) != nullptr; }
     // The picture taken by the last MoveTo, inside the synchronisation that
     // drew it: a step of the layout meanwhile shows on no page.
@@ -35,6 +39,7 @@ public:
 private:
     // The pane's picture as the layout shows it now.
     std::shared_ptr<const Bitmap> TakePicture(int pane) const;
+    bool Move(const BlockFrame& position, double seconds, CThumbnailDoc::SyncDrawing drawing);
 
     std::shared_ptr<CThumbnailDoc> layout_;
     CThumbnailDoc::BusyHold busy_;

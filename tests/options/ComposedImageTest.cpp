@@ -166,6 +166,61 @@ TEST(ComposedImage, ThePaneUnderTheImageOverlayIsCutFromTheLayoutsPicture)
             << "row " << y;
 }
 
+// A run over a layout with nothing drawn over its panes: every page takes
+// the pane documents' pictures of its own frame, the layout's picture is
+// not drawn while the pages are made (the window keeps what it showed),
+// and at the end the layout is drawn again at the position it had.
+TEST(ReportSource, ThePagesTakeThePanesOwnPicturesAndTheLayoutIsDrawnAgainAtTheEnd)
+{
+    Layout layout(Docs({{100, 0, 9}, {100, 0, 9}}), 2, {0, 0, 400, 200});
+    layout.doc.SetCurFrame(BlockFrame(0, 1));
+    const std::shared_ptr<const Bitmap> startPicture = layout.doc.GetBitmap();
+    ASSERT_TRUE(startPicture);
+    static CThumbnailDoc* watched = nullptr;
+    static std::vector<std::shared_ptr<const Bitmap>> shownMeanwhile;
+    static std::vector<std::pair<int32_t, Bitmap>> images;
+    watched = &layout.doc;
+    shownMeanwhile.clear();
+    images.clear();
+    PagesmithApi api = BuiltPagesmith();
+    // One writer: the pages are filled in their order.
+    api.LayoutWriteImage = [](PGS_HANDLE page, int32_t cell, const Bitmap* image) {
+        images.emplace_back(cell, *image);
+        shownMeanwhile.push_back(watched->GetBitmap());
+        return BuiltPagesmith().LayoutWriteImage(page, cell, image);
+    };
+    testing_support::TempDir dir;
+    ReportRunInput input;
+    input.exportSettings.ExportFormat = 0;
+    input.entries = {{0, 3}, {0, 7}, {0, 5}};
+    input.outputPath = dir.path().string();
+    input.imageWriters = 1;
+    {
+        ThumbnailReportSource source(layout.doc);
+        EXPECT_EQ(ReportExportRun(api, source, input).Run().outcome, ReportRunResult::Outcome::Written);
+    }
+    ASSERT_EQ(images.size(), 6u);
+    const int32_t frames[] = {3, 7, 5};
+    for (size_t i = 0; i < images.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& [cell, image] = images[i];
+        EXPECT_EQ(cell, int32_t(i % 2));
+        ASSERT_EQ(image.width(), 64);
+        EXPECT_EQ(image.row(0)[0], layout_test::PaneDoc::FrameBlue(frames[i / 2]));
+        EXPECT_EQ(image.row(0)[1], layout.panes[i % 2]->mark);
+    }
+    for (const std::shared_ptr<const Bitmap>& shown : shownMeanwhile)
+        EXPECT_EQ(shown, startPicture) << "the layout's picture is drawn during the run";
+    EXPECT_EQ(layout.doc.GetCurFrame(), BlockFrame(0, 1));
+    EXPECT_EQ(layout.panes[1]->GetCurFrame().frame, 1);
+    // Drawn again (the panes moved meanwhile) and showing frame 1.
+    const std::shared_ptr<const Bitmap> endPicture = layout.doc.GetBitmap();
+    EXPECT_NE(endPicture, startPicture);
+    const PixelRect r = layout.doc.GetImageLayout().GetImageRect(1);
+    EXPECT_EQ(endPicture->row((r.top + r.bottom) / 2)[3 * ((r.left + r.right) / 2)],
+              layout_test::PaneDoc::FrameBlue(1));
+}
+
 // A pane changed in the table after the run began: each page still
 // synchronises and shows the panes the run took, and the layout is busy
 // exactly while the run's source lives.

@@ -275,6 +275,68 @@ TEST(LayoutPositionTest, APaneThatThrowsFailsTheSynchronisationAndLeavesTheLayou
     EXPECT_EQ(layout.panes[0]->GetCurFrame(), BlockFrame(0, 400));
 }
 
+// Blue of the layout picture's pixel at the centre of a pane's image: the
+// low byte of the frame it shows.
+uint8_t ShownBlue(const CThumbnailDoc& layout, int pane)
+{
+    const std::shared_ptr<const Bitmap> picture = layout.GetBitmap();
+    const PixelRect r = layout.GetImageLayout().GetImageRect(pane);
+    return picture->row((r.top + r.bottom) / 2)[3 * ((r.left + r.right) / 2)];
+}
+
+// A synchronisation that moves only the panes: each pane at its frame and
+// its own picture of it, the layout's picture untouched until one that
+// draws; a cancel or an unreadable pane still fails it.
+TEST(LayoutPositionTest, ASynchronisationOfThePanesAloneLeavesTheLayoutsPictureToTheNextDrawing)
+{
+    using Drawing = CThumbnailDoc::SyncDrawing;
+    struct Case {
+        const char* name;
+        bool cancelled;
+        bool brokenPane;
+        bool answer;
+        int32_t paneFrame; // pane 0's frame after it
+    };
+    const Case cases[] = {
+        {"moves", false, false, true, 300},
+        {"cancelled", true, false, false, 100},
+        {"a pane unreadable", false, true, false, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<layout_test::PaneDoc>> docs;
+        docs.push_back(std::make_unique<layout_test::PaneDoc>(1000, 0, 999));
+        if (c.brokenPane)
+            docs.push_back(std::make_unique<BrokenPane>(1000, 0, 999));
+        else
+            docs.push_back(std::make_unique<layout_test::PaneDoc>(1000, 0, 999));
+        Layout layout(std::move(docs), 2);
+        layout.doc.SyncPanesToTime({0, 100}, 0.1);
+        const std::shared_ptr<const Bitmap> before = layout.doc.GetBitmap();
+        ASSERT_TRUE(before);
+        ASSERT_EQ(ShownBlue(layout.doc, 0), layout_test::PaneDoc::FrameBlue(100));
+        const int loadsBefore = layout.panes[0]->LoadCount();
+
+        layout.doc.SetCancelSync(c.cancelled);
+        EXPECT_EQ(layout.doc.SyncPanesToTime(layout.doc.PanesPort().Snapshot(), {0, 300}, 0.3, Drawing::PanesOnly),
+                  c.answer);
+        EXPECT_FALSE(layout.doc.IsSynchronising());
+        EXPECT_EQ(layout.panes[0]->GetCurFrame(), BlockFrame(0, c.paneFrame));
+        EXPECT_EQ(layout.panes[0]->LoadCount(), loadsBefore + (c.cancelled ? 0 : 1));
+        if (!c.cancelled)
+            EXPECT_EQ(layout.panes[0]->GetBitmap()->row(0)[0], layout_test::PaneDoc::FrameBlue(300));
+        EXPECT_EQ(layout.doc.GetBitmap(), before) << "the layout's picture is not drawn again";
+
+        // The next drawing synchronisation shows where the panes are, from
+        // another thread too (the layout's lock was let go).
+        layout.doc.SetCancelSync(false);
+        std::thread other([&] { layout.doc.SyncPanesToTime({0, 400}, 0.4); });
+        other.join();
+        EXPECT_NE(layout.doc.GetBitmap(), before);
+        EXPECT_EQ(ShownBlue(layout.doc, 0), layout_test::PaneDoc::FrameBlue(400));
+    }
+}
+
 TEST(LayoutBlockListTest, WithoutAnyPaneEverythingIsZero)
 {
     auto owned = std::make_unique<CThumbnailDoc>();

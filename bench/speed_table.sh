@@ -56,7 +56,7 @@ for ((r = 1; r <= runs && ${REPARSE:-0} == 0; r++)); do
     gb avi_doc_read 'DocStepUncompressed/1|BarePreadUncompressed' --benchmark_repetitions=5
     gb jpeg_codec 'Encode_MjpegAviWriter/.*threads:1$|Encode_TjbenchQ85$'
     gb hostile_lists 'StepIntoBlock'
-    gb tone_pipeline 'BM_Baseline_TablePerChannel$|BM_Pipeline/Default$'
+    gb tone_pipeline 'BM_Baseline_TablePerChannel$|BM_Pipeline/Default$' --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
     gb image_view_paint 'ViewPaint32ActualSize|PlainCopy4MiB'
     gb doc_stepping 'StepPlain|FfmpegOneThread'
     gb report_layout_run 'JpegPages/writers:./ahead:1|JpegEncodeOnly' --benchmark_enable_random_interleaving=true
@@ -197,7 +197,7 @@ for n in (300, 3000, 30000):
 # stretches the real time of either at random.
 tp = [find(load("tone_pipeline", r), "BM_Pipeline/Default") for r in R]
 tb = [find(load("tone_pipeline", r), "BM_Baseline_TablePerChannel") for r in R]
-add("tone pass (default) vs a bare table look-up pass, CPU time", [ms(b, "cpu_time") for b in tp], [ms(b, "cpu_time") for b in tb],
+add("tone pass (default) vs a bare table look-up pass, CPU time (medians of 7, interleaved)", [ms(b, "cpu_time") for b in tp], [ms(b, "cpu_time") for b in tb],
     [div(ms(a, "cpu_time"), ms(b, "cpu_time")) for a, b in zip(tp, tb)], "<= 1.0", " ms")
 pc = [find(load("image_view_paint", r), "BM_PlainCopy4MiB") for r in R]
 for phase in (0, 16, 2048):

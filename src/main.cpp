@@ -3,6 +3,7 @@
 #include "app/ui/AppVideoExportSettings.h"
 #include "app/ui/DocumentLayer.h"
 #include "app/ui/DuVozeApp.h"
+#include "common/ParkedThreads.h"
 #include "options/MeasurementStore.h"
 #include "outside/OutsideClasses.h"
 #include "platform/ui/QtMessageBoxPresenter.h"
@@ -65,6 +66,9 @@ int main(int argc, char** argv)
     // No player may step a document while the windows go.
     documents.StopAllPlayers();
     app.ExitInstance();
+    // Threads kept for the next conversion end now, their fonts with them,
+    // while the application those are made from is still there.
+    ParkedThreads::Shared().EndWaits();
     SetFileDocSettings(nullptr);
     SetAnnotationSettings(nullptr);
     SetMeasurementSettings(nullptr);

@@ -29,11 +29,12 @@ public:
 
     static constexpr std::chrono::milliseconds kLinger{10000};
 
-    // The process's own, which lives as long as the process.
+    // The process's own, which lives as long as the process; the program
+    // ends its waits before the application's objects go (EndWaits).
     static ParkedThreads& Shared();
 
     explicit ParkedThreads(std::chrono::milliseconds linger = kLinger);
-    // Its waiting threads end after their wait.
+    // Ends the waits as EndWaits does.
     ~ParkedThreads();
     ParkedThreads(const ParkedThreads&) = delete;
     ParkedThreads& operator=(const ParkedThreads&) = delete;
@@ -43,6 +44,12 @@ public:
     std::shared_ptr<Job> Run(std::function<void()> work);
     // Threads now waiting for work (for tests).
     int Waiting() const;
+    // The threads waiting end now, and those at work once their work is
+    // done; returns once every thread has ended, with what it kept for
+    // itself gone: before the objects that is made from go (a thread's
+    // fonts before the application). Work run later ends its thread at once.
+    // Not from a thread of this set.
+    void EndWaits();
 
 private:
     struct State;

@@ -1,3 +1,4 @@
+#include "common/ParkedThreads.h"
 #include "platform/ui/QtModalWaiter.h"
 #include "support/Environment.h"
 
@@ -18,5 +19,9 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     // Waits on this thread run the event loop, as in the program.
     ui::InstallQtModalWaiter();
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // As the program: threads kept for another conversion end, their fonts
+    // with them, before the application goes.
+    ParkedThreads::Shared().EndWaits();
+    return failed;
 }

@@ -1,7 +1,8 @@
 // Threads for work that comes back: a job runs once and its Wait returns
 // once it ended; a thread whose job ended serves the next job (what it kept
 // for itself is still there) and ends after its linger; jobs that come at
-// once run side by side.
+// once run side by side; the end of the waits leaves no thread behind, not
+// even what a thread kept for itself.
 
 #include "common/ParkedThreads.h"
 
@@ -101,6 +102,47 @@ TEST(ParkedThreads, JobsThatComeAtOnceRunSideBySide)
         EXPECT_EQ(ids.size(), static_cast<size_t>(kJobs));
         ASSERT_TRUE(Soon([&] { return threads.Waiting() == kJobs; }));
     }
+}
+
+// What a thread keeps for itself: its destructor runs as the thread ends.
+struct Kept {
+    std::atomic<int>* gone = nullptr;
+    ~Kept()
+    {
+        if (gone)
+            ++*gone;
+    }
+};
+thread_local Kept kept;
+
+TEST(ParkedThreads, TheEndOfTheWaitsReturnsOnceEveryThreadIsGoneWithWhatItKept)
+{
+    std::atomic<int> gone = 0;
+    ParkedThreads threads(1h);
+    constexpr int kJobs = 3;
+    std::latch started(kJobs);
+    std::vector<std::shared_ptr<ParkedThreads::Job>> jobs;
+    for (int k = 0; k < kJobs; ++k)
+        jobs.push_back(threads.Run([&] {
+            kept.gone = &gone;
+            started.arrive_and_wait();
+        }));
+    for (const auto& job : jobs)
+        job->Wait();
+    ASSERT_TRUE(Soon([&] { return threads.Waiting() == kJobs; }));
+    EXPECT_EQ(gone, 0);
+    threads.EndWaits();
+    EXPECT_EQ(threads.Waiting(), 0);
+    EXPECT_EQ(gone, kJobs);
+    // Work after that still runs, and its thread does not stay.
+    std::atomic<bool> ran = false;
+    threads.Run([&] {
+        kept.gone = &gone;
+        ran = true;
+    })->Wait();
+    EXPECT_TRUE(ran);
+    threads.EndWaits();
+    EXPECT_EQ(gone, kJobs + 1);
 }
 
 } // namespace

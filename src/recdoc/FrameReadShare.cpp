@@ -4,7 +4,7 @@
 #include "conversion/PoolMapping.h"
 
 FrameReadShare::FrameReadShare(size_t frames, std::optional<FrameRowsShape> known)
-    : pool_(std::make_shared<FramePool>(frames)), shape_(known)
+    : pool_(std::make_shared<FramePool>(frames)), drawn_(std::make_shared<FramePool>(frames)), shape_(known)
 {
     if (shape_)
         conversion::MapPoolFrames(*pool_, shape_->width, shape_->height, shape_->bits, kMappedBytes);
@@ -15,7 +15,10 @@ FrameReadShare::~FrameReadShare()
     // The pool holds a frame for every one a run kept in flight; giving their
     // memory back takes milliseconds that the end of the run would wait for.
     // Frames still held keep their pool's core and go with their last holder.
-    RunDetached([pool = std::move(pool_)]() mutable { pool.reset(); });
+    RunDetached([pool = std::move(pool_), drawn = std::move(drawn_)]() mutable {
+        pool.reset();
+        drawn.reset();
+    });
 }
 
 bool FrameReadShare::Seed(FrameRowsShape& rows, const std::function<bool()>& read)

@@ -38,6 +38,10 @@ public:
     FrameReadShare& operator=(const FrameReadShare&) = delete;
 
     const std::shared_ptr<FramePool>& Pool() const { return pool_; }
+    // The frames the superimposed items are drawn on: copies of the composed
+    // frames, of a shape of their own (a grey recording's frames are read
+    // at 8 bits and drawn on at 24), so a pool of their own.
+    const std::shared_ptr<FramePool>& DrawnPool() const { return drawn_; }
 
     // Gives a reader the shared shape. While none is known, `read` (which
     // reads the reader's first frame and leaves the shape it learned in
@@ -48,6 +52,7 @@ public:
 
 private:
     std::shared_ptr<FramePool> pool_;
+    std::shared_ptr<FramePool> drawn_;
     std::mutex mutex_;
     std::optional<FrameRowsShape> shape_;
 };

@@ -364,7 +364,7 @@ public:
             return frame;
         if (!items_)
             items_ = doc_.MakeSpiItems();
-        return doc_.DrawSuperimpose(doc_.RenderComposed(frame), position, true, superimpose_, share_->Pool().get(),
+        return doc_.DrawSuperimpose(doc_.RenderComposed(frame), position, true, superimpose_, share_->DrawnPool().get(),
                                     items_.get());
     }
 

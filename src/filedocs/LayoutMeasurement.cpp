@@ -220,6 +220,7 @@ void HandOverMeasurementBoxes(OverlayList& list, CBNLightDoc* leaving, CBNLightD
 void PublishMarks(const CBNLightDoc* doc, std::shared_ptr<const MeasureMarks> marks)
 {
     std::lock_guard lock(registryLock);
+    Prune();
     auto it = registry.find(doc);
     if (it != registry.end())
         it->second.marks = std::move(marks);
@@ -228,6 +229,8 @@ void PublishMarks(const CBNLightDoc* doc, std::shared_ptr<const MeasureMarks> ma
 std::shared_ptr<const MeasureMarks> PublishedMarks(const CBNLightDoc* doc)
 {
     std::lock_guard lock(registryLock);
+    // A document made where a closed one was must not show that one's marks.
+    Prune();
     auto it = registry.find(doc);
     return it != registry.end() ? it->second.marks : nullptr;
 }

@@ -1,8 +1,9 @@
 // A measurement over a layout pane: its annotation boxes where the layout
 // draws them, each beside its point (never piled at the pane's corner),
 // large enough for its text, on the side of the cell with room, a tracked
-// point's box with the point where the shown frame puts it; and the unit a
-// new measurement starts in.
+// point's box with the point where the shown frame puts it; the unit a
+// new measurement starts in; and the marks of a closed document, which no
+// document made at its address shows.
 
 #include "LayoutFixtures.h"
 
@@ -205,6 +206,22 @@ TEST(LayoutMeasurement, ANewMeasurementStartsInTheKeptUnit)
     DocMeasurement* measurement = MeasurementOf(doc.get(), true);
     ASSERT_NE(measurement, nullptr);
     EXPECT_EQ(measurement->points.GetUnit(), "cm");
+}
+
+// The marks are found by the document's address, which a document made
+// after a closed one may take: the closed one's marks (its axis cross over
+// the new one's first column) must not show on it.
+TEST(LayoutMeasurement, AClosedDocumentsMarksAreNotFoundAtItsAddress)
+{
+    auto doc = std::make_shared<PaneDoc>(1000, 0, 9, 320, 240);
+    const CBNLightDoc* address = doc.get();
+    DocMeasurement* measurement = MeasurementOf(doc.get(), true);
+    ASSERT_NE(measurement, nullptr);
+    PublishMarks(address, CopyMarks(measurement->points, measurement->analyses));
+    ASSERT_NE(PublishedMarks(address), nullptr);
+    doc.reset();
+    // Only the address is looked up: nothing of the closed document is read.
+    EXPECT_EQ(PublishedMarks(address), nullptr);
 }
 
 } // namespace

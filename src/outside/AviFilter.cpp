@@ -143,6 +143,9 @@ void AviFilter::StartReadAhead()
         ShapeReadAhead(std::thread::hardware_concurrency(), reader_->PaintBytes(), !reader_->Stored());
     readAhead_ = std::make_unique<FrameReadAhead>(std::move(factory), std::move(allocate),
                                                   static_cast<int32_t>(info_.dwLength), shape.depth, shape.workers);
+    // A step let go in the middle of a movie gives back the frames made
+    // ahead for it, as one held into its end does.
+    readAhead_->OnLetGo([pool = &pool_] { pool->ReleaseFree(); });
 }
 
 bool AviFilter::OpenFallback()
@@ -309,7 +312,7 @@ void AviFilter::ExpectHeldSteps(int32_t sample, int32_t step)
     for (int64_t n = int64_t{sample} + step; next.size() < kHeldStepsAhead && n >= 0 && n < end; n += step)
         next.push_back(static_cast<int32_t>(n));
     if (!next.empty()) {
-        readAhead_->Expect(next);
+        readAhead_->ExpectHeld(next, HeldStep::kLetGo);
         return;
     }
     // The step reached the movie's end: the frames made ahead for it, given

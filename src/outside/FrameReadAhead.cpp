@@ -154,9 +154,39 @@ void FrameReadAhead::Expect(std::span<const int32_t> positions)
     wake_.notify_all();
 }
 
+void FrameReadAhead::ExpectHeld(std::span<const int32_t> positions, std::chrono::milliseconds gap)
+{
+    Expect(positions);
+    std::lock_guard lock(mutex_);
+    if (!told_ || quit_)
+        return;
+    letGoAt_ = std::chrono::steady_clock::now() + gap;
+    // Idle workers wait for the gap from now on.
+    wake_.notify_all();
+}
+
+bool FrameReadAhead::LetGoDue() const
+{
+    return letGoAt_.has_value() && std::chrono::steady_clock::now() >= *letGoAt_;
+}
+
+void FrameReadAhead::EndHeldRun()
+{
+    letGoAt_.reset();
+    plan_.clear();
+    told_ = false;
+    stride_ = 0;
+    origin_ = lastTaken_;
+    // A frame still on a worker is of the run that ended and is not kept.
+    Restart(-1);
+}
+
 std::shared_ptr<const Bitmap> FrameReadAhead::Take(int32_t n)
 {
     std::unique_lock lock(mutex_);
+    // A request holds the step on, or ends it: either way its frames are no
+    // longer let go on their own.
+    letGoAt_.reset();
     // The frame handed over last, asked for again (a display made anew):
     // the caller reads it, and the run goes on as it was.
     if (taken_ && n == lastTaken_)
@@ -275,13 +305,31 @@ void FrameReadAhead::Run(const DecoderFactory& factory)
 {
     const Decoder decode = factory();
     std::unique_lock lock(mutex_);
+    // The frame the caller waits for is decoded first, whatever the run
+    // holds: frames held further on cannot keep it waiting.
+    const auto work = [&] {
+        return quit_ || WaitedFree() ||
+               (next_ >= 0 && decoding_.size() < active_ && ready_.size() + decoding_.size() < Depth());
+    };
     while (true) {
-        // The frame the caller waits for is decoded first, whatever the run
-        // holds: frames held further on cannot keep it waiting.
-        wake_.wait(lock, [&] {
-            return quit_ || WaitedFree() ||
-                   (next_ >= 0 && decoding_.size() < active_ && ready_.size() + decoding_.size() < Depth());
-        });
+        // While a held step's frames are told, an idle worker also watches
+        // for the step let go.
+        if (letGoAt_.has_value()) {
+            const auto at = *letGoAt_;
+            if (!wake_.wait_until(lock, at, work)) {
+                if (!LetGoDue())
+                    continue; // asked again meanwhile, or the gap moved on
+                EndHeldRun();
+                const LetGo letGo = letGo_;
+                lock.unlock();
+                if (letGo)
+                    letGo();
+                lock.lock();
+                continue;
+            }
+        } else {
+            wake_.wait(lock, work);
+        }
         if (quit_)
             return;
         const int32_t n = WaitedFree() ? waited_ : next_;

@@ -27,6 +27,11 @@
 // The workers start with the first run: a movie only looked at, a frame here
 // and there, never starts them.
 //
+// A caller holding a step down tells its frames as it goes (ExpectHeld);
+// when it asks for none within the gap it gave, it let the step go: what
+// was decoded ahead for it is dropped, and the caller hears of it on a
+// worker (OnLetGo), to give the frames' memory back.
+//
 // Frames are decoded into bitmaps the caller's allocator gives (a pool's),
 // and a frame taken is handed over as it is, not copied: from then on the
 // read-ahead never touches it, and the bitmap goes back to its pool when
@@ -35,6 +40,7 @@
 #include "formats/Bitmap.h"
 
 #include <condition_variable>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -42,8 +48,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace outside {
@@ -59,6 +67,9 @@ public:
     // A bitmap of the frames' size that nobody else holds, for a worker to
     // decode into; null when there is none. Called on the workers.
     using Allocator = std::function<std::shared_ptr<Bitmap>()>;
+    // Called on a worker, without the read-ahead's lock, once the frames of
+    // a step let go were dropped.
+    using LetGo = std::function<void()>;
 
     // The largest step followed; a longer jump is a seek, not a run.
     static constexpr int32_t kMaxStride = 1024;
@@ -78,6 +89,13 @@ public:
     // unless they go one way on from the last request, each within
     // kMaxStride of the one before.
     void Expect(std::span<const int32_t> positions);
+    // The same, for a step held down: unless the caller asks again within
+    // `gap` of the frame it took last, the run ends there, with what was
+    // decoded for it, and the LetGo callback is called.
+    void ExpectHeld(std::span<const int32_t> positions, std::chrono::milliseconds gap);
+    // What is called when a held step's frames were dropped; set before the
+    // first request.
+    void OnLetGo(LetGo letGo) { letGo_ = std::move(letGo); }
     // The frame a player keeping time shows for its request of n, without
     // waiting for a decode to begin: n when it is held or on a worker, or
     // when no frame past the one taken last is held; else the frame held
@@ -122,9 +140,15 @@ private:
     void Aim(int64_t from);
     // Drops the frames decoded ahead that the run has passed by n.
     void DropBefore(int32_t n);
+    // Whether the held step's gap passed with no request. Under the lock.
+    bool LetGoDue() const;
+    // Ends the run of a step let go: nothing is held or decoded ahead until
+    // the next request. Under the lock.
+    void EndHeldRun();
 
     const DecoderFactory factory_;
     const Allocator allocate_;
+    LetGo letGo_;
     const size_t workerCount_;
     const int32_t end_;
     const size_t depth_;
@@ -149,6 +173,9 @@ private:
     // Workers the run keeps busy, 1 .. workerCount_.
     size_t active_ = 1;
     uint64_t generation_ = 0; // bumped when the run in order breaks
+    // While a held step's frames are told: when its gap passes with no
+    // request.
+    std::optional<std::chrono::steady_clock::time_point> letGoAt_;
     bool quit_ = false;
     std::vector<std::thread> workers_;
 };

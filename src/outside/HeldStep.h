@@ -18,6 +18,9 @@ public:
     // key's auto-repeat (a few hundredths); shorter than a user's pauses
     // between steps taken one by one.
     static constexpr std::chrono::milliseconds kRepeatGap{150};
+    // A step not asked for again this long after its frame was handed over
+    // was let go: what was made ahead for it goes back.
+    static constexpr std::chrono::milliseconds kLetGo{500};
 
     // A request of frame `n` at `asked`: the step it holds, 0 for none.
     int32_t Asked(int32_t n, Clock::time_point asked);

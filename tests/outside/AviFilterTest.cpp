@@ -1,4 +1,5 @@
 #include "outside/AviFilterDispatch.h"
+#include "outside/HeldStep.h"
 #include "outside/OutsideClasses.h"
 
 #include "SampleRecordings.h"
@@ -702,6 +703,9 @@ struct HeldCase {
     Source source = Source::Jpeg;
     int32_t width = 37;
     int32_t height = 21;
+    // Where the user lets go for longer than a held step lasts (its frames
+    // made ahead go back), and then holds on: -1 for nowhere.
+    int pauseAfter = -1;
 };
 
 class AviFilterHeldTest : public testing::TestWithParam<HeldCase> {};
@@ -718,12 +722,15 @@ TEST_P(AviFilterHeldTest, FramesOfAHeldStepAreTheFramesAskedFor)
     held.PaintFrames(c.paint);
     held.driver.SetProperty(outside::kAviFilterFollowsHeldSteps, VT_I4, int32_t{1});
     std::vector<std::pair<int32_t, std::shared_ptr<const Bitmap>>> kept;
-    for (const int32_t n : c.frames) {
+    for (size_t i = 0; i < c.frames.size(); ++i) {
+        const int32_t n = c.frames[i];
         std::shared_ptr<const Bitmap> frame = held.Handed(n);
         ASSERT_NE(frame, nullptr) << n;
         EXPECT_EQ(frame->bitCount(), c.paint ? 32 : 24) << n;
         EXPECT_TRUE(HoldsRows(*frame, single.Rows(n))) << "frame " << n;
         kept.emplace_back(n, std::move(frame));
+        if (static_cast<int>(i) == c.pauseAfter)
+            std::this_thread::sleep_for(outside::HeldStep::kLetGo + std::chrono::milliseconds(200));
     }
     for (const auto& [n, frame] : kept)
         EXPECT_TRUE(HoldsRows(*frame, single.Rows(n))) << "frame " << n << " held";
@@ -764,7 +771,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // Held into the movie's end or its start, where the frames
                     // made ahead go back, then held on from there.
                     HeldCase{"to the end and back again", true, Joined({Steps(0, 1, 24), Steps(22, -1, 8)})},
-                    HeldCase{"to the start, a jump and on", false, Joined({Steps(10, -1, 11), Steps(12, 1, 6)})}),
+                    HeldCase{"to the start, a jump and on", false, Joined({Steps(10, -1, 11), Steps(12, 1, 6)})},
+                    // Let go in the middle of the movie, then held on.
+                    HeldCase{"let go midway and held on", true, Steps(2, 1, 16), Source::Jpeg, 45, 203, 7},
+                    HeldCase{"let go midway and held back", false, Joined({Steps(2, 1, 8), Steps(8, -1, 6)}),
+                             Source::Jpeg, 37, 21, 7}),
     [](const testing::TestParamInfo<HeldCase>& info) { return testing_support::CaseName(info.param.name); });
 
 // While a user holds a step, the workers make frames ahead of it as a

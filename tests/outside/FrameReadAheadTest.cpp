@@ -371,6 +371,66 @@ TEST(FrameReadAhead, ACallerPastAllItToldHasItsNextFrameMadeAhead)
     EXPECT_LE(decoders.pool.InUse(), 1u) << "one worker's frame";
 }
 
+// A step held down and let go in the middle of a movie: once no request
+// came within the gap it told, the frames made ahead for it are dropped and
+// the caller hears of it, so it can give their memory back; a step asked
+// for again within the gap keeps them. Either way the steps after it get
+// their own frames.
+struct LetGoCase {
+    const char* name;
+    std::chrono::milliseconds gap;
+    bool letGo;
+};
+
+class FrameReadAheadLetGoTest : public testing::TestWithParam<LetGoCase> {};
+
+TEST_P(FrameReadAheadLetGoTest, AHeldStepLetGoGivesItsFramesBack)
+{
+    const LetGoCase& c = GetParam();
+    CountingDecoders decoders;
+    std::atomic<int> letGo{0};
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 100, 4, 2);
+    ahead.OnLetGo([&] { ++letGo; });
+    const auto expectAsked = [&](int32_t n) {
+        const std::shared_ptr<const Bitmap> frame = ahead.Take(n);
+        EXPECT_TRUE(frame == nullptr || FrameNumber(*frame) == n) << "frame " << n;
+    };
+    // Held with a gap no step here reaches, then told with the case's.
+    for (int32_t n = 10; n <= 20; ++n) {
+        expectAsked(n);
+        if (n > 10)
+            ahead.ExpectHeld(std::vector<int32_t>{n + 1, n + 2, n + 3}, std::chrono::seconds(60));
+    }
+    EXPECT_EQ(Taken(ahead, 21), 21) << "made ahead for the held step";
+    ahead.ExpectHeld(std::vector<int32_t>{22, 23, 24}, c.gap);
+    if (c.letGo) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (letGo == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // A frame on a worker as the step was let go is dropped as it ends.
+        while (decoders.pool.InUse() != 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(letGo, 1) << "heard of once";
+        EXPECT_EQ(decoders.pool.InUse(), 0u) << "nothing kept for the step let go";
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(decoders.pool.InUse(), 0u) << "and nothing made ahead afterwards";
+    } else {
+        EXPECT_EQ(letGo, 0);
+    }
+    // Stepping on, a jump, and held again: the frames asked for.
+    for (const int32_t n : {22, 23, 24, 60, 59})
+        expectAsked(n);
+    for (int32_t n = 30; n < 36; ++n) {
+        expectAsked(n);
+        ahead.ExpectHeld(std::vector<int32_t>{n + 1, n + 2}, c.gap);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, FrameReadAheadLetGoTest,
+                         testing::Values(LetGoCase{"let go", std::chrono::milliseconds(20), true},
+                                         LetGoCase{"held on", std::chrono::seconds(60), false}),
+                         [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
 // The frames a run dropped (a jump, the end of the read-ahead) go back to
 // their pool instead of staying with the read-ahead.
 TEST_P(FrameReadAheadTest, DroppedFramesGoBackToThePool)

@@ -1,40 +1,28 @@
 #include "recdoc/KeptReadShare.h"
 
-#include "common/RunDetached.h"
-
+#include <system_error>
+#include <thread>
 #include <utility>
 
-KeptReadShare::KeptReadShare(std::chrono::milliseconds hold) : hold_(hold) {}
+KeptReadShare::KeptReadShare(std::chrono::milliseconds hold) { state_->hold = hold; }
 
 KeptReadShare::~KeptReadShare() { Drop(); }
 
 std::shared_ptr<FrameReadShare> KeptReadShare::Take()
 {
-    uint64_t stamp = 0;
-    std::shared_ptr<FrameReadShare> share;
-    {
-        const std::lock_guard lock(state_->mutex);
-        if (!state_->share)
-            return nullptr;
-        share = state_->share;
-        stamp = ++state_->stamp;
-    }
-    state_->changed.notify_all();
-    ArmRelease(stamp);
-    return share;
+    const std::lock_guard lock(state_->mutex);
+    if (!state_->share)
+        return nullptr;
+    ArmRelease();
+    return state_->share;
 }
 
 void KeptReadShare::Keep(std::shared_ptr<FrameReadShare> share)
 {
-    std::shared_ptr<FrameReadShare> older;
-    uint64_t stamp = 0;
-    {
-        const std::lock_guard lock(state_->mutex);
-        older = std::exchange(state_->share, std::move(share));
-        stamp = ++state_->stamp;
-    }
-    state_->changed.notify_all();
-    ArmRelease(stamp);
+    std::shared_ptr<FrameReadShare> older; // its pool goes after the lock
+    const std::lock_guard lock(state_->mutex);
+    older = std::exchange(state_->share, std::move(share));
+    ArmRelease();
 }
 
 void KeptReadShare::Drop()
@@ -43,30 +31,44 @@ void KeptReadShare::Drop()
     {
         const std::lock_guard lock(state_->mutex);
         dropped = std::move(state_->share);
-        ++state_->stamp;
     }
+    // The waiting thread ends with nothing kept.
     state_->changed.notify_all();
 }
 
-void KeptReadShare::ArmRelease(uint64_t stamp)
+void KeptReadShare::ArmRelease()
 {
-    RunDetached([weak = std::weak_ptr<State>(state_), stamp, hold = hold_] {
-        const std::shared_ptr<State> state = weak.lock();
-        if (!state)
-            return;
-        std::shared_ptr<FrameReadShare> released;
+    state_->releaseAt = std::chrono::steady_clock::now() + state_->hold;
+    if (state_->waiting || !state_->share)
+        return;
+    try {
+        std::thread([state = state_] { WaitToRelease(state); }).detach();
+        state_->waiting = true;
+    } catch (const std::system_error&) {
+        // No thread to give it back: it goes when dropped or replaced.
+    }
+}
+
+void KeptReadShare::WaitToRelease(const std::shared_ptr<State>& state)
+{
+    std::shared_ptr<FrameReadShare> released;
+    {
         std::unique_lock lock(state->mutex);
-        for (;;) {
-            if (state->changed.wait_for(lock, hold, [&] { return state->stamp != stamp; }))
-                return; // taken, kept anew or dropped: a later wait holds it
-            // Still read by a run: held on for the hold after it.
-            if (state->share && state->share.use_count() > 1)
+        while (state->share) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now < state->releaseAt) {
+                // A later Take or Keep moves the time on; a Drop wakes it.
+                state->changed.wait_until(lock, state->releaseAt);
                 continue;
+            }
+            // Still read by a run: held on for the hold after it.
+            if (state->share.use_count() > 1) {
+                state->releaseAt = now + state->hold;
+                continue;
+            }
             released = std::move(state->share);
-            ++state->stamp;
-            break;
         }
-        lock.unlock();
-        released.reset(); // its pool goes back on a thread of its own
-    });
+        state->waiting = false;
+    }
+    released.reset(); // its pool goes back on this thread, without the lock
 }

@@ -38,12 +38,15 @@ private:
         std::mutex mutex;
         std::condition_variable changed;
         std::shared_ptr<FrameReadShare> share;
-        uint64_t stamp = 0; // counts every Take, Keep and Drop
+        // When the share goes back, unless a run still reads it.
+        std::chrono::steady_clock::time_point releaseAt{};
+        bool waiting = false; // whether a thread waits for releaseAt
+        std::chrono::milliseconds hold{kHold};
     };
-    // Starts the wait that gives the share back after the hold; one waits
-    // at a time, the older one ends at the next stamp.
-    void ArmRelease(uint64_t stamp);
+    // The hold starts again; a thread waits to give the share back after it
+    // unless one waits already. Under the state's lock.
+    void ArmRelease();
+    static void WaitToRelease(const std::shared_ptr<State>& state);
 
     const std::shared_ptr<State> state_ = std::make_shared<State>();
-    const std::chrono::milliseconds hold_;
 };

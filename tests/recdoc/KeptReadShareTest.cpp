@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -79,6 +81,30 @@ TEST(KeptReadShare, DroppedOrItsKeeperGoneTheShareGoesAtOnce)
         kept.reset();
         EXPECT_TRUE(watch.expired());
     }
+}
+
+size_t ThreadsOfProcess()
+{
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                             std::filesystem::directory_iterator{}));
+}
+
+// A run's readers each take the share as they open: one thread waits to
+// give it back, however many took it, and it ends with the share.
+TEST(KeptReadShare, ManyTakesHaveOneThreadWaitToGiveTheShareBack)
+{
+    const size_t before = ThreadsOfProcess();
+    {
+        KeptReadShare kept(1h);
+        const auto share = NewShare();
+        kept.Keep(share);
+        for (int reader = 0; reader < 32; ++reader)
+            EXPECT_EQ(kept.Take(), share);
+        EXPECT_LE(ThreadsOfProcess(), before + 1);
+    }
+    for (auto waited = 0ms; waited < 5s && ThreadsOfProcess() > before; waited += 5ms)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_LE(ThreadsOfProcess(), before) << "the waiting thread ended with its keeper";
 }
 
 TEST(KeptReadShare, ANewShareReplacesTheOld)

@@ -11,6 +11,8 @@
 // Counters: stepped_frames and played_frames (held at the end of each),
 // stepped_peak_frames and played_peak_frames (the most held at any moment
 // of each), peak_frames (the larger of the two); the aim is at most 5.
+// BM_FramesOfAStepLetGoMidway steps through half the movie and stops there:
+// stepping_frames just after, let_go_frames once the document lay idle.
 // Beside it, BM_FramesPerShownDocument/N opens N of the movie, each in a
 // view of its own in one window, as the program's child windows share its
 // main one, and gives per document the growth of the process's resident
@@ -24,6 +26,7 @@
 #include "docview/BNLightPlayThread.h"
 #include "docview/ui/BNLightView.h"
 #include "filedocs/AviDoc.h"
+#include "outside/HeldStep.h"
 #include "outside/OutsideClasses.h"
 
 #include "BenchPlayback.h"
@@ -202,6 +205,45 @@ void BM_FramesOfAShownDocument(benchmark::State& state)
     state.counters["peak_frames"] = std::max(steppedPeak, playedPeak);
 }
 
+// A step held down through the first half of the movie and let go there:
+// the blocks held just after the last step (the shown frame, its view's
+// copy and what was made ahead) and once the document lay idle for longer
+// than a held step lasts, when those made ahead went back.
+void BM_FramesOfAStepLetGoMidway(benchmark::State& state)
+{
+    const ShownDocuments setup;
+    const std::string& path = bench::MoviePath<kFrames>();
+    double stepping = 0;
+    double letGo = 0;
+    for (auto _ : state) {
+        const size_t before = heldBytes.load();
+        CAviDoc doc;
+        if (!doc.OnOpenDocument(path)) {
+            state.SkipWithError("the movie did not open");
+            break;
+        }
+        Frame frame;
+        CBNLightView view(&doc, &frame);
+        view.resize(1100, 1100);
+        view.show();
+        view.OnInitialUpdate();
+        QCoreApplication::processEvents();
+        for (int n = 0; n < kFrames / 2; ++n) {
+            doc.SetCurFrame(BlockFrame(0, n));
+            QCoreApplication::processEvents();
+        }
+        stepping = static_cast<double>(heldBytes.load() - before) / kFrameBytes;
+        const auto idle = std::chrono::steady_clock::now() + outside::HeldStep::kLetGo + std::chrono::milliseconds(300);
+        while (std::chrono::steady_clock::now() < idle)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        letGo = static_cast<double>(heldBytes.load() - before) / kFrameBytes;
+        doc.StopPlayer();
+        doc.OnCloseDocument();
+    }
+    state.counters["stepping_frames"] = stepping;
+    state.counters["let_go_frames"] = letGo;
+}
+
 // Opens `count` of the movie, each in a view of its own in `window`, paints
 // the first frames and steps each document through its frames; `opened`
 // and `stepped` are called at those two points, the documents still open.
@@ -282,6 +324,7 @@ void BM_FramesPerShownDocument(benchmark::State& state)
 }
 
 BENCHMARK(BM_FramesOfAShownDocument)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FramesOfAStepLetGoMidway)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_FramesPerShownDocument)->ArgName("documents")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

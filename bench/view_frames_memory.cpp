@@ -152,6 +152,39 @@ struct ShownDocuments {
     BNLightPlayerFactory players{clock};
 };
 
+// The movie open in a document shown by the program's view, its first frame
+// painted; stepped as the user-interface thread does.
+struct ShownMovie {
+    CAviDoc doc;
+    Frame frame;
+    std::unique_ptr<CBNLightView> view;
+
+    bool Open(const std::string& path)
+    {
+        if (!doc.OnOpenDocument(path))
+            return false;
+        view = std::make_unique<CBNLightView>(&doc, &frame);
+        view->resize(1100, 1100);
+        view->show();
+        view->OnInitialUpdate();
+        QCoreApplication::processEvents();
+        return true;
+    }
+    void StepThrough(int count)
+    {
+        for (int n = 0; n < count; ++n) {
+            doc.SetCurFrame(BlockFrame(0, n));
+            QCoreApplication::processEvents();
+        }
+    }
+    void Close()
+    {
+        view.reset();
+        doc.StopPlayer();
+        doc.OnCloseDocument();
+    }
+};
+
 void BM_FramesOfAShownDocument(benchmark::State& state)
 {
     const ShownDocuments setup;
@@ -164,21 +197,13 @@ void BM_FramesOfAShownDocument(benchmark::State& state)
         const size_t before = heldBytes.load();
         peakBytes.store(before);
         {
-            CAviDoc doc;
-            if (!doc.OnOpenDocument(path)) {
+            ShownMovie shown;
+            if (!shown.Open(path)) {
                 state.SkipWithError("the movie did not open");
                 break;
             }
-            Frame frame;
-            CBNLightView view(&doc, &frame);
-            view.resize(1100, 1100);
-            view.show();
-            view.OnInitialUpdate();
-            QCoreApplication::processEvents();
-            for (int n = 0; n < kFrames; ++n) {
-                doc.SetCurFrame(BlockFrame(0, n));
-                QCoreApplication::processEvents();
-            }
+            CAviDoc& doc = shown.doc;
+            shown.StepThrough(kFrames);
             stepped = static_cast<double>(heldBytes.load() - before) / kFrameBytes;
             steppedPeak = static_cast<double>(peakBytes.load() - before) / kFrameBytes;
             peakBytes.store(heldBytes.load());
@@ -194,8 +219,7 @@ void BM_FramesOfAShownDocument(benchmark::State& state)
             QCoreApplication::processEvents();
             played = static_cast<double>(heldBytes.load() - before) / kFrameBytes;
             playedPeak = static_cast<double>(peakBytes.load() - before) / kFrameBytes;
-            doc.StopPlayer();
-            doc.OnCloseDocument();
+            shown.Close();
         }
     }
     state.counters["stepped_frames"] = stepped;
@@ -217,28 +241,18 @@ void BM_FramesOfAStepLetGoMidway(benchmark::State& state)
     double letGo = 0;
     for (auto _ : state) {
         const size_t before = heldBytes.load();
-        CAviDoc doc;
-        if (!doc.OnOpenDocument(path)) {
+        ShownMovie shown;
+        if (!shown.Open(path)) {
             state.SkipWithError("the movie did not open");
             break;
         }
-        Frame frame;
-        CBNLightView view(&doc, &frame);
-        view.resize(1100, 1100);
-        view.show();
-        view.OnInitialUpdate();
-        QCoreApplication::processEvents();
-        for (int n = 0; n < kFrames / 2; ++n) {
-            doc.SetCurFrame(BlockFrame(0, n));
-            QCoreApplication::processEvents();
-        }
+        shown.StepThrough(kFrames / 2);
         stepping = static_cast<double>(heldBytes.load() - before) / kFrameBytes;
         const auto idle = std::chrono::steady_clock::now() + outside::HeldStep::kLetGo + std::chrono::milliseconds(300);
         while (std::chrono::steady_clock::now() < idle)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         letGo = static_cast<double>(heldBytes.load() - before) / kFrameBytes;
-        doc.StopPlayer();
-        doc.OnCloseDocument();
+        shown.Close();
     }
     state.counters["stepping_frames"] = stepping;
     state.counters["let_go_frames"] = letGo;

@@ -39,8 +39,8 @@
 
 #include "formats/Bitmap.h"
 
-#include <condition_variable>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -78,7 +78,8 @@ bool SpiImage::Load(const std::string& path, bool showError, AppSettings& settin
     // once instead of holding the user-interface thread.
     std::vector<uint8_t> bytes;
     QImage trial;
-    if (win::ReadRegularFile(path, bytes) && JpegScansWithinLimit(bytes.data(), bytes.size()))
+    if (win::ReadBoundedFile(path, bytes, kMaxSpiImageFileBytes, "superimposed picture") &&
+        JpegScansWithinLimit(bytes.data(), bytes.size()))
         trial.loadFromData(bytes.data(), static_cast<int>(std::min<size_t>(bytes.size(), INT_MAX)));
     if (trial.isNull()) {
         if (showError)

@@ -30,11 +30,16 @@ Bitmap ToBitmap24(const QImage& image);
 // A path whose last three characters are "bmp", "BMP", "jpg" or "JPG".
 bool IsSpiImageFileName(const std::string& path);
 
+// Qt's reader allocates no picture past 256 MB, so no file of a picture it
+// can show is larger.
+inline constexpr uint64_t kMaxSpiImageFileBytes = uint64_t{256} << 20;
+
 class SpiImage {
 public:
     // Loads the file; on success the image and both overlays are replaced.
     // A file that cannot be read changes nothing and, with `showError`,
-    // tells the user (string 258). True when the image loaded.
+    // tells the user (string 258); one past kMaxSpiImageFileBytes is refused
+    // unread. True when the image loaded.
     bool Load(const std::string& path, bool showError, AppSettings& settings);
     bool IsLoaded() const { return !image_.isNull(); }
     const QImage& Image() const { return image_; }

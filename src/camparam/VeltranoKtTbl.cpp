@@ -85,7 +85,7 @@ bool CVeltranoKtTbl::Load(const std::string& path)
     const std::string file = path.empty() ? GetDefaultPath() : path;
     // A FIFO or device given the table's name is refused, not waited on.
     std::string bytes;
-    if (!win::ReadRegularFile(file, bytes))
+    if (!win::ReadBoundedFile(file, bytes, kMaxKtTblFileBytes, "camera table"))
         return false;
     Parse(bytes);
     return true;

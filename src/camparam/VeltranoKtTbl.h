@@ -14,6 +14,10 @@
 #include <string_view>
 #include <vector>
 
+// A table holds a line per camera model: a few kilobytes. A file past this is
+// not a table and is not read.
+inline constexpr uint64_t kMaxKtTblFileBytes = uint64_t{4} << 20;
+
 class CVeltranoKtTbl : public std::vector<CVeltranoKttblParam> {
 public:
     CVeltranoKtTbl() = default;
@@ -27,7 +31,8 @@ public:
     // one; false, with LastError() saying why, when it could not be written
     // (the old file then stays as it was). An empty path means GetDefaultPath().
     virtual bool Save(const std::string& path);
-    // False when the file cannot be opened or read. An empty path means GetDefaultPath().
+    // False when the file cannot be opened or read, or is larger than
+    // kMaxKtTblFileBytes. An empty path means GetDefaultPath().
     virtual bool Load(const std::string& path);
 
     // Replaces the table by the lines of a file's text.

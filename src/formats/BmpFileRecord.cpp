@@ -1,7 +1,7 @@
 #include "formats/BmpFileRecord.h"
 
 #include "formats/ByteOrder.h"
-#include "foundation/FileHelpers.h"
+#include "platform/win/RegularFile.h"
 
 namespace {
 constexpr size_t FileHeaderSize = 14;
@@ -10,7 +10,7 @@ constexpr size_t FileHeaderSize = 14;
 bool BmpFileRecord::Read(const std::string& path)
 {
     std::vector<uint8_t> data;
-    return ReadRegularFile(path, data) && Parse(data.data(), data.size());
+    return win::ReadBoundedFile(path, data, kMaxBmpFileBytes, "picture") && Parse(data.data(), data.size());
 }
 
 bool BmpFileRecord::Parse(const uint8_t* data, size_t size)

@@ -10,11 +10,15 @@
 #include <string>
 #include <vector>
 
+// The largest file whose pixels a Bitmap holds: both headers at their
+// longest, a full colour table and INT32_MAX pixel bytes.
+inline constexpr uint64_t kMaxBmpFileBytes = 14 + 124 + 256 * 4 + uint64_t{INT32_MAX};
+
 class BmpFileRecord {
 public:
     // False when the file cannot be read, lacks the "BM" signature or a full
     // information header, or states a pixel offset outside the file or
-    // inside the headers.
+    // inside the headers. A file past kMaxBmpFileBytes is refused unread.
     bool Read(const std::string& path);
     // Parses a whole file image in memory, with the same checks.
     bool Parse(const uint8_t* data, size_t size);

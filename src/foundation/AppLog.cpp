@@ -7,7 +7,7 @@
 #include "platform/win/RegularFile.h"
 
 #include <filesystem>
-#include <fstream>
+#include <cerrno>
 #include <mutex>
 
 namespace {
@@ -61,21 +61,18 @@ bool CAppLog::AppendTextFile(const std::string& path)
     if (!enabled_ || !IsExistingFile(path))
         return false;
     // Only settings and version files are copied in; one past the settings
-    // bound would fill the log with what is not settings.
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error)
-        return false;
-    if (size > win::kMaxProfileFileBytes) {
-        WriteLine(win::FileTooLargeText(path, win::kMaxProfileFileBytes, "settings file"));
+    // bound would fill the log with what is not settings. One read, bounded
+    // by its size before and while it reads, so a file that grows between a
+    // check and the copy is still refused.
+    std::string bytes;
+    if (!win::ReadRegularFile(path, bytes, win::kMaxProfileFileBytes)) {
+        if (errno == EFBIG)
+            WriteLine(win::FileTooLargeText(path, win::kMaxProfileFileBytes, "settings file"));
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
     std::scoped_lock guard(lock_);
     if (!is_open())
         return false;
-    *this << in.rdbuf();
+    write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return good();
 }

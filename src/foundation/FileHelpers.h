@@ -65,7 +65,7 @@ bool GetFileSystemName(const std::string& path, std::string& name);
 // Every line of the file followed by "\n" (a CR before a line feed is
 // dropped; text that is not UTF-8 is read as CP932). False when the file
 // cannot be opened or read, or (errno EFBIG) when it holds more than maxBytes.
-bool ReadTextFile(const std::string& path, std::string& text, uint64_t maxBytes = win::kNoByteLimit);
+bool ReadTextFile(const std::string& path, std::string& text, uint64_t maxBytes);
 // Writes the text with each "\n" stored as CR LF, through a temporary file
 // renamed over any existing one. False when it cannot be written.
 bool WriteTextFile(const std::string& path, const std::string& text);

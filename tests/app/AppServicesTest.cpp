@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QImage>
 
@@ -81,9 +82,14 @@ TEST(SpiImageTest, AFileThatDoesNotReadChangesNothing)
     // A FIFO without a writer must fail at once, not hold the caller.
     const auto fifo = dir / "fifo.bmp";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A picture past the bound (a valid one, then a sparse run of NULs) is
+    // refused before a byte of it is read.
+    const auto large = dir / "large.bmp";
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(QString::fromStdString(large.string()), "BMP"));
+    ASSERT_EQ(::truncate(large.c_str(), static_cast<off_t>(kMaxSpiImageFileBytes + 1)), 0);
     // A JPEG of thousands of scans is refused before Qt's reader spends seconds on it.
-    for (const auto& broken :
-         {dir.write("broken.bmp", "BM not a picture"), fifo, dir.write("many.jpg", testing_support::ManyScanJpeg())}) {
+    for (const auto& broken : {dir.write("broken.bmp", "BM not a picture"), fifo,
+                               dir.write("many.jpg", testing_support::ManyScanJpeg()), large}) {
         SCOPED_TRACE(broken.string());
         AppSettings settings;
         SpiImage image;

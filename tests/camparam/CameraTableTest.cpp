@@ -4,10 +4,15 @@
 
 #include "camparam/KtTblNames.h"
 #include "camparam/VeltranoKtTbl.h"
+#include "platform/win/DebugOutput.h"
+#include "platform/win/RegularFile.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <filesystem>
 
@@ -41,6 +46,35 @@ TEST(CameraTable, WhatIsNotARegularFileFailsAtOnce)
     }
     CVeltranoKtTbl table;
     EXPECT_TRUE(table.Load(CopyFixture(dir, "VELTRANO.tbl")));
+}
+
+// A table past its bound (the fixture, then a sparse run of NULs) is refused
+// before it is read, and the debug output names the file and the bound; the
+// bound itself loads the fixture's entries.
+TEST(CameraTable, AFilePastTheBoundIsRefusedUnread)
+{
+    TempDir dir;
+    struct Case {
+        const char* name;
+        uint64_t size;
+        bool read;
+    };
+    const Case cases[] = {{"sparse 2 GiB", uint64_t{2} << 30, false},
+                          {"one byte over", kMaxKtTblFileBytes + 1, false},
+                          {"at the bound", kMaxKtTblFileBytes, true}};
+    for (const Case& c : cases) {
+        const std::string path = CopyFixture(dir, "VELTRANO.tbl");
+        ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(c.size)), 0) << c.name;
+        std::vector<std::string> traced;
+        win::InstallDebugSink([&traced](const std::string& text) { traced.push_back(text); });
+        CVeltranoKtTbl table;
+        const bool loaded = table.Load(path);
+        win::RemoveDebugSink();
+        EXPECT_EQ(loaded, c.read) << c.name;
+        EXPECT_EQ(table.empty(), !c.read) << c.name;
+        const std::string named = win::FileTooLargeText(path, kMaxKtTblFileBytes, "camera table");
+        EXPECT_EQ(std::count(traced.begin(), traced.end(), named), c.read ? 0 : 1) << c.name;
+    }
 }
 
 TEST(CameraTable, FixtureLoadsEntriesAndKeepsOtherLinesAtTheirPlace)

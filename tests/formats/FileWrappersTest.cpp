@@ -1,11 +1,16 @@
 #include "formats/AviInput.h"
 #include "formats/BmpFileRecord.h"
 #include "formats/obrFile.h"
+#include "platform/win/DebugOutput.h"
+#include "platform/win/RegularFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <filesystem>
@@ -100,6 +105,49 @@ TEST(RecordingReaders, RefuseFilesThatAreNotRegular)
         EXPECT_FALSE(c.opens("/dev/zero")) << c.name;
     }
     EXPECT_EQ(AviFileInput(fifo).OpenError(), EINVAL);
+}
+
+// A BMP larger than any whose pixels a bitmap holds (a valid 2 x 2 file, then
+// a sparse run of NULs) is refused before it is read, with the file and the
+// bound in the debug output; the file as written reads.
+TEST(RecordingReaders, BmpFilesPastThePixelBoundAreRefusedUnread)
+{
+    TempDir dir;
+    std::string bmp(14 + 40 + 16, '\0');
+    const auto put = [&bmp](size_t at, uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            bmp[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put(2, static_cast<uint32_t>(bmp.size()), 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, 2, 4);
+    put(22, 2, 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    struct Case {
+        const char* name;
+        uint64_t size; // 0: as written
+        bool read;
+    };
+    const Case cases[] = {{"as written", 0, true},
+                          {"sparse 3 GiB", uint64_t{3} << 30, false},
+                          {"one byte over", kMaxBmpFileBytes + 1, false}};
+    for (const Case& c : cases) {
+        const std::string path = dir.write(std::string(c.name) + ".bmp", bmp).string();
+        if (c.size != 0)
+            ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(c.size)), 0) << c.name;
+        std::vector<std::string> traced;
+        win::InstallDebugSink([&traced](const std::string& text) { traced.push_back(text); });
+        BmpFileRecord record;
+        const bool read = record.Read(path);
+        win::RemoveDebugSink();
+        EXPECT_EQ(read, c.read) << c.name;
+        const std::string named = win::FileTooLargeText(path, kMaxBmpFileBytes, "picture");
+        EXPECT_EQ(std::count(traced.begin(), traced.end(), named), c.read ? 0 : 1) << c.name;
+    }
 }
 
 TEST(obrFile, FailuresThrowTheirSideException)

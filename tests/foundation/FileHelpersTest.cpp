@@ -112,19 +112,19 @@ TEST(FileHelpersTest, TextFilesRoundTripWithCrLf)
     ASSERT_TRUE(WriteTextFile(path, "{\"a\":1}\nline 2\n"));
     EXPECT_EQ(TempDir::read(path), "{\"a\":1}\r\nline 2\r\n");
     std::string text = "stale";
-    ASSERT_TRUE(ReadTextFile(path, text));
+    ASSERT_TRUE(ReadTextFile(path, text, 1 << 20));
     EXPECT_EQ(text, "{\"a\":1}\nline 2\n");
 
     dir.write("last.txt", "no break at end");
-    ASSERT_TRUE(ReadTextFile((dir / "last.txt").string(), text));
+    ASSERT_TRUE(ReadTextFile((dir / "last.txt").string(), text, 1 << 20));
     EXPECT_EQ(text, "no break at end\n");
 
     dir.write("sjis.txt", "\x93\xfa\x96\x7b\n"); // "Japan" in CP932
-    ASSERT_TRUE(ReadTextFile((dir / "sjis.txt").string(), text));
+    ASSERT_TRUE(ReadTextFile((dir / "sjis.txt").string(), text, 1 << 20));
     EXPECT_EQ(text, "\xE6\x97\xA5\xE6\x9C\xAC\n");
 
     text = "unchanged";
-    EXPECT_FALSE(ReadTextFile((dir / "missing.txt").string(), text));
+    EXPECT_FALSE(ReadTextFile((dir / "missing.txt").string(), text, 1 << 20));
     EXPECT_EQ(text, "unchanged");
     const std::string underFile = dir.write("plain", "x").string() + "/t.txt";
     EXPECT_FALSE(WriteTextFile(underFile, "x"));
@@ -163,14 +163,14 @@ TEST(FileHelpersTest, OnlyRegularFilesOpenForReading)
             EXPECT_EQ(errno, c.error) << c.name;
         }
         std::vector<uint8_t> bytes;
-        EXPECT_EQ(ReadRegularFile(c.path, bytes), c.error == 0) << c.name;
+        EXPECT_EQ(ReadRegularFile(c.path, bytes, 1 << 20), c.error == 0) << c.name;
     }
     // Probing a FIFO gives an answer at once, for reading and for writing.
     std::string message;
     (void)TryOpenFile(fifo, FileOpen::modeRead, message);
     EXPECT_NE(TryOpenFile(fifo, FileOpen::modeWrite, message), fileErrorNone); // no reader at its other end
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(ReadRegularFile((dir / "frame.bmp").string(), bytes));
+    ASSERT_TRUE(ReadRegularFile((dir / "frame.bmp").string(), bytes, 1 << 20));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "BM..");
 }
 

@@ -68,7 +68,8 @@ mode_t newFileMode()
 {
     std::string status;
     mode_t mask = 022;
-    if (ReadRegularFile("/proc/self/status", status)) {
+    // The kernel's status text is a few kilobytes.
+    if (ReadRegularFile("/proc/self/status", status, 64 * 1024)) {
         const size_t at = status.find("Umask:");
         if (at != std::string::npos)
             mask = static_cast<mode_t>(std::strtoul(status.c_str() + at + 6, nullptr, 8));

@@ -50,7 +50,7 @@ RegistryParseResult loadFileLocked(RegistryState& s, const std::filesystem::path
     s.loaded = true;
     // A FIFO or device given the file's name is refused, not waited on.
     std::string bytes;
-    if (!ReadRegularFile(file.string(), bytes))
+    if (!ReadBoundedFile(file.string(), bytes, kMaxRegistryFileBytes, "registry file"))
         return {};
     return s.store.parse(bytes, ProgramFolder().string());
 }

@@ -76,9 +76,13 @@ LONG RegEnumValue(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* res
 // the program folder.
 std::filesystem::path RegistryFilePath();
 
+// The registry file holds the program's few hundred values; one past this
+// bound is not read.
+inline constexpr uint64_t kMaxRegistryFileBytes = uint64_t{4} << 20;
+
 // Replaces the loaded registry with the file's (or the text's) content.
-// Malformed lines are skipped and reported; a missing file leaves the
-// registry empty with opened == false.
+// Malformed lines are skipped and reported; a missing file, or one larger
+// than kMaxRegistryFileBytes, leaves the registry empty with opened == false.
 RegistryParseResult LoadRegistryFile(const std::filesystem::path& file);
 RegistryParseResult LoadRegistryText(std::string_view text);
 // Reloads from RegistryFilePath().

@@ -245,7 +245,7 @@ TEST(RegularFileOnly, FifoFolderOrDeviceFailsAtOnce)
     for (const Case& c : cases) {
         std::string bytes;
         errno = 0;
-        const bool read = ReadRegularFile(c.path, bytes);
+        const bool read = ReadRegularFile(c.path, bytes, 1 << 20);
         EXPECT_EQ(read, c.error == 0) << c.name;
         if (!read) {
             EXPECT_EQ(errno, c.error) << c.name;
@@ -271,7 +271,7 @@ TEST(RegularFileOnly, AByteLimitRefusesLargerFiles)
         uint64_t limit;
         int error; // 0: read whole
     };
-    const Case cases[] = {{"no limit", file, kNoByteLimit, 0},
+    const Case cases[] = {{"far under the limit", file, uint64_t{1} << 40, 0},
                           {"at the limit", file, 10, 0},
                           {"one byte over", file, 9, EFBIG},
                           {"limit of nothing", file, 0, EFBIG},
@@ -327,4 +327,39 @@ TEST(SizeBound, SettingsFilesPastTheBoundAreRefusedUnread)
         // The two reads name it once; the refused write names it again.
         EXPECT_EQ(std::count(traced.begin(), traced.end(), named), 2) << c.name;
     }
+}
+
+// A registry file past its bound (the valid start of one, then a sparse run
+// of NULs) is refused before a byte is read: the registry stays empty, and
+// the debug output names the file and the bound. The bound itself is read.
+TEST(SizeBound, RegistryFilesPastTheBoundAreRefusedUnread)
+{
+    TempDir dir;
+    struct Case {
+        const char* name;
+        uint64_t size;
+        bool read;
+    };
+    const Case cases[] = {{"sparse 2 GiB", uint64_t{2} << 30, false},
+                          {"one byte over", kMaxRegistryFileBytes + 1, false},
+                          {"at the bound", kMaxRegistryFileBytes, true}};
+    for (const Case& c : cases) {
+        const std::string path =
+            dir.write(std::string(c.name) + ".reg", "Windows Registry Editor Version 5.00\n[HKEY_LOCAL_MACHINE\\Big]\n")
+                .string();
+        ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(c.size)), 0) << c.name;
+        std::vector<std::string> traced;
+        InstallDebugSink([&traced](const std::string& text) { traced.push_back(text); });
+        const RegistryParseResult r = LoadRegistryFile(path);
+        RemoveDebugSink();
+        HKEY key = nullptr;
+        const LONG opened = RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Big", 0, KEY_READ, &key);
+        if (opened == ERROR_SUCCESS)
+            RegCloseKey(key);
+        EXPECT_EQ(r.opened, c.read) << c.name;
+        EXPECT_EQ(opened, c.read ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND) << c.name;
+        const std::string named = FileTooLargeText(path, kMaxRegistryFileBytes, "registry file");
+        EXPECT_EQ(std::count(traced.begin(), traced.end(), named), c.read ? 0 : 1) << c.name;
+    }
+    LoadRegistryText("Windows Registry Editor Version 5.00\n");
 }

@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QString>
 
@@ -39,6 +40,21 @@ bool IsOwnLayout(const TiffFile& tiff)
         return false;
     const uint32_t photometric = tiff.GetValue(TiffFile::PhotometricInterpretation);
     return photometric <= 2 || photometric == TiffFile::Missing || tiff.IsYCbCr();
+}
+
+// The orientation value behind the transformation Qt's TIFF reader reports.
+uint32_t TiffOrientation(QImageIOHandler::Transformations transformation)
+{
+    switch (transformation.toInt()) {
+    case QImageIOHandler::TransformationMirror: return 2;
+    case QImageIOHandler::TransformationRotate180: return 3;
+    case QImageIOHandler::TransformationFlip: return 4;
+    case QImageIOHandler::TransformationFlipAndRotate90: return 5;
+    case QImageIOHandler::TransformationRotate90: return 6;
+    case QImageIOHandler::TransformationMirrorAndRotate90: return 7;
+    case QImageIOHandler::TransformationRotate270: return 8;
+    default: return 1;
+    }
 }
 
 bool Missing(const std::string& path, uint32_t& error)
@@ -71,7 +87,14 @@ std::shared_ptr<const Bitmap> ReadImageWithQt(const std::string& path)
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
+    // A picture is shown as our own readers show it, whichever reader took
+    // it: a TIFF flipped and mirrored by its orientation, never turned, and
+    // a JPEG's orientation not applied, so a sequence's frames keep the one
+    // size their files state.
+    reader.setAutoTransform(false);
+    // Asked before the read: once the picture is read the device is at its
+    // end and the format can no longer be told.
+    const bool tiff = reader.format() == "tiff";
     const QImage read = reader.read();
     if (read.isNull())
         return nullptr;
@@ -82,6 +105,8 @@ std::shared_ptr<const Bitmap> ReadImageWithQt(const std::string& path)
     const size_t rowBytes = static_cast<size_t>(image.width()) * 3;
     for (int y = 0; y < image.height(); ++y)
         std::memcpy(bitmap.row(y), image.constScanLine(y), rowBytes);
+    if (tiff)
+        TiffFile::OrientImage(bitmap, TiffOrientation(reader.transformation()));
     return Shared(std::move(bitmap));
 }
 

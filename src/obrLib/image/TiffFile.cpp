@@ -661,6 +661,26 @@ bool TiffFile::Save(const std::string& path)
     return file.Commit();
 }
 
+namespace {
+
+bool BottomUpOrientation(uint32_t orientation) { return orientation == 4 || orientation == 3 || orientation == 7; }
+bool MirroredOrientation(uint32_t orientation)
+{
+    return orientation == 2 || orientation == 3 || orientation == 6 || orientation == 7;
+}
+
+void MirrorRows(Bitmap& bitmap)
+{
+    const int32_t pixel = bitmap.bitCount() / 8;
+    for (int32_t y = 0; y < bitmap.height(); ++y) {
+        uint8_t* row = bitmap.row(y);
+        for (int32_t l = 0, r = bitmap.width() - 1; l < r; ++l, --r)
+            std::swap_ranges(row + l * pixel, row + (l + 1) * pixel, row + r * pixel);
+    }
+}
+
+} // namespace
+
 Bitmap TiffFile::GetImage() const
 {
     const uint32_t width = GetImageWidth();
@@ -675,21 +695,37 @@ Bitmap TiffFile::GetImage() const
     if (bits != 8 && bits != 24)
         return Bitmap();
     const uint32_t orientation = GetValue(Orientation);
-    const bool bottomUp = orientation == 4 || orientation == 3 || orientation == 7;
-    const bool mirrored = orientation == 2 || orientation == 3 || orientation == 6 || orientation == 7;
     const auto rows = static_cast<int32_t>(height);
-    BmpImgObject image(static_cast<int32_t>(width), bottomUp ? rows : -rows, static_cast<int16_t>(bits / 8),
-                       static_cast<int16_t>(bits), pixels_.data(), pixels_.size());
+    // The bitmap is made bottom-up where the orientation asks for it, which
+    // costs nothing; only the mirror is a pass of its own.
+    BmpImgObject image(static_cast<int32_t>(width), BottomUpOrientation(orientation) ? rows : -rows,
+                       static_cast<int16_t>(bits / 8), static_cast<int16_t>(bits), pixels_.data(), pixels_.size());
     Bitmap bitmap = image.CreateBitmap();
-    if (mirrored && !bitmap.isNull()) {
-        const int32_t pixel = bitmap.bitCount() / 8;
+    if (bitmap.isNull())
+        return bitmap;
+    if (MirroredOrientation(orientation))
+        MirrorRows(bitmap);
+    if (bits == 8 && GetValue(PhotometricInterpretation) == 0) {
         for (int32_t y = 0; y < bitmap.height(); ++y) {
             uint8_t* row = bitmap.row(y);
-            for (int32_t l = 0, r = bitmap.width() - 1; l < r; ++l, --r)
-                std::swap_ranges(row + l * pixel, row + (l + 1) * pixel, row + r * pixel);
+            for (int32_t x = 0; x < bitmap.width(); ++x)
+                row[x] = static_cast<uint8_t>(255 - row[x]);
         }
     }
     return bitmap;
+}
+
+void TiffFile::OrientImage(Bitmap& bitmap, uint32_t orientation)
+{
+    if (bitmap.isNull())
+        return;
+    if (BottomUpOrientation(orientation)) {
+        const size_t rowBytes = static_cast<size_t>(bitmap.stride());
+        for (int32_t top = 0, bottom = bitmap.height() - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(bitmap.row(top), bitmap.row(top) + rowBytes, bitmap.row(bottom));
+    }
+    if (MirroredOrientation(orientation))
+        MirrorRows(bitmap);
 }
 
 void TiffFile::Dump(std::ostream& out) const

@@ -154,8 +154,14 @@ public:
     // false when the directory and values do not fit.
     bool MakeHeaderBlock(std::vector<uint8_t>& block) const;
 
-    // The image as a bitmap (8 or 24 bits, or YCbCr); null when it cannot be shown.
+    // The image as a bitmap (8 or 24 bits, or YCbCr); null when it cannot be
+    // shown. Grey samples stored white-is-zero come out black-is-zero, as
+    // every bitmap holds them; the orientation is applied as OrientImage does.
     Bitmap GetImage() const;
+    // Flips and mirrors a top-down picture as a file of this orientation value
+    // is shown: 4 bottom-up, 2 and 6 mirrored, 3 and 7 both; no value turns a
+    // picture, so it keeps the size the file states.
+    static void OrientImage(Bitmap& bitmap, uint32_t orientation);
 
     uint32_t GetBitsPerSample() const;
     uint64_t GetImageDataSize() const;

@@ -341,7 +341,12 @@ int32_t decodeAt(const uint8_t* data, size_t length, uint8_t* out, size_t outSiz
         win::OutputDebugString("JPEG picture larger than its buffer\n");
         return JpegBufferTooSmall;
     }
-    const auto fieldOf = [&](int i) { return fields == 2 && (streams[i].data[10] & 2) != 0 ? 1 : 0; };
+    // The first stream's number says which rows it fills; the second fills
+    // the other field's whatever number it carries: two streams of one
+    // number would both write the same rows (at once, on two threads) and
+    // leave the others as the buffer held them.
+    const int firstField = fields == 2 && (streams[0].data[10] & 2) != 0 ? 1 : 0;
+    const auto fieldOf = [&](int i) { return i == 0 ? firstField : 1 - firstField; };
     if (shared && fields == 2) {
         // The fields are pictures of their own, each on its thread.
         std::atomic<int32_t> codes[2] = {0, 0};

@@ -67,6 +67,18 @@ Difference compare(const std::vector<uint8_t>& expected, const std::vector<uint8
     return d;
 }
 
+// Writes `number` into the APP0 of a two-field frame's second stream.
+void SetSecondFieldNumber(std::vector<uint8_t>& jpeg, uint8_t number)
+{
+    for (size_t i = 2; i + 11 <= jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xD8 && jpeg[i + 2] == 0xFF && jpeg[i + 3] == 0xE0) {
+            jpeg[i + 10] = number;
+            return;
+        }
+    }
+    ADD_FAILURE() << "no second stream";
+}
+
 std::vector<uint8_t> decode(const std::vector<uint8_t>& jpeg, int32_t* result = nullptr)
 {
     JpegHeader header;
@@ -140,15 +152,21 @@ TEST(JpegCodec, TwoFieldFrameReadsBackInOrderOrExchanged)
 {
     const int32_t width = 40, height = 32;
     const auto frame = makeFrame(width, height, true);
+    // A second stream that carries the first's number (0: as written) still
+    // fills the other field's rows: no row keeps what the buffer held.
     struct Case {
         int32_t orderFlag;
         uint8_t firstField;
         bool exchanged;
+        uint8_t secondField = 0;
     };
-    for (const Case c : {Case {0, 1, false}, Case {1, 2, true}, Case {7, 2, true}}) {
+    for (const Case c : {Case {0, 1, false}, Case {1, 2, true}, Case {7, 2, true}, Case {0, 1, false, 1},
+                         Case {1, 2, true, 2}}) {
         std::vector<uint8_t> jpeg;
         ASSERT_EQ(CompressJpegFields(frame.data(), width, height, jpeg, 90, JpegDctAccurate, c.orderFlag), 0);
         EXPECT_EQ(jpeg[10], c.firstField);
+        if (c.secondField != 0)
+            SetSecondFieldNumber(jpeg, c.secondField);
         JpegHeader header;
         ASSERT_EQ(ReadJpegHeader(jpeg.data(), jpeg.size(), header), 0);
         EXPECT_EQ(header.fields, 2);
@@ -157,8 +175,8 @@ TEST(JpegCodec, TwoFieldFrameReadsBackInOrderOrExchanged)
         const Difference d = compare(frame, out, width, height, [&](int32_t r) {
             return c.exchanged ? (r % 2 == 0 ? r + 1 : r - 1) : r;
         });
-        EXPECT_LT(d.mean, 2.0) << "order " << c.orderFlag;
-        EXPECT_LE(d.max, 16) << "order " << c.orderFlag;
+        EXPECT_LT(d.mean, 2.0) << "order " << c.orderFlag << ", second number " << int(c.secondField);
+        EXPECT_LE(d.max, 16) << "order " << c.orderFlag << ", second number " << int(c.secondField);
     }
 }
 
@@ -310,6 +328,8 @@ TEST(JpegCodec, SharedDecodeGivesTheOneThreadDecodeByteForByte)
     };
     std::vector<uint8_t> fields;
     ASSERT_EQ(CompressJpegFields(noisy(90, 300).data(), 90, 300, fields, 85, JpegDctAccurate, 1), 0);
+    std::vector<uint8_t> oneNumber = fields;
+    SetSecondFieldNumber(oneNumber, oneNumber[10]);
     const auto tall = ours(96, 256);
     std::vector<uint8_t> damaged = tall;
     for (size_t i = damaged.size() * 3 / 4; i < damaged.size() * 3 / 4 + 40; ++i)
@@ -325,6 +345,7 @@ TEST(JpegCodec, SharedDecodeGivesTheOneThreadDecodeByteForByte)
         {"one picture just tall enough", ours(40, 64)},
         {"small", ours(33, 20)},
         {"two fields", fields},
+        {"two fields of one number", oneNumber},
         {"grey", library({JCS_GRAYSCALE, 1, 70, 190})},
         {"colour of the library's with restart markers", library({JCS_RGB, 3, 77, 180, 90, 3})},
         {"progressive", library({JCS_RGB, 3, 50, 150, 75, 0, true})},

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -141,7 +142,8 @@ TEST_F(SettingsStoreTest, ACutRecordKeepsItsDefaultsIsReportedAndTheFileIsKept)
 }
 
 // The damaged file's copy replaces whatever stands under the copy's name (a
-// link to another file of the user's too) and never writes through it.
+// link to another file of the user's too) and never writes through it; it
+// has the permissions of the file it copies, so a private file stays private.
 TEST_F(SettingsStoreTest, TheDamagedCopyWritesNoFileButItsOwn)
 {
     const std::string text = "[OPTION]\nCOMMON={\"DefaultImageFolder\":\"/img\"\n";
@@ -149,15 +151,24 @@ TEST_F(SettingsStoreTest, TheDamagedCopyWritesNoFileButItsOwn)
     struct Case {
         const char* name;
         std::function<void(const std::string&)> before; // what lies under the copy's name
+        mode_t mode = 0644;                              // the settings file's
     };
     const Case cases[] = {
         {"nothing", [](const std::string&) {}},
         {"a link to another file", [&](const std::string& copy) { std::filesystem::create_symlink(victim, copy); }},
         {"a dangling link", [&](const std::string& copy) { std::filesystem::create_symlink(dir / "none", copy); }},
         {"an older copy", [&](const std::string& copy) { dir.write("VARIR.ini.damaged", "older"); (void)copy; }},
+        {"a private settings file", [](const std::string&) {}, 0600},
+        {"a private file over an older open copy",
+         [&](const std::string& copy) {
+             dir.write("VARIR.ini.damaged", "older");
+             ::chmod(copy.c_str(), 0666);
+         },
+         0600},
     };
     for (const Case& c : cases) {
         const std::string path = Ini(text);
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0) << c.name;
         const std::string copy = path + ".damaged";
         std::filesystem::remove(copy);
         c.before(copy);
@@ -168,6 +179,9 @@ TEST_F(SettingsStoreTest, TheDamagedCopyWritesNoFileButItsOwn)
         EXPECT_EQ(TempDir::read(copy), text) << c.name;
         EXPECT_EQ(TempDir::read(victim), "keep me") << c.name;
         EXPECT_FALSE(std::filesystem::exists(dir / "none")) << c.name;
+        struct stat st {};
+        ASSERT_EQ(::stat(copy.c_str(), &st), 0) << c.name;
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
     }
 }
 

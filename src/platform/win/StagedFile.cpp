@@ -146,9 +146,9 @@ void StagedFile::Discard()
     temp_.clear();
 }
 
-bool WriteFileReplacing(const std::string& path, std::string_view bytes)
+bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::optional<mode_t> mode)
 {
-    StagedFile file(path);
+    StagedFile file(path, mode);
     return file.Write(bytes.data(), bytes.size()) && file.Commit(StagedFile::Durability::SyncThenRename);
 }
 

@@ -68,7 +68,8 @@ private:
     bool failed_ = false;
 };
 
-// The whole file at once through a StagedFile, synced before the rename.
-bool WriteFileReplacing(const std::string& path, std::string_view bytes);
+// The whole file at once through a StagedFile, synced before the rename, with
+// the permission bits `mode` (without: as a newly created file).
+bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::optional<mode_t> mode = std::nullopt);
 
 } // namespace win

@@ -1,0 +1,34 @@
+// Decodes arbitrary bytes on one thread and on two (the shared decode a
+// held step uses) into buffers of the same start, in every row order, and
+// stops on any difference in the result or in a single byte: the two must be
+// the same decode, for damaged and hostile frames too.
+
+#include "formats/JpegCodec.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    JpegHeader header;
+    if (ReadJpegHeader(data, size, header) != 0)
+        return 0;
+    const size_t bound = size_t(4) << 20;
+    for (const JpegRows order : {JpegRows::BottomUp, JpegRows::TopDown, JpegRows::TopDownPaint}) {
+        const size_t bytes = order == JpegRows::TopDownPaint
+                                 ? JpegStride(header.width, 4) * static_cast<size_t>(std::max(header.height, 0))
+                                 : header.imageSize();
+        if (bytes == 0 || bytes > bound)
+            return 0;
+        std::vector<uint8_t> one(bytes, 0xA5);
+        std::vector<uint8_t> two(bytes, 0xA5);
+        const int32_t alone = DecodeJpegToBuffer(data, size, one.data(), one.size(), JpegDctFast, order);
+        const int32_t shared = DecodeJpegShared(data, size, two.data(), two.size(), JpegDctFast, order);
+        if (alone != shared || one != two)
+            std::abort();
+    }
+    return 0;
+}

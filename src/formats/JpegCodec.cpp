@@ -355,11 +355,16 @@ int32_t decodeAt(const uint8_t* data, size_t length, uint8_t* out, size_t outSiz
     }
     if (shared && dec[0].sequential() && dec[0].info().output_height >= kLeastSharedRows)
         return decodeShared(dec[0], streams[0], dct, paint, out, stride, order);
+    // Each field is decoded even when the other failed, as on two threads:
+    // a frame decodes alike however many threads decode it, and the first
+    // field's code is the one reported.
+    int32_t first = 0;
     for (int i = 0; i < fields; ++i) {
-        if (const int code = dec[i].decode(out, stride, fields, fieldOf(i), order); code != 0)
-            return code;
+        const int code = dec[i].decode(out, stride, fields, fieldOf(i), order);
+        if (first == 0)
+            first = code;
     }
-    return 0;
+    return first;
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -65,6 +67,15 @@ Difference compare(const std::vector<uint8_t>& expected, const std::vector<uint8
     }
     d.mean = sum / (static_cast<double>(width) * height * 3);
     return d;
+}
+
+// A two-field frame whose first stream stops with an error after its rows
+// began (found by fuzzing), kept under tests/data.
+std::vector<uint8_t> TwoFieldsFirstFailing()
+{
+    const std::string bytes =
+        TempDir::read(std::filesystem::path(std::getenv("VARIR_TEST_DATA")) / "formats" / "two_fields_first_fails.jpg");
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 // Writes `number` into the APP0 of a two-field frame's second stream.
@@ -346,6 +357,9 @@ TEST(JpegCodec, SharedDecodeGivesTheOneThreadDecodeByteForByte)
         {"small", ours(33, 20)},
         {"two fields", fields},
         {"two fields of one number", oneNumber},
+        // The first field fails part of the way, the second decodes: the
+        // second is decoded on one thread too.
+        {"two fields, the first failing", TwoFieldsFirstFailing()},
         {"grey", library({JCS_GRAYSCALE, 1, 70, 190})},
         {"colour of the library's with restart markers", library({JCS_RGB, 3, 77, 180, 90, 3})},
         {"progressive", library({JCS_RGB, 3, 50, 150, 75, 0, true})},

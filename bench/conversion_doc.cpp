@@ -227,7 +227,7 @@ void BM_TvrsReadAndEncodeAlone(benchmark::State& state)
     for (auto _ : state) {
         TvrsConversionSource source(doc, doc.GetStartFrame(), doc.GetEndFrame(), "Motion JPEG");
         const bool done = EachFrameOnThreads(n, [&] {
-            return [&, reader = source.OpenReader(), error = std::string()](int32_t f) mutable {
+            return [&, reader = source.OpenReader(1), error = std::string()](int32_t f) mutable {
                 const auto frame = reader->Read(BlockFrame(start.block, start.frame + f));
                 return frame && writer.Encode(*frame, f, f, error);
             };

@@ -3,11 +3,11 @@
 #include "app/ui/AppVideoExportSettings.h"
 #include "app/ui/DocumentLayer.h"
 #include "app/ui/DuVozeApp.h"
-#include "common/ParkedThreads.h"
 #include "options/MeasurementStore.h"
 #include "outside/OutsideClasses.h"
 #include "platform/ui/QtMessageBoxPresenter.h"
 #include "platform/ui/QtModalWaiter.h"
+#include "platform/win/Executor.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -66,9 +66,10 @@ int main(int argc, char** argv)
     // No player may step a document while the windows go.
     documents.StopAllPlayers();
     app.ExitInstance();
-    // Threads kept for the next conversion end now, their fonts with them,
-    // while the application those are made from is still there.
-    ParkedThreads::Shared().EndWaits();
+    // The background threads end now (those kept for the next conversion
+    // with their fonts), while the application those are made from is
+    // still there.
+    win::Executor::Shared().Shutdown();
     SetFileDocSettings(nullptr);
     SetAnnotationSettings(nullptr);
     SetMeasurementSettings(nullptr);

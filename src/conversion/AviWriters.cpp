@@ -1,6 +1,5 @@
 #include "conversion/AviWriters.h"
 
-#include "common/RunDetached.h"
 #include "conversion/OutputTypes.h"
 #include "conversion/SequenceWriters.h"
 #include "formats/AVI2.h"
@@ -11,6 +10,7 @@
 #include "formats/JpegEncoder.h"
 #include "foundation/Dib.h"
 #include "foundation/HexText.h"
+#include "platform/win/Executor.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -50,7 +50,7 @@ AviStreamInfo VideoStreamInfo(const AviWriterSettings& s, uint32_t handler, uint
 // within the rename unless something else holds it. Freeing a large movie
 // (its cached pages, its blocks, with their discards on some file systems)
 // takes tens of milliseconds that the end of a run need not wait for, so a
-// reference taken before the rename is dropped on a thread of its own. The
+// reference taken before the rename is dropped on the executor. The
 // reference is a path descriptor: it opens no device and never blocks.
 class ReplacedFileRelease {
 public:
@@ -60,7 +60,7 @@ public:
     ~ReplacedFileRelease()
     {
         if (fd_ >= 0)
-            RunDetached([fd = fd_] { ::close(fd); });
+            win::Executor::Shared().RunOrCall([fd = fd_] { ::close(fd); });
     }
 
 private:

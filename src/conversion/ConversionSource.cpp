@@ -15,6 +15,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<FrameReader> ConversionSource::OpenReader() const { return std::make_unique<SourceReader>(*this); }
+std::unique_ptr<FrameReader> ConversionSource::OpenReader(unsigned /*readers*/) const { return std::make_unique<SourceReader>(*this); }
 
 } // namespace conversion

@@ -46,8 +46,9 @@ public:
     virtual std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position) const = 0;
     // A reader of the same frames for one worker; each worker of a run opens
     // its own, so sources with reader state of their own read side by side.
-    // By default it reads through ReadFrame.
-    virtual std::unique_ptr<FrameReader> OpenReader() const;
+    // `readers`: how many the run opens, for what they share. By default it
+    // reads through ReadFrame.
+    virtual std::unique_ptr<FrameReader> OpenReader(unsigned readers) const;
 
     virtual std::string GetFilePath() const = 0;
     // The recording's property text that heads the information file.

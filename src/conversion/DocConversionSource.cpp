@@ -35,6 +35,9 @@ std::shared_ptr<const Bitmap> DocConversionSource::ReadFrame(const BlockFrame& p
     return doc_.ReadFrame(position, display_);
 }
 
-std::unique_ptr<FrameReader> DocConversionSource::OpenReader() const { return doc_.OpenFrameReader(display_); }
+std::unique_ptr<FrameReader> DocConversionSource::OpenReader(unsigned readers) const
+{
+    return doc_.OpenFrameReader(display_, readers);
+}
 
 } // namespace conversion

@@ -34,7 +34,7 @@ public:
     int32_t GetTrigFrame(int16_t blockIndex) const override;
     std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position) const override;
     // The document's own reader for a worker (CBNLightDoc::OpenFrameReader).
-    std::unique_ptr<FrameReader> OpenReader() const override;
+    std::unique_ptr<FrameReader> OpenReader(unsigned readers) const override;
     std::string GetFilePath() const override { return path_; }
     std::string GetInfoText() const override { return info_; }
     std::vector<std::string> GetSourceFilePaths() const override { return files_; }

@@ -4,24 +4,32 @@
 #include "conversion/PoolMapping.h"
 #include "conversion/SequenceWriters.h"
 
-#include "common/ParkedThreads.h"
+#include <algorithm>
+#include <system_error>
 
 namespace conversion {
 
 FramePipeline::FramePipeline(const ConversionSource& source, ConvExBase& composite, const FrameWriter& writer,
-                             unsigned threads, size_t inFlight, const std::atomic<bool>& cancelled)
-    : source_(source), composite_(composite), writer_(writer), cancelled_(cancelled), widened_(inFlight + threads)
+                             unsigned threads, size_t inFlight, const std::atomic<bool>& cancelled,
+                             win::Executor& executor)
+    : source_(source), composite_(composite), writer_(writer), cancelled_(cancelled), readers_(std::max(1u, threads)), widened_(inFlight + threads)
 {
-    // Threads that stay a while after the run: what each builds up for
-    // itself (the fonts of the superimposed texts) serves the next run.
-    try {
-        workers_.reserve(threads);
-        for (unsigned i = 1; i < threads; ++i)
-            workers_.push_back(ParkedThreads::Shared().Run([this] { Work(); }));
-    } catch (...) {
-        // Those started must be done with this pipeline before it goes.
-        StopWorkers();
-        throw;
+    // The executor's threads stay a while after the run: what each builds
+    // up for itself (the fonts of the superimposed texts) serves the next.
+    for (unsigned i = 1; i < threads; ++i) {
+        {
+            const std::lock_guard lock(mutex_);
+            ++working_;
+        }
+        if (const std::error_code error = executor.Run([this] { Work(); })) {
+            {
+                const std::lock_guard lock(mutex_);
+                --working_;
+            }
+            // Those started must be done with this pipeline before it goes.
+            StopWorkers();
+            throw std::system_error(error, "a conversion worker could not be started");
+        }
     }
 }
 
@@ -35,8 +43,8 @@ void FramePipeline::StopWorkers()
         ++generation_;
     }
     jobReady_.notify_all();
-    for (const auto& worker : workers_)
-        worker->Wait();
+    std::unique_lock lock(mutex_);
+    workerEnded_.wait(lock, [&] { return working_ == 0; });
 }
 
 void FramePipeline::Submit(const Entry& entry)
@@ -90,9 +98,15 @@ void FramePipeline::Work()
     for (;;) {
         jobReady_.wait(lock, [&] { return quit_ || !reads_.empty() || !encodes_.empty(); });
         if (quit_)
-            return;
+            break;
         RunOne(lock, reader);
     }
+    // The reader reads through the source, which goes with the pipeline.
+    lock.unlock();
+    reader.reset();
+    lock.lock();
+    --working_;
+    workerEnded_.notify_all();
 }
 
 void FramePipeline::JobQueued()
@@ -143,7 +157,7 @@ void FramePipeline::Read(Job& job, std::unique_ptr<FrameReader>& reader)
 {
     try {
         if (!reader)
-            reader = source_.OpenReader();
+            reader = source_.OpenReader(readers_);
         const std::shared_ptr<const Bitmap> read = reader->Read(job.entry.position);
         if (read && !read->isNull() && read->bitCount() != 24)
             std::call_once(widenedMapped_, [&] {

@@ -17,7 +17,7 @@
 #include "conversion/FrameComposite.h"
 #include "conversion/FrameWriter.h"
 
-#include "common/ParkedThreads.h"
+#include "platform/win/Executor.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -57,10 +57,12 @@ public:
     };
 
     // `threads` counts the thread that takes the results: threads - 1
-    // workers are started. `inFlight`: the most frames submitted and not
-    // yet taken, for which frames widened to 24 bits are kept for reuse.
+    // workers run on the executor. `inFlight`: the most frames submitted and
+    // not yet taken, for which frames widened to 24 bits are kept for reuse.
+    // Throws std::system_error when a worker cannot be started.
     FramePipeline(const ConversionSource& source, ConvExBase& composite, const FrameWriter& writer,
-                  unsigned threads, size_t inFlight, const std::atomic<bool>& cancelled);
+                  unsigned threads, size_t inFlight, const std::atomic<bool>& cancelled,
+                  win::Executor& executor = win::Executor::Shared());
     ~FramePipeline();
     FramePipeline(const FramePipeline&) = delete;
     FramePipeline& operator=(const FramePipeline&) = delete;
@@ -106,6 +108,7 @@ private:
     ConvExBase& composite_;
     const FrameWriter& writer_;
     const std::atomic<bool>& cancelled_;
+    const unsigned readers_; // one per thread
     // Fresh memory for every widened frame costs page faults that stall
     // every thread of the process. Its frames are mapped at the first frame
     // to widen, while the other workers wait (conversion::MapPoolFrames).
@@ -126,7 +129,8 @@ private:
     int32_t nextFrameIndex_ = 0;
     bool takerWaiting_ = false;
     bool quit_ = false;
-    std::vector<std::shared_ptr<ParkedThreads::Job>> workers_;
+    int working_ = 0; // workers whose loop has not returned
+    std::condition_variable workerEnded_;
     std::unique_ptr<FrameReader> takerReader_; // the taking thread's own
 };
 

@@ -364,8 +364,9 @@ public:
     virtual std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position, bool display);
     // A reader of the frames as ReadFrame gives them, for one thread. The
     // kind gives it reader state of its own where it can; else it reads
-    // through ReadFrame.
-    virtual std::unique_ptr<FrameReader> OpenFrameReader(bool display);
+    // through ReadFrame. `readers`: how many its caller opens side by side,
+    // for what they share.
+    virtual std::unique_ptr<FrameReader> OpenFrameReader(bool display, unsigned readers);
     // The shown picture with its position, time and number; never null.
     ShownPicturePtr GetShownPicture() const;
     // `shown` in 24 bits, for a reader that takes every picture so (a

@@ -296,7 +296,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<FrameReader> CBNLightDoc::OpenFrameReader(bool display)
+std::unique_ptr<FrameReader> CBNLightDoc::OpenFrameReader(bool display, unsigned /*readers*/)
 {
     return std::make_unique<SharedFrameReader>(*this, display);
 }

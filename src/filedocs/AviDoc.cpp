@@ -260,10 +260,10 @@ SBILIST* CAviDoc::GetBlockListPtr()
     return &blockListCopy;
 }
 
-std::unique_ptr<FrameReader> CAviDoc::OpenFrameReader(bool display)
+std::unique_ptr<FrameReader> CAviDoc::OpenFrameReader(bool display, unsigned readers)
 {
     if (!ownDecoding_ || !frames.IsOpen())
-        return CFileCtrlDoc::OpenFrameReader(display);
+        return CFileCtrlDoc::OpenFrameReader(display, readers);
     return std::make_unique<FileReader>(*this, display);
 }
 

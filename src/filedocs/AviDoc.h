@@ -45,7 +45,7 @@ public:
     // A reader decoding from its own open of the file into its own bitmaps,
     // past the filter and its read-ahead; through ReadFrame where the
     // filter decodes with FFmpeg.
-    std::unique_ptr<FrameReader> OpenFrameReader(bool display) override;
+    std::unique_ptr<FrameReader> OpenFrameReader(bool display, unsigned readers) override;
     // The filter's read-ahead decodes the player's next frames.
     void ExpectNextSteps(const std::vector<int>& stepsAfter) override;
     // The step to a frame the filter's read-ahead has made, when the step's

@@ -117,7 +117,7 @@ private:
 class DocFrames : public TrackFrameSource {
 public:
     explicit DocFrames(std::shared_ptr<CBNLightDoc> doc)
-        : doc_(std::move(doc)), first_(doc_->GetFirstFrame()), reader_(doc_->OpenFrameReader(true))
+        : doc_(std::move(doc)), first_(doc_->GetFirstFrame()), reader_(doc_->OpenFrameReader(true, 1))
     {
     }
     QImage ReadFrame(int32_t index) override

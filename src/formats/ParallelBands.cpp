@@ -1,5 +1,7 @@
 #include "formats/ParallelBands.h"
 
+#include "platform/win/Executor.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -8,7 +10,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace ParallelBands {
 
@@ -43,35 +44,29 @@ struct Job {
 
 class Workers {
 public:
-    Workers()
-    {
-        for (int32_t i = 1; i < Threads(); ++i)
-            threads_.emplace_back([this] { Serve(); });
-    }
-
-    ~Workers()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            quit_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& t : threads_)
-            t.join();
-    }
-
-    // Callers at once queue their runs: the workers take the bands of the
+    // Callers at once queue their runs: the helpers take the bands of the
     // earliest run with bands left, then those of the next, while every
-    // caller works on its own: a second player's frame gets the workers as
-    // soon as the first one's bands are all taken.
+    // caller works on its own: a second player's frame gets the helpers as
+    // soon as the first one's bands are all taken. The helpers run on the
+    // executor while there are bands to take, no more of them at once than
+    // the threads beside a caller's.
     void Run(int32_t count, const std::function<void(int32_t)>& band)
     {
         auto job = std::make_shared<Job>(count, band);
+        int32_t helpers = 0;
         {
             std::lock_guard lock(mutex_);
             jobs_.push_back(job);
+            helpers = std::max(0, std::min(count, Threads()) - 1 - serving_);
+            serving_ += helpers;
         }
-        wake_.notify_all();
+        for (int32_t i = 0; i < helpers; ++i) {
+            // Without a helper the caller runs its bands alone.
+            if (win::Executor::Shared().Run([this] { Serve(); })) {
+                std::lock_guard lock(mutex_);
+                --serving_;
+            }
+        }
         std::exception_ptr error;
         const int32_t mine = Work(*job, error);
         std::unique_lock lock(mutex_);
@@ -120,14 +115,11 @@ private:
         return jobs_.empty() ? nullptr : jobs_.front();
     }
 
+    // A helper: takes bands while any run has some left.
     void Serve()
     {
         std::unique_lock lock(mutex_);
-        while (true) {
-            std::shared_ptr<Job> job;
-            wake_.wait(lock, [&] { return quit_ || (job = FirstOpen()) != nullptr; });
-            if (quit_)
-                return;
+        while (const std::shared_ptr<Job> job = FirstOpen()) {
             ++job->working;
             lock.unlock();
             std::exception_ptr error;
@@ -138,14 +130,13 @@ private:
             if (job->done == job->count && job->working == 0)
                 finished_.notify_all();
         }
+        --serving_;
     }
 
     std::mutex mutex_;
-    std::condition_variable wake_;
     std::condition_variable finished_;
     std::deque<std::shared_ptr<Job>> jobs_; // runs whose bands may not all be taken, earliest first
-    bool quit_ = false;
-    std::vector<std::thread> threads_;
+    int32_t serving_ = 0;                   // helpers on the executor
 };
 
 Workers& Shared()

@@ -1,9 +1,9 @@
 #pragma once
 
 // Runs the bands of one picture's work (rows of a turn, a tone conversion, a
-// colour conversion, a frame's read) on a few shared workers and on the
-// calling thread at once, and returns when every band is done. Callers at
-// once (several documents' players) share the workers: they take the bands
+// colour conversion, a frame's read) on a few helpers on the executor and on
+// the calling thread at once, and returns when every band is done. Callers
+// at once (several documents' players) share the helpers: they take the bands
 // of the earliest caller first, then the next one's, while each caller works
 // on its own bands, so no caller ever waits for another's work. Band
 // functions must not call Run themselves.

@@ -1,8 +1,8 @@
 #include "options/ReportPageWriter.h"
 
-#include <algorithm>
+#include "platform/win/Thread.h"
 
-#include <sched.h>
+#include <algorithm>
 
 ReportPageWriter::ReportPageWriter(int workers, Write write, Close close, std::atomic<int>& written, Compose compose)
     : write_(std::move(write)), close_(std::move(close)), compose_(std::move(compose)), written_(written)
@@ -130,17 +130,8 @@ int ReportPageWorkers(bool document)
 {
     if (document)
         return 1;
-    const int cores = UsableCores();
+    const int cores = win::UsableCores();
     return std::clamp(cores - 1, 1, 4);
-}
-
-int UsableCores()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0)
-        return CPU_COUNT(&set);
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 int ReportPageComposers(int workers) { return std::max(1, (workers + 2) / 3); }

@@ -97,9 +97,6 @@ private:
 // process kept to a few cores would otherwise run more writers than it has
 // cores, each slowing the others.
 int ReportPageWorkers(bool document);
-// The cores the calling thread may run on (its affinity); the machine's
-// count where the affinity cannot be read.
-int UsableCores();
 // Composers beside `workers` writers: a page composes in about a third of
 // its encode, so one keeps up to three writers busy.
 int ReportPageComposers(int workers);

@@ -9,9 +9,9 @@
 namespace outside {
 
 FrameReadAhead::FrameReadAhead(DecoderFactory factory, Allocator allocate, int32_t end, size_t depth,
-                               size_t workers)
+                               size_t workers, win::Executor& executor)
     : factory_(std::move(factory)), allocate_(std::move(allocate)), workerCount_(std::max<size_t>(1, workers)), end_(end),
-      depth_(std::max<size_t>(1, depth))
+      depth_(std::max<size_t>(1, depth)), clock_(executor.GetClock()), letGoTimer_(executor, [this] { LetGoIfDue(); })
 {
 }
 
@@ -160,14 +160,25 @@ void FrameReadAhead::ExpectHeld(std::span<const int32_t> positions, std::chrono:
     std::lock_guard lock(mutex_);
     if (!told_ || quit_)
         return;
-    letGoAt_ = std::chrono::steady_clock::now() + gap;
-    // Idle workers wait for the gap from now on.
-    wake_.notify_all();
+    letGoAt_ = clock_.Now() + gap;
+    // Without a thread to wait for the gap, the frames stay until the next
+    // request.
+    (void)letGoTimer_.Arm(gap);
 }
 
-bool FrameReadAhead::LetGoDue() const
+bool FrameReadAhead::LetGoDue() const { return letGoAt_.has_value() && clock_.Now() >= *letGoAt_; }
+
+void FrameReadAhead::LetGoIfDue()
 {
-    return letGoAt_.has_value() && std::chrono::steady_clock::now() >= *letGoAt_;
+    std::unique_lock lock(mutex_);
+    // Asked for meanwhile (the gap moved on or ended), or going.
+    if (quit_ || !LetGoDue())
+        return;
+    EndHeldRun();
+    const LetGo letGo = letGo_;
+    lock.unlock();
+    if (letGo)
+        letGo();
 }
 
 void FrameReadAhead::EndHeldRun()
@@ -187,6 +198,7 @@ std::shared_ptr<const Bitmap> FrameReadAhead::Take(int32_t n)
     // A request holds the step on, or ends it: either way its frames are no
     // longer let go on their own.
     letGoAt_.reset();
+    letGoTimer_.Cancel();
     // The frame handed over last, asked for again (a display made anew):
     // the caller reads it, and the run goes on as it was.
     if (taken_ && n == lastTaken_)
@@ -312,24 +324,7 @@ void FrameReadAhead::Run(const DecoderFactory& factory)
                (next_ >= 0 && decoding_.size() < active_ && ready_.size() + decoding_.size() < Depth());
     };
     while (true) {
-        // While a held step's frames are told, an idle worker also watches
-        // for the step let go.
-        if (letGoAt_.has_value()) {
-            const auto at = *letGoAt_;
-            if (!wake_.wait_until(lock, at, work)) {
-                if (!LetGoDue())
-                    continue; // asked again meanwhile, or the gap moved on
-                EndHeldRun();
-                const LetGo letGo = letGo_;
-                lock.unlock();
-                if (letGo)
-                    letGo();
-                lock.lock();
-                continue;
-            }
-        } else {
-            wake_.wait(lock, work);
-        }
+        wake_.wait(lock, work);
         if (quit_)
             return;
         const int32_t n = WaitedFree() ? waited_ : next_;

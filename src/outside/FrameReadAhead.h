@@ -30,7 +30,9 @@
 // A caller holding a step down tells its frames as it goes (ExpectHeld);
 // when it asks for none within the gap it gave, it let the step go: what
 // was decoded ahead for it is dropped, and the caller hears of it on a
-// worker (OnLetGo), to give the frames' memory back.
+// thread of the executor (OnLetGo), to give the frames' memory back. The
+// gap is a delayed task of the executor, armed again by each ExpectHeld and
+// cancelled by the next request, so it passes whatever the workers do.
 //
 // Frames are decoded into bitmaps the caller's allocator gives (a pool's),
 // and a frame taken is handed over as it is, not copied: from then on the
@@ -38,6 +40,7 @@
 // its last holder lets go.
 
 #include "formats/Bitmap.h"
+#include "platform/win/Executor.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -67,15 +70,17 @@ public:
     // A bitmap of the frames' size that nobody else holds, for a worker to
     // decode into; null when there is none. Called on the workers.
     using Allocator = std::function<std::shared_ptr<Bitmap>()>;
-    // Called on a worker, without the read-ahead's lock, once the frames of
-    // a step let go were dropped.
+    // Called on a thread of the executor, without the read-ahead's lock,
+    // once the frames of a step let go were dropped.
     using LetGo = std::function<void()>;
 
     // The largest step followed; a longer jump is a seek, not a run.
     static constexpr int32_t kMaxStride = 1024;
 
-    // Frames 0 .. end - 1 exist.
-    FrameReadAhead(DecoderFactory factory, Allocator allocate, int32_t end, size_t depth, size_t workers);
+    // Frames 0 .. end - 1 exist. A held step's gap passes on the executor's
+    // clock.
+    FrameReadAhead(DecoderFactory factory, Allocator allocate, int32_t end, size_t depth, size_t workers,
+                   win::Executor& executor = win::Executor::Shared());
     ~FrameReadAhead();
     FrameReadAhead(const FrameReadAhead&) = delete;
     FrameReadAhead& operator=(const FrameReadAhead&) = delete;
@@ -142,6 +147,9 @@ private:
     void DropBefore(int32_t n);
     // Whether the held step's gap passed with no request. Under the lock.
     bool LetGoDue() const;
+    // The held step's gap passed: ends its run unless it was asked for or
+    // told again meanwhile.
+    void LetGoIfDue();
     // Ends the run of a step let go: nothing is held or decoded ahead until
     // the next request. Under the lock.
     void EndHeldRun();
@@ -175,9 +183,12 @@ private:
     uint64_t generation_ = 0; // bumped when the run in order breaks
     // While a held step's frames are told: when its gap passes with no
     // request.
-    std::optional<std::chrono::steady_clock::time_point> letGoAt_;
+    std::optional<win::Clock::Time> letGoAt_;
     bool quit_ = false;
     std::vector<std::thread> workers_;
+    win::Clock& clock_;
+    // Last: it goes, and a let-go under way ends, before what it uses.
+    win::DelayedTask letGoTimer_;
 };
 
 } // namespace outside

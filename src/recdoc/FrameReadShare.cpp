@@ -1,7 +1,7 @@
 #include "recdoc/FrameReadShare.h"
 
-#include "common/RunDetached.h"
 #include "conversion/PoolMapping.h"
+#include "platform/win/Executor.h"
 
 FrameReadShare::FrameReadShare(size_t frames, std::optional<FrameRowsShape> known)
     : pool_(std::make_shared<FramePool>(frames)), drawn_(std::make_shared<FramePool>(frames)), shape_(known)
@@ -15,7 +15,7 @@ FrameReadShare::~FrameReadShare()
     // The pool holds a frame for every one a run kept in flight; giving their
     // memory back takes milliseconds that the end of the run would wait for.
     // Frames still held keep their pool's core and go with their last holder.
-    RunDetached([pool = std::move(pool_), drawn = std::move(drawn_)]() mutable {
+    win::Executor::Shared().RunOrCall([pool = std::move(pool_), drawn = std::move(drawn_)]() mutable {
         pool.reset();
         drawn.reset();
     });

@@ -5,15 +5,14 @@
 // page by page, every fault waiting on the process's memory map while the
 // others map theirs; a next run of the same document (another range,
 // another output of a batch, a retry) reads into the frames already mapped.
-// Given back once it has gone unused for the hold time, and at once when
-// dropped (the files closed or opened again: the shape it learned is the
-// last open's).
+// Given back once it has gone unused for the hold time (a delayed task of
+// the executor), and at once when dropped (the files closed or opened
+// again: the shape it learned is the last open's).
 
+#include "platform/win/Executor.h"
 #include "recdoc/FrameReadShare.h"
 
 #include <chrono>
-#include <condition_variable>
-#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -21,7 +20,8 @@ class KeptReadShare {
 public:
     static constexpr std::chrono::milliseconds kHold{10000};
 
-    explicit KeptReadShare(std::chrono::milliseconds hold = kHold);
+    explicit KeptReadShare(std::chrono::milliseconds hold = kHold,
+                           win::Executor& executor = win::Executor::Shared());
     ~KeptReadShare();
     KeptReadShare(const KeptReadShare&) = delete;
     KeptReadShare& operator=(const KeptReadShare&) = delete;
@@ -34,19 +34,14 @@ public:
     void Drop();
 
 private:
-    struct State {
-        std::mutex mutex;
-        std::condition_variable changed;
-        std::shared_ptr<FrameReadShare> share;
-        // When the share goes back, unless a run still reads it.
-        std::chrono::steady_clock::time_point releaseAt{};
-        bool waiting = false; // whether a thread waits for releaseAt
-        std::chrono::milliseconds hold{kHold};
-    };
-    // The hold starts again; a thread waits to give the share back after it
-    // unless one waits already. Under the state's lock.
+    // The hold starts again. Under the lock.
     void ArmRelease();
-    static void WaitToRelease(const std::shared_ptr<State>& state);
+    // The hold passed: gives the share back unless a run still reads it.
+    void Release();
 
-    const std::shared_ptr<State> state_ = std::make_shared<State>();
+    const std::chrono::milliseconds hold_;
+    std::mutex mutex_;
+    std::shared_ptr<FrameReadShare> share_;
+    // Last: it goes, and its run ends, before what it gives back.
+    win::DelayedTask release_;
 };

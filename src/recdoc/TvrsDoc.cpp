@@ -10,6 +10,7 @@
 #include "platform/com/ComException.h"
 #include "platform/win/StopToken.h"
 #include "platform/win/StringTable.h"
+#include "platform/win/Thread.h"
 #include "recfile/ConverterMode.h"
 #include "recfile/TvrsConverter.h"
 #include "strings/StringIds.h"
@@ -384,7 +385,7 @@ private:
     bool seeded_ = false; // the rows shape taken from the share
 };
 
-std::unique_ptr<FrameReader> CTvrsDoc::OpenFrameReader(bool display)
+std::unique_ptr<FrameReader> CTvrsDoc::OpenFrameReader(bool display, unsigned readers)
 {
     std::unique_ptr<RecordFileSet> files;
     SBILIST blocks;
@@ -396,12 +397,15 @@ std::unique_ptr<FrameReader> CTvrsDoc::OpenFrameReader(bool display)
             blocks = readBlocks_;
         }
         if (files) {
+            // Enough for what the run keeps in flight: each reader's frame in
+            // reading and up to four more per reader (conversion::
+            // FramesInFlight), for no more readers than the process has
+            // cores to run at once. A share kept from a run with fewer
+            // readers is too small for this one.
+            const int cores = win::UsableCores();
+            const size_t frames = 5 * static_cast<size_t>(std::clamp(static_cast<int>(readers), 1, cores));
             share = readerShare_.Take();
-            if (!share) {
-                // Enough for what a run keeps in flight on every core: each
-                // worker's frame in reading and up to four more per worker
-                // (conversion::FramesInFlight).
-                const size_t frames = 5 * static_cast<size_t>(std::max(1u, std::thread::hardware_concurrency()));
+            if (!share || share->Pool()->Capacity() < frames) {
                 std::optional<FrameRowsShape> known;
                 if (reads_.rows.width > 0)
                     known = reads_.rows;
@@ -412,7 +416,7 @@ std::unique_ptr<FrameReader> CTvrsDoc::OpenFrameReader(bool display)
     }
     // Without copies of the converters, the reads share the document's.
     if (!files)
-        return CBNLightDoc::OpenFrameReader(display);
+        return CBNLightDoc::OpenFrameReader(display, readers);
     return std::make_unique<FileReader>(*this, display, std::move(files), std::move(blocks), std::move(share));
 }
 

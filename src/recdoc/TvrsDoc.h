@@ -550,7 +550,7 @@ public:
     // threads decode side by side and never wait for the document's reads;
     // the display stage and the superimposed information follow as in
     // ReadFrame.
-    std::unique_ptr<FrameReader> OpenFrameReader(bool display) override;
+    std::unique_ptr<FrameReader> OpenFrameReader(bool display, unsigned readers) override;
 
     // ---- what a conversion of the recording asks of the document ----
     // The selected frames: one record for a burst list (the document's

@@ -2,9 +2,12 @@
 
 #include "conversion/ConversionEnding.h"
 #include "conversion/ConversionRun.h"
+#include "conversion/FramePipeline.h"
 #include "conversion/SequenceWriters.h"
 #include "formats/BmpFileRecord.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/win/Executor.h"
+#include "platform/win/ProcessLauncher.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 #include "support/CaseName.h"
@@ -15,11 +18,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 using namespace conversion;
@@ -225,6 +231,69 @@ TEST_F(ConversionRunTest, ThreeBlocksAt250ppsWriteEveryFourthFrameInOrder)
     EXPECT_EQ(steps.front(), 88);
     EXPECT_EQ(steps.back(), 1);
     EXPECT_TRUE(messages.empty());
+}
+
+// The program's end, run as a child process by the test below: a
+// conversion's threads, on the process's executor, end after their linger
+// and wait to be joined when the program ends.
+TEST_F(ConversionRunTest, ProgramEndChildProcess)
+{
+    if (!std::getenv("VARIR_PROGRAM_END_CHILD"))
+        GTEST_SKIP() << "runs only as the child";
+    // Outlives the executor, which is never destroyed.
+    static win::ManualClock* const clock = new win::ManualClock();
+    ASSERT_TRUE(win::Executor::ShareOn(*clock));
+    FakeRecording source((dir / "rec.tvr").string());
+    ASSERT_TRUE(Run(source).result);
+    EXPECT_GT(win::Executor::Shared().Threads(), 0u);
+    // Long after the conversion.
+    clock->Advance(10 * win::Executor::kLinger);
+    win::Executor::Shared().Settle();
+}
+
+// A thread left unjoined at the end (ThreadSanitizer reports it as a leak
+// and fails the program) would make the child fail.
+TEST_F(ConversionRunTest, AProgramEndingLongAfterAConversionLeavesNoThread)
+{
+    win::ProcessStart start;
+    start.program = std::filesystem::read_symlink("/proc/self/exe");
+    start.arguments = {"--gtest_filter=ConversionRunTest.ProgramEndChildProcess"};
+    start.environment = {"VARIR_PROGRAM_END_CHILD=1"};
+    for (const char* passed : {"TSAN_OPTIONS", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        if (const char* value = std::getenv(passed))
+            start.environment.push_back(std::string(passed) + "=" + value);
+    std::promise<int> ended;
+    std::future<int> code = ended.get_future();
+    const std::unique_ptr<win::ChildProcess> child =
+        win::DefaultProcessLauncher().Start(start, [&](int exitCode) { ended.set_value(exitCode); });
+    ASSERT_TRUE(child);
+    EXPECT_EQ(code.get(), 0) << "the child failed or left a thread";
+}
+
+// A conversion started while the system runs out of threads: the workers
+// that started are stopped, and the caller gets an error it reports (the
+// run tells it as any frame that cannot be made), not an abort.
+TEST_F(ConversionRunTest, AWorkerThatCannotStartIsAnErrorForTheRunToReport)
+{
+    win::ManualClock clock;
+    std::atomic<int> starts = 0;
+    win::Executor executor(clock, win::Executor::kLinger, [&](std::function<void()> body) {
+        if (starts++ >= 1)
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        return std::thread(std::move(body));
+    });
+    FakeRecording source((dir / "rec.tvr").string());
+    ConvExNormal composite(kWidth, kHeight);
+    BmpSequenceWriter writer(OutputNaming(OutPath(), false), kWidth, kHeight, 24);
+    const std::atomic<bool> cancelled = false;
+    try {
+        FramePipeline pipeline(source, composite, writer, 4, 8, cancelled, executor);
+        ADD_FAILURE() << "three workers were asked for, one could start";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code(), std::errc::resource_unavailable_try_again);
+    }
+    EXPECT_EQ(starts, 2);
+    executor.Settle();
 }
 
 TEST_F(ConversionRunTest, InformationTextMapsBlocksAndMarksToOutputNumbers)
@@ -589,7 +658,7 @@ TEST_P(ConversionRunWorkersTest, EveryThreadReadsThroughAReaderOfItsOwn)
     class OwnReaders : public FakeRecording {
     public:
         using FakeRecording::FakeRecording;
-        std::unique_ptr<FrameReader> OpenReader() const override
+        std::unique_ptr<FrameReader> OpenReader(unsigned /*readers*/) const override
         {
             ++opened;
             return std::make_unique<Reader>(*this);

@@ -7,6 +7,7 @@
 // The writers follow the cores the process may run on.
 
 #include "options/ReportPageWriter.h"
+#include "platform/win/Thread.h"
 
 #include <gtest/gtest.h>
 
@@ -222,7 +223,7 @@ TEST(ReportPageWorkers, FollowTheCoresTheProcessMayRunOn)
         if (c.cores > available)
             continue;
         OnCores(c.cores, [&] {
-            EXPECT_EQ(UsableCores(), c.cores);
+            EXPECT_EQ(win::UsableCores(), c.cores);
             EXPECT_EQ(ReportPageWorkers(false), c.writers) << c.cores << " cores";
             EXPECT_EQ(ReportPageWorkers(true), 1) << "a document's pages go in order";
         });

@@ -1,6 +1,7 @@
 #include "outside/FrameReadAhead.h"
 
 #include "formats/FramePool.h"
+#include "platform/win/Executor.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -380,6 +381,9 @@ struct LetGoCase {
     const char* name;
     std::chrono::milliseconds gap;
     bool letGo;
+    // Whether the workers made every frame told and wait idle as the gap
+    // passes.
+    bool idle;
 };
 
 class FrameReadAheadLetGoTest : public testing::TestWithParam<LetGoCase> {};
@@ -388,8 +392,12 @@ TEST_P(FrameReadAheadLetGoTest, AHeldStepLetGoGivesItsFramesBack)
 {
     const LetGoCase& c = GetParam();
     CountingDecoders decoders;
+    win::ManualClock clock;
+    win::Executor executor(clock);
     std::atomic<int> letGo{0};
-    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 100, 4, 2);
+    // One worker: the frames told are made in order, so the last one held
+    // means the worker is idle.
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 100, 4, c.idle ? 1 : 2, executor);
     ahead.OnLetGo([&] { ++letGo; });
     const auto expectAsked = [&](int32_t n) {
         const std::shared_ptr<const Bitmap> frame = ahead.Take(n);
@@ -400,22 +408,31 @@ TEST_P(FrameReadAheadLetGoTest, AHeldStepLetGoGivesItsFramesBack)
         expectAsked(n);
         if (n > 10)
             ahead.ExpectHeld(std::vector<int32_t>{n + 1, n + 2, n + 3}, std::chrono::seconds(60));
+        clock.Advance(std::chrono::seconds(1));
     }
     EXPECT_EQ(Taken(ahead, 21), 21) << "made ahead for the held step";
     ahead.ExpectHeld(std::vector<int32_t>{22, 23, 24}, c.gap);
+    if (c.idle) {
+        // The frame nearest one past the plan is the plan's last once it
+        // is held.
+        while (ahead.Showable(25) != 24)
+            std::this_thread::yield();
+        EXPECT_EQ(decoders.pool.InUse(), 3u) << "the told frames made ahead";
+    }
+    clock.Advance(c.gap - std::chrono::milliseconds(1));
+    executor.Settle();
+    EXPECT_EQ(letGo, 0) << "not within the gap";
     if (c.letGo) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (letGo == 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        // A frame on a worker as the step was let go is dropped as it ends.
-        while (decoders.pool.InUse() != 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        clock.Advance(std::chrono::milliseconds(1));
+        executor.Settle();
         EXPECT_EQ(letGo, 1) << "heard of once";
-        EXPECT_EQ(decoders.pool.InUse(), 0u) << "nothing kept for the step let go";
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // A frame on a worker as the step was let go is dropped as it ends.
+        while (decoders.pool.InUse() != 0)
+            std::this_thread::yield();
+        clock.Advance(c.gap);
+        executor.Settle();
+        EXPECT_EQ(letGo, 1) << "and not again";
         EXPECT_EQ(decoders.pool.InUse(), 0u) << "and nothing made ahead afterwards";
-    } else {
-        EXPECT_EQ(letGo, 0);
     }
     // Stepping on, a jump, and held again: the frames asked for.
     for (const int32_t n : {22, 23, 24, 60, 59})
@@ -426,10 +443,12 @@ TEST_P(FrameReadAheadLetGoTest, AHeldStepLetGoGivesItsFramesBack)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Gaps, FrameReadAheadLetGoTest,
-                         testing::Values(LetGoCase{"let go", std::chrono::milliseconds(20), true},
-                                         LetGoCase{"held on", std::chrono::seconds(60), false}),
-                         [](const auto& info) { return testing_support::CaseName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Gaps, FrameReadAheadLetGoTest,
+    testing::Values(LetGoCase{"let go", std::chrono::milliseconds(20), true, false},
+                    LetGoCase{"let go with the workers idle", std::chrono::milliseconds(20), true, true},
+                    LetGoCase{"held on", std::chrono::seconds(60), false, false}),
+    [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
 // The frames a run dropped (a jump, the end of the read-ahead) go back to
 // their pool instead of staying with the read-ahead.

@@ -1,3 +1,4 @@
+#include "platform/win/Executor.h"
 #include "support/Environment.h"
 
 #include <gtest/gtest.h>
@@ -9,5 +10,8 @@ int main(int argc, char** argv)
     std::setlocale(LC_ALL, "C");
     testing::InitGoogleTest(&argc, argv);
     testing_support::SetDefaultEnvironment();
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // As the program: no background thread outlives it.
+    win::Executor::Shared().Shutdown();
+    return failed;
 }

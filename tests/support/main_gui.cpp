@@ -1,5 +1,5 @@
-#include "common/ParkedThreads.h"
 #include "platform/ui/QtModalWaiter.h"
+#include "platform/win/Executor.h"
 #include "support/Environment.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +20,8 @@ int main(int argc, char** argv)
     // Waits on this thread run the event loop, as in the program.
     ui::InstallQtModalWaiter();
     const int failed = RUN_ALL_TESTS();
-    // As the program: threads kept for another conversion end, their fonts
-    // with them, before the application goes.
-    ParkedThreads::Shared().EndWaits();
+    // As the program: the background threads end, their fonts with them,
+    // before the application goes.
+    win::Executor::Shared().Shutdown();
     return failed;
 }

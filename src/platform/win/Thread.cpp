@@ -1,6 +1,9 @@
 #include "platform/win/Thread.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <sched.h>
+#include <thread>
 #include <unistd.h>
 
 namespace win {
@@ -8,6 +11,15 @@ namespace win {
 DWORD GetCurrentThreadId()
 {
     return static_cast<DWORD>(gettid());
+}
+
+int UsableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0)
+        return CPU_COUNT(&set);
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 Thread::Thread() = default;

@@ -20,6 +20,10 @@ inline constexpr DWORD STILL_ACTIVE = 259;
 // The calling thread's system-wide id.
 DWORD GetCurrentThreadId();
 
+// The cores the calling thread may run on (its affinity); the machine's
+// count where the affinity cannot be read.
+int UsableCores();
+
 class Thread {
 public:
     Thread();

@@ -75,7 +75,7 @@ TEST_F(TvrsFrameReaders, WorkersReadTheDocumentsFramesAtOnce)
         std::vector<std::thread> workers;
         for (int w = 0; w < kWorkers; ++w) {
             workers.emplace_back([&, w] {
-                const std::unique_ptr<FrameReader> reader = doc.OpenFrameReader(false);
+                const std::unique_ptr<FrameReader> reader = doc.OpenFrameReader(false, kWorkers);
                 // Each worker starts elsewhere and goes round once.
                 const size_t n = positions_.size();
                 for (size_t i = 0; i < n; ++i) {
@@ -119,7 +119,7 @@ TEST_F(TvrsFrameReaders, ARunAfterAnotherOpenReadsTheNewRecordingsFrames)
     ASSERT_TRUE(doc.OpenFiles(path_));
     {
         // The first run learns this recording's shape and maps its frames.
-        const std::unique_ptr<FrameReader> reader = doc.OpenFrameReader(false);
+        const std::unique_ptr<FrameReader> reader = doc.OpenFrameReader(false, 1);
         for (const BlockFrame& at : positions_) {
             const auto frame = reader->Read(at);
             ASSERT_TRUE(frame);
@@ -130,7 +130,7 @@ TEST_F(TvrsFrameReaders, ARunAfterAnotherOpenReadsTheNewRecordingsFrames)
         SCOPED_TRACE(path);
         ASSERT_TRUE(doc.OpenFiles(path));
         CTvrsDoc& reference = path == otherPath ? otherReference : reference_;
-        const std::unique_ptr<FrameReader> reader = doc.OpenFrameReader(false);
+        const std::unique_ptr<FrameReader> reader = doc.OpenFrameReader(false, 1);
         const int32_t first = tvrsfix::FirstFrame(path == otherPath ? other.blockFrames[0] : 20);
         for (int32_t frame = first; frame < first + 4; ++frame) {
             const BlockFrame at{0, frame};

@@ -245,7 +245,7 @@ TEST_P(SuperimposeReaders, DrawWhatTheDocumentDrawsFrameByFrame)
     std::vector<std::thread> workers;
     for (int w = 0; w < kWorkers; ++w)
         workers.emplace_back([&, w] {
-            const std::unique_ptr<FrameReader> reader = doc_.OpenFrameReader(true);
+            const std::unique_ptr<FrameReader> reader = doc_.OpenFrameReader(true, kWorkers);
             // Each worker goes round twice from a place of its own.
             for (size_t i = 0; i < 2 * positions.size(); ++i) {
                 const size_t k = (i + static_cast<size_t>(w) * 3) % positions.size();

@@ -1,0 +1,272 @@
+#include "platform/win/Executor.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace win {
+
+namespace {
+
+// The executor whose delayed task this thread runs: a delayed task armed
+// from it is watched by this thread once the task is done.
+thread_local const Executor* runningTimerOf = nullptr;
+
+std::thread StartThread(std::function<void()> body) { return std::thread(std::move(body)); }
+
+void JoinAll(std::vector<std::thread>& threads)
+{
+    for (std::thread& thread : threads)
+        thread.join();
+    threads.clear();
+}
+
+// The process's own, made at its first use; never destroyed: the mains end
+// it before the application goes.
+std::mutex sharedMutex;
+Executor* shared = nullptr;
+
+} // namespace
+
+Executor& Executor::Shared()
+{
+    const std::lock_guard lock(sharedMutex);
+    if (!shared)
+        shared = new Executor();
+    return *shared;
+}
+
+bool Executor::ShareOn(Clock& clock)
+{
+    const std::lock_guard lock(sharedMutex);
+    if (shared)
+        return false;
+    shared = new Executor(clock);
+    return true;
+}
+
+Executor::Executor(Clock& clock, std::chrono::milliseconds linger, ThreadStarter start)
+    : clock_(clock), linger_(linger), start_(start ? std::move(start) : ThreadStarter(StartThread))
+{
+}
+
+Executor::~Executor() { Shutdown(); }
+
+std::error_code Executor::Start(Task first, std::vector<std::thread>& ended)
+{
+    // The ended threads go out of the list first: whatever the start does,
+    // they are joined.
+    for (auto it = threads_.begin(); it != threads_.end();) {
+        if (std::find(over_.begin(), over_.end(), it->get_id()) != over_.end()) {
+            ended.push_back(std::move(*it));
+            it = threads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    over_.clear();
+    try {
+        threads_.reserve(threads_.size() + 1);
+        threads_.push_back(start_([this, first = std::move(first)]() mutable { Serve(std::move(first)); }));
+    } catch (const std::system_error& error) {
+        return error.code();
+    } catch (const std::bad_alloc&) {
+        return std::make_error_code(std::errc::not_enough_memory);
+    }
+    return {};
+}
+
+std::error_code Executor::Run(Task task)
+{
+    std::vector<std::thread> ended;
+    std::error_code error;
+    {
+        const std::lock_guard lock(mutex_);
+        if (ending_)
+            return std::make_error_code(std::errc::operation_canceled);
+        // One waiting thread stays free for the delayed tasks.
+        const size_t kept = Earliest() ? 1 : 0;
+        if (idle_ > queue_.size() + kept) {
+            queue_.push_back(std::move(task));
+            wake_.notify_all();
+            return {};
+        }
+        error = Start(std::move(task), ended);
+    }
+    JoinAll(ended);
+    return error;
+}
+
+void Executor::RunOrCall(Task task)
+{
+    auto shared = std::make_shared<Task>(std::move(task));
+    if (Run([shared] { (*shared)(); }))
+        (*shared)();
+}
+
+void Executor::Shutdown()
+{
+    std::vector<std::thread> threads;
+    {
+        const std::lock_guard lock(mutex_);
+        ending_ = true;
+        for (const auto& timer : timers_)
+            timer->due.reset();
+        threads.swap(threads_);
+        over_.clear();
+    }
+    wake_.notify_all();
+    ran_.notify_all();
+    JoinAll(threads);
+    const std::lock_guard lock(mutex_);
+    over_.clear();
+}
+
+size_t Executor::Threads() const
+{
+    const std::lock_guard lock(mutex_);
+    return threads_.size();
+}
+
+void Executor::Settle()
+{
+    std::unique_lock lock(mutex_);
+    ran_.wait(lock, [&] {
+        const Clock::Time now = clock_.Now();
+        const bool timersDone = std::none_of(timers_.begin(), timers_.end(), [&](const std::shared_ptr<Timer>& timer) {
+            return timer->running || (timer->due && *timer->due <= now);
+        });
+        const bool lingersDone = idleEnds_.empty() || *idleEnds_.begin() > now;
+        return timersDone && lingersDone && queue_.empty() && idle_ + over_.size() == threads_.size();
+    });
+}
+
+std::shared_ptr<Executor::Timer> Executor::Earliest() const
+{
+    std::shared_ptr<Timer> first;
+    for (const auto& timer : timers_) {
+        if (timer->due && !timer->running && (!first || *timer->due < *first->due))
+            first = timer;
+    }
+    return first;
+}
+
+void Executor::Serve(Task first)
+{
+    const bool toWatch = !first;
+    if (first)
+        first();
+    first = nullptr;
+    std::unique_lock lock(mutex_);
+    if (toWatch)
+        --starting_;
+    std::optional<Clock::Time> idleSince;
+    for (;;) {
+        if (!queue_.empty()) {
+            Task task = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            task();
+            task = nullptr; // what it holds goes without the lock
+            lock.lock();
+            idleSince.reset();
+            continue;
+        }
+        const Clock::Time now = clock_.Now();
+        const std::shared_ptr<Timer> timer = Earliest();
+        if (timer && *timer->due <= now) {
+            timer->due.reset();
+            timer->running = true;
+            timer->runner = std::this_thread::get_id();
+            lock.unlock();
+            runningTimerOf = this;
+            timer->task();
+            runningTimerOf = nullptr;
+            lock.lock();
+            timer->running = false;
+            ran_.notify_all();
+            idleSince.reset();
+            continue;
+        }
+        if (ending_)
+            break;
+        if (!idleSince)
+            idleSince = now;
+        // The last thread waiting stays while a delayed task is armed.
+        const bool watches = timer && idle_ == 0;
+        const Clock::Time lingerEnd = *idleSince + linger_;
+        if (!watches && now >= lingerEnd)
+            break;
+        const Clock::Time until = watches ? *timer->due : timer ? std::min(*timer->due, lingerEnd) : lingerEnd;
+        const Clock::Time ends = watches ? Clock::Time::max() : lingerEnd;
+        const auto waiting = idleEnds_.insert(ends);
+        ++idle_;
+        ran_.notify_all();
+        clock_.WaitUntil(lock, wake_, until);
+        --idle_;
+        idleEnds_.erase(waiting);
+    }
+    // Joined by the next start or by Shutdown.
+    over_.push_back(std::this_thread::get_id());
+    ran_.notify_all();
+}
+
+std::error_code Executor::Arm(const std::shared_ptr<Timer>& timer, std::chrono::milliseconds after)
+{
+    std::vector<std::thread> ended;
+    std::error_code error;
+    {
+        const std::lock_guard lock(mutex_);
+        if (ending_)
+            return std::make_error_code(std::errc::operation_canceled);
+        timer->due = clock_.Now() + after;
+        // A delayed task arming it goes back to watch it once it is done.
+        if (runningTimerOf != this && NoneFree()) {
+            error = Start(nullptr, ended);
+            if (!error)
+                ++starting_;
+        }
+        if (error)
+            timer->due.reset();
+        wake_.notify_all();
+    }
+    JoinAll(ended);
+    return error;
+}
+
+void Executor::Cancel(Timer& timer)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        timer.due.reset();
+    }
+    // A thread that stayed to watch it may end now.
+    wake_.notify_all();
+    ran_.notify_all();
+}
+
+DelayedTask::DelayedTask(Executor& executor, Executor::Task task)
+    : executor_(executor), timer_(std::make_shared<Executor::Timer>())
+{
+    timer_->task = std::move(task);
+    const std::lock_guard lock(executor_.mutex_);
+    executor_.timers_.push_back(timer_);
+}
+
+DelayedTask::~DelayedTask()
+{
+    {
+        std::unique_lock lock(executor_.mutex_);
+        timer_->due.reset();
+        executor_.ran_.wait(lock, [&] {
+            return !timer_->running || timer_->runner == std::this_thread::get_id();
+        });
+        std::erase(executor_.timers_, timer_);
+    }
+    executor_.ran_.notify_all();
+}
+
+std::error_code DelayedTask::Arm(std::chrono::milliseconds after) { return executor_.Arm(timer_, after); }
+
+void DelayedTask::Cancel() { executor_.Cancel(*timer_); }
+
+} // namespace win

@@ -70,6 +70,18 @@ TEST(PagesmithWordExport, InfoTableFooterAndOneTablePerPage)
     EXPECT_EQ(doc.Text(main, "/w:document/w:body/w:tbl[2]/w:tr[2]/w:tc[1]/w:p[2]/w:r/w:t"), "P3");
     EXPECT_EQ(doc.Count(main, "/w:document/w:body/w:tbl[3]/w:tr/w:tc[.//w:drawing]"), 1u);
     EXPECT_EQ(doc.Count(main, "/w:document/w:body/w:tbl[3]/w:tr[1]/w:tc[1]//w:drawing"), 1u);
+    // Each page's frame keeps room above and below its pictures, which an
+    // office suite would otherwise paint over the frame's top line.
+    for (const std::string side : {"w:top", "w:bottom"}) {
+        const std::string margin =
+            "/w:document/w:body/w:tbl[position()>1]/w:tblPr/w:tblCellMar/" + side + "[@w:type='dxa' and @w:w>0]";
+        EXPECT_EQ(doc.Count(main, margin.c_str()), 2u) << side;
+    }
+    // The page break stands between the frames, not inside one.
+    EXPECT_EQ(doc.Count(main, "/w:document/w:body/w:p[preceding-sibling::w:tbl[2]]"
+                              "[following-sibling::w:tbl[1]]//w:br[@w:type='page']"),
+              1u);
+    EXPECT_EQ(doc.Count(main, "//w:tbl//w:br[@w:type='page']"), 0u);
     // The page is sized to its cell at 96 dpi: 151 pixels wide for three columns.
     EXPECT_EQ(doc.Select(main, "(//wp:extent)[1]").first().node().attribute("cx").as_llong(), 151 * 9525);
     // The footer: "Page X of Y" with fields, centred, after an empty paragraph.

@@ -1,6 +1,7 @@
 #include "options/ThumbnailReportSource.h"
 
 #include "docview/LiveBackParam.h"
+#include "docview/PlaceholderImage.h"
 #include "filedocs/ImageOverlayAreas.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "formats/Bitmap.h"
@@ -94,8 +95,15 @@ std::shared_ptr<const Bitmap> ThumbnailReportSource::TakePicture(int pane) const
     const CBNLightDoc* doc = panes_.Doc(pane);
     if (doc == nullptr)
         return nullptr;
-    if (!composed_)
-        return doc->GetBitmap();
+    if (!composed_) {
+        const std::shared_ptr<const Bitmap> picture = doc->GetBitmap();
+        // A pane whose recording does not cover the position keeps the
+        // frame it had; the layout shows the placeholder there, and so
+        // does the page.
+        if (picture && !picture->isNull() && layout_->PaneShowsPlaceholder(pane))
+            return CreatePatternImageBitmap(std::make_shared<Bitmap>(picture->width(), picture->height(), 24));
+        return picture;
+    }
     const std::shared_ptr<const Bitmap> picture = layout_->GetBitmap();
     if (!picture || picture->isNull())
         return nullptr;

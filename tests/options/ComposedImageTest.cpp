@@ -5,6 +5,7 @@
 #include "BuiltPagesmith.h"
 #include "filedocs/layout/LayoutFixtures.h"
 
+#include "docview/PlaceholderImage.h"
 #include "filedocs/ImageOverlayAreas.h"
 #include "formats/Bitmap.h"
 #include "overlay/OverlayList.h"
@@ -219,6 +220,33 @@ TEST(ReportSource, ThePagesTakeThePanesOwnPicturesAndTheLayoutIsDrawnAgainAtTheE
     const PixelRect r = layout.doc.GetImageLayout().GetImageRect(1);
     EXPECT_EQ(endPicture->row((r.top + r.bottom) / 2)[3 * ((r.left + r.right) / 2)],
               layout_test::PaneDoc::FrameBlue(1));
+}
+
+// A page at a position one pane's recording does not cover yet: the layout
+// shows the placeholder in that pane, and so does the page, not the frame
+// the pane kept from the position before.
+TEST(ReportSource, APaneOutsideItsRecordingShowsThePlaceholderAsTheLayoutDoes)
+{
+    Layout layout(Docs({{100, 0, 9}, {100, 5, 9}}), 2, {0, 0, 400, 200});
+    layout.doc.SetCurFrame(BlockFrame(0, 6));
+    ASSERT_FALSE(layout.doc.PaneShowsPlaceholder(1));
+    ThumbnailReportSource source(layout.doc);
+    ASSERT_TRUE(source.MoveTo(BlockFrame(0, 3), 0.03));
+    ASSERT_TRUE(layout.doc.PaneShowsPlaceholder(1));
+    const std::shared_ptr<const Bitmap> inside = source.PaneImage(0);
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->row(0)[0], layout_test::PaneDoc::FrameBlue(3));
+    const std::shared_ptr<const Bitmap> outside = source.PaneImage(1);
+    ASSERT_TRUE(outside);
+    ASSERT_EQ(outside->width(), 64);
+    ASSERT_EQ(outside->height(), 48);
+    const std::shared_ptr<Bitmap> placeholder = CreatePatternImageBitmap(std::make_shared<Bitmap>(64, 48, 24));
+    for (int y = 0; y < 48; ++y)
+        ASSERT_EQ(0, std::memcmp(outside->row(y), placeholder->row(y), 3 * 64)) << "row " << y;
+    // Back inside its recording the pane shows its own frame again.
+    ASSERT_TRUE(source.MoveTo(BlockFrame(0, 7), 0.07));
+    ASSERT_TRUE(source.PaneImage(1));
+    EXPECT_EQ(source.PaneImage(1)->row(0)[0], layout_test::PaneDoc::FrameBlue(7));
 }
 
 // A pane changed in the table after the run began: each page still

@@ -449,10 +449,11 @@ void Commands::MapFilesAndFolders()
 
 void Commands::OpenFolder(const std::string& folder, uint32_t missingText) const
 {
-    if (IsExistingFolder(folder))
-        OpenInExplorer(folder, false);
-    else
+    if (!IsExistingFolder(folder))
         ui::MessageBox(win::FormatString(LoadResString(missingText).c_str(), folder.c_str()), ui::MB_OK);
+    else if (!OpenInExplorer(folder, false))
+        ui::MessageBox(win::FormatString(LoadResString(IDS_FOLDER_NOT_OPENED).c_str(), folder.c_str()),
+                       ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }
 
 void Commands::OpenOther(bool recordingsFirst)

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <thread>
@@ -129,19 +128,6 @@ ConversionOutcome ConvertingDlg::Execute(const std::function<ConversionOutcome()
     worker.join();
     EndRun();
     return outcome;
-}
-
-void ConvertingDlg::ExecuteHere(const std::function<void()>& write, std::function<void()> cancel)
-{
-    cancel_ = std::move(cancel);
-    interrupted_ = false;
-    setWindowModality(Qt::ApplicationModal);
-    QTimer::singleShot(0, this, [this, &write] {
-        write();
-        done(QDialog::Accepted);
-    });
-    exec();
-    EndRun();
 }
 
 void ConvertingDlg::EndRun()

@@ -50,12 +50,6 @@ public:
     // server writing a recording): the bar only shows that it works, with
     // the frames in hand as the count, and Interruption is greyed.
     ConversionOutcome ExecuteWhole(const std::function<ConversionOutcome()>& write, int64_t frames);
-    // A run that must stay on the window's thread (it talks to objects of
-    // that thread): `write` starts inside the window's modal loop once the
-    // window shows, and pumps the event queue between its steps (which
-    // delivers what its callbacks posted, and Interruption); `cancel` from
-    // Interruption.
-    void ExecuteHere(const std::function<void()>& write, std::function<void()> cancel);
 
     // The texts the run asked to show, in order (frame failures and the like),
     // and the bar notes it made.

@@ -4,7 +4,6 @@
 #include "strings/StringIds.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 
 namespace conversion {
 
@@ -18,20 +17,15 @@ SegScanDlg::SegScanDlg(SegmentSwitcher& switcher, const std::string& cameraName,
 
 int SegScanDlg::Run()
 {
-    // What the callbacks post is shown before the next switch starts.
-    ConversionCallbacks callbacks = Callbacks();
-    const auto pumped = [](auto callback) {
-        return [callback](auto... values) {
-            callback(values...);
-            QCoreApplication::processEvents();
-        };
-    };
-    callbacks.started = pumped(callbacks.started);
-    callbacks.stepped = pumped(callbacks.stepped);
-    SegmentScan scan(switcher_, callbacks);
+    SegmentScan scan(switcher_, Callbacks());
     scan.clockMs = clockMs;
     int code = kScanInterrupted;
-    ExecuteHere([&] { code = scan.Run(); }, [&] { scan.Cancel(); });
+    Execute(
+        [&] {
+            code = scan.Run();
+            return ConversionOutcome{};
+        },
+        [&scan] { scan.Cancel(); });
     return code;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
 // "Segment Scan": the camera's segments visited one after the other in the
-// conversion progress window, started as soon as the window shows. The
-// switches run on the user-interface thread, inside the window's modal
-// loop, because the camera they talk to lives there; the queue is pumped
-// after every switch, so Interruption, Esc and the close box end the scan
-// after the segment in hand. The camera bar that opens it, and switches
-// the camera back afterwards, is the camera layer's.
+// conversion progress window. The switches run on a worker, as a
+// conversion's frames do, and the count and remaining time reach the window
+// as posted calls; Interruption, Esc and the close box end the scan after
+// the segment in hand. The camera bar that opens it, and switches the
+// camera back afterwards, is the camera layer's.
 
 #include "conversion/SegmentScan.h"
 #include "conversion/ui/ConvertingDlg.h"

@@ -70,6 +70,8 @@ void RunLayoutSnapshot(CThumbnailChildFrame& frame)
     if (auto* main = qobject_cast<QMainWindow*>(frame.window()))
         main->statusBar()->showMessage(ui::StringText(uitext::Snapshot) + QStringLiteral(": ") +
                                        QString::fromStdString(saved));
-    if (options->openFolder)
-        OpenInExplorer(saved, true);
+    if (options->openFolder && !OpenInExplorer(saved, true))
+        ui::MessageBox(win::FormatString(win::LoadStringText(IDS_FOLDER_NOT_OPENED).c_str(),
+                                         GetPathFolder(saved).c_str()),
+                       ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }

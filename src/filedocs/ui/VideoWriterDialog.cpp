@@ -312,8 +312,10 @@ void VideoWriterDialog::accept()
                                                                             : std::string();
     if (!made.empty() && std::filesystem::exists(made, error)) {
         const VideoExportOptions options = settings.GetOptions();
-        if (options.openOutputFolder)
-            OpenInExplorer(made, true);
+        if (options.openOutputFolder && !OpenInExplorer(made, true))
+            ui::MessageBox(win::FormatString(win::LoadStringText(IDS_FOLDER_NOT_OPENED).c_str(),
+                                             std::filesystem::path(made).parent_path().string().c_str()),
+                           ui::MB_OK | ui::MB_ICONEXCLAMATION);
         if (options.latestFolderAsDefault)
             settings.SetDefaultSaveFolder(std::filesystem::path(made).parent_path().string());
     } else if (result != LayoutVideoExport::Result::Stopped) {

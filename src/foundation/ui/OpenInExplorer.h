@@ -8,5 +8,6 @@
 
 // select false: opens the folder `path`. select true: opens the folder that
 // holds `path` (the file is not highlighted: there is no portable way to ask
-// for that). True when the desktop accepted the request.
+// for that). True when the desktop accepted the request; false when it has
+// no file manager (no application entry for folders) or refused.
 bool OpenInExplorer(const std::string& path, bool select);

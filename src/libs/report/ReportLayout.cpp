@@ -117,19 +117,33 @@ QImage FromBitmap(const Bitmap& bitmap, FramePool& pool)
     return view.convertToFormat(QImage::Format_RGB888);
 }
 
-// A Japanese face first, so kana and kanji titles never fall back to boxes.
+// A Japanese face first, so kana and kanji titles never fall back to boxes:
+// the fixed-pitch gothic the titles were laid out for where the machine has
+// it, so that a page looks the same wherever it is made, else whichever
+// Japanese face comes first.
 QFont CaptionFont(int32_t points)
 {
     QFont font;
     QStringList families;
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    if (!japanese.isEmpty())
+    const QString fixedGothic = QStringLiteral("IPAGothic");
+    if (japanese.contains(fixedGothic))
+        families.append(fixedGothic);
+    else if (!japanese.isEmpty())
         families.append(japanese.front());
     families.append(font.families());
     font.setFamilies(families);
     font.setPixelSize(std::max(1, (points * kDpi + 36) / 72 - 2));
     font.setWeight(QFont::Normal);
     return font;
+}
+
+int32_t TitleWidth(const QFont& font, const QString& title)
+{
+    // The text's own width rounded up: rounded to the nearest pixel, a title
+    // a fraction wider than its measure no longer fits the box made for it,
+    // and is cut with an ellipsis where its cell has room.
+    return static_cast<int32_t>(std::ceil(QFontMetricsF(font).horizontalAdvance(title)));
 }
 
 // The pixels of a 24-bit canvas outside `covered` (rects about to be
@@ -289,8 +303,7 @@ QSize ReportLayout::TitleSize(int32_t index) const
     const std::string& title = titles_[static_cast<size_t>(index)];
     if (title.empty())
         return QSize(0, 0);
-    const QFontMetrics metrics(font_);
-    return QSize(metrics.horizontalAdvance(QString::fromStdString(title)), metrics.height());
+    return QSize(TitleWidth(font_, QString::fromStdString(title)), QFontMetrics(font_).height());
 }
 
 QRect ReportLayout::TitleRect(const QRect& image, QSize title, int32_t limit) const
@@ -457,14 +470,14 @@ QImage ReportLayout::Compose() const
                 painter.drawImage(g.imageRects[i], images_[i]);
         }
         painter.setFont(font_);
-        const QFontMetrics metrics(font_);
+        const QFontMetricsF metrics(font_);
         for (int32_t i = 0; i < CellCount(); ++i) {
             if (titles_[i].empty() || g.titleRects[i].width() <= 0)
                 continue;
             const QRect r = g.titleRects[i];
             const QString shown =
                 metrics.elidedText(QString::fromStdString(titles_[i]), Qt::ElideRight, r.width());
-            const QRect text(r.topLeft(), QSize(std::min(r.width(), metrics.horizontalAdvance(shown)), r.height()));
+            const QRect text(r.topLeft(), QSize(std::min(r.width(), TitleWidth(font_, shown)), r.height()));
             painter.fillRect(text, Qt::white);
             painter.setPen(Qt::black);
             painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);

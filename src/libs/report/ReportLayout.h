@@ -45,6 +45,8 @@ public:
     const std::string& Title(int32_t index) const { return titles_[static_cast<size_t>(index)]; }
 
     void SetCaptionFontSize(int32_t points);
+    // The face and size the titles are measured and drawn in.
+    const QFont& TitleFont() const { return font_; }
     void SetCustomSize(int32_t width, int32_t height)
     {
         resizeMode_ = 3;

@@ -13,6 +13,9 @@ constexpr double kDpi = 96.0;
 constexpr int64_t kEmuPerPixel = 914400 / 96;
 // The content width the tables share, in twentieths of a point.
 constexpr int32_t kContentTwips = static_cast<int32_t>(150 / 25.4 * 1440);
+// The room kept between a page's picture and its cell's top and bottom
+// borders, in twentieths of a point (half a millimetre).
+constexpr int32_t kPictureGapTwips = 28;
 
 constexpr const char* kContentTypes =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
@@ -197,6 +200,16 @@ void WordExporter::StartPageTable()
     if (pageIndex_ > 0)
         p.append_child("w:r").append_child("w:br").append_attribute("w:type") = "page";
     pageTable_ = AddTable(body_, std::max(pageRows_, 1), std::max(pageColumns_, 1));
+    // A picture starts at its cell's top edge, and office suites paint it
+    // over the border there: without room above it the frame's top line
+    // (and the line between rows) is gone wherever a picture is.
+    pugi::xml_node margins = pageTable_.child("w:tblPr").append_child("w:tblCellMar");
+    for (auto [side, twips] : {std::pair{"w:top", kPictureGapTwips}, {"w:left", 108}, {"w:bottom", kPictureGapTwips},
+                               {"w:right", 108}}) {
+        pugi::xml_node m = margins.append_child(side);
+        m.append_attribute("w:w") = twips;
+        m.append_attribute("w:type") = "dxa";
+    }
 }
 
 bool WordExporter::PushLayout(ReportLayout* layout, const std::string& pageText)

@@ -28,6 +28,7 @@
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 #include "support/CaseName.h"
+#include "support/DesktopEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -93,45 +94,11 @@ private:
     std::string saved_;
 };
 
-// The desktop's application entries, for the test's life: none until a
-// row adds a viewer.
-class DesktopEntries {
-public:
-    DesktopEntries()
-    {
-        for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS"}) {
-            const char* before = std::getenv(name);
-            saved_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
-            setenv(name, (dir_ / name).c_str(), 1);
-        }
-    }
-    ~DesktopEntries()
-    {
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                setenv(name, value->c_str(), 1);
-            else
-                unsetenv(name);
-        }
-    }
-    void AddViewer(const std::string& mimeType) const
-    {
-        const std::filesystem::path folder = dir_ / "XDG_DATA_HOME" / "applications";
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "viewer.desktop")
-            << "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\nMimeType=" << mimeType << ";\n";
-    }
-
-private:
-    testing_support::TempDir dir_;
-    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
-};
-
 // What the rows share: test folders that outlive both runs, and what the
 // desktop and the message boxes were asked.
 struct World {
     testing_support::TempDir data;
-    DesktopEntries desktop;
+    testing_support::DesktopEntries desktop;
     OpenedUrls urls;
     ui::MessageBoxAnswers boxes{};
 
@@ -392,8 +359,21 @@ const OptionCase kCases[] = {
      },
      [](RunningProgram& p, World& w) {
          w.urls.paths.clear();
+         w.desktop.AddViewer("inode/directory");
          EXPECT_TRUE(p.Command(kCmdSnapshotFolder));
          EXPECT_EQ(w.urls.paths, std::vector<std::string>{w.Folder("Shots")});
+     },
+     true},
+    {"Open Snapshot Folder without a file manager names the folder in a box",
+     [](RunningProgram& p, World& w) {
+         ChangeOptions(p, [&](COptionDialog& d) { Type(d, "Snapshot", "snapshotFolder", w.Folder("Shots")); });
+     },
+     [](RunningProgram& p, World& w) {
+         w.urls.paths.clear();
+         w.desktop.AddViewer("application/pdf"); // a viewer, but of other files
+         EXPECT_TRUE(p.Command(kCmdSnapshotFolder));
+         EXPECT_TRUE(w.urls.paths.empty());
+         EXPECT_TRUE(BoxSaid(w, Formatted(IDS_FOLDER_NOT_OPENED, w.Folder("Shots"))));
      },
      true},
     {"Open video export folder opens the video export page's folder",
@@ -402,6 +382,7 @@ const OptionCase kCases[] = {
      },
      [](RunningProgram& p, World& w) {
          w.urls.paths.clear();
+         w.desktop.AddViewer("inode/directory");
          EXPECT_TRUE(p.Command(kCmdVideoExportFolder));
          EXPECT_EQ(w.urls.paths, std::vector<std::string>{w.Folder("Movies")});
      },

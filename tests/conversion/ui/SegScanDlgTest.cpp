@@ -1,8 +1,8 @@
 // The segment scan in its progress window: the caption names the camera,
-// the count says segments, each switch runs on the user-interface thread
-// with the count and remaining time shown between two switches, and
-// Interruption, Esc or the close box pressed while a switch is in hand end
-// the scan after it.
+// the count says segments, each switch runs on a worker (never on the
+// user-interface thread) with the count and remaining time posted to the
+// window after it, and Interruption, Esc or the close box pressed while a
+// switch is in hand end the scan after it.
 
 #include "conversion/ui/ConvertingDlg.h"
 #include "conversion/ui/SegScanDlg.h"
@@ -11,97 +11,122 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 using namespace conversion;
 
 namespace {
 
-ConvertingDlg* ShownScan()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<ConvertingDlg*>(widget); dialog && dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
-
-// The camera's third switch is where the user presses Interruption.
-class WaitingCamera : public SegmentSwitcher {
-public:
-    std::vector<int32_t> switched;
-    QString caption, count;
-
-    int32_t SegmentCount() const override { return 5; }
-    bool SwitchTo(int32_t n) override
-    {
-        switched.push_back(n);
-        if (n == 3) {
-            if (ConvertingDlg* dialog = ShownScan()) {
-                caption = dialog->windowTitle();
-                count = dialog->CountText();
-                dialog->InterruptionButton()->click();
-            }
-        }
-        return true;
-    }
-};
-
-TEST(SegScanDialog, InterruptionDuringTheThirdSegmentEndsTheScanAfterIt)
-{
-    win::SetStringLanguage(win::LANG_ENGLISH_US);
-    WaitingCamera camera;
-    EXPECT_EQ(RunSegmentScan(camera, "CAM-1"), kScanInterrupted);
-    EXPECT_EQ(camera.switched, (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_EQ(camera.caption.toStdString(), "Segment Scan - [CAM-1]");
-    EXPECT_EQ(camera.count.toStdString(), "Remaining 3 Segment");
-}
-
-// A camera whose every switch takes two seconds on the test's clock; what
-// the window shows is noted at each switch.
+// A camera whose every switch takes two seconds on the test's clock. The
+// switch `holdAt` waits, once it is in hand, until the test lets it go.
 class SteppedCamera : public SegmentSwitcher {
 public:
     int32_t SegmentCount() const override { return count; }
     bool SwitchTo(int32_t n) override
     {
-        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread()) << "switched on the UI thread";
+        std::unique_lock lock(mutex_);
+        offUiThread = offUiThread && QThread::currentThread() != QCoreApplication::instance()->thread();
         switched.push_back(n);
-        if (dialog != nullptr)
-            shown.push_back(dialog->CountText() + " / " + dialog->TimeText());
         clock += 2000;
-        if (onSwitch)
-            onSwitch(n);
+        if (n == holdAt) {
+            inHand_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return released_; });
+        }
         return n != refused;
+    }
+    int64_t Clock()
+    {
+        std::lock_guard lock(mutex_);
+        return clock;
+    }
+    // The user-interface thread's side: waits until switch `holdAt` is in
+    // hand, presses, then lets the switch end.
+    void PressWhileHeld(const std::function<void()>& press)
+    {
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return inHand_; });
+        }
+        press();
+        {
+            std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        changed_.notify_all();
+    }
+    std::vector<int32_t> Switched()
+    {
+        std::lock_guard lock(mutex_);
+        return switched;
     }
 
     int32_t count = 3;
     int32_t refused = -1;
+    int32_t holdAt = -1;
     int64_t clock = 0;
+    bool offUiThread = true;
     std::vector<int32_t> switched;
-    std::vector<QString> shown;
-    SegScanDlg* dialog = nullptr;
-    std::function<void(int32_t)> onSwitch;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool inHand_ = false;
+    bool released_ = false;
 };
 
-TEST(SegScanDialog, VisitsEverySegmentOnTheUiThreadShowingWhatIsLeft)
+TEST(SegScanDialog, InterruptionDuringTheThirdSegmentEndsTheScanAfterIt)
+{
+    win::SetStringLanguage(win::LANG_ENGLISH_US);
+    SteppedCamera camera;
+    camera.count = 5;
+    camera.holdAt = 3;
+    SegScanDlg dialog(camera, "CAM-1");
+    QString caption, count;
+    bool visible = false;
+    QObject::connect(&dialog, &ConvertingDlg::stepped, &dialog, [&](qint64 remaining) {
+        if (remaining != 3)
+            return;
+        camera.PressWhileHeld([&] {
+            caption = dialog.windowTitle();
+            count = dialog.CountText();
+            visible = dialog.isVisible();
+            dialog.InterruptionButton()->click();
+        });
+    });
+    EXPECT_EQ(dialog.Run(), kScanInterrupted);
+    EXPECT_EQ(camera.Switched(), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(caption.toStdString(), "Segment Scan - [CAM-1]");
+    EXPECT_EQ(count.toStdString(), "Remaining 3 Segment");
+    EXPECT_TRUE(visible);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(SegScanDialog, VisitsEverySegmentOnAWorkerShowingWhatIsLeft)
 {
     win::SetStringLanguage(win::LANG_ENGLISH_US);
     SteppedCamera camera;
     SegScanDlg dialog(camera, "CAM1");
-    camera.dialog = &dialog;
-    dialog.clockMs = [&camera] { return camera.clock; };
+    dialog.clockMs = [&camera] { return camera.Clock(); };
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Segment Scan - [CAM1]"));
     EXPECT_EQ(dialog.MessageText(), QStringLiteral("A segment is under reference. Please wait..."));
+    std::vector<QString> shown;
+    QObject::connect(&dialog, &ConvertingDlg::stepped, &dialog,
+                     [&](qint64) { shown.push_back(dialog.CountText() + " / " + dialog.TimeText()); });
 
     EXPECT_EQ(dialog.Run(), kScanDone);
-    EXPECT_EQ(camera.switched, (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_EQ(camera.shown, (std::vector<QString>{QStringLiteral("Remaining 3 Segment / "),
-                                                  QStringLiteral("Remaining 2 Segment / 0min 4sec remaining"),
-                                                  QStringLiteral("Remaining 1 Segment / 0min 2sec remaining")}));
+    EXPECT_EQ(camera.Switched(), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_TRUE(camera.offUiThread) << "a switch ran on the user-interface thread";
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("Remaining 2 Segment / 0min 4sec remaining"),
+                                           QStringLiteral("Remaining 1 Segment / 0min 2sec remaining"),
+                                           QStringLiteral("Remaining 0 Segment / 0min 0sec remaining")}));
     EXPECT_EQ(dialog.CountText(), QStringLiteral("Remaining 0 Segment"));
     EXPECT_FALSE(dialog.isVisible());
 }
@@ -112,10 +137,8 @@ TEST(SegScanDialog, OneSegmentIsOneSwitch)
     SteppedCamera camera;
     camera.count = 1;
     SegScanDlg dialog(camera, "CAM1");
-    camera.dialog = &dialog;
     EXPECT_EQ(dialog.Run(), kScanDone);
-    EXPECT_EQ(camera.switched, (std::vector<int32_t>{1}));
-    EXPECT_EQ(camera.shown, (std::vector<QString>{QStringLiteral("Remaining 1 Segment / ")}));
+    EXPECT_EQ(camera.Switched(), (std::vector<int32_t>{1}));
     EXPECT_EQ(dialog.CountText(), QStringLiteral("Remaining 0 Segment"));
 }
 
@@ -125,7 +148,7 @@ TEST(SegScanDialog, ARefusedSwitchEndsTheScan)
     camera.refused = 2;
     SegScanDlg dialog(camera, "CAM1");
     EXPECT_EQ(dialog.Run(), kScanSwitchFailed);
-    EXPECT_EQ(camera.switched, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(camera.Switched(), (std::vector<int32_t>{1, 2}));
 }
 
 TEST(SegScanDialog, InterruptionEscAndTheCloseBoxEndTheScanAfterTheSwitchInHand)
@@ -136,22 +159,20 @@ TEST(SegScanDialog, InterruptionEscAndTheCloseBoxEndTheScanAfterTheSwitchInHand)
     };
     const Case cases[] = {
         {"Interruption", [](SegScanDlg& d) { d.InterruptionButton()->click(); }},
-        {"Esc",
-         [](SegScanDlg& d) {
-             QCoreApplication::postEvent(&d, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-         }},
+        {"Esc", [](SegScanDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"the close box", [](SegScanDlg& d) { d.close(); }},
     };
     for (const Case& c : cases) {
         SteppedCamera camera;
         camera.count = 5;
+        camera.holdAt = 2;
         SegScanDlg dialog(camera, "CAM1");
-        camera.onSwitch = [&](int32_t n) {
-            if (n == 2)
-                c.press(dialog);
-        };
+        QObject::connect(&dialog, &ConvertingDlg::stepped, &dialog, [&](qint64 remaining) {
+            if (remaining == 4)
+                camera.PressWhileHeld([&] { c.press(dialog); });
+        });
         EXPECT_EQ(dialog.Run(), kScanInterrupted) << c.name;
-        EXPECT_EQ(camera.switched, (std::vector<int32_t>{1, 2})) << c.name;
+        EXPECT_EQ(camera.Switched(), (std::vector<int32_t>{1, 2})) << c.name;
         EXPECT_FALSE(dialog.isVisible()) << c.name;
     }
 }

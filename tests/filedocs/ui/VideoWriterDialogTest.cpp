@@ -24,6 +24,7 @@
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayOperations.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "support/DesktopEntries.h"
 #include "support/TempDir.h"
 
 
@@ -153,6 +154,8 @@ TEST_F(VideoWriterDialogTest, TheFileButtonStartsInTheDefaultFolderAndFillsFolde
 
 TEST_F(VideoWriterDialogTest, AfterTheExportTheFolderOpensAndBecomesTheDefaultWhenTheOptionsSaySo)
 {
+    testing_support::DesktopEntries desktop;
+    desktop.AddViewer("inode/directory");
     OpenedUrls opened;
     store.options.openOutputFolder = true;
     store.options.latestFolderAsDefault = true;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace report {
@@ -87,14 +88,15 @@ TEST(ReportLayoutCompose, WideTitleWidensTheCanvasButIsCutAtTheImage)
         ASSERT_EQ(page.pixelColor(x, page.height() - 2), QColor(205, 205, 205)) << x;
 }
 
-// The columns a title takes under cell 0 of a page: its white text box,
-// from its first to its last column other than the background.
+// The columns a title's white text box takes under cell 0 of a page: from
+// the first to the last column with a white pixel (the text's edges drawn
+// over the background are never white).
 int TitleBoxWidth(const QImage& page, int top, int bottom, int right)
 {
     int first = -1, last = -1;
     for (int x = 0; x <= std::min(right, page.width() - 1); ++x)
         for (int y = top; y <= bottom; ++y)
-            if (page.pixelColor(x, y) != QColor(205, 205, 205)) {
+            if (page.pixelColor(x, y) == QColor(Qt::white)) {
                 if (first < 0)
                     first = x;
                 last = x;
@@ -124,15 +126,22 @@ int TitleBoxHeight(const QImage& page, int top, int right)
 TEST(ReportLayoutCompose, TitleIsCutOnlyWhereItsCellHasNoRoom)
 {
     const char* title = "Sample_MJPEG";
-    // The title's whole width and its line height, from a page far wider.
-    ReportLayout wide(Setting(0));
-    wide.WriteImage(0, Solid(2000, 10, Qt::blue));
-    wide.WriteTitle(0, title);
-    const QImage reference = wide.Compose();
-    ASSERT_FALSE(reference.isNull());
-    const int whole = TitleBoxWidth(reference, 12, reference.height() - 1, reference.width() - 1);
-    const int line = reference.height() - 12;
+    // The title's whole width and its line height in the page's own font,
+    // whichever face the machine gives it: a text box as wide as the
+    // title's advance rounded up holds it whole.
+    const QFont font = ReportLayout(Setting(0)).TitleFont();
+    const int whole = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(title)));
+    const int line = QFontMetrics(font).height();
     ASSERT_GT(whole, 60);
+    // A page far wider shows it so.
+    {
+        ReportLayout wide(Setting(0));
+        wide.WriteImage(0, Solid(2000, 10, Qt::blue));
+        wide.WriteTitle(0, title);
+        const QImage reference = wide.Compose();
+        ASSERT_EQ(reference.height(), 12 + line);
+        EXPECT_EQ(TitleBoxWidth(reference, 12, reference.height() - 1, reference.width() - 1), whole);
+    }
 
     struct Case {
         const char* what;

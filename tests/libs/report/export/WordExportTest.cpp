@@ -1,7 +1,13 @@
 #include "libs/report/export/ReportFiles.h"
 
+#include "libs/report/ReportLayout.h"
+#include "libs/report/WordExporter.h"
 #include "support/TempDir.h"
 #include "support/WrittenPackage.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 
 #include <unistd.h>
 
@@ -64,6 +70,18 @@ TEST(PagesmithWordExport, InfoTableFooterAndOneTablePerPage)
     EXPECT_EQ(doc.Text(main, "/w:document/w:body/w:tbl[2]/w:tr[2]/w:tc[1]/w:p[2]/w:r/w:t"), "P3");
     EXPECT_EQ(doc.Count(main, "/w:document/w:body/w:tbl[3]/w:tr/w:tc[.//w:drawing]"), 1u);
     EXPECT_EQ(doc.Count(main, "/w:document/w:body/w:tbl[3]/w:tr[1]/w:tc[1]//w:drawing"), 1u);
+    // Each page's frame keeps room above and below its pictures, which an
+    // office suite would otherwise paint over the frame's top line.
+    for (const std::string side : {"w:top", "w:bottom"}) {
+        const std::string margin =
+            "/w:document/w:body/w:tbl[position()>1]/w:tblPr/w:tblCellMar/" + side + "[@w:type='dxa' and @w:w>0]";
+        EXPECT_EQ(doc.Count(main, margin.c_str()), 2u) << side;
+    }
+    // The page break stands between the frames, not inside one.
+    EXPECT_EQ(doc.Count(main, "/w:document/w:body/w:p[preceding-sibling::w:tbl[2]]"
+                              "[following-sibling::w:tbl[1]]//w:br[@w:type='page']"),
+              1u);
+    EXPECT_EQ(doc.Count(main, "//w:tbl//w:br[@w:type='page']"), 0u);
     // The page is sized to its cell at 96 dpi: 151 pixels wide for three columns.
     EXPECT_EQ(doc.Select(main, "(//wp:extent)[1]").first().node().attribute("cx").as_llong(), 151 * 9525);
     // The footer: "Page X of Y" with fields, centred, after an empty paragraph.
@@ -92,6 +110,87 @@ TEST(PagesmithWordExport, DownFirstOrderFillsColumns)
     EXPECT_EQ(doc.Text(main, "/w:document/w:body/w:tbl[2]/w:tr[1]/w:tc[1]/w:p[2]/w:r/w:t"), "P0");
     EXPECT_EQ(doc.Text(main, "/w:document/w:body/w:tbl[2]/w:tr[2]/w:tc[1]/w:p[2]/w:r/w:t"), "P1");
     EXPECT_EQ(doc.Text(main, "/w:document/w:body/w:tbl[2]/w:tr[1]/w:tc[2]/w:p[2]/w:r/w:t"), "P2");
+}
+
+// The columns from the first to the last one with anything but white in
+// rows top .. bottom - 1 and columns left .. right - 1 of a page.
+int InkWidth(const QImage& page, int top, int bottom, int left, int right)
+{
+    int first = -1, last = -1;
+    for (int x = left; x < right; ++x)
+        for (int y = top; y < bottom; ++y)
+            if (page.pixel(x, y) != qRgb(255, 255, 255)) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// A Word page of four panes, as the report of a four-pane layout gives it:
+// white images, so that only the titles leave ink. Where the page's cell
+// has room, each name is drawn whole (as the title alone in the page's font
+// draws it); on a page of 2 x 2 cells the names are cut.
+TEST(PagesmithWordExport, FourPanesKeepEachNameWholeWhereTheCellHasRoom)
+{
+    const std::string names[] = {"Sample_1000fps", "Sample_2000fps", "Sample_MJPEG", "Sample_Raw"};
+    struct Case {
+        const char* what;
+        int columns, rows;
+        bool cut;
+    };
+    for (const Case c : {Case{"one page a cell", 1, 1, false}, Case{"four pages a cell", 2, 2, true}}) {
+        SCOPED_TRACE(c.what);
+        WordRun run(c.columns, c.rows, 0);
+        PGS_SettingSetLayout(run.setting, 2);
+        PGS_SettingGridSetVisible(run.setting, 0);
+        PGS_HANDLE exporter = PGS_BeginExportA(run.setting, run.path.c_str());
+        ASSERT_NE(exporter, nullptr);
+        PGS_HANDLE page = PGS_LayoutCreate(run.setting);
+        const Bitmap white = report_test::SolidBitmap(512, 512, 255, 255, 255);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(PGS_LayoutWriteImage(page, i, &white), PGS_S_OK);
+            EXPECT_EQ(PGS_LayoutWriteTitleA(page, i, names[i].c_str()), PGS_S_OK);
+        }
+        EXPECT_EQ(PGS_PushLayoutA(exporter, page, ""), PGS_S_OK);
+        PGS_CloseLayout(page);
+        ASSERT_EQ(PGS_FinishExport(exporter), PGS_S_OK);
+
+        WrittenPackage doc(run.path);
+        const std::string bytes = doc.Parts().Bytes("word/media/page1.png");
+        QImage picture;
+        ASSERT_TRUE(picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()), "PNG"));
+        // The names in the font and size the page draws them in.
+        const report::WordCellGeometry cell = report::WordCellFor(c.columns, c.rows, 1024, 1024);
+        ASSERT_EQ(picture.width(), cell.cellWidth);
+        auto setting = std::make_shared<report::ReportEmitSetting>();
+        setting->layoutCode = 2;
+        report::ReportLayout layout(setting);
+        layout.SetCaptionFontSize(cell.captionPoints);
+        const int half = (picture.width() - 2) / 2;
+        for (int i = 0; i < 4; ++i) {
+            QImage alone(2 * picture.width(), QFontMetrics(layout.TitleFont()).height(), QImage::Format_RGB888);
+            alone.fill(Qt::white);
+            {
+                QPainter painter(&alone);
+                painter.setFont(layout.TitleFont());
+                painter.setPen(Qt::black);
+                painter.drawText(alone.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                                 QString::fromStdString(names[i]));
+            }
+            const int whole = InkWidth(alone, 0, alone.height(), 0, alone.width());
+            ASSERT_GT(whole, 0);
+            const int top = i < 2 ? 0 : picture.height() / 2, left = i % 2 == 0 ? 0 : half + 2;
+            const int drawn = InkWidth(picture, top, top + picture.height() / 2, left, left + half);
+            if (c.cut) {
+                EXPECT_GT(drawn, 0) << names[i];
+                EXPECT_LT(drawn, whole) << names[i];
+            } else {
+                EXPECT_EQ(drawn, whole) << names[i] << " in a cell " << half << " pixels wide";
+            }
+        }
+    }
 }
 
 TEST(PagesmithWordExport, BadPathsAndFailedPagesLeaveNoReport)

@@ -348,8 +348,7 @@ bool DocumentLayer::OpenDocumentFile(const std::string& path)
         return false;
     }
     // A wave file opens as a window of its own.
-    const bool wave = win::EqualsNoCase(std::filesystem::path(path).extension().string(), ".zwf");
-    CBNLightDoc* doc = wave ? registry->OpenWaveDoc(path, 0) : registry->OpenDocumentFile(path);
+    CBNLightDoc* doc = IsWaveFile(path) ? registry->OpenWaveDoc(path, 0) : registry->OpenDocumentFile(path);
     if (!doc)
         return false;
     // A recording opened visible gets its player here (its kind's open

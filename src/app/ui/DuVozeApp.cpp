@@ -385,13 +385,9 @@ bool CDuVozeApp::CreateMainFrame()
 {
     std::unique_ptr<DioDriver> driver;
     const std::string dioSetting = GetDioSettingPath(exeFolder_);
-    if (env_.dioDriver) {
+    // Without one given, the frame's card binds the vendor's library itself.
+    if (env_.dioDriver)
         driver = env_.dioDriver(dioSetting);
-    } else {
-        const std::string library = ReadDioDriverPath(dioSetting);
-        if (!library.empty())
-            driver = LoadDioDriverLibrary(library);
-    }
     frame_ = std::make_unique<CMainFrame>(*this, commands_, std::move(driver), dioSetting);
     if (!frame_->OnCreate()) {
         frame_.reset();

@@ -9,12 +9,12 @@
 #include "app/ui/FormatConvCommand.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/MainFrameT0.h"
+#include "app/ui/OpenFileTold.h"
 #include "app/ui/SuperimposeDialogs.h"
 #include "camera/bar/CSarnBar.h"
 #include "camera/bar/DownloadCommandRule.h"
 #include "docview/BNLightDoc.h"
 #include "docview/ExposureColors.h"
-#include "docview/LoadCancels.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/TextFormat.h"
@@ -158,7 +158,7 @@ private:
     void SelectSpiImageFile();
     void OpenFolder(const std::string& folder, uint32_t missingText) const;
     // File > Open offers the recordings first, Open Other the wave files.
-    void OpenOther(bool recordingsFirst = false);
+    void OpenOther();
 
     CMainFrame& frame_;
     CDuVozeApp& app_;
@@ -439,12 +439,9 @@ void Commands::MapFilesAndFolders()
                       [this] { OpenFolder(Store().Options.VideoExport.DefaultSaveFolder, IDS_EXPORT_FOLDER_MISSING); });
     frame_.MapUpdate(kCmdVideoExportFolder, [](ui::CommandUpdate& update) { update.Enable(true); });
     // Reached by its key only: the item leaves every menu (MainFrame).
+    // Open File has no rule here: the application prunes it, and files are
+    // opened by dropping them on the main window.
     frame_.MapCommand(kCmdOpenOther, [this] { OpenOther(); });
-    // A recording opened on its own gets its own window with the commands of
-    // its kind (the image quality of a recorded-data file among them); the
-    // test commands show recordings only in the layout.
-    frame_.MapCommand(kCmdFileOpen, [this] { OpenOther(true); });
-    frame_.MapUpdate(kCmdFileOpen, [](ui::CommandUpdate& update) { update.Enable(true); });
 }
 
 void Commands::OpenFolder(const std::string& folder, uint32_t missingText) const
@@ -455,22 +452,16 @@ void Commands::OpenFolder(const std::string& folder, uint32_t missingText) const
         ui::MessageBox(win::FormatString(LoadResString(missingText).c_str(), folder.c_str()), ui::MB_OK);
 }
 
-void Commands::OpenOther(bool recordingsFirst)
+void Commands::OpenOther()
 {
     static const WaveAddinTables kNoAddins;
     const WaveAddinHost* addins = app_.WaveAddins();
     const WaveAddinTables& tables = addins ? addins->Tables() : kNoAddins;
     const std::string folder = Store().DefaultImageInputFolder();
     std::string path;
-    if (!(recordingsFirst ? PromptOpenFile(&frame_, tables, folder, path)
-                          : PromptOpenOtherFile(&frame_, tables, true, {}, folder, path)))
+    if (!PromptOpenOtherFile(&frame_, tables, true, {}, folder, path))
         return;
-    // Wave files open through the template that takes them. A failed open
-    // has told the user already, with its reason, unless it showed nothing.
-    const uint64_t boxes = ui::MessageBoxesAsked();
-    const uint64_t cancels = CancelledLoads();
-    if (!app_.Documents().OpenDocumentFile(path) && ui::MessageBoxesAsked() == boxes && CancelledLoads() == cancels)
-        ui::MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + path, ui::MB_OK);
+    OpenFileTold(app_.Documents(), path);
 }
 
 void Commands::MapDisabledEntries()

@@ -10,6 +10,7 @@
 #include "app/ui/CamCtrlBar.h"
 #include "app/ui/CamInfoBar.h"
 #include "app/ui/DuVozeApp.h"
+#include "app/ui/OpenFileTold.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/MainFrameServices.h"
 #include "controls/ui/FolderDialogs.h"
@@ -666,16 +667,23 @@ void AppTestCommands::OpenDroppedPaths(const std::vector<std::string>& paths, in
 {
     const int paneCount = Store().LayoutScreenDiv();
     std::vector<std::string> files;
+    std::vector<std::string> waves;
     for (const std::string& path : paths) {
         if (IsExistingFolder(path)) {
             if (OpenTestFolder(paneCount, path, pane))
                 pane = -1;
         } else if (IsExistingFile(path) && IsSupportedFileKind(path)) {
             files.push_back(path);
+        } else if (IsExistingFile(path) && IsWaveFile(path)) {
+            // A wave file is no recording of a test: it opens in a wave
+            // window of its own.
+            waves.push_back(path);
         }
     }
     if (!files.empty())
         OpenTestFiles(paneCount, files, pane);
+    for (const std::string& path : waves)
+        OpenFileTold(documents_, path);
 }
 
 int AppTestCommands::PaneAt(const QPoint& globalPoint) const

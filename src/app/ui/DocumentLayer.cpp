@@ -417,15 +417,15 @@ CBNLightDoc* DocumentLayer::OpenRecording(const std::string& path)
     if (IsRecordedDataFile(path))
         doc = registry->OpenRecordedFileDoc(path, false, 0, {}, 0);
     else if (IsAviFile(path))
-        doc = registry->OpenKindDoc(kDocAvi, path, 0);
+        doc = registry->OpenAviDoc(path, 0);
     else if (IsBmpFile(path))
-        doc = registry->OpenKindDoc(kDocBmp, path, 0);
+        doc = registry->OpenBmpDoc(path, 0);
     else if (IsJpegFile(path))
-        doc = registry->OpenKindDoc(kDocJpeg, path, 0);
+        doc = registry->OpenJpegDoc(path, 0);
     else if (IsTiffFile(path))
-        doc = registry->OpenKindDoc(kDocTiff, path, 0);
+        doc = registry->OpenTiffDoc(path, 0);
     else if (IsWmvFile(path))
-        doc = registry->OpenKindDoc(kDocWmv, path, 0);
+        doc = registry->OpenWmvDoc(path, 0);
     if (doc)
         doc->SetCurFrame(doc->GetFirstFrame());
     return doc;

@@ -231,7 +231,7 @@ bool CDuVozeApp::InitInstance()
     frame_->ReloadBarState(false);
     const std::string& spiPath = settings_.conversion.spiImgFileName;
     if (!spiPath.empty() && IsExistingFile(spiPath) && IsSpiImageFileName(spiPath))
-        spiImage_.Load(spiPath, false, settings_);
+        spiImage_.LoadSpiImage(spiPath, false, settings_);
 
     // A file named on the command line is not opened, and no empty document
     // is made either.

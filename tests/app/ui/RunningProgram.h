@@ -7,8 +7,8 @@
 
 #include "app/FakeComponentVersions.h"
 #include "app/FakeDioDriver.h"
-#include "app/SettingsTestSupport.h"
 #include "app/Menu120CommandIds.h"
+#include "app/SettingsTestSupport.h"
 #include "app/ui/AppAnnotationSettings.h"
 #include "app/ui/AppFileDocSettings.h"
 #include "app/ui/AppVideoExportSettings.h"

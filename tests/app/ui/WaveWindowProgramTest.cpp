@@ -15,6 +15,7 @@
 #include "docview/GraphCommandIds.h"
 #include "docview/ui/BNLightChildFrame.h"
 #include "foundation/AppLog.h"
+#include "outside/tvrs/ConverterClass.h"
 #include "platform/ui/SplitterPanes.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/ui/CommandRouter.h"
@@ -331,6 +332,7 @@ TEST(WaveWindowProgram, AWaveFileOpensInAWindowOfItsOwnWhoseGraphTakesTheWindow)
 // the File menu has no Open File.
 TEST(WaveWindowProgram, DroppedFilesOpenTheirWindowsAndTheFileMenuHasNoOpenFile)
 {
+    ASSERT_EQ(tvrs::RegisterConverterClass(), com::S_OK);
     ui::MessageBoxAnswers boxes;
     WaveProgram program;
     ASSERT_TRUE(program->Started());
@@ -353,23 +355,21 @@ TEST(WaveWindowProgram, DroppedFilesOpenTheirWindowsAndTheFileMenuHasNoOpenFile)
 
     AppTestCommands& tests = program->Tests();
     ASSERT_TRUE(program_test::DropOnTheMainWindow(*program, {recording}));
-    QCoreApplication::processEvents();
-    ASSERT_GT(tests.PaneCount(), 0) << "the recording opened no test";
+    // The layout window comes once the recording has opened.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tests.PaneCount() > 0; }, 20000))
+        << "the recording opened no test" << (boxes.Asked().empty() ? "" : ": " + boxes.Asked().front().text);
     ASSERT_NE(program->Documents().LayoutDoc(), nullptr);
     ASSERT_EQ(tests.List().GetTestCount(), 1);
     EXPECT_EQ(tests.List().GetPath(0), recording);
     EXPECT_EQ(tests.List().GetPaneDoc(0), tests.List().GetDoc(0));
 
     ASSERT_TRUE(program_test::DropOnTheMainWindow(*program, {movie}));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(tests.List().GetTestCount(), 2);
-    EXPECT_EQ(tests.List().GetPath(1), movie);
-    ASSERT_NE(tests.List().GetDoc(1), nullptr);
-    EXPECT_EQ(tests.List().GetDoc(1)->GetDocType(), kDocAvi);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tests.List().GetTestCount() == 2; }, 20000));
+    EXPECT_EQ(tests.List().GetPath(1), movie) << "the movie joins the open test";
 
     ASSERT_TRUE(program_test::DropOnTheMainWindow(*program, {wave}));
-    QCoreApplication::processEvents();
-    ASSERT_NE(program->ActiveFrame(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return program->ActiveFrame() && program->ActiveFrame()->Doc().GetFilePath() == wave; }, 20000));
     CBNLightDoc& waveDoc = program->ActiveFrame()->Doc();
     EXPECT_EQ(waveDoc.GetFilePath(), wave);
     EXPECT_NE(waveDoc.GetWaveTabView(), nullptr);

@@ -57,7 +57,7 @@ void BM_FalseColourFast(benchmark::State& state)
     const CExposureColorParam param = DefaultConverter();
     Bitmap frame = NoiseFrame(24);
     for (auto _ : state) {
-        param.ConvertExposureColorFast(frame);
+        param.ConvertExposureColor_Fast(frame);
         benchmark::DoNotOptimize(frame.bits());
         benchmark::ClobberMemory();
     }
@@ -69,7 +69,7 @@ void BM_OverExposureFast(benchmark::State& state)
 {
     Bitmap frame = NoiseFrame(24);
     for (auto _ : state) {
-        CExposureColorParam::ConvertOverExposureFast(frame, 240);
+        CExposureColorParam::ConvertOverExposure_Fast(frame, 240);
         benchmark::DoNotOptimize(frame.bits());
         benchmark::ClobberMemory();
     }

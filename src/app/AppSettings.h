@@ -106,6 +106,9 @@ class AppSettings {
 public:
     AppSettings();
 
+    // The limit of recorded-data files open at once that a load gives.
+    static int GetOpenFileLimitDefault() { return 50; }
+
     // Loads every setting in the program's fixed order; returns 1. A missing
     // file gives the defaults; values out of their ranges are bounded as
     // each key's rule says.

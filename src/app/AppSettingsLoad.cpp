@@ -594,7 +594,7 @@ int AppSettings::LoadSettings(const SettingsLocation& where, AppSettingsPorts& p
     Section(ini, "ZOOM").Get("RECTMODE_Y", zoomRectModeY);
     Section(ini, "ZOOM").Get("INTERVAL", zoomInterval);
     Section(ini, "SLIDER").Get("UPDATE", sliderUpdate);
-    openFileLimit = 50;
+    openFileLimit = GetOpenFileLimitDefault();
     // 13
     LoadProgramFirst(*this, ini);
     // 14

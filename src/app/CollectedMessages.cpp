@@ -2,13 +2,13 @@
 
 #include "platform/app/MessageBox.h"
 
-void CollectedMessages::Add(const std::string& text)
+void CollectedMessages::AddCollectedMessage(const std::string& text)
 {
     if (!text.empty())
         texts_.push_back(text);
 }
 
-bool CollectedMessages::Show(const std::string& heading)
+bool CollectedMessages::ShowCollectedMessages(const std::string& heading)
 {
     if (texts_.empty())
         return false;

@@ -9,12 +9,12 @@
 class CollectedMessages {
 public:
     // An empty text is ignored.
-    void Add(const std::string& text);
+    void AddCollectedMessage(const std::string& text);
     // One box (OK button, the application's title as caption) with the
     // heading and, for each text in order, a line break and the text; then
     // the list is empty. Nothing when the list is empty. True when a box
     // was shown.
-    bool Show(const std::string& heading);
+    bool ShowCollectedMessages(const std::string& heading);
     const std::vector<std::string>& Texts() const { return texts_; }
     void Clear() { texts_.clear(); }
 

@@ -1,5 +1,6 @@
 #include "app/DerivedSettings.h"
 
+#include "camparam/IoParam.h"
 #include "foundation/DebugTrace.h"
 
 #include <QString>
@@ -91,6 +92,23 @@ bool UseConnectParamSet(const AppSettings& settings, bool barSuppresses)
 bool UseConnectParamLensSet(const AppSettings& settings, bool barSuppresses)
 {
     return settings.option.connectParamLensSet != 0 && !barSuppresses;
+}
+
+std::string GetEpoText(const CBzIOSignalParam& ioSignals)
+{
+    return ioSignals.GetCurrentParam().GetPolarityText();
+}
+
+std::string GetTriggerText(const CBzIOSignalParam& ioSignals)
+{
+    const CIoParamVer3& io = ioSignals.GetCurrentParam();
+    return io.GetTrigInputText() + " " + PolarityText(io.TrigJ1) + " " + PolarityText(io.TrigJ3);
+}
+
+std::string GetArmText(const CBzIOSignalParam& ioSignals)
+{
+    const CIoParamVer3& io = ioSignals.GetCurrentParam();
+    return PolarityText(io.ArmStatus) + " " + PolarityText(io.FaultStatus) + " " + PolarityText(io.ArmCommand);
 }
 
 std::string GetSyncOnText(const AppSettings& settings)

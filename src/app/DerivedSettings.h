@@ -8,6 +8,8 @@
 
 #include "app/AppSettings.h"
 
+#include "camparam/BzIOSignalParam.h"
+
 #include <string>
 #include <vector>
 
@@ -41,6 +43,14 @@ std::string GetSyncOnText(const AppSettings& settings);
 std::string GetSyncIntText(const AppSettings& settings);
 std::string GetSyncEstViewText(const AppSettings& settings);
 std::string GetKtSyncSignalText(const AppSettings& settings);
+
+// The current record of the I/O signal settings as the multi-camera bar's
+// status shows it, parts joined by one blank: the EPO polarity; the trigger
+// input with the polarities of its J1 and J3 inputs; the polarities of the
+// ARM status, fault status and ARM command inputs.
+std::string GetEpoText(const CBzIOSignalParam& ioSignals);
+std::string GetTriggerText(const CBzIOSignalParam& ioSignals);
+std::string GetArmText(const CBzIOSignalParam& ioSignals);
 
 // The application's own trace gate: the text goes to the debug trace
 // (category 0) when `bit` is below 32 and set in [DEBUG] OUTPUT.

@@ -2,8 +2,10 @@
 
 // A digital I/O card driver as the binding calls it: open a device by name,
 // write or read back the two output ports, close. Results are the driver's
-// (0 = success). The program has no driver unless DioSetting.ini names a
-// driver library; tests give the binding a fake.
+// (0 = success). The binding finds the card vendor's library in the program
+// folder; tests give it a fake or a library of their own.
+
+#include "platform/win/Module.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,8 +24,8 @@ public:
     virtual long EchoBack(intptr_t handle, uint8_t bytes[2]) = 0;
 };
 
-// A driver library by absolute path, bound by the entry-point names of either
-// interface generation (98/PC first). Null when the path is not absolute,
-// the library cannot be loaded or lacks an entry point; the reason goes to
-// the debug trace.
-std::unique_ptr<DioDriver> LoadDioDriverLibrary(const std::string& path);
+// The entry points of a loaded driver library, by the names of one interface
+// generation; null when one is missing. The library stays the caller's and
+// must outlive the driver.
+std::unique_ptr<DioDriver> BindDio98Entries(win::HMODULE library);
+std::unique_ptr<DioDriver> BindDioWdmEntries(win::HMODULE library);

@@ -1,10 +1,7 @@
 #include "app/DioDriver.h"
 
-#include "foundation/DebugTrace.h"
-#include "platform/win/Format.h"
-#include "platform/win/Module.h"
+#include <initializer_list>
 
-#include <filesystem>
 
 namespace {
 
@@ -17,11 +14,6 @@ struct PortRecord {
 };
 #pragma pack(pop)
 static_assert(sizeof(void*) != 8 || sizeof(PortRecord) == 20, "the 98/PC port record is 20 bytes");
-
-void Trace(const std::string& text)
-{
-    DebugTrace(text.c_str(), 0);
-}
 
 // The API-DIO(98/PC) entry points: a device handle and a port record.
 struct Api98 {
@@ -66,12 +58,12 @@ struct ApiWdm {
     }
 };
 
-// A loaded driver library of either generation; every transfer moves ports
-// 0 and 1 together.
+// A driver over a loaded library of either generation; every transfer moves
+// ports 0 and 1 together.
 template <class Api>
 class LibraryDriver : public DioDriver {
 public:
-    LibraryDriver(win::Library library, Api api) : library_(std::move(library)), api_(api) {}
+    explicit LibraryDriver(Api api) : api_(api) {}
     uint8_t InterfaceKind() const override { return Api::kKind; }
     long Open(const std::string& name, intptr_t& handle) override { return api_.Open(name, handle); }
     long Close(intptr_t handle) override { return api_.Close(handle); }
@@ -83,57 +75,43 @@ public:
     long EchoBack(intptr_t handle, uint8_t bytes[2]) override { return Api::Ports(api_.echo, handle, bytes); }
 
 private:
-    win::Library library_;
     Api api_;
 };
 
-std::unique_ptr<DioDriver> Bind98(win::Library& library)
+template <class F>
+F Entry(win::HMODULE library, const char* name)
 {
-    // "DioOpen" and "DioInp" are required though the program calls neither.
-    for (const char* name : {"DioOpen", "DioOpenEx", "DioOut", "DioEchoBack", "DioClose", "DioInp"})
-        if (!library.Symbol(name))
-            return nullptr;
-    Trace("INFORMATION: API-DIO(98/PC) Get function address success !!\n");
-    const Api98 api{library.Function<long (*)(const char*, intptr_t*)>("DioOpenEx"),
-                    library.Function<long (*)(intptr_t)>("DioClose"), library.Function<Api98::Transfer>("DioOut"),
-                    library.Function<Api98::Transfer>("DioEchoBack")};
-    return std::make_unique<LibraryDriver<Api98>>(std::move(library), api);
+    return reinterpret_cast<F>(win::GetProcAddress(library, name));
 }
 
-std::unique_ptr<DioDriver> BindWdm(win::Library& library)
+bool HasEntries(win::HMODULE library, std::initializer_list<const char*> names)
 {
-    for (const char* name : {"DioInit", "DioExit", "DioInpMultiByte", "DioOutMultiByte", "DioEchoBackMultiByte"})
-        if (!library.Symbol(name))
-            return nullptr;
-    Trace("INFORMATION: API-DIO(WDM) Get function address success !!\n");
-    const ApiWdm api{library.Function<long (*)(const char*, int16_t*)>("DioInit"),
-                     library.Function<long (*)(int16_t)>("DioExit"),
-                     library.Function<ApiWdm::Transfer>("DioOutMultiByte"),
-                     library.Function<ApiWdm::Transfer>("DioEchoBackMultiByte")};
-    return std::make_unique<LibraryDriver<ApiWdm>>(std::move(library), api);
+    for (const char* name : names)
+        if (win::GetProcAddress(library, name) == nullptr)
+            return false;
+    return library != nullptr;
 }
 
 } // namespace
 
-std::unique_ptr<DioDriver> LoadDioDriverLibrary(const std::string& path)
+std::unique_ptr<DioDriver> BindDio98Entries(win::HMODULE library)
 {
-    Trace(win::FormatString("INFORMATION: Init ( %s )\n", path.c_str()));
-    // Only an absolute path: a bare name would be looked up where anyone
-    // could plant a library.
-    if (path.empty() || !std::filesystem::path(path).is_absolute()) {
-        Trace(win::FormatString("WARNING: Init LoadLibrary ( %s = not an absolute path )\n", path.c_str()));
+    // "DioOpen" and "DioInp" are required though the program calls neither.
+    if (!HasEntries(library, {"DioOpen", "DioOpenEx", "DioOut", "DioEchoBack", "DioClose", "DioInp"}))
         return nullptr;
-    }
-    win::Library library{std::filesystem::path(path)};
-    if (!library.IsLoaded()) {
-        Trace(win::FormatString("WARNING: Init LoadLibrary ( %s = %s )\n", path.c_str(),
-                                win::LastLibraryError().c_str()));
+    const Api98 api{Entry<long (*)(const char*, intptr_t*)>(library, "DioOpenEx"),
+                    Entry<long (*)(intptr_t)>(library, "DioClose"), Entry<Api98::Transfer>(library, "DioOut"),
+                    Entry<Api98::Transfer>(library, "DioEchoBack")};
+    return std::make_unique<LibraryDriver<Api98>>(api);
+}
+
+std::unique_ptr<DioDriver> BindDioWdmEntries(win::HMODULE library)
+{
+    if (!HasEntries(library, {"DioInit", "DioExit", "DioInpMultiByte", "DioOutMultiByte", "DioEchoBackMultiByte"}))
         return nullptr;
-    }
-    if (auto driver = Bind98(library))
-        return driver;
-    if (auto driver = BindWdm(library))
-        return driver;
-    Trace(win::FormatString("WARNING: Init ( %s lacks an entry point )\n", path.c_str()));
-    return nullptr;
+    const ApiWdm api{Entry<long (*)(const char*, int16_t*)>(library, "DioInit"),
+                     Entry<long (*)(int16_t)>(library, "DioExit"),
+                     Entry<ApiWdm::Transfer>(library, "DioOutMultiByte"),
+                     Entry<ApiWdm::Transfer>(library, "DioEchoBackMultiByte")};
+    return std::make_unique<LibraryDriver<ApiWdm>>(api);
 }

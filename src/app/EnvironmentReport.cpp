@@ -69,7 +69,7 @@ OsDescription ReadOsDescription(const std::vector<std::string>& osReleasePaths)
     return os;
 }
 
-bool LogOsVersion(CAppLog& log, const OsDescription& os, unsigned initialLocale)
+bool LogWindowsVersion(CAppLog& log, const OsDescription& os, unsigned initialLocale)
 {
     const std::string line = win::FormatString("%s %s [%s] LANG=0x%04X", os.name.c_str(), os.kernel.c_str(),
                                                os.architecture.c_str(), initialLocale);
@@ -94,7 +94,7 @@ void WriteReportBlock1(CAppLog& log, const OsDescription& os, unsigned initialLo
 {
     log.WriteLine(sizeof(void*) == 8 ? "// VARIR 64bit AP LOG" : "// VARIR 32bit AP LOG");
     log.WriteLine(FormatLogTimeStamp() + "    (Start Logging.)\n");
-    LogOsVersion(log, os, initialLocale);
+    LogWindowsVersion(log, os, initialLocale);
     LogGigEFilterDriverVersion(log, versions);
 }
 

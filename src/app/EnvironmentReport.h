@@ -52,7 +52,7 @@ using NetworkAdapterSource = std::function<bool(std::vector<NetworkAdapter>&)>;
 
 // Block 1 after the header line and the time stamp: "\n// OS Version" and
 // its line; the initial locale is the desktop's language (1033, 1041).
-bool LogOsVersion(CAppLog& log, const OsDescription& os, unsigned initialLocale);
+bool LogWindowsVersion(CAppLog& log, const OsDescription& os, unsigned initialLocale);
 bool LogGigEFilterDriverVersion(CAppLog& log, const ComponentVersions& versions);
 // Block 1 whole: the header line, the "(Start Logging.)" stamp, system, GigE driver.
 void WriteReportBlock1(CAppLog& log, const OsDescription& os, unsigned initialLocale,

@@ -392,7 +392,7 @@ Bitmap CExposureColorParam::ConvertExposureColor(const Bitmap& source) const
     return copy;
 }
 
-void CExposureColorParam::ConvertExposureColorFast(Bitmap& bitmap) const
+void CExposureColorParam::ConvertExposureColor_Fast(Bitmap& bitmap) const
 {
     if (bitmap.bitCount() != 24) {
         bitmap = ConvertExposureColor(bitmap);
@@ -412,7 +412,7 @@ Bitmap CExposureColorParam::ConvertOverExposure(const Bitmap& source, uint32_t t
     return copy;
 }
 
-void CExposureColorParam::ConvertOverExposureFast(Bitmap& bitmap, uint32_t threshold)
+void CExposureColorParam::ConvertOverExposure_Fast(Bitmap& bitmap, uint32_t threshold)
 {
     if (bitmap.bitCount() != 24) {
         bitmap = ConvertOverExposure(bitmap, threshold);

@@ -59,10 +59,10 @@ public:
     Bitmap ConvertExposureColor(const Bitmap& source) const;
     // A 24-bit bitmap is converted in place (no allocation); any other is
     // replaced by ConvertExposureColor's copy.
-    void ConvertExposureColorFast(Bitmap& bitmap) const;
+    void ConvertExposureColor_Fast(Bitmap& bitmap) const;
     // Pixels whose brightness reaches the threshold become pure red.
     static Bitmap ConvertOverExposure(const Bitmap& source, uint32_t threshold);
-    static void ConvertOverExposureFast(Bitmap& bitmap, uint32_t threshold);
+    static void ConvertOverExposure_Fast(Bitmap& bitmap, uint32_t threshold);
     // Rows first .. end - 1 of `source` (8, 24 or 32 bits) copied into the
     // same rows of `out` (24-bit, the source's size; may be the source
     // itself) and converted: a conversion cut into bands. Nothing for rows

@@ -7,20 +7,70 @@
 
 CPacDio::CPacDio(std::unique_ptr<DioDriver> driver)
 {
-    SetDriver(std::move(driver));
+    if (!driver) {
+        Init("Apidio.dll", "cdio.dll");
+        return;
+    }
+    driver_ = std::move(driver);
+    interfaceKind_ = driver_->InterfaceKind();
 }
 
 CPacDio::~CPacDio()
 {
     Close();
+    Term();
 }
 
-void CPacDio::SetDriver(std::unique_ptr<DioDriver> driver)
+void CPacDio::Init(const std::string& firstLibrary, const std::string& secondLibrary)
 {
-    if (open_)
-        Close();
-    driver_ = std::move(driver);
-    interfaceKind_ = driver_ ? driver_->InterfaceKind() : 1;
+    interfaceKind_ = 1;
+    Term();
+    Trace(win::FormatString("INFORMATION: Init ( %s : %s )\n", firstLibrary.c_str(), secondLibrary.c_str()));
+    library_ = win::Library(firstLibrary.c_str());
+    BindApiDio98(firstLibrary, library_.IsLoaded() ? 0 : win::LastLibraryErrorCode());
+    if (library_.IsLoaded())
+        return;
+    library_ = win::Library(secondLibrary.c_str());
+    BindApiDioWdm(secondLibrary, library_.IsLoaded() ? 0 : win::LastLibraryErrorCode());
+}
+
+bool CPacDio::BindApiDio98(const std::string& name, long loadError)
+{
+    return BindApi(1, name, loadError);
+}
+
+bool CPacDio::BindApiDioWdm(const std::string& name, long loadError)
+{
+    return BindApi(2, name, loadError);
+}
+
+bool CPacDio::BindApi(int generation, const std::string& name, long loadError)
+{
+    if (!library_.IsLoaded()) {
+        Term();
+        Trace(win::FormatString("WARNING: Init%d LoadLibrary ( %s = %ld )\n", generation, name.c_str(), loadError));
+        return false;
+    }
+    Trace(win::FormatString("INFORMATION: Init%d ( %s = %08x )\n", generation, name.c_str(),
+                            static_cast<unsigned>(reinterpret_cast<uintptr_t>(library_.Handle()))));
+    driver_ = generation == 1 ? BindDio98Entries(library_.Handle()) : BindDioWdmEntries(library_.Handle());
+    if (!driver_) {
+        Term();
+        return false;
+    }
+    interfaceKind_ = driver_->InterfaceKind();
+    Trace(generation == 1 ? "INFORMATION: API-DIO(98/PC) Get function address success !!\n"
+                          : "INFORMATION: API-DIO(WDM) Get function address success !!\n");
+    return true;
+}
+
+void CPacDio::Term()
+{
+    Trace(win::FormatString("INFORMATION: Term ( %08x )\n",
+                            static_cast<unsigned>(reinterpret_cast<uintptr_t>(library_.Handle()))));
+    // The driver calls into the library: it goes first.
+    driver_.reset();
+    library_.Free();
 }
 
 void CPacDio::Trace(const std::string& text)
@@ -146,7 +196,3 @@ std::string GetDioSettingPath()
     return GetDioSettingPath(GetExeFolder());
 }
 
-std::string ReadDioDriverPath(const std::string& iniPath)
-{
-    return RIniFile(iniPath).GetString("DIO", "DRIVER", "");
-}

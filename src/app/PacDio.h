@@ -13,14 +13,24 @@
 
 class CPacDio {
 public:
-    // No driver: every operation fails.
+    // Without a driver given, binds the card vendor's library: "Apidio.dll",
+    // else "cdio.dll", in the program folder. With neither every operation
+    // fails.
     explicit CPacDio(std::unique_ptr<DioDriver> driver = nullptr);
     virtual ~CPacDio();
     CPacDio(const CPacDio&) = delete;
     CPacDio& operator=(const CPacDio&) = delete;
 
-    // Replaces the driver (closing an open device first).
-    void SetDriver(std::unique_ptr<DioDriver> driver);
+    // Drops any driver, then binds the first library as API-DIO(98/PC), and
+    // when that does not load, the second as API-DIO(WDM). Names as
+    // win::LoadLibrary takes them (relative ones in the program folder).
+    void Init(const std::string& firstLibrary, const std::string& secondLibrary);
+    // Bind the loaded library's entry points of one generation; without a
+    // library, or with an entry point missing, the library is freed.
+    bool BindApiDio98(const std::string& name, long loadError);
+    bool BindApiDioWdm(const std::string& name, long loadError);
+    // Frees the library and drops the driver.
+    void Term();
 
     bool Open(const std::string& deviceName);
     bool Close();
@@ -45,7 +55,11 @@ protected:
     void Trace(const std::string& text);
 
 private:
+    // Binds one generation's entry points; the traces name it by number.
+    bool BindApi(int generation, const std::string& name, long loadError);
+
     std::unique_ptr<DioDriver> driver_;
+    win::Library library_;
     uint8_t interfaceKind_ = 1;
     bool open_ = false;
     intptr_t handle_ = -1;
@@ -76,6 +90,3 @@ public:
 // DioSetting.ini in the program folder; empty when that folder is unknown.
 std::string GetDioSettingPath(const std::string& exeFolder);
 std::string GetDioSettingPath();
-// The driver library DioSetting.ini names ([DIO] DRIVER, an absolute path),
-// or empty.
-std::string ReadDioDriverPath(const std::string& iniPath);

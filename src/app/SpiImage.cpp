@@ -51,7 +51,7 @@ Bitmap ToBitmap24(const QImage& image)
     return out;
 }
 
-Bitmap MakeGrayBitmap(const QImage& image)
+Bitmap MakeGrayDib(const QImage& image)
 {
     Bitmap out = ToBitmap24(image);
     for (int32_t y = 0; y < out.height(); ++y) {
@@ -72,7 +72,7 @@ bool IsSpiImageFileName(const std::string& path)
     return end == "bmp" || end == "BMP" || end == "jpg" || end == "JPG";
 }
 
-bool SpiImage::Load(const std::string& path, bool showError, AppSettings& settings)
+bool SpiImage::LoadSpiImage(const std::string& path, bool showError, AppSettings& settings)
 {
     // Through the regular-file helper: a FIFO named as the picture fails at
     // once instead of holding the user-interface thread.
@@ -95,10 +95,10 @@ void SpiImage::RebuildOverlays(AppSettings& settings) const
 {
     const QImage scaled = ScaleSpiImage(image_, settings.conversion);
     settings.SetSpiColorBitmap(scaled.isNull() ? nullptr : std::make_shared<const Bitmap>(ToBitmap24(scaled)));
-    settings.SetSpiGrayBitmap(scaled.isNull() ? nullptr : std::make_shared<const Bitmap>(MakeGrayBitmap(scaled)));
+    settings.SetSpiGrayBitmap(scaled.isNull() ? nullptr : std::make_shared<const Bitmap>(MakeGrayDib(scaled)));
 }
 
-std::shared_ptr<const Bitmap> SpiImage::GetBitmap(bool grey, AppSettings& settings) const
+std::shared_ptr<const Bitmap> SpiImage::GetSpiImageBitmap(bool grey, AppSettings& settings) const
 {
     RebuildOverlays(settings);
     return grey ? settings.spiGrayBitmap : settings.spiColorBitmap;

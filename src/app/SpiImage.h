@@ -23,7 +23,7 @@ void GetSpiImageSize(const AppSettings::Conversion& settings, int& width, int& h
 QImage ScaleSpiImage(const QImage& image, const AppSettings::Conversion& settings);
 
 // A 24-bit copy in grey: each pixel's brightness in all three bytes.
-Bitmap MakeGrayBitmap(const QImage& image);
+Bitmap MakeGrayDib(const QImage& image);
 // A 24-bit copy of the image's colours.
 Bitmap ToBitmap24(const QImage& image);
 
@@ -40,12 +40,12 @@ public:
     // A file that cannot be read changes nothing and, with `showError`,
     // tells the user (string 258); one past kMaxSpiImageFileBytes is refused
     // unread. True when the image loaded.
-    bool Load(const std::string& path, bool showError, AppSettings& settings);
+    bool LoadSpiImage(const std::string& path, bool showError, AppSettings& settings);
     bool IsLoaded() const { return !image_.isNull(); }
     const QImage& Image() const { return image_; }
     // Rebuilds both overlays at the current size and gives the grey one
     // when `grey`, else the colour one.
-    std::shared_ptr<const Bitmap> GetBitmap(bool grey, AppSettings& settings) const;
+    std::shared_ptr<const Bitmap> GetSpiImageBitmap(bool grey, AppSettings& settings) const;
 
 private:
     void RebuildOverlays(AppSettings& settings) const;

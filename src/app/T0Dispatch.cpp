@@ -51,7 +51,7 @@ void ShiftWaveData(T0Document& doc, int16_t block, int32_t offset)
     T0WaveData* wave = doc.CurrentWaveData();
     if (!wave)
         return;
-    const int32_t t0 = doc.BlockT0Frame(block);
+    const int32_t t0 = doc.GetBlockT0Frame(block);
     if (doc.IsEstSyncOn())
         wave->SetOffset(t0 + offset);
     else
@@ -77,7 +77,7 @@ void ApplyToAllFiles(T0Document& requester, const T0Arguments& args, const std::
                 std::clamp<int64_t>(static_cast<int64_t>(doc->CurrentPosition().frame) + offset,
                                     std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
             if (!FitsRange(*doc, true, number)) {
-                messages.Add(doc->Name() + ": " + LoadResString(IDS_T0_OUT_OF_RANGE));
+                messages.AddCollectedMessage(doc->Name() + ": " + LoadResString(IDS_T0_OUT_OF_RANGE));
                 continue;
             }
             doc->SetT0AllBlocks(doc->CurrentPosition(), offset, number);
@@ -158,7 +158,7 @@ void SetT0ForDoc(T0Document* doc, const T0Arguments& args, const std::vector<T0D
             if (go)
                 ApplyToAllFiles(*doc, args, openDocuments, messages);
         }
-        messages.Show(LoadResString(IDS_T0_FAILURE_HEADING));
+        messages.ShowCollectedMessages(LoadResString(IDS_T0_FAILURE_HEADING));
         return;
     }
     case T0Request::Refused:
@@ -173,5 +173,5 @@ void SetT0ForDoc(T0Document* doc, const T0Arguments& args, const std::vector<T0D
         doc->ApplyT0Change();
         doc->RefreshWaveViews();
     }
-    messages.Show(LoadResString(IDS_T0_FAILURE_HEADING));
+    messages.ShowCollectedMessages(LoadResString(IDS_T0_FAILURE_HEADING));
 }

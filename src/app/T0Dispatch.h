@@ -42,7 +42,7 @@ public:
     // First and last frame of the current block, or over all blocks.
     virtual void FrameRange(bool allBlocks, int32_t& first, int32_t& last) const = 0;
     // The block's trigger frame plus its stored T=0 offset.
-    virtual int32_t BlockT0Frame(int16_t block) const = 0;
+    virtual int32_t GetBlockT0Frame(int16_t block) const = 0;
     // Milliseconds of a number of frames at the recording rate.
     virtual double FrameToTime(int32_t frames) const = 0;
     virtual bool IsEstSyncOn() const = 0;

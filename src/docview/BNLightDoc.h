@@ -279,6 +279,9 @@ public:
     virtual std::string GetTrigMarksText() const;
     virtual std::string GetSidecarKey() const { return extension + drive + folder + displayName; }
     virtual win::BOOL GetTrigFrame(int16_t block, int32_t& frame) const;
+    // The block's trigger frame moved by its stored frame offset (none: the
+    // trigger frame).
+    int32_t GetTrigFrameWithOffset(int16_t block) const;
     virtual int32_t BlockFrameOffset(int16_t block);
     virtual bool SaveSnapshot(const std::string& path);
     virtual bool SaveBitmapAsBmp(const std::string& path, const Bitmap& bitmap);
@@ -837,3 +840,7 @@ std::string BlockBoundaryFramesText(const SBILIST& list);
 // the first; -11 or below for texts that do not allow it.
 double TimeOffsetInFrame(const std::string& firstTime, const std::string& secondTime, const std::string& shutter,
                          const std::string& rateText);
+
+// A thumbnail layout document takes the open test's name, framed by blanks,
+// as its title; other documents keep theirs. Nothing for null.
+void UpdateLayoutDocTitle(CBNLightDoc* doc);

@@ -176,3 +176,9 @@ bool CBNLightDoc::SaveSnapshot(const std::string& path)
 uint16_t CBNLightDoc::GetInfoEstMode() const { return EstModeCodeFromText(FindInfoValue(infoLines, "ESTMode:")); }
 
 bool IsInfoTimeStampOn(const CBNLightDoc& doc) { return FindInfoValue(doc.GetInfoLines(), "TimeStamp :") == "ON"; }
+
+void UpdateLayoutDocTitle(CBNLightDoc* doc)
+{
+    if (doc && doc->GetDocType() == kDocThumbnail)
+        doc->SetTitle(win::FormatString(" %s ", CBNLightDoc::AppSettings().GetLayoutTestName().c_str()));
+}

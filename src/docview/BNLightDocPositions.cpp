@@ -332,6 +332,14 @@ win::BOOL CBNLightDoc::GetTrigFrame(int16_t block, int32_t& frame) const
     return win::FALSE;
 }
 
+int32_t CBNLightDoc::GetTrigFrameWithOffset(int16_t block) const
+{
+    int32_t trigger = 0;
+    GetTrigFrame(block, trigger);
+    const auto it = blockFrameOffsets.find(block);
+    return it != blockFrameOffsets.end() ? trigger + it->second : trigger;
+}
+
 int32_t CBNLightDoc::BlockFrameOffset(int16_t block) { return GetBlockListPtr()->GetBlockFrameOffset(block); }
 
 int32_t CBNLightDoc::ApplyOffsetsToList(SBILIST& list, const std::map<int16_t, int32_t>& offsets) const

@@ -180,6 +180,13 @@ bool CBNLightPlayThread::WaitServed(uint64_t ticket, uint32_t timeoutMs)
     return servedChanged_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return served_ >= ticket; });
 }
 
+bool CBNLightPlayThread::WaitPlayStopped(uint64_t stopTicket, uint32_t timeoutMs)
+{
+    // Served covers the loop's end too, which leaves a play unstopped: the
+    // stopped event tells the two apart.
+    return WaitServed(stopTicket, timeoutMs) && stoppedEvent_.IsSet();
+}
+
 void CBNLightPlayThread::Quit()
 {
     CancelReads();
@@ -205,6 +212,7 @@ void CBNLightPlayThread::OnPlayStart()
     // Not stopped before the document reads as playing: a stop asked for as
     // soon as it does waits for this player.
     stopped_ = false;
+    stoppedEvent_.Reset();
     // A frame still on its way from before counts from now, not from then.
     stepStart_ = showStart_ = clock_.Now();
     UpdateInterval();
@@ -224,6 +232,7 @@ void CBNLightPlayThread::OnPlayStop()
     PostToFrame(kMsgPlayStateChanged);
     SetToolbarPlayState(&doc_, 0, 1);
     stopped_ = true;
+    stoppedEvent_.Set();
 }
 
 void CBNLightPlayThread::UpdateInterval()
@@ -387,7 +396,7 @@ public:
     {
         if (!thread_)
             return true;
-        return thread_->WaitServed(thread_->Post(kPlayerStop), timeoutMs);
+        return thread_->WaitPlayStopped(thread_->Post(kPlayerStop), timeoutMs);
     }
 
     void Quit() override

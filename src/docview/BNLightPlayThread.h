@@ -122,6 +122,12 @@ public:
     virtual void ShowRequestedFrame(const CMsgObject& message);
     virtual void OnFrameShown(const CMsgObject&) {}
     void SegmentStep();
+    // Waits, bounded, for the stop posted as `stopTicket`: until the player
+    // has served it, and every request before it (a play queued just before
+    // starts and is then stopped), and has stopped playing. The end of the
+    // loop alone is no stop: false when the player ended while it played, or
+    // when the stop was not carried out in time.
+    bool WaitPlayStopped(uint64_t stopTicket, uint32_t timeoutMs);
 
     // True while not playing; any thread.
     bool IsStopped() const { return stopped_; }
@@ -149,6 +155,9 @@ private:
     CxState* state_;
     int interval_ = 0;
     std::atomic<bool> stopped_{true};
+    // Set while the player does not play: reset when a play starts, set
+    // when it stops.
+    win::Event stoppedEvent_{true, true};
     CBNLightDoc& doc_;
     PlayerClock& clock_;
     const uint32_t presentLimitMs_;

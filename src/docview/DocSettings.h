@@ -110,9 +110,14 @@ public:
     virtual WaveViewSettings GetWaveViewSettings() const { return waveView_; }
     virtual void SetWaveViewSettings(const WaveViewSettings& settings) { waveView_ = settings; }
     virtual void SetWarningDisplay(int flag) { warningDisplay_ = flag; }
+    // The open test's name, which the layout document shows as its title;
+    // read and set on the user-interface thread.
+    virtual std::string GetLayoutTestName() const { return layoutTestName_; }
+    virtual void SetLayoutTestName(const std::string& name) { layoutTestName_ = name; }
 
 private:
     bool showFrameMark_ = false;
+    std::string layoutTestName_;
     int warningDisplay_ = 0;
     WaveViewSettings waveView_;
     GraphPaneSizes graphPaneSizes_;

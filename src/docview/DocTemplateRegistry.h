@@ -103,6 +103,11 @@ public:
     // Kinds 1, 3, 4, 5 and 6: opened without showing the frame, with a
     // started player.
     CBNLightDoc* OpenKindDoc(int n, const std::string& path, int autoValue);
+    CBNLightDoc* OpenAviDoc(const std::string& path, int autoValue) { return OpenKindDoc(kAvi, path, autoValue); }
+    CBNLightDoc* OpenBmpDoc(const std::string& path, int autoValue) { return OpenKindDoc(kBmp, path, autoValue); }
+    CBNLightDoc* OpenJpegDoc(const std::string& path, int autoValue) { return OpenKindDoc(kJpeg, path, autoValue); }
+    CBNLightDoc* OpenTiffDoc(const std::string& path, int autoValue) { return OpenKindDoc(kTiff, path, autoValue); }
+    CBNLightDoc* OpenWmvDoc(const std::string& path, int autoValue) { return OpenKindDoc(kWmv, path, autoValue); }
     CBNLightDoc* OpenWaveDoc(const std::string& path, int autoValue);
     CBNLightDoc* OpenThumbnailDoc();
     const PendingOpenValues& Pending() const { return pending_; }

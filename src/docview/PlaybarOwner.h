@@ -15,16 +15,21 @@ class PlaybarOwner {
 public:
     virtual ~PlaybarOwner() = default;
 
-    // The frame the active document (pane < 0) or the pane's document shows
-    // for a position; a document with nothing to adjust gives the frame back.
-    virtual int32_t RoundFrameNumber(int pane, const BlockFrame& position) = 0;
-    // Moves the document there.
-    virtual void SetDocPosition(int pane, const BlockFrame& position) = 0;
+    // The frame the active document shows for a position; without one the
+    // frame itself.
+    virtual int32_t RoundFrameNumber(const BlockFrame& position) = 0;
+    // The same for the pane's document; 0 without one.
+    virtual int32_t TranslatePanePosition(const BlockFrame& position, int pane) = 0;
+    // Moves the active document, or the pane's, there.
+    virtual void SetActiveDocPosition(const BlockFrame& position) = 0;
+    virtual void SetPanePosition(const BlockFrame& position, int pane) = 0;
     // Keeps the frame as the current one without moving the document.
     virtual void NoteCurrentFrame(const BlockFrame& position) = 0;
-    // The play range's start and end.
-    virtual void SetDocPlayStart(int pane, const BlockFrame& position) = 0;
-    virtual void SetDocPlayEnd(int pane, const BlockFrame& position) = 0;
+    // The play range's start and end, of the active document or the pane's.
+    virtual void SetPlayStart(const BlockFrame& position) = 0;
+    virtual void SetPlayEnd(const BlockFrame& position) = 0;
+    virtual void SetPanePlayStart(const BlockFrame& position, int pane) = 0;
+    virtual void SetPanePlayEnd(const BlockFrame& position, int pane) = 0;
     // The user chose a play rate in the bar's rate box.
     virtual void SetDocPlayRate(int pane, const std::string& label) = 0;
     virtual void BeginBusyCursor() = 0;

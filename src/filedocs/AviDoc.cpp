@@ -1,5 +1,6 @@
 #include "filedocs/AviDoc.h"
 
+#include "docview/FileNotFoundWarning.h"
 #include "filedocs/FileDocSettings.h"
 #include "formats/AviTypes.h"
 #include "foundation/FileSearch.h"
@@ -112,7 +113,7 @@ bool CAviDoc::OnOpenDocument(const std::string& path)
     SetPathParts(path, false);
     SetPropertyText(extension);
     if (!FileExists(path)) {
-        ShowOpenError(IDS_FILE_NOT_FOUND, path);
+        WarnFileNotFound(path);
         return false;
     }
     if (!OpenMovie(path))
@@ -198,7 +199,7 @@ void CAviDoc::PostOpenDoc()
     int t0 = 0;
     if (FindTestCamera(rate, t0)) {
         SetRecordRate(rate);
-        ApplyInfoLines(t0);
+        LoadInfoLines(t0);
     }
     SetPositionsFromBlocks();
     SetCurFrame(GetFirstFrame());

@@ -180,7 +180,7 @@ protected:
     // The lighter restore of a file re-opened with a frame offset: one block
     // over the file shifted by the offset, with the display settings, time
     // formats, T=0 settings and trigger times of the lines.
-    void ApplyInfoLines(int32_t frameOffset);
+    void LoadInfoLines(int32_t frameOffset);
     void ResetBlockList() override { BuildSingleBlockListShifted(0); }
     void ResetBlockListShifted(int32_t offset) override { BuildSingleBlockListShifted(offset); }
     // Sets first, last, start and end to the block list's range.

@@ -71,7 +71,7 @@ void CFileCtrlDoc::BuildInfoLines()
     FinishRestore(restored);
 }
 
-void CFileCtrlDoc::ApplyInfoLines(int32_t frameOffset)
+void CFileCtrlDoc::LoadInfoLines(int32_t frameOffset)
 {
     RestoreListType();
     ApplyDisplayLines();

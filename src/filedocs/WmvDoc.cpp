@@ -49,7 +49,7 @@ void CWmvDoc::PostOpen()
     int t0 = 0;
     if (FindTestCamera(cameraRate, t0))
         SetRecordRate(cameraRate);
-    ApplyInfoLines(t0);
+    LoadInfoLines(t0);
     SetFirstFrame(BlockFrame{0, -t0});
     SetStartFrame(BlockFrame{0, -t0});
     SetLastFrame(BlockFrame{0, lastFrame - t0});

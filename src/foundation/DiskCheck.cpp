@@ -38,6 +38,13 @@ std::shared_ptr<win::Event> CDiskCheck::AddDrive(const std::string& path)
     return event;
 }
 
+std::shared_ptr<win::Event> CDiskCheck::FindDrive(const std::string& path) const
+{
+    std::lock_guard lock(mutex_);
+    const auto it = drives_.find(path);
+    return it != drives_.end() ? it->second : nullptr;
+}
+
 win::DWORD CDiskCheck::Resume()
 {
     {

@@ -40,6 +40,9 @@ public:
     // same event (texts compare exactly). The caller may keep it as long as
     // it likes.
     std::shared_ptr<win::Event> AddDrive(const std::string& path);
+    // The event of a path added before (and not forgotten by a pause); null
+    // otherwise.
+    std::shared_ptr<win::Event> FindDrive(const std::string& path) const;
     // 1 when this call started the checks, 0 when they were running.
     win::DWORD Resume();
     // Stops the checks and forgets every registered path. Returns 0.

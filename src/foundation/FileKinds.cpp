@@ -50,3 +50,8 @@ bool IsWmvFile(const std::string& path)
 {
     return HasFileKindExt(path, kFileKindWmv);
 }
+
+bool IsWaveFile(const std::string& path)
+{
+    return win::EqualsNoCase(FindPathExtension(path), ".zwf");
+}

@@ -27,3 +27,5 @@ bool IsBmpFile(const std::string& path);
 bool IsJpegFile(const std::string& path);
 bool IsTiffFile(const std::string& path);
 bool IsWmvFile(const std::string& path);
+// ".zwf": a wave file, which opens in a wave window of its own.
+bool IsWaveFile(const std::string& path);

@@ -6,6 +6,7 @@
 
 #include "recdoc/TvrsDoc.h"
 
+#include "docview/FileNotFoundWarning.h"
 #include "foundation/DebugTrace.h"
 #include "foundation/FileSearch.h"
 #include "foundation/ProcessMemory.h"
@@ -104,7 +105,7 @@ bool CTvrsDoc::OnOpenDocument(const std::string& path)
         SetPathParts(path, false);
         SetPropertyText(extension);
         if (!FileExists(path)) {
-            ShowOpenError(IDS_FILE_NOT_FOUND, path);
+            WarnFileNotFound(path);
         } else {
             result = OpenFiles(path);
             // The collected lines are told once the converter is free, before

@@ -1,5 +1,6 @@
 #include "wave/MWaveDoc.h"
 
+#include "docview/FileNotFoundWarning.h"
 #include "foundation/FileSearch.h"
 #include "strings/StringIds.h"
 #include "wave/WaveDataSet.h"
@@ -13,7 +14,7 @@ bool CMWaveDoc::OnOpenDocument(const std::string& path)
     opened = 0;
     SetPathParts(path, false);
     if (!FileExists(path)) {
-        ShowOpenError(IDS_FILE_NOT_FOUND, path);
+        WarnFileNotFound(path);
         return false;
     }
     bool cancelled = false;

@@ -6,6 +6,7 @@
 #include "app/CamCtrlLayoutTable.h"
 #include "app/DerivedSettings.h"
 #include "app/SpiImage.h"
+#include "camparam/IoParam.h"
 #include "formats/Bitmap.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/StringTable.h"
@@ -57,7 +58,7 @@ TEST(SpiImageTest, LoadedImageGivesBothOverlaysAtTheMiddleSize)
     settings.conversion.spiImgSize = 1;
     SpiImage image;
     ui::MessageBoxAnswers boxes;
-    ASSERT_TRUE(image.Load(path, true, settings));
+    ASSERT_TRUE(image.LoadSpiImage(path, true, settings));
     EXPECT_TRUE(boxes.Asked().empty());
     ASSERT_TRUE(settings.spiColorBitmap);
     ASSERT_TRUE(settings.spiGrayBitmap);
@@ -72,8 +73,8 @@ TEST(SpiImageTest, LoadedImageGivesBothOverlaysAtTheMiddleSize)
 
     // Rebuilt at the size in force when asked.
     settings.conversion.spiImgSize = 0;
-    EXPECT_EQ(image.GetBitmap(true, settings)->width(), 78);
-    EXPECT_EQ(image.GetBitmap(false, settings)->height(), 58);
+    EXPECT_EQ(image.GetSpiImageBitmap(true, settings)->width(), 78);
+    EXPECT_EQ(image.GetSpiImageBitmap(false, settings)->height(), 58);
 }
 
 TEST(SpiImageTest, AFileThatDoesNotReadChangesNothing)
@@ -95,12 +96,12 @@ TEST(SpiImageTest, AFileThatDoesNotReadChangesNothing)
         SpiImage image;
         {
             ui::MessageBoxAnswers boxes;
-            EXPECT_FALSE(image.Load(broken.string(), true, settings));
+            EXPECT_FALSE(image.LoadSpiImage(broken.string(), true, settings));
             ASSERT_EQ(boxes.Asked().size(), 1u);
             EXPECT_EQ(boxes.Asked()[0].text, win::LoadStringText(258));
         }
         ui::MessageBoxAnswers quiet;
-        EXPECT_FALSE(image.Load(broken.string(), false, settings));
+        EXPECT_FALSE(image.LoadSpiImage(broken.string(), false, settings));
         EXPECT_TRUE(quiet.Asked().empty());
         EXPECT_FALSE(image.IsLoaded());
         EXPECT_FALSE(settings.spiColorBitmap);
@@ -113,7 +114,7 @@ TEST(SpiImageTest, GreyCopyTakesEachPixelsBrightness)
     picture.setPixelColor(0, 0, QColor(255, 0, 0));
     picture.setPixelColor(1, 0, QColor(0, 255, 0));
     picture.setPixelColor(2, 0, QColor(0, 0, 255));
-    const Bitmap grey = MakeGrayBitmap(picture);
+    const Bitmap grey = MakeGrayDib(picture);
     ASSERT_EQ(grey.width(), 3);
     EXPECT_EQ(grey.row(0)[0], 76);
     EXPECT_EQ(grey.row(0)[3], 149);
@@ -272,6 +273,37 @@ TEST(DebugTraceIfTest, OnlyBitsOfTheOutputMask)
     EXPECT_FALSE(DebugTraceIf(settings, 1, "b\n"));
     EXPECT_TRUE(DebugTraceIf(settings, 2, "c\n"));
     EXPECT_FALSE(DebugTraceIf(settings, 32, "d\n"));
+}
+
+// The I/O signal texts of the bar's status, from the current record.
+TEST(AppServices, IoSignalTexts)
+{
+    struct Case {
+        const char* name;
+        int32_t epo, trigSel, trigJ1, trigJ3, armStatus, faultStatus, armCommand;
+        const char* epoText;
+        const char* triggerText;
+        const char* armText;
+    };
+    const Case cases[] = {
+        {"positive, trigger 1", 2, 1, 2, 1, 2, 1, 2, "POSITIVE", "TRIG1 POSI NEGA", "POSI NEGA POSI"},
+        {"negative, both", 1, 4, 1, 1, 1, 1, 1, "NEGATIVE", "BOTH NEGA NEGA", "NEGA NEGA NEGA"},
+        {"no values", -1, -1, 0, 0, 0, 0, 0, "---", "---  ", "  "},
+    };
+    for (const Case& c : cases) {
+        CBzIOSignalParam ioSignals;
+        CIoParamVer3& io = ioSignals.GetIoParam(-1);
+        io.Epo = c.epo;
+        io.TrigSel = c.trigSel;
+        io.TrigJ1 = c.trigJ1;
+        io.TrigJ3 = c.trigJ3;
+        io.ArmStatus = c.armStatus;
+        io.FaultStatus = c.faultStatus;
+        io.ArmCommand = c.armCommand;
+        EXPECT_EQ(GetEpoText(ioSignals), c.epoText) << c.name;
+        EXPECT_EQ(GetTriggerText(ioSignals), c.triggerText) << c.name;
+        EXPECT_EQ(GetArmText(ioSignals), c.armText) << c.name;
+    }
 }
 
 } // namespace

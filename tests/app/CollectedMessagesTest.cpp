@@ -11,8 +11,8 @@ TEST(CollectedMessagesTest, EmptyTextsShowNoBox)
 {
     ui::MessageBoxAnswers boxes;
     CollectedMessages messages;
-    messages.Add("");
-    EXPECT_FALSE(messages.Show("Heading"));
+    messages.AddCollectedMessage("");
+    EXPECT_FALSE(messages.ShowCollectedMessages("Heading"));
     EXPECT_TRUE(boxes.Asked().empty());
 }
 
@@ -20,13 +20,13 @@ TEST(CollectedMessagesTest, AllTextsInOneBoxUnderTheHeadingThenEmpty)
 {
     ui::MessageBoxAnswers boxes;
     CollectedMessages messages;
-    messages.Add("A");
-    messages.Add("B");
-    EXPECT_TRUE(messages.Show("H"));
+    messages.AddCollectedMessage("A");
+    messages.AddCollectedMessage("B");
+    EXPECT_TRUE(messages.ShowCollectedMessages("H"));
     ASSERT_EQ(boxes.Asked().size(), 1u);
     EXPECT_EQ(boxes.Asked()[0].text, "H\nA\nB");
     EXPECT_EQ(boxes.Asked()[0].type & ui::MB_TYPEMASK, ui::MB_OK);
-    EXPECT_FALSE(messages.Show("H"));
+    EXPECT_FALSE(messages.ShowCollectedMessages("H"));
     EXPECT_EQ(boxes.Asked().size(), 1u);
 }
 

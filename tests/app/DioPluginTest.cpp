@@ -1,11 +1,13 @@
 // Driver libraries of both interface generations, built by the test from a
-// small source and bound by absolute path: the entry points are found by
-// name and the two output ports travel in the layout each generation uses
-// (the 98/PC port record: ports pointer at byte 0, count at byte 8, data
-// pointer at byte 12).
+// small source and bound the way the card binding looks for them: the 98/PC
+// library first, the WDM library when that does not load. The entry points
+// are found by name and the two output ports travel in the layout each
+// generation uses (the 98/PC port record: ports pointer at byte 0, count at
+// byte 8, data pointer at byte 12).
 
-#include "app/DioDriver.h"
 #include "app/PacDio.h"
+#include "foundation/DebugTrace.h"
+#include "platform/win/DebugOutput.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 extern char** environ;
@@ -32,7 +35,9 @@ static std::string Bytes(const uint8_t* d) { return std::to_string(d[0]) + "," +
 extern "C" const char* PluginCalls() { return calls.c_str(); }
 #ifdef GEN98
 extern "C" long DioOpen(const char*, intptr_t*) { return 0; }
+#ifndef NO_INP
 extern "C" long DioInp(intptr_t, void*) { return 0; }
+#endif
 extern "C" long DioOpenEx(const char* name, intptr_t* h) { Note(std::string("open ") + name); *h = 42; return 0; }
 extern "C" long DioClose(intptr_t h) { Note("close " + std::to_string(h)); return 0; }
 static long Ports(const unsigned char* record, const char* what, bool echo) {
@@ -63,8 +68,11 @@ std::string BuildPlugin(const TempDir& dir, const std::string& name, const std::
     const auto source = dir.write(name + ".cpp", kPluginSource);
     const std::string output = (dir / ("lib" + name + ".so")).string();
     std::vector<std::string> args = {"c++", "-shared", "-fPIC", "-o", output, source.string()};
-    if (!define.empty())
-        args.push_back("-D" + define);
+    for (std::string::size_type at = 0; at < define.size();) {
+        const auto end = std::min(define.find(' ', at), define.size());
+        args.push_back("-D" + define.substr(at, end - at));
+        at = end + 1;
+    }
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -89,45 +97,116 @@ std::string Calls(const std::string& path)
     return text;
 }
 
+// What a library of the case is built as; null: no such file, "junk": a
+// file that is not a library.
 struct PluginCase {
     const char* name;
-    const char* define;
-    int kind; // -1: refused
-    const char* calls;
+    const char* apidio; // the 98/PC library's build define
+    const char* cdio;   // the WDM library's
+    int kind;           // -1: no driver bound
+    const char* calls;  // what the bound library saw
+    const char* traces; // the binding's traces, module handles as H
 };
+
+// Collects the binding's traces with their module handles masked.
+class TraceLines {
+public:
+    TraceLines() : mask_(GetDebugTraceMask())
+    {
+        SetDebugTraceMask(mask_ | 1u);
+        win::InstallDebugSink([this](const std::string& text) { text_ += text; });
+    }
+    ~TraceLines()
+    {
+        win::RemoveDebugSink();
+        SetDebugTraceMask(mask_);
+    }
+    std::string Text(const std::string& dir) const
+    {
+        std::string text = text_;
+        for (std::string::size_type at; (at = text.find(dir)) != std::string::npos;)
+            text.replace(at, dir.size(), "DIR");
+        // A module handle is eight hex digits closing its brackets.
+        for (std::string::size_type at = 0; (at = text.find(" )", at)) != std::string::npos; at += 2) {
+            if (at < 8 || text.find_first_not_of("0123456789abcdef", at - 8) != at || text[at - 9] != ' ')
+                continue;
+            text.replace(at - 8, 8, "H");
+            at -= 7;
+        }
+        return text;
+    }
+
+private:
+    uint32_t mask_;
+    std::string text_;
+};
+
+std::string Place(const TempDir& dir, const std::string& name, const char* define)
+{
+    if (define == nullptr)
+        return "";
+    if (std::string(define) == "junk")
+        return dir.write("lib" + name + ".so", "not a shared object").string();
+    return BuildPlugin(dir, name, define);
+}
 
 class DioPlugin : public testing::TestWithParam<PluginCase> {};
 
-TEST_P(DioPlugin, BindsByNameAndMovesBothPorts)
+TEST_P(DioPlugin, BindsTheFirstLibraryThatLoadsAndMovesBothPorts)
 {
     const PluginCase& c = GetParam();
     TempDir dir;
-    const std::string path = BuildPlugin(dir, c.name, c.define);
-    if (path.empty())
+    const std::string apidio = Place(dir, "Apidio", c.apidio);
+    const std::string cdio = Place(dir, "cdio", c.cdio);
+    if ((c.apidio && apidio.empty()) || (c.cdio && cdio.empty()))
         GTEST_SKIP() << "no C++ compiler to build the plugin";
-    std::unique_ptr<DioDriver> driver = LoadDioDriverLibrary(path);
-    if (c.kind < 0) {
-        EXPECT_EQ(driver, nullptr);
-        return;
-    }
-    ASSERT_NE(driver, nullptr);
-    EXPECT_EQ(driver->InterfaceKind(), c.kind);
     std::string calls;
+    std::string traces;
     {
-        CVoDuvePacDio dio(std::move(driver));
+        CVoDuvePacDio dio;
+        TraceLines lines;
+        dio.Init((dir / "Apidio.dll").string(), (dir / "cdio.dll").string());
+        traces = lines.Text(dir.path().string());
+        EXPECT_EQ(traces, c.traces);
+        if (c.kind < 0) {
+            EXPECT_FALSE(dio.Open("DIO000"));
+            return;
+        }
+        EXPECT_EQ(dio.InterfaceKind(), c.kind);
         dio.armPoint = 21;
         ASSERT_TRUE(dio.Open("DIO000"));
         ASSERT_TRUE(dio.WriteSignalsOff());
-        calls = Calls(path);
+        calls = Calls(c.kind == 0 ? apidio : cdio);
     }
     EXPECT_EQ(calls, c.calls);
 }
 
 const PluginCase kPluginCases[] = {
-    {"Generation98", "GEN98", 0, "open DIO000;echo 01 n2 18,52;out 01 n2 16,52;"},
-    {"GenerationWdm", "", 1, "init DIO000;echo;out 9 01 n2 84,120;"},
-    // An entry point the program never calls is still required.
-    {"WdmWithoutInput", "NO_INP", -1, ""},
+    {"Generation98", "GEN98", "", 0, "open DIO000;echo 01 n2 18,52;out 01 n2 16,52;",
+     "INFORMATION: Term ( H )\nINFORMATION: Init ( DIR/Apidio.dll : DIR/cdio.dll )\n"
+     "INFORMATION: Init1 ( DIR/Apidio.dll = H )\nINFORMATION: API-DIO(98/PC) Get function address success !!\n"},
+    {"GenerationWdm", nullptr, "", 1, "init DIO000;echo;out 9 01 n2 84,120;",
+     "INFORMATION: Term ( H )\nINFORMATION: Init ( DIR/Apidio.dll : DIR/cdio.dll )\nINFORMATION: Term ( H )\n"
+     "WARNING: Init1 LoadLibrary ( DIR/Apidio.dll = 126 )\nINFORMATION: Init2 ( DIR/cdio.dll = H )\n"
+     "INFORMATION: API-DIO(WDM) Get function address success !!\n"},
+    // A 98/PC library without an entry point the program never calls is
+    // freed, and the WDM library is bound instead.
+    {"Apidio98WithoutInput", "GEN98 NO_INP", "", 1, "init DIO000;echo;out 9 01 n2 84,120;",
+     "INFORMATION: Term ( H )\nINFORMATION: Init ( DIR/Apidio.dll : DIR/cdio.dll )\n"
+     "INFORMATION: Init1 ( DIR/Apidio.dll = H )\nINFORMATION: Term ( H )\n"
+     "INFORMATION: Init2 ( DIR/cdio.dll = H )\nINFORMATION: API-DIO(WDM) Get function address success !!\n"},
+    {"WdmWithoutInput", nullptr, "NO_INP", -1, "",
+     "INFORMATION: Term ( H )\nINFORMATION: Init ( DIR/Apidio.dll : DIR/cdio.dll )\nINFORMATION: Term ( H )\n"
+     "WARNING: Init1 LoadLibrary ( DIR/Apidio.dll = 126 )\nINFORMATION: Init2 ( DIR/cdio.dll = H )\n"
+     "INFORMATION: Term ( H )\n"},
+    {"NeitherLibrary", nullptr, nullptr, -1, "",
+     "INFORMATION: Term ( H )\nINFORMATION: Init ( DIR/Apidio.dll : DIR/cdio.dll )\nINFORMATION: Term ( H )\n"
+     "WARNING: Init1 LoadLibrary ( DIR/Apidio.dll = 126 )\nINFORMATION: Term ( H )\n"
+     "WARNING: Init2 LoadLibrary ( DIR/cdio.dll = 126 )\n"},
+    {"FilesThatAreNoLibraries", "junk", "junk", -1, "",
+     "INFORMATION: Term ( H )\nINFORMATION: Init ( DIR/Apidio.dll : DIR/cdio.dll )\nINFORMATION: Term ( H )\n"
+     "WARNING: Init1 LoadLibrary ( DIR/Apidio.dll = 193 )\nINFORMATION: Term ( H )\n"
+     "WARNING: Init2 LoadLibrary ( DIR/cdio.dll = 193 )\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Libraries, DioPlugin, testing::ValuesIn(kPluginCases),

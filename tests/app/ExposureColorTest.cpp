@@ -53,7 +53,7 @@ TEST_P(FalseColourTest, DefaultBandsGiveTheBandColour)
 {
     const CExposureColorParam param = DefaultConverter();
     Bitmap fast = OnePixel(GetParam().in);
-    param.ConvertExposureColorFast(fast);
+    param.ConvertExposureColor_Fast(fast);
     EXPECT_EQ(PixelAt(fast, 0, 0), GetParam().out);
     const Bitmap copy = param.ConvertExposureColor(OnePixel(GetParam().in));
     EXPECT_EQ(PixelAt(copy, 0, 0), GetParam().out);
@@ -93,7 +93,7 @@ TEST_P(OverExposureTest, MarksPixelsAtOrAboveTheThreshold)
 {
     const OverCase& c = GetParam();
     Bitmap bitmap = OnePixel(c.in);
-    CExposureColorParam::ConvertOverExposureFast(bitmap, c.threshold);
+    CExposureColorParam::ConvertOverExposure_Fast(bitmap, c.threshold);
     EXPECT_EQ(PixelAt(bitmap, 0, 0), c.marked ? (Rgb{255, 0, 0}) : c.in);
 }
 
@@ -118,7 +118,7 @@ TEST(ExposureFastPathTest, TwentyFourBitFramesConvertInPlaceAndKeepTheirRowPaddi
         bitmap.row(y)[15] = 0xAB;
     }
     const uint8_t* before = bitmap.bits();
-    param.ConvertExposureColorFast(bitmap);
+    param.ConvertExposureColor_Fast(bitmap);
     EXPECT_EQ(bitmap.bits(), before);
     EXPECT_EQ(PixelAt(bitmap, 1, 1), (Rgb{32, 121, 123})); // grey 60: band 4
     EXPECT_EQ(PixelAt(bitmap, 4, 0), (Rgb{255, 255, 255})); // grey 240
@@ -131,19 +131,19 @@ TEST(ExposureFastPathTest, OtherDepthsComeBackAsConvertedTwentyFourBitCopies)
     const CExposureColorParam param = DefaultConverter();
     Bitmap wide(2, 1, 32);
     wide.row(0)[0] = wide.row(0)[1] = wide.row(0)[2] = 16; // grey 16
-    param.ConvertExposureColorFast(wide);
+    param.ConvertExposureColor_Fast(wide);
     ASSERT_EQ(wide.bitCount(), 24);
     EXPECT_EQ(PixelAt(wide, 0, 0), (Rgb{57, 60, 57}));
 
     Bitmap indexed(1, 1, 8);
     indexed.setPalette({0x00F0F0F0});
     indexed.row(0)[0] = 0;
-    CExposureColorParam::ConvertOverExposureFast(indexed, 240);
+    CExposureColorParam::ConvertOverExposure_Fast(indexed, 240);
     ASSERT_EQ(indexed.bitCount(), 24);
     EXPECT_EQ(PixelAt(indexed, 0, 0), (Rgb{255, 0, 0}));
 
     Bitmap none;
-    param.ConvertExposureColorFast(none);
+    param.ConvertExposureColor_Fast(none);
     EXPECT_TRUE(none.isNull());
 }
 
@@ -152,7 +152,7 @@ TEST(ExposureTableTest, WithoutATableThePixelsStay)
     const CExposureColorParam fresh; // bands read from nowhere: no table yet
     EXPECT_TRUE(fresh.Table().empty());
     Bitmap bitmap = OnePixel({100, 100, 100});
-    fresh.ConvertExposureColorFast(bitmap);
+    fresh.ConvertExposureColor_Fast(bitmap);
     EXPECT_EQ(PixelAt(bitmap, 0, 0), (Rgb{100, 100, 100}));
     const Bitmap copy = fresh.ConvertExposureColor(bitmap);
     EXPECT_EQ(PixelAt(copy, 0, 0), (Rgb{100, 100, 100}));
@@ -175,7 +175,7 @@ TEST_P(BandReadTest, ReadsOnlyACompleteSetEndingAt255)
     param.ReadIniFile(ini.string());
     EXPECT_EQ(param.BandCount(), GetParam().bands);
     Bitmap bitmap = OnePixel({150, 150, 150});
-    param.ConvertExposureColorFast(bitmap);
+    param.ConvertExposureColor_Fast(bitmap);
     EXPECT_EQ(PixelAt(bitmap, 0, 0), GetParam().grey150);
 }
 
@@ -228,7 +228,7 @@ TEST(ExposureBandTest, BandsGiveTheirRangesAndSingleValueBandsNone)
     // Band 1 covers only brightness 101: converted, but no range to show.
     EXPECT_FALSE(param.GetBand(1, low, high, colour));
     Bitmap bitmap = OnePixel({101, 101, 101});
-    param.ConvertExposureColorFast(bitmap);
+    param.ConvertExposureColor_Fast(bitmap);
     EXPECT_EQ(PixelAt(bitmap, 0, 0), (Rgb{255, 0, 0}));
     ASSERT_TRUE(param.GetBand(2, low, high, colour));
     EXPECT_EQ(low, 102u);
@@ -270,7 +270,7 @@ TEST(ExposureExactnessTest, EveryColourGetsTheBrightnessOfTheFormula)
                 p[2] = static_cast<uint8_t>(red);
             }
         }
-        param.ConvertExposureColorFast(frame);
+        param.ConvertExposureColor_Fast(frame);
         for (int y = 0; y < 256 && mismatches < 5; ++y) {
             for (int x = 0; x < kWidth; ++x) {
                 const uint32_t expected = PixelBrightness(static_cast<uint32_t>(red), static_cast<uint32_t>(y),
@@ -306,7 +306,7 @@ TEST(ExposureExactnessTest, EveryColourIsMarkedExactlyWhenItReachesTheThreshold)
                 p[2] = static_cast<uint8_t>(red);
             }
         }
-        CExposureColorParam::ConvertOverExposureFast(frame, kThreshold);
+        CExposureColorParam::ConvertOverExposure_Fast(frame, kThreshold);
         for (int y = 0; y < 256; ++y) {
             for (int x = 0; x < kWidth; ++x) {
                 const Rgb in = {static_cast<uint8_t>(red), static_cast<uint8_t>(y), static_cast<uint8_t>(x & 0xFF)};

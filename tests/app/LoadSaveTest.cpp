@@ -134,6 +134,7 @@ TEST_F(SettingsFileTest, MissingFileGivesTheDefaults)
     EXPECT_EQ(s.kindColors.size(), 7u);
     EXPECT_EQ(*s.FindKindColors("TVR"), (KindColors{0x0080FF, 0x0080FF, 0x000000, 0, 0}));
     EXPECT_EQ(s.openFileLimit, 50);
+    EXPECT_EQ(AppSettings::GetOpenFileLimitDefault(), 50);
     EXPECT_EQ(constructed.openFileLimit, 16);
     EXPECT_EQ(s.zevedUduv.saveFolder, "/srv/images");
     const std::string dir = folder.Dir().path().string() + "/";

@@ -118,21 +118,9 @@ TEST(PacDio, DestructorClosesAnOpenDevice)
     EXPECT_EQ(log->closes, 1);
 }
 
-TEST(DioDriverLibrary, OnlyAnAbsolutePathThatLoads)
-{
-    EXPECT_EQ(LoadDioDriverLibrary(""), nullptr);
-    EXPECT_EQ(LoadDioDriverLibrary("libcdio.so"), nullptr) << "a bare name must never reach the loader";
-    EXPECT_EQ(LoadDioDriverLibrary("/nonexistent/libcdio.so"), nullptr);
-    TempDir dir;
-    const auto notALibrary = dir.write("libApidio.so", "not a shared object");
-    EXPECT_EQ(LoadDioDriverLibrary(notALibrary.string()), nullptr);
-}
-
-TEST(DioDriverLibrary, PathFromDioSettingIni)
+TEST(DioSettingPath, BesideTheProgram)
 {
     TempDir dir;
-    const auto ini = dir.write("DioSetting.ini", "[DIO]\nDEVNAME=DIO000\nDRIVER=/opt/dio/libcdio.so\n");
-    EXPECT_EQ(ReadDioDriverPath(ini.string()), "/opt/dio/libcdio.so");
     EXPECT_EQ(GetDioSettingPath(dir.path().string() + "/"), dir.path().string() + "/DioSetting.ini");
     EXPECT_EQ(GetDioSettingPath(dir.path().string()), dir.path().string() + "/DioSetting.ini");
     EXPECT_EQ(GetDioSettingPath(std::string()), "");

@@ -55,7 +55,7 @@ struct FakeRecording : T0Document {
         f = all ? allFirst : first;
         l = all ? allLast : last;
     }
-    int32_t BlockT0Frame(int16_t) const override { return trigger; }
+    int32_t GetBlockT0Frame(int16_t) const override { return trigger; }
     // 100 frames a second.
     double FrameToTime(int32_t frames) const override { return frames * 10.0; }
     bool IsEstSyncOn() const override { return est; }
@@ -238,7 +238,7 @@ TEST(T0NullTest, NoDocumentNoAction)
 {
     ui::MessageBoxAnswers boxes;
     CollectedMessages messages;
-    messages.Add("left from before");
+    messages.AddCollectedMessage("left from before");
     SetT0ForDoc(nullptr, {T0Mode::Set, 0}, {}, messages);
     EXPECT_TRUE(boxes.Asked().empty());
 }

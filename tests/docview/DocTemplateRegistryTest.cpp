@@ -308,6 +308,11 @@ TEST(DocTemplateRegistry, WithoutTemplatesNothingOpensAndNothingIsShown)
     DocTemplateRegistry empty;
     ui::MessageBoxAnswers boxes;
     EXPECT_EQ(empty.OpenKindDoc(1, "/x.avi", 0), nullptr);
+    EXPECT_EQ(empty.OpenAviDoc("/x.avi", 0), nullptr);
+    EXPECT_EQ(empty.OpenBmpDoc("/x.bmp", 0), nullptr);
+    EXPECT_EQ(empty.OpenJpegDoc("/x.jpg", 0), nullptr);
+    EXPECT_EQ(empty.OpenTiffDoc("/x.tif", 0), nullptr);
+    EXPECT_EQ(empty.OpenWmvDoc("/x.wmv", 0), nullptr);
     EXPECT_EQ(empty.OpenWaveDoc("/x.wav", 0), nullptr);
     EXPECT_EQ(empty.OpenThumbnailDoc(), nullptr);
     EXPECT_EQ(empty.GetThumbnailDoc(), nullptr);

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -40,6 +41,57 @@ TEST(RootDoc, NewDocumentState)
     EXPECT_EQ(doc.IsTickMaster(), 1);
     EXPECT_EQ(doc.GetImageBufferSize(), 0);
     EXPECT_EQ(doc.IsBusy(), 1); // not opened
+}
+
+// A block's trigger frame as the main frame's commands count it: moved by
+// the block's stored frame offset, when it has one.
+TEST(RootDoc, TriggerFrameWithTheBlocksOffset)
+{
+    struct OffsetDoc : TestDoc {
+        using CBNLightDoc::blockFrameOffsets;
+        using CBNLightDoc::blockTrigFrames;
+    };
+    struct Case {
+        const char* name;
+        int16_t block;
+        std::map<int16_t, int32_t> offsets;
+        int32_t frame;
+    };
+    const Case cases[] = {
+        {"trigger alone", 0, {}, 40},
+        {"trigger and its offset", 0, {{0, -15}}, 25},
+        {"another block's offset", 0, {{1, 7}}, 40},
+        {"no trigger, an offset", 2, {{2, 9}}, 9},
+        {"neither", 3, {}, 0},
+    };
+    for (const Case& c : cases) {
+        OffsetDoc doc;
+        doc.blockTrigFrames = {BlockFrame(0, 40), BlockFrame(1, 12)};
+        doc.blockFrameOffsets = c.offsets;
+        EXPECT_EQ(doc.GetTrigFrameWithOffset(c.block), c.frame) << c.name;
+    }
+}
+
+// The layout document shows the open test's name as its title; a
+// recording's title is its own.
+TEST(RootDoc, LayoutDocTitleIsTheTestName)
+{
+    DocSettingsPort settings;
+    settings.SetLayoutTestName("Drop test 7");
+    CBNLightDoc::SetAppSettings(&settings);
+    struct Case {
+        const char* name;
+        int kind;
+        const char* title;
+    };
+    for (const Case& c : {Case{"layout", kDocThumbnail, " Drop test 7 "}, Case{"recording", kDocAvi, "clip"}}) {
+        TestDoc doc(c.kind);
+        doc.SetTitle("clip");
+        UpdateLayoutDocTitle(&doc);
+        EXPECT_EQ(doc.GetTitle(), c.title) << c.name;
+    }
+    UpdateLayoutDocTitle(nullptr);
+    CBNLightDoc::SetAppSettings(nullptr);
 }
 
 TEST(RootDoc, PlaceholderImageHasTheDefaultSize)

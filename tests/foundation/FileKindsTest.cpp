@@ -42,6 +42,9 @@ TEST(FileKinds, NamedTests)
     EXPECT_TRUE(IsTiffFile("/d/r.TIF"));
     EXPECT_TRUE(IsWmvFile("/d/r.WMV"));
     EXPECT_FALSE(IsWmvFile("/d/r.avi"));
+    EXPECT_TRUE(IsWaveFile("/d/run.ZWF"));
+    EXPECT_FALSE(IsWaveFile("/d/run.zwf.tvr"));
+    EXPECT_FALSE(IsWaveFile("/d/zwf"));
     EXPECT_EQ(GetFileKindExt(kFileKindLayout), "");
     EXPECT_EQ(GetFileKindExt(-1), "");
 }

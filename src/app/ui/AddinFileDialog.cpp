@@ -1,6 +1,5 @@
 #include "app/ui/AddinFileDialog.h"
 
-#include "app/TestFolders.h"
 #include "controls/FileDialogRules.h"
 #include "controls/ui/FileDlg2.h"
 #include "platform/app/MessageBox.h"
@@ -58,12 +57,4 @@ int PromptOpenOtherFile(QWidget* parent, const WaveAddinTables& tables, bool ope
                         const std::string& initialFolder, std::string& result)
 {
     return PromptWithFilter(parent, AddinFileFilter(tables), open, path, initialFolder, result);
-}
-
-int PromptOpenFile(QWidget* parent, const WaveAddinTables& tables, const std::string& initialFolder,
-                   std::string& result)
-{
-    const std::string recordings = win::LoadStringText(IDS_IMAGE_FILE_FILTER) + " (" + SupportedFilePatterns(";") +
-                                   ")|" + SupportedFilePatterns(";") + "|";
-    return PromptWithFilter(parent, recordings + AddinFileFilter(tables), true, {}, initialFolder, result);
 }

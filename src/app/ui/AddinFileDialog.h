@@ -23,8 +23,3 @@ std::string AddinFileFilter(const WaveAddinTables& tables);
 // 0 when cancelled.
 int PromptOpenOtherFile(QWidget* parent, const WaveAddinTables& tables, bool open, const std::string& path,
                         const std::string& initialFolder, std::string& result);
-
-// File > Open: the same dialog with the recordings a window opens offered
-// first (the wave kinds after them), starting in `initialFolder`.
-int PromptOpenFile(QWidget* parent, const WaveAddinTables& tables, const std::string& initialFolder,
-                   std::string& result);

@@ -126,7 +126,7 @@ CCamCtrl::CCamCtrl(Hooks hooks, QWidget* parent) : QWidget(parent), hooks_(std::
     ShowForPaneCount(0);
 }
 
-QComboBox* CCamCtrl::Selector(int pane) const
+QComboBox* CCamCtrl::GetPaneSelector(int pane) const
 {
     return pane >= 0 && pane < 4 ? selectors_[static_cast<size_t>(pane)] : nullptr;
 }

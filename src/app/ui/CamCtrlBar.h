@@ -45,7 +45,7 @@ public:
 
     CCamCtrl(Hooks hooks, QWidget* parent = nullptr);
 
-    QComboBox* Selector(int pane) const;
+    QComboBox* GetPaneSelector(int pane) const;
     QAbstractButton* Button(int id) const;
     // The buttons the main frame's router runs and keeps enabled and checked
     // by the commands' update rules (the view tools and "Image Quality"); the

@@ -348,8 +348,7 @@ bool DocumentLayer::OpenDocumentFile(const std::string& path)
         return false;
     }
     // A wave file opens as a window of its own.
-    const bool wave = win::EqualsNoCase(std::filesystem::path(path).extension().string(), ".zwf");
-    CBNLightDoc* doc = wave ? registry->OpenWaveDoc(path, 0) : registry->OpenDocumentFile(path);
+    CBNLightDoc* doc = IsWaveFile(path) ? registry->OpenWaveDoc(path, 0) : registry->OpenDocumentFile(path);
     if (!doc)
         return false;
     // A recording opened visible gets its player here (its kind's open
@@ -418,15 +417,15 @@ CBNLightDoc* DocumentLayer::OpenRecording(const std::string& path)
     if (IsRecordedDataFile(path))
         doc = registry->OpenRecordedFileDoc(path, false, 0, {}, 0);
     else if (IsAviFile(path))
-        doc = registry->OpenKindDoc(kDocAvi, path, 0);
+        doc = registry->OpenAviDoc(path, 0);
     else if (IsBmpFile(path))
-        doc = registry->OpenKindDoc(kDocBmp, path, 0);
+        doc = registry->OpenBmpDoc(path, 0);
     else if (IsJpegFile(path))
-        doc = registry->OpenKindDoc(kDocJpeg, path, 0);
+        doc = registry->OpenJpegDoc(path, 0);
     else if (IsTiffFile(path))
-        doc = registry->OpenKindDoc(kDocTiff, path, 0);
+        doc = registry->OpenTiffDoc(path, 0);
     else if (IsWmvFile(path))
-        doc = registry->OpenKindDoc(kDocWmv, path, 0);
+        doc = registry->OpenWmvDoc(path, 0);
     if (doc)
         doc->SetCurFrame(doc->GetFirstFrame());
     return doc;

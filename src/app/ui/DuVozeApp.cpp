@@ -231,7 +231,7 @@ bool CDuVozeApp::InitInstance()
     frame_->ReloadBarState(false);
     const std::string& spiPath = settings_.conversion.spiImgFileName;
     if (!spiPath.empty() && IsExistingFile(spiPath) && IsSpiImageFileName(spiPath))
-        spiImage_.Load(spiPath, false, settings_);
+        spiImage_.LoadSpiImage(spiPath, false, settings_);
 
     // A file named on the command line is not opened, and no empty document
     // is made either.
@@ -385,13 +385,9 @@ bool CDuVozeApp::CreateMainFrame()
 {
     std::unique_ptr<DioDriver> driver;
     const std::string dioSetting = GetDioSettingPath(exeFolder_);
-    if (env_.dioDriver) {
+    // Without one given, the frame's card binds the vendor's library itself.
+    if (env_.dioDriver)
         driver = env_.dioDriver(dioSetting);
-    } else {
-        const std::string library = ReadDioDriverPath(dioSetting);
-        if (!library.empty())
-            driver = LoadDioDriverLibrary(library);
-    }
     frame_ = std::make_unique<CMainFrame>(*this, commands_, std::move(driver), dioSetting);
     if (!frame_->OnCreate()) {
         frame_.reset();

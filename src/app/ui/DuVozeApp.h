@@ -62,7 +62,8 @@ struct StartupEnvironment {
     NetworkAdapterSource adapters;      // empty: the system's interfaces
     OpenPort* documents = nullptr;      // null: no document layer yet
     MultiCameraBarPort* cameraBar = nullptr; // null: the dormant bar
-    // The digital I/O driver for DioSetting.ini; empty: the library it names.
+    // The digital I/O driver for DioSetting.ini; empty or null: the card binds
+    // its vendor's library from the program folder.
     std::function<std::unique_ptr<DioDriver>(const std::string& dioSettingPath)> dioDriver;
 
     static StartupEnvironment ForProgram(const std::vector<std::string>& arguments);

@@ -7,6 +7,7 @@
 #include "conversion/ui/FormatConvDlg.h"
 #include "conversion/ui/FormatConvExecutorWindow.h"
 #include "conversion/ui/TvrsJobSource.h"
+#include "docview/ui/ActiveMdiDocument.h"
 #include "docview/BNLightDoc.h"
 #include "docview/FrameCommandIds.h"
 #include "foundation/IniFile.h"
@@ -39,7 +40,7 @@ public:
                 return;
             }
             // Otherwise the active recording converts on its own, when idle.
-            const CBNLightDoc* doc = ActiveDoc();
+            const CBNLightDoc* doc = GetActiveMdiDocument(frame_);
             update.Enable(doc && app_.Documents().DocumentKind(*doc) == kDocRecordedData && doc->IsPlaying() == 0);
         });
     }
@@ -55,11 +56,6 @@ private:
         return docs;
     }
 
-    CBNLightDoc* ActiveDoc() const
-    {
-        ui::ChildFrameBase* child = frame_.ActiveFrame();
-        return child ? dynamic_cast<CBNLightDoc*>(&child->GetDocument()) : nullptr;
-    }
 
     void Run()
     {

@@ -105,9 +105,9 @@ bool MainFrameBarHost::NoCameraInManualRefLumi() const
 void MainFrameBarHost::ShowRefLumiSetupDlg(bool show)
 {
     if (show)
-        frame_.RefLumi().Show();
+        frame_.RefLumi().OpenRefLumiSetupDlg();
     else
-        frame_.RefLumi().Hide();
+        frame_.RefLumi().HideRefLumiSetupDlg();
 }
 
 void MainFrameBarHost::ShowMessageDlg(const std::string& text)

@@ -9,12 +9,13 @@
 #include "app/ui/FormatConvCommand.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/MainFrameT0.h"
+#include "app/ui/OpenFileTold.h"
 #include "app/ui/SuperimposeDialogs.h"
 #include "camera/bar/CSarnBar.h"
 #include "camera/bar/DownloadCommandRule.h"
+#include "docview/ui/ActiveMdiDocument.h"
 #include "docview/BNLightDoc.h"
 #include "docview/ExposureColors.h"
-#include "docview/LoadCancels.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/TextFormat.h"
@@ -57,22 +58,17 @@ private:
     AppSettings::Conversion& Conversion() const { return app_.Settings().conversion; }
     _APP_SETTINGS& Store() const { return app_.OptionStore(); }
 
-    CBNLightDoc* ActiveDoc() const
-    {
-        ui::ChildFrameBase* child = frame_.ActiveFrame();
-        return child ? dynamic_cast<CBNLightDoc*>(&child->GetDocument()) : nullptr;
-    }
     int Kind(const CBNLightDoc& doc) const { return app_.Documents().DocumentKind(doc); }
     // An active document that is not playing or otherwise busy.
     bool IdleActiveDoc() const
     {
-        const CBNLightDoc* doc = ActiveDoc();
+        const CBNLightDoc* doc = GetActiveMdiDocument(frame_);
         return doc && doc->IsBusy() == 0;
     }
     // No active document, or one that is not busy.
     bool NoBusyActiveDoc() const
     {
-        const CBNLightDoc* doc = ActiveDoc();
+        const CBNLightDoc* doc = GetActiveMdiDocument(frame_);
         return !doc || doc->IsBusy() == 0;
     }
     // The open test's layout window.
@@ -92,7 +88,7 @@ private:
     {
         CBNLightDoc* doc = LayoutDoc();
         if (!doc)
-            doc = ActiveDoc();
+            doc = GetActiveMdiDocument(frame_);
         if (!doc)
             return;
         doc->SetCurFrame(doc->GetCurFrame());
@@ -102,7 +98,7 @@ private:
     // in its new style at once, and the layout's panes with it.
     void RefreshSuperimposed() const
     {
-        CBNLightDoc* active = ActiveDoc();
+        CBNLightDoc* active = GetActiveMdiDocument(frame_);
         CBNLightDoc* layout = LayoutDoc();
         if (active && active != layout && Kind(*active) == kKindRecordedData) {
             active->SetCurFrame(active->GetCurFrame());
@@ -158,7 +154,7 @@ private:
     void SelectSpiImageFile();
     void OpenFolder(const std::string& folder, uint32_t missingText) const;
     // File > Open offers the recordings first, Open Other the wave files.
-    void OpenOther(bool recordingsFirst = false);
+    void OpenOther();
 
     CMainFrame& frame_;
     CDuVozeApp& app_;
@@ -211,7 +207,7 @@ void Commands::InstallExposureBars()
 
 void Commands::RefreshActiveDocIfMode(int mode) const
 {
-    CBNLightDoc* doc = ActiveDoc();
+    CBNLightDoc* doc = GetActiveMdiDocument(frame_);
     if (doc && doc->GetExposureDisplay() == mode)
         doc->SetExposureDisplay(mode);
 }
@@ -339,7 +335,7 @@ void Commands::MapSuperimpose()
     }
     // The Cutout submenu belongs to recorded-data documents.
     frame_.MapUpdate(kCmdCutoutOff, [this](ui::CommandUpdate& update) {
-        const CBNLightDoc* doc = ActiveDoc();
+        const CBNLightDoc* doc = GetActiveMdiDocument(frame_);
         update.Enable(!doc || Kind(*doc) == kKindRecordedData);
     });
 }
@@ -359,7 +355,7 @@ void Commands::MapSuperimposeImage()
     frame_.MapCommandRange(kCmdSpiSizeSmall, kCmdSpiSizeActual, [this](uint32_t id) {
         Conversion().spiImgSize = static_cast<int>(id - kCmdSpiSizeSmall);
         // The recordings draw the overlays as they are: build them at the new size.
-        app_.SuperimposeImage().GetBitmap(false, Settings());
+        app_.SuperimposeImage().GetSpiImageBitmap(false, Settings());
         RefreshLayoutCurFrame();
     });
     frame_.MapUpdateRange(kCmdSpiSizeSmall, kCmdSpiSizeActual, [this](ui::CommandUpdate& update) {
@@ -424,7 +420,7 @@ void Commands::SelectSpiImageFile()
             ui::MessageBox(IDS_FILE_FORMAT, ui::MB_OK);
         // The name is kept only for an image that loaded, so the setting
         // never names a picture the program could not show.
-        else if (app_.SuperimposeImage().Load(path, true, Settings()))
+        else if (app_.SuperimposeImage().LoadSpiImage(path, true, Settings()))
             Conversion().spiImgFileName = path;
     }
     RefreshLayoutCurFrame();
@@ -439,12 +435,9 @@ void Commands::MapFilesAndFolders()
                       [this] { OpenFolder(Store().Options.VideoExport.DefaultSaveFolder, IDS_EXPORT_FOLDER_MISSING); });
     frame_.MapUpdate(kCmdVideoExportFolder, [](ui::CommandUpdate& update) { update.Enable(true); });
     // Reached by its key only: the item leaves every menu (MainFrame).
+    // Open File has no rule here: the application prunes it, and files are
+    // opened by dropping them on the main window.
     frame_.MapCommand(kCmdOpenOther, [this] { OpenOther(); });
-    // A recording opened on its own gets its own window with the commands of
-    // its kind (the image quality of a recorded-data file among them); the
-    // test commands show recordings only in the layout.
-    frame_.MapCommand(kCmdFileOpen, [this] { OpenOther(true); });
-    frame_.MapUpdate(kCmdFileOpen, [](ui::CommandUpdate& update) { update.Enable(true); });
 }
 
 void Commands::OpenFolder(const std::string& folder, uint32_t missingText) const
@@ -456,22 +449,16 @@ void Commands::OpenFolder(const std::string& folder, uint32_t missingText) const
                        ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }
 
-void Commands::OpenOther(bool recordingsFirst)
+void Commands::OpenOther()
 {
     static const WaveAddinTables kNoAddins;
     const WaveAddinHost* addins = app_.WaveAddins();
     const WaveAddinTables& tables = addins ? addins->Tables() : kNoAddins;
     const std::string folder = Store().DefaultImageInputFolder();
     std::string path;
-    if (!(recordingsFirst ? PromptOpenFile(&frame_, tables, folder, path)
-                          : PromptOpenOtherFile(&frame_, tables, true, {}, folder, path)))
+    if (!PromptOpenOtherFile(&frame_, tables, true, {}, folder, path))
         return;
-    // Wave files open through the template that takes them. A failed open
-    // has told the user already, with its reason, unless it showed nothing.
-    const uint64_t boxes = ui::MessageBoxesAsked();
-    const uint64_t cancels = CancelledLoads();
-    if (!app_.Documents().OpenDocumentFile(path) && ui::MessageBoxesAsked() == boxes && CancelledLoads() == cancels)
-        ui::MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + path, ui::MB_OK);
+    OpenFileTold(app_.Documents(), path);
 }
 
 void Commands::MapDisabledEntries()

@@ -45,11 +45,17 @@ int MainFrameServices::ResetBusyCursor()
     return 0;
 }
 
+void MainFrameServices::CreateMessageDlg(QWidget* parent)
+{
+    CloseMessageDlg();
+    messageDlg_ = new CMsgDlg(parent ? parent : window_); // owned by its parent
+    messageDlg_->Create(parent ? parent : window_);
+}
+
 void MainFrameServices::SetMessageDlgText(const std::string& text, QWidget* parent)
 {
     if (!messageDlg_) {
-        messageDlg_ = new CMsgDlg(parent ? parent : window_); // owned by its parent
-        messageDlg_->Create(parent ? parent : window_);
+        CreateMessageDlg(parent);
         messageDlg_->ShowFront();
     }
     messageDlg_->SetMessage(QString::fromStdString(text));
@@ -82,4 +88,14 @@ std::shared_ptr<win::Event> MainFrameServices::WatchOutputDrive(const std::strin
         return nullptr;
     // The folder the output goes to: its file system is the one that fills.
     return diskCheck_->AddDrive(IsExistingFolder(path) ? TrimTrailingBackslashes(path) : GetPathFolder(path));
+}
+
+std::shared_ptr<win::Event> MainFrameServices::AddWatchedDrive(const std::string& drive)
+{
+    return diskCheck_ ? diskCheck_->AddDrive(drive) : nullptr;
+}
+
+std::shared_ptr<win::Event> MainFrameServices::FindWatchedDrive(const std::string& drive) const
+{
+    return diskCheck_ ? diskCheck_->FindDrive(drive) : nullptr;
 }

@@ -19,6 +19,13 @@ namespace win {
 class Event;
 }
 
+// The parent other parts give the modeless box: none, so the box belongs to
+// the main window.
+inline QWidget* GetMessageDlgParent()
+{
+    return nullptr;
+}
+
 class MainFrameServices : public QObject {
     Q_OBJECT
 public:
@@ -35,8 +42,10 @@ public:
     int ResetBusyCursor();
     bool IsBusy() const { return busy_ > 0; }
 
-    // One modeless box at a time: made (and shown) when there is none, then
-    // given the text; parent null: the window.
+    // One modeless box at a time: a new one closes the one before; parent
+    // null: the window. Made hidden.
+    void CreateMessageDlg(QWidget* parent = nullptr);
+    // The box made (and shown) when there is none, then given the text.
     void SetMessageDlgText(const std::string& text, QWidget* parent = nullptr);
     void ShowMessageDlg();
     void CloseMessageDlg();
@@ -50,6 +59,10 @@ public:
     // The event signalled while the output path's file system runs short of
     // space; the same folder gives the same event. Null without a watcher.
     std::shared_ptr<win::Event> WatchOutputDrive(const std::string& path);
+    // The event of the path as given (camera saves name their folder), made
+    // on first use; the lookup alone makes none. Null without a watcher.
+    std::shared_ptr<win::Event> AddWatchedDrive(const std::string& drive);
+    std::shared_ptr<win::Event> FindWatchedDrive(const std::string& drive) const;
 
 private:
     QWidget* window_;

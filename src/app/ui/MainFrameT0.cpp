@@ -4,6 +4,7 @@
 #include "app/T0Dispatch.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
+#include "docview/ui/ActiveMdiDocument.h"
 #include "docview/BNLightDoc.h"
 #include "docview/ui/BNLightChildFrame.h"
 #include "filedocs/ThumbnailDoc.h"
@@ -66,14 +67,7 @@ public:
             any = true;
         }
     }
-    int32_t BlockT0Frame(int16_t block) const override
-    {
-        int32_t trigger = 0;
-        doc_.GetTrigFrame(block, trigger);
-        const auto& offsets = doc_.GetBlockFrameOffsets();
-        const auto it = offsets.find(block);
-        return trigger + (it != offsets.end() ? it->second : 0);
-    }
+    int32_t GetBlockT0Frame(int16_t block) const override { return doc_.GetTrigFrameWithOffset(block); }
     double FrameToTime(int32_t frames) const override
     {
         const int32_t rate = doc_.GetRecordRate();
@@ -156,7 +150,7 @@ private:
                 same->ReloadRecording();
         }
         for (const std::string& text : CTvrsDoc::OpenErrors())
-            messages_.Add(text);
+            messages_.AddCollectedMessage(text);
         CTvrsDoc::OpenErrors().clear();
     }
 
@@ -193,12 +187,6 @@ MainFrameT0::MainFrameT0(CMainFrame& frame, CDuVozeApp& app) : QObject(&frame), 
     });
 }
 
-CBNLightDoc* MainFrameT0::ActiveDoc() const
-{
-    ui::ChildFrameBase* child = frame_.ActiveFrame();
-    return child ? dynamic_cast<CBNLightDoc*>(&child->GetDocument()) : nullptr;
-}
-
 std::vector<CBNLightDoc*> MainFrameT0::OpenDocs() const
 {
     std::vector<CBNLightDoc*> docs;
@@ -228,7 +216,7 @@ T0DocumentState MainFrameT0::StateOf(const CBNLightDoc* doc) const
 
 bool MainFrameT0::CommandEnabled() const
 {
-    const CBNLightDoc* doc = ActiveDoc();
+    const CBNLightDoc* doc = GetActiveMdiDocument(frame_);
     return doc && app_.Documents().DocumentKind(*doc) < kDocCameraFirst && !doc->GetBlockList().blocks.empty() &&
            doc->IsPlaying() == 0;
 }
@@ -241,7 +229,7 @@ bool MainFrameT0::IsShown(T0Mode mode) const
 
 void MainFrameT0::Toggle(T0Mode mode)
 {
-    CBNLightDoc* doc = ActiveDoc();
+    CBNLightDoc* doc = GetActiveMdiDocument(frame_);
     const int32_t frame = doc ? doc->GetCurFrame().frame : 0;
     T0SettingDlg*& dlg = dialogs_[static_cast<int>(mode)];
     if (!dlg) {
@@ -268,7 +256,7 @@ void MainFrameT0::UpdateT0Bars()
 {
     if (!IsShown(T0Mode::Reset) && !IsShown(T0Mode::Set) && !IsShown(T0Mode::FrameNumber))
         return;
-    const T0DocumentState state = StateOf(ActiveDoc());
+    const T0DocumentState state = StateOf(GetActiveMdiDocument(frame_));
     for (T0SettingDlg* dlg : dialogs_)
         if (dlg && dlg->isVisible())
             dlg->UpdateT0Controls(state, false);
@@ -276,7 +264,7 @@ void MainFrameT0::UpdateT0Bars()
 
 void MainFrameT0::RefreshT0Bars()
 {
-    CBNLightDoc* doc = ActiveDoc();
+    CBNLightDoc* doc = GetActiveMdiDocument(frame_);
     const T0DocumentState state = StateOf(doc);
     const bool refused = IsBurstOrLinear(doc);
     for (T0SettingDlg* dlg : dialogs_)
@@ -284,7 +272,7 @@ void MainFrameT0::RefreshT0Bars()
             dlg->RefreshT0Dialog(state, refused);
 }
 
-bool MainFrameT0::ActiveIsSplitRecording() { return IsSplit(ActiveDoc()); }
+bool MainFrameT0::ActiveIsSplitRecording() { return IsSplit(GetActiveMdiDocument(frame_)); }
 
 std::vector<std::string> MainFrameT0::SplitRecordings()
 {
@@ -297,7 +285,7 @@ std::vector<std::string> MainFrameT0::SplitRecordings()
 
 void MainFrameT0::ApplyT0FromDialog(T0Mode mode, int operation, bool option1, bool option2, int32_t number)
 {
-    CBNLightDoc* active = ActiveDoc();
+    CBNLightDoc* active = GetActiveMdiDocument(frame_);
     if (!active)
         return;
     CollectedMessages messages;

@@ -40,7 +40,6 @@ public:
     void ApplyT0FromDialog(T0Mode mode, int operation, bool option1, bool option2, int32_t number) override;
 
 private:
-    CBNLightDoc* ActiveDoc() const;
     std::vector<CBNLightDoc*> OpenDocs() const;
     T0DocumentState StateOf(const CBNLightDoc* doc) const;
 

@@ -15,15 +15,19 @@ CRefLumiSetupDlg& RefLumiPanelHost::Panel()
     return *panel_;
 }
 
-void RefLumiPanelHost::Show()
+void RefLumiPanelHost::UpdateRefLumiSetupDlg()
 {
-    CRefLumiSetupDlg& panel = Panel();
-    panel.UpdateIndividualButton();
-    panel.show();
-    panel.raise();
+    Panel().UpdateIndividualButton();
 }
 
-void RefLumiPanelHost::Hide() { Panel().hide(); }
+void RefLumiPanelHost::OpenRefLumiSetupDlg()
+{
+    UpdateRefLumiSetupDlg();
+    Panel().show();
+    Panel().raise();
+}
+
+void RefLumiPanelHost::HideRefLumiSetupDlg() { Panel().hide(); }
 
 bool RefLumiPanelHost::NoCameraInManual() const
 {

@@ -26,8 +26,11 @@ public:
     {
     }
 
-    void Show();
-    void Hide();
+    // Its controls from the cameras.
+    void UpdateRefLumiSetupDlg();
+    // Refreshed, shown and brought to the front.
+    void OpenRefLumiSetupDlg();
+    void HideRefLumiSetupDlg();
     // No connected camera of the bar's list is armed in MANUAL reference
     // luminance with its image trigger on.
     bool NoCameraInManual() const;
@@ -47,8 +50,8 @@ private:
 class MainFrameCameraPort : public CameraMainFramePort {
 public:
     explicit MainFrameCameraPort(RefLumiPanelHost& refLumi) : refLumi_(refLumi) {}
-    void ShowRefLumiSetupDlg() override { refLumi_.Show(); }
-    void HideRefLumiSetupDlg() override { refLumi_.Hide(); }
+    void ShowRefLumiSetupDlg() override { refLumi_.OpenRefLumiSetupDlg(); }
+    void HideRefLumiSetupDlg() override { refLumi_.HideRefLumiSetupDlg(); }
     bool NoCameraInManualRefLumi() const override { return refLumi_.NoCameraInManual(); }
 
 private:

@@ -10,6 +10,7 @@
 #include "app/ui/CamCtrlBar.h"
 #include "app/ui/CamInfoBar.h"
 #include "app/ui/DuVozeApp.h"
+#include "app/ui/OpenFileTold.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/MainFrameServices.h"
 #include "controls/ui/FolderDialogs.h"
@@ -117,7 +118,7 @@ int AppTestCommands::ChosenPaneCount() const
     return testOpen_ ? list_.Panes()->GetCountAtOpening() : 0;
 }
 
-CThumbnailDoc* AppTestCommands::LayoutDoc() const
+CThumbnailDoc* AppTestCommands::GetActiveViewerDoc() const
 {
     return dynamic_cast<CThumbnailDoc*>(documents_.LayoutDoc());
 }
@@ -215,7 +216,7 @@ CCamCtrl* AppTestCommands::CamCtrl()
 
 bool AppTestCommands::IsLayoutBusy() const
 {
-    const CThumbnailDoc* layout = LayoutDoc();
+    const CThumbnailDoc* layout = GetActiveViewerDoc();
     return layout && layout->IsLayoutBusy();
 }
 
@@ -232,7 +233,7 @@ bool AppTestCommands::ChangePanes(const std::function<void()>& change)
 void AppTestCommands::OnLayout(int paneCount)
 {
     ChangePanes([&] {
-        if (CThumbnailDoc* layout = LayoutDoc(); layout && testOpen_) {
+        if (CThumbnailDoc* layout = GetActiveViewerDoc(); layout && testOpen_) {
             // One pane maximised: the panes come back first.
             CThumbnailChildFrame* frame = LayoutFrame();
             CThumbnailView* view = frame ? frame->LayoutView() : nullptr;
@@ -332,7 +333,7 @@ int AppTestCommands::OpenTestFolder(int paneCount, std::string folder, int pane)
         // The test's wave files are the layout's graph.
         std::vector<std::string> waves;
         if (newTest && CollectWaveFiles(folder, waves) > 0) {
-            if (CThumbnailDoc* layout = LayoutDoc()) {
+            if (CThumbnailDoc* layout = GetActiveViewerDoc()) {
                 layout->AttachRelatedWaveFiles(waves);
                 // The annotation macros read the list's minima and maxima.
                 if (auto* tab = dynamic_cast<wave::MWaveTabView*>(layout->GetWaveTabView()))
@@ -380,10 +381,11 @@ int AppTestCommands::AssignDefaultPanes()
     if (list_.GetTestCount() == 0)
         return 0;
     testOpen_ = true;
-    ShowTestBars();
-    if (!LayoutDoc())
+    ResetBarsForLayout();
+    if (!GetActiveViewerDoc())
         PublishLayoutOptions();
-    if (!LayoutDoc() && documents_.OpenLayout(list_.Panes())) {
+    if (!GetActiveViewerDoc() && documents_.OpenLayout(list_.Panes())) {
+        UpdateLayoutDocTitle(GetActiveViewerDoc());
         // Closing the layout window closes the test.
         if (CThumbnailChildFrame* frame = LayoutFrame()) {
             connect(frame, &QObject::destroyed, this, [this] {
@@ -397,7 +399,7 @@ int AppTestCommands::AssignDefaultPanes()
 
 void AppTestCommands::SetLayout(int paneCount, bool remember)
 {
-    if (CThumbnailDoc* layout = LayoutDoc())
+    if (CThumbnailDoc* layout = GetActiveViewerDoc())
         layout->StopLinkedPlayback();
     list_.Panes()->SetLayoutCount(paneCount);
     if (remember)
@@ -407,7 +409,7 @@ void AppTestCommands::SetLayout(int paneCount, bool remember)
 
 void AppTestCommands::ApplyLayout()
 {
-    CThumbnailDoc* layout = LayoutDoc();
+    CThumbnailDoc* layout = GetActiveViewerDoc();
     if (!frame_ || !layout)
         return;
     layout->StopLinkedPlayback();
@@ -427,14 +429,14 @@ void AppTestCommands::ApplyLayout()
     CThumbnailChildFrame* frame = LayoutFrame();
     if (frame && frame->LayoutView())
         frame->LayoutView()->RefreshPanes(true);
-    ApplyPlayMode(PaneCount() == 2 ? twoPanePlayMode_ : 0);
+    SetPlayBarMode(PaneCount() == 2 ? twoPanePlayMode_ : 0);
     // The playback bar takes the layout's range and position.
     if (frame && frame_->ActiveFrame() == frame)
         frame->UpdateMainFrameBars(true);
     frame_->UpdateTitle(); // the panes may show another test
 }
 
-void AppTestCommands::ApplyPlayMode(int mode)
+void AppTestCommands::SetPlayBarMode(int mode)
 {
     if (CCamCtrl* bar = CamCtrl())
         bar->SetPlayMode(mode);
@@ -460,7 +462,7 @@ void AppTestCommands::OnPlayModeChosen(int mode)
     if (CThumbnailChildFrame* frame = LayoutFrame())
         frame->StopPlayback();
     twoPanePlayMode_ = mode;
-    ApplyPlayMode(mode);
+    SetPlayBarMode(mode);
     if (CThumbnailChildFrame* frame = LayoutFrame(); frame && frame_->ActiveFrame() == frame)
         frame->UpdateMainFrameBars(true);
 }
@@ -477,7 +479,7 @@ void AppTestCommands::HideLayoutDialogs()
     frame->LayoutView()->HideToneDialogs();
 }
 
-void AppTestCommands::ShowTestBars()
+void AppTestCommands::ResetBarsForLayout()
 {
     if (!frame_)
         return;
@@ -502,7 +504,7 @@ void AppTestCommands::ShowTestBars()
     }
 }
 
-void AppTestCommands::HideTestBars()
+void AppTestCommands::HideBars()
 {
     if (CCamCtrl* bar = CamCtrl()) {
         bar->ClearSelectors();
@@ -560,7 +562,7 @@ void AppTestCommands::ClosePaneFile(int pane)
         CBNLightDoc* doc = list_.GetPaneDoc(pane);
         if (!doc)
             return;
-        if (CThumbnailDoc* layout = LayoutDoc())
+        if (CThumbnailDoc* layout = GetActiveViewerDoc())
             layout->StopLinkedPlayback();
         const int entry = list_.FindDoc(doc);
         list_.ClosePane(pane);
@@ -598,7 +600,7 @@ void AppTestCommands::OnCloseAll()
     documents_.CloseAll();
     if (active && frame_)
         frame_->MdiArea()->setActiveSubWindow(active);
-    HideTestBars();
+    HideBars();
     closingAll_ = false;
 }
 
@@ -666,31 +668,40 @@ void AppTestCommands::OpenDroppedPaths(const std::vector<std::string>& paths, in
 {
     const int paneCount = Store().LayoutScreenDiv();
     std::vector<std::string> files;
+    std::vector<std::string> waves;
     for (const std::string& path : paths) {
         if (IsExistingFolder(path)) {
             if (OpenTestFolder(paneCount, path, pane))
                 pane = -1;
         } else if (IsExistingFile(path) && IsSupportedFileKind(path)) {
             files.push_back(path);
+        } else if (IsExistingFile(path) && IsWaveFile(path)) {
+            // A wave file is no recording of a test: it opens in a wave
+            // window of its own.
+            waves.push_back(path);
         }
     }
     if (!files.empty())
         OpenTestFiles(paneCount, files, pane);
+    for (const std::string& path : waves)
+        OpenFileTold(documents_, path);
 }
 
 int AppTestCommands::PaneAt(const QPoint& globalPoint) const
 {
     CThumbnailChildFrame* frame = LayoutFrame();
     CThumbnailView* view = frame ? frame->LayoutView() : nullptr;
-    if (!testOpen_ || !view || !LayoutDoc())
+    if (!testOpen_ || !view || !GetActiveViewerDoc())
         return -1;
     const win::POINT at = view->PicturePointAt(view->viewport()->mapFromGlobal(QPointF(globalPoint)));
-    const LiveBackParam geometry = LayoutDoc()->GetImageLayout();
+    const LiveBackParam geometry = GetActiveViewerDoc()->GetImageLayout();
     return geometry.HitTest(geometry.paneCount, at);
 }
 
 void AppTestCommands::ShowTestInformation()
 {
+    CBNLightDoc::AppSettings().SetLayoutTestName(info_.testName);
+    UpdateLayoutDocTitle(GetActiveViewerDoc());
     SetAnnotationTestInfo({info_.date, info_.testNo, info_.testName, info_.testType, info_.project, info_.comments});
     if (camInfo_)
         camInfo_->ShowTestInformation(info_);
@@ -700,6 +711,7 @@ void AppTestCommands::ClearTestInformation()
 {
     if (CThumbnailChildFrame* frame = LayoutFrame())
         frame->StopPlayback();
+    CBNLightDoc::AppSettings().SetLayoutTestName({});
     SetAnnotationTestInfo({});
     if (camInfo_)
         camInfo_->Clear();

@@ -54,7 +54,7 @@ public:
     int PaneCount() const;
     // The count the user chose last; 0 while no test is open.
     int ChosenPaneCount() const;
-    CThumbnailDoc* LayoutDoc() const;
+    CThumbnailDoc* GetActiveViewerDoc() const;
     CThumbnailChildFrame* LayoutFrame() const;
 
     // Every change of the panes (their count, a recording in or out, a test
@@ -102,9 +102,9 @@ private:
     void ShowTestInformation();
     void ClearTestInformation();
     void HideLayoutDialogs();
-    void HideTestBars();
-    void ShowTestBars();
-    void ApplyPlayMode(int mode);
+    void HideBars();
+    void ResetBarsForLayout();
+    void SetPlayBarMode(int mode);
     MainFramePlaybars* Bars() const;
     void RunCommand(uint32_t id);
     // The first added entry, or -1; `added` tells whether any was.

@@ -1,12 +1,15 @@
 #include "controls/ui/ListCtrlEx.h"
 
+#include "controls/ui/ColorBtn.h"
 #include "controls/ui/ListColours.h"
 #include "foundation/TextFormat.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyleOptionButton>
 
 namespace {
@@ -27,10 +30,25 @@ bool ChooseColourWithDialog(win::COLORREF& colour)
 
 CListCtrlEx::CListCtrlEx(QWidget* parent) : ListCtrl(parent), chooser_(ChooseColourWithDialog) {}
 
+CListCtrlEx::~CListCtrlEx()
+{
+    DestroyCellCtrls();
+}
+
+bool CListCtrlEx::DeleteAllItems()
+{
+    const bool done = ListCtrl::DeleteAllItems();
+    DestroyCellCtrls();
+    return done;
+}
+
 bool CListCtrlEx::DeleteItem(int row)
 {
     if (row < 0 || row >= GetItemCount())
         return false;
+    // The rows below keep the ids of their controls.
+    for (int column = 0; column < static_cast<int>(m_ColumnKinds.size()); ++column)
+        DestroyCellCtrl(kFirstCellId + row * 10 + column);
     // Cells carry no controls of their own, so nothing of a removed row is
     // left behind under another row's number; an open edit follows its row.
     if (m_pCellEdit && row == m_nEditRow)
@@ -184,6 +202,54 @@ void CListCtrlEx::EndCellEdit()
         SetCellText(m_nEditRow, m_nEditColumn, text);
         NotifyCellChanged(m_nEditRow, m_nEditColumn);
     }
+}
+
+QAbstractButton* CListCtrlEx::CreateCellCtrl(int id, const QRect& rect, int type, bool visible,
+                                             const QString& caption)
+{
+    if (FindCellCtrl(id))
+        return nullptr;
+    QAbstractButton* control = nullptr;
+    switch (type) {
+    case kCellPushButton: control = new QPushButton(caption, viewport()); break;
+    case kCellCheckBox: control = new QCheckBox(caption, viewport()); break;
+    case kCellColourButton:
+        control = new CColorBtn(viewport());
+        control->setText(caption);
+        break;
+    default: return nullptr;
+    }
+    control->setGeometry(rect);
+    control->setFont(font());
+    control->setVisible(visible);
+    m_CellCtrls.emplace_back(id, control);
+    return control;
+}
+
+QAbstractButton* CListCtrlEx::FindCellCtrl(int id) const
+{
+    for (const auto& [cellId, control] : m_CellCtrls)
+        if (cellId == id)
+            return control;
+    return nullptr;
+}
+
+void CListCtrlEx::DestroyCellCtrl(int id)
+{
+    for (auto it = m_CellCtrls.begin(); it != m_CellCtrls.end(); ++it) {
+        if (it->first == id) {
+            delete it->second;
+            m_CellCtrls.erase(it);
+            return;
+        }
+    }
+}
+
+void CListCtrlEx::DestroyCellCtrls()
+{
+    for (const auto& cell : m_CellCtrls)
+        delete cell.second;
+    m_CellCtrls.clear();
 }
 
 QRect CListCtrlEx::CheckBoxRect(int row, int column) const

@@ -3,9 +3,10 @@
 // A report list whose columns each have a kind: plain text, editable text
 // (a click opens a text edit), check box, colour or push button. Check
 // boxes, colour swatches and buttons are painted in their cells and their
-// clicks handled here; every change of a cell value (edit, tick, colour,
-// press) reaches the parent as one notice 9025 with the row and column,
-// after the cell's text holds the new value.
+// clicks handled here, as no widget is made while a row paints; controls a
+// caller places over cells are kept by their cell id. Every change of a
+// cell value (edit, tick, colour, press) reaches the parent as one notice
+// 9025 with the row and column, after the cell's text holds the new value.
 
 #include "controls/ui/ListCtrl.h"
 
@@ -14,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QLineEdit;
 
 class CListCtrlEx : public ListCtrl {
@@ -24,8 +26,14 @@ public:
     // Asks the user for a colour, starting from `colour`; false when cancelled.
     using ColourChooser = std::function<bool(win::COLORREF& colour)>;
 
-    explicit CListCtrlEx(QWidget* parent = nullptr);
+    // Cell control types: push button, automatic check box, colour button.
+    enum CellCtrlType { kCellPushButton = 0, kCellCheckBox = 1, kCellColourButton = 2 };
 
+    explicit CListCtrlEx(QWidget* parent = nullptr);
+    ~CListCtrlEx() override;
+
+    // Both also destroy the cell controls of the rows they delete.
+    bool DeleteAllItems() override;
     bool DeleteItem(int row) override;
 
     void AddColumn(const QString& heading, int width, int kind);
@@ -45,6 +53,14 @@ public:
     // Check-box cells: 20000 + row * 10 + column while in the id range, else 0.
     int GetCellCtrlId(int row, int column) const;
     void NotifyCellChanged(int row, int column);
+
+    // A control over a cell, with the cell's id (20000 + row * 10 + column),
+    // as a child of the list in its font; null when the id has one already
+    // or the type is none of the three.
+    QAbstractButton* CreateCellCtrl(int id, const QRect& rect, int type, bool visible, const QString& caption);
+    QAbstractButton* FindCellCtrl(int id) const;
+    void DestroyCellCtrl(int id);
+    void DestroyCellCtrls();
 
     void SetColourChooser(ColourChooser chooser) { chooser_ = std::move(chooser); }
     // A colour cell got a new colour: stored as "%d" and reported.
@@ -71,6 +87,8 @@ private:
     int m_nEditRow = -1;
     int m_nEditColumn = 0;
     std::vector<int> m_ColumnKinds;
+    // In creation order; children of the viewport.
+    std::vector<std::pair<int, QAbstractButton*>> m_CellCtrls;
     ColourChooser chooser_;
 };
 

@@ -65,6 +65,9 @@ public:
     // Opens the file-name edit on the notice's cell.
     bool BeginSceneEdit(const controls::ListNotice& notice);
     bool IsEditing() const { return IsLabelEditorOpen(); }
+    // Closes the file-name edit without telling the parent; the edited row
+    // stays selected.
+    void StopSceneEdit() { CloseLabelEditor(); }
     CEditInPlace* SceneEdit() const { return LabelEditor(); }
     const std::vector<std::string>& ColumnNames() const { return m_ColumnNames; }
 

@@ -1,6 +1,7 @@
 #include "controls/ui/ToolTipListCtrl.h"
 
 #include "controls/ColumnWidths.h"
+#include "controls/ui/ToolTipWidth.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
@@ -120,7 +121,10 @@ bool CToolTipListCtrl::viewportEvent(QEvent* event)
         return true;
     }
     const HitTest hit = SubItemHitTest(help->pos());
-    QToolTip::showText(help->globalPos(), text, viewport(), GetCellRect(hit.row, hit.column));
+    if (GetToolTipMaxWidth() < 0)
+        SetToolTipWidthFromFont(*this);
+    QToolTip::showText(help->globalPos(), FitToolTipWidth(text, QFontMetrics(QToolTip::font()), GetToolTipMaxWidth()),
+                       viewport(), GetCellRect(hit.row, hit.column));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "docview/ui/BarControls.h"
 
+#include "controls/ui/FrameNoEdit.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
@@ -10,6 +12,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
+
+#include <algorithm>
+#include <vector>
 
 QWidget* BarControl(const QWidget* window, int id)
 {
@@ -177,4 +182,46 @@ QIcon BarIcon(int iconId)
     default:
         return StyleIcon(QStyle::SP_FileDialogDetailedView);
     }
+}
+
+int WidenFrameEdits(QWidget& bar, const QString& longest, int rowBottom)
+{
+    std::vector<CFrameNoEdit*> edits;
+    for (auto* edit : bar.findChildren<CFrameNoEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        edits.push_back(edit);
+    std::sort(edits.begin(), edits.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    const auto controls = bar.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    // Moves every control of the row centred right of the edit's centre.
+    const auto shiftRightOf = [&](const QWidget* edit, int by) {
+        const int centre = edit->geometry().center().x();
+        for (QWidget* other : controls)
+            if (other != edit && other->y() < rowBottom && other->geometry().center().x() > centre)
+                other->move(other->x() + by, other->y());
+    };
+    int gained = 0;
+    for (CFrameNoEdit* edit : edits) {
+        // A shown control on its left that reaches into the edit (a button
+        // of the two-pane bar's right half does by its place) keeps its
+        // room: the edit and what follows it move right.
+        int push = 0;
+        for (QWidget* other : controls) {
+            const QRect place = other->geometry();
+            if (other != edit && !other->isHidden() && other->y() < rowBottom &&
+                place.center().x() < edit->geometry().center().x() && place.top() <= edit->geometry().bottom() &&
+                place.bottom() >= edit->geometry().top())
+                push = std::max(push, place.right() + 1 - edit->x());
+        }
+        if (push > 0) {
+            shiftRightOf(edit, push);
+            edit->move(edit->x() + push, edit->y());
+            gained += push;
+        }
+        const int grow = edit->WidthToShow(longest) - edit->width();
+        if (grow > 0) {
+            shiftRightOf(edit, grow);
+            edit->resize(edit->width() + grow, edit->height());
+            gained += grow;
+        }
+    }
+    return gained;
 }

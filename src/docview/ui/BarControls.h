@@ -35,6 +35,13 @@ void UseBarFont(QWidget* bar);
 // side its text is aligned to, so the text shows whole (the texts of
 // another language may be longer than the place was made for).
 void FitLabelToText(QLabel* label);
+// Widens each frame edit of the bar, left to right, to show `longest` whole
+// (a time takes more room than a frame number): the edit grows to the right
+// and every control of its row (tops above rowBottom) centred right of the
+// edit's centre moves right as much; an edit that a shown control on its
+// left reaches into moves right first, the same way. So no edit covers a
+// neighbour. Returns the width the bar gained.
+int WidenFrameEdits(QWidget& bar, const QString& longest, int rowBottom);
 
 // The picture of an icon resource id of the bars (our own artwork); a
 // neutral picture for an id without one.

@@ -349,7 +349,7 @@ void MainFramePlaybars::RefreshPlayState()
     }
 }
 
-int32_t MainFramePlaybars::RoundFrameNumber(int pane, const BlockFrame& position)
+int32_t MainFramePlaybars::RoundOn(int pane, const BlockFrame& position)
 {
     CBNLightDoc* doc = DocOf(pane);
     if (!doc)
@@ -360,7 +360,17 @@ int32_t MainFramePlaybars::RoundFrameNumber(int pane, const BlockFrame& position
     return frame;
 }
 
-void MainFramePlaybars::SetDocPosition(int pane, const BlockFrame& position)
+int32_t MainFramePlaybars::RoundFrameNumber(const BlockFrame& position)
+{
+    return RoundOn(-1, position);
+}
+
+int32_t MainFramePlaybars::TranslatePanePosition(const BlockFrame& position, int pane)
+{
+    return RoundOn(pane, position);
+}
+
+void MainFramePlaybars::MoveTo(int pane, const BlockFrame& position)
 {
     CBNLightDoc* doc = DocOf(pane);
     if (!doc || !ActiveDoc())
@@ -369,13 +379,23 @@ void MainFramePlaybars::SetDocPosition(int pane, const BlockFrame& position)
     currentFrame_ = position.frame;
 }
 
+void MainFramePlaybars::SetActiveDocPosition(const BlockFrame& position)
+{
+    MoveTo(-1, position);
+}
+
+void MainFramePlaybars::SetPanePosition(const BlockFrame& position, int pane)
+{
+    MoveTo(pane, position);
+}
+
 void MainFramePlaybars::NoteCurrentFrame(const BlockFrame& position)
 {
     if (ActiveDoc())
         currentFrame_ = position.frame;
 }
 
-void MainFramePlaybars::SetDocPlayStart(int pane, const BlockFrame& position)
+void MainFramePlaybars::SetRangeStart(int pane, const BlockFrame& position)
 {
     CBNLightDoc* doc = DocOf(pane);
     if (!doc)
@@ -385,7 +405,7 @@ void MainFramePlaybars::SetDocPlayStart(int pane, const BlockFrame& position)
     AfterPlayRange(pane, *doc);
 }
 
-void MainFramePlaybars::SetDocPlayEnd(int pane, const BlockFrame& position)
+void MainFramePlaybars::SetRangeEnd(int pane, const BlockFrame& position)
 {
     CBNLightDoc* doc = DocOf(pane);
     if (!doc)
@@ -393,6 +413,26 @@ void MainFramePlaybars::SetDocPlayEnd(int pane, const BlockFrame& position)
     doc->SetEndFrame(position);
     playEndFrame_ = position.frame;
     AfterPlayRange(pane, *doc);
+}
+
+void MainFramePlaybars::SetPlayStart(const BlockFrame& position)
+{
+    SetRangeStart(-1, position);
+}
+
+void MainFramePlaybars::SetPlayEnd(const BlockFrame& position)
+{
+    SetRangeEnd(-1, position);
+}
+
+void MainFramePlaybars::SetPanePlayStart(const BlockFrame& position, int pane)
+{
+    SetRangeStart(pane, position);
+}
+
+void MainFramePlaybars::SetPanePlayEnd(const BlockFrame& position, int pane)
+{
+    SetRangeEnd(pane, position);
 }
 
 void MainFramePlaybars::AfterPlayRange(int pane, CBNLightDoc& doc)

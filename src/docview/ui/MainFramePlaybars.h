@@ -124,11 +124,15 @@ public:
     std::function<void()> playRangeSet;
 
     // PlaybarOwner.
-    int32_t RoundFrameNumber(int pane, const BlockFrame& position) override;
-    void SetDocPosition(int pane, const BlockFrame& position) override;
+    int32_t RoundFrameNumber(const BlockFrame& position) override;
+    int32_t TranslatePanePosition(const BlockFrame& position, int pane) override;
+    void SetActiveDocPosition(const BlockFrame& position) override;
+    void SetPanePosition(const BlockFrame& position, int pane) override;
     void NoteCurrentFrame(const BlockFrame& position) override;
-    void SetDocPlayStart(int pane, const BlockFrame& position) override;
-    void SetDocPlayEnd(int pane, const BlockFrame& position) override;
+    void SetPlayStart(const BlockFrame& position) override;
+    void SetPlayEnd(const BlockFrame& position) override;
+    void SetPanePlayStart(const BlockFrame& position, int pane) override;
+    void SetPanePlayEnd(const BlockFrame& position, int pane) override;
     // The document takes the rate at once (a refused label leaves its own);
     // the bar then shows the rate in use, which new documents start with.
     void SetDocPlayRate(int pane, const std::string& label) override;
@@ -145,6 +149,11 @@ signals:
 private:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
     CBNLightDoc* DocOf(int pane) const;
+    // The frame the document (pane < 0: the active one) shows for a position.
+    int32_t RoundOn(int pane, const BlockFrame& position);
+    void MoveTo(int pane, const BlockFrame& position);
+    void SetRangeStart(int pane, const BlockFrame& position);
+    void SetRangeEnd(int pane, const BlockFrame& position);
     // What follows a new play range: the open test keeps its range, the
     // graph shows the range, and windows showing the range catch up.
     void AfterPlayRange(int pane, CBNLightDoc& doc);

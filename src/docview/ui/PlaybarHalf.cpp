@@ -80,14 +80,8 @@ void PlaybarHalf::Build(QWidget* bar, const Places& places)
 
         auto* edit = new CFrameNoEdit(bar);
         SetBarControlId(edit, editIds[i]);
+        // Widened by its bar once every control is made (WidenFrameEdits).
         edit->setGeometry(editPlaces[i]);
-        // A time takes more room than a frame number: the longest counter
-        // text shows whole, the edit growing to the left of its right edge.
-        if (const int need = edit->WidthToShow(QStringLiteral("+0000.000000")); need > edit->width()) {
-            QRect place = editPlaces[i];
-            place.setLeft(place.right() + 1 - need);
-            edit->setGeometry(place);
-        }
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setEnabled(false);
         QPalette palette = edit->palette();
@@ -497,28 +491,40 @@ void PlaybarHalf::OnPositionChanged(int32_t index)
 {
     BlockFrame position = model_.PositionOf(index);
     if (owner_)
-        position.frame = owner_->RoundFrameNumber(pane_, position);
+        position.frame =
+            pane_ < 0 ? owner_->RoundFrameNumber(position) : owner_->TranslatePanePosition(position, pane_);
     const PositionTexts texts = model_.TextsOf(position);
     curFrameText_ = texts.frame;
     ShowTexts(0, texts);
-    if (owner_)
-        owner_->SetDocPosition(pane_, position);
+    MoveDocument(position);
+}
+
+void PlaybarHalf::MoveDocument(const BlockFrame& position)
+{
+    if (owner_ && pane_ < 0)
+        owner_->SetActiveDocPosition(position);
+    else if (owner_)
+        owner_->SetPanePosition(position, pane_);
 }
 
 void PlaybarHalf::OnSelStartChanged(int32_t index)
 {
     const BlockFrame position = model_.PositionOf(index);
     ShowTexts(1, model_.TextsOf(position));
-    if (owner_)
-        owner_->SetDocPlayStart(pane_, position);
+    if (owner_ && pane_ < 0)
+        owner_->SetPlayStart(position);
+    else if (owner_)
+        owner_->SetPanePlayStart(position, pane_);
 }
 
 void PlaybarHalf::OnSelEndChanged(int32_t index)
 {
     const BlockFrame position = model_.PositionOf(index);
     ShowTexts(2, model_.TextsOf(position));
-    if (owner_)
-        owner_->SetDocPlayEnd(pane_, position);
+    if (owner_ && pane_ < 0)
+        owner_->SetPlayEnd(position);
+    else if (owner_)
+        owner_->SetPanePlayEnd(position, pane_);
 }
 
 void PlaybarHalf::LeaveEdit(int which)
@@ -526,7 +532,7 @@ void PlaybarHalf::LeaveEdit(int which)
     if (which == 0) {
         const BlockFrame typed = ParseCurFrameText(TextOf(blockCombos_[0]), TextOf(edits_[0]), true);
         // The frame is noted through the active document, for a half too.
-        const int32_t frame = owner_ ? owner_->RoundFrameNumber(-1, typed) : typed.frame;
+        const int32_t frame = owner_ ? owner_->RoundFrameNumber(typed) : typed.frame;
         if (owner_)
             owner_->NoteCurrentFrame({typed.block, frame});
         return;
@@ -587,8 +593,7 @@ bool PlaybarHalf::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
         const BlockFrame position(static_cast<int16_t>(wParam & 0xFFFF), index);
         DebugTraceFormat(0, "%s::OnDocFrmChg frm = %ld, blk = %ld\n", pane_ < 0 ? "CToolBarkt" : "CToolBarSubkt",
                          static_cast<long>(position.frame), static_cast<long>(position.block));
-        if (owner_)
-            owner_->SetDocPosition(pane_, position);
+        MoveDocument(position);
         return true;
     }
     return false;

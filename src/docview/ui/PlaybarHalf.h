@@ -112,6 +112,8 @@ protected:
 private:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
     void OnPositionChanged(int32_t index);
+    // The active document (the single bar) or the half's pane goes there.
+    void MoveDocument(const BlockFrame& position);
     void OnSelStartChanged(int32_t index);
     void OnSelEndChanged(int32_t index);
     // The checked move of the band's start (or end) to a position.

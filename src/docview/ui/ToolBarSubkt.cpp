@@ -96,6 +96,7 @@ int CToolBarSubkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool t
     }
     BuildHalf(this, left_, kLeft, kLeftHalfButtons, *buttons_);
     BuildHalf(this, right_, kRight, kRightHalfButtons, *buttons_);
+    widenedBy_ = WidenFrameEdits(*this, QStringLiteral("+0000.000000"), Du(0, 24, 0, 0).top());
     for (PlaybarHalf* half : {&left_, &right_})
         half->LimitFrameText(time100ns ? 13 : 12);
     return 0;
@@ -103,7 +104,7 @@ int CToolBarSubkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool t
 
 QSize CToolBarSubkt::sizeHint() const
 {
-    return DialogUnitRect(0, 0, 661, 46).size();
+    return DialogUnitRect(0, 0, 661, 46).size() + QSize(widenedBy_, 0);
 }
 
 int32_t CToolBarSubkt::GetCurrentFrame(int half)

@@ -55,4 +55,5 @@ private:
     PlaybarHalf left_;
     PlaybarHalf right_;
     PlaybarButtons* buttons_ = nullptr; // child of this bar
+    int widenedBy_ = 0; // the frame edits' growth
 };

@@ -141,6 +141,7 @@ int CToolBarkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool basi
     buttons_->Add(kCmdMeasurement, 193, Du(542, 6, 15, 15), BarButtonKind::Check)->hide();
     buttons_->Add(kCmdFullScreen, 407, Du(558, 6, 15, 15), BarButtonKind::Check)->hide();
 
+    widenedBy_ = WidenFrameEdits(*this, QStringLiteral("+0000.000000"), Du(0, 24, 0, 0).top());
     SetEnableMask(0xFFFFFF, 0);
     ShowBasicModeControls(basicMode);
     LimitFrameText(time100ns ? 13 : 12);
@@ -150,7 +151,7 @@ int CToolBarkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool basi
 QSize CToolBarkt::sizeHint() const
 {
     const QRect all = DialogUnitRect(0, 0, 584, 46);
-    return all.size();
+    return all.size() + QSize(widenedBy_, 0);
 }
 
 bool CToolBarkt::SetButtonIcon(int iconId, int controlId)

@@ -100,6 +100,7 @@ private:
     uint32_t enableMask_ = 0;
     bool basicMode_ = false;
     bool multiBlock_ = false;
+    int widenedBy_ = 0; // the frame edits' growth
 };
 
 // Enables or disables a child control of a window, when it has one.

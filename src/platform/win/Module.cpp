@@ -12,6 +12,7 @@ namespace win {
 namespace {
 
 thread_local std::string lastError;
+thread_local long lastErrorCode = 0;
 
 } // namespace
 
@@ -87,12 +88,15 @@ HMODULE LoadLibrary(const std::filesystem::path& file)
 {
     if (file.empty() || file.is_relative()) {
         lastError = "not an absolute path: " + file.string();
+        lastErrorCode = ERROR_MOD_NOT_FOUND;
         return nullptr;
     }
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         const char* err = dlerror();
         lastError = err != nullptr ? err : "cannot open " + file.string();
+        std::error_code ec;
+        lastErrorCode = std::filesystem::exists(file, ec) ? ERROR_BAD_EXE_FORMAT : ERROR_MOD_NOT_FOUND;
     }
     return handle;
 }
@@ -101,6 +105,7 @@ HMODULE LoadLibrary(const char* name)
 {
     if (name == nullptr) {
         lastError = "no library name";
+        lastErrorCode = ERROR_MOD_NOT_FOUND;
         return nullptr;
     }
     return LoadLibrary(LibraryPathFor(name));
@@ -129,6 +134,11 @@ BOOL FreeLibrary(HMODULE module)
 std::string LastLibraryError()
 {
     return lastError;
+}
+
+long LastLibraryErrorCode()
+{
+    return lastErrorCode;
 }
 
 Library::~Library()

@@ -35,6 +35,11 @@ FARPROC GetProcAddress(HMODULE module, const char* name);
 BOOL FreeLibrary(HMODULE module);
 // The loader's message for the last failure on this thread.
 std::string LastLibraryError();
+// The last failed load on this thread as the GetLastError code LoadLibrary
+// leaves: no such file, or a file that is not a library.
+inline constexpr long ERROR_MOD_NOT_FOUND = 126;
+inline constexpr long ERROR_BAD_EXE_FORMAT = 193;
+long LastLibraryErrorCode();
 
 // Owns a loaded library.
 class Library {

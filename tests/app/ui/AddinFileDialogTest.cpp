@@ -80,19 +80,10 @@ TEST(AddinFileDialog, TheFilterNamesReadersConvertersAndAllFilesAndARefusedConve
     }
 }
 
-// File > Open and Open Other ask in the default image folder; File > Open
-// offers the recordings first, Open Other the wave files its add-ins read.
-struct OpenCase {
-    const char* name;
-    uint32_t command;
-    bool recordingsFirst; // the dialog starts on the recordings' filter
-};
-
-class AddinOpenCommands : public testing::TestWithParam<OpenCase> {};
-
-TEST_P(AddinOpenCommands, AskInTheDefaultImageFolderAndTellAFileThatWouldNotOpen)
+// Open Other asks in the default image folder, offering the wave files its
+// add-ins read, and tells a file that would not open.
+TEST(AddinOpenOther, AsksInTheDefaultImageFolderAndTellsAFileThatWouldNotOpen)
 {
-    const OpenCase& c = GetParam();
     ui::MessageBoxAnswers boxes;
     RunningProgram program;
     ASSERT_TRUE(program.Started());
@@ -113,18 +104,11 @@ TEST_P(AddinOpenCommands, AskInTheDefaultImageFolderAndTellAFileThatWouldNotOpen
         dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    ASSERT_TRUE(program.Command(c.command));
+    ASSERT_TRUE(program.Command(kCmdOpenOther));
     EXPECT_TRUE(asked);
     EXPECT_EQ(startedIn, folder);
-    EXPECT_EQ(startedOn.startsWith(QStringLiteral("image file (*.tvr *.avi *.wmv *.bmp *.jpg *.tif)")),
-              c.recordingsFirst)
-        << startedOn.toStdString();
+    EXPECT_FALSE(startedOn.startsWith(QStringLiteral("image file"))) << startedOn.toStdString();
     ASSERT_FALSE(boxes.Asked().empty()) << "the file that would not open is told";
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Commands, AddinOpenCommands,
-    testing::Values(OpenCase{"FileOpen", kCmdFileOpen, true}, OpenCase{"OpenOther", kCmdOpenOther, false}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -214,7 +214,7 @@ TEST_P(DocumentClose, AReadDocumentClosesWhenItsReaderLetsGoAndNothingIsFreedBef
     if (inLayout) {
         ASSERT_EQ(program.Tests().OpenTestFolder(c.owner == Owner::Tracker ? 1 : 2, folder, -1), 1);
         Settle();
-        layout = program.Tests().LayoutDoc();
+        layout = program.Tests().GetActiveViewerDoc();
         ASSERT_NE(layout, nullptr);
         doc = program.Tests().List().GetPaneDoc(0);
     } else {

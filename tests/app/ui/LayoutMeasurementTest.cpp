@@ -108,7 +108,7 @@ struct MeasuredLayout {
     // The recording picked in the bar's list of pane 0, as the user picks it.
     void PickRecording(int item)
     {
-        QComboBox* selector = program.Tests().CamCtrl()->Selector(0);
+        QComboBox* selector = program.Tests().CamCtrl()->GetPaneSelector(0);
         ASSERT_NE(selector, nullptr);
         selector->setCurrentIndex(item);
         emit selector->activated(item);

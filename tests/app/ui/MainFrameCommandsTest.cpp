@@ -131,7 +131,7 @@ const CommandCase kCases[] = {
          picture.fill(Qt::gray);
          const std::string path = s.program.Path("logo.bmp");
          ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
-         ASSERT_TRUE(TheApp()->SuperimposeImage().Load(path, true, s.program.Settings()));
+         ASSERT_TRUE(TheApp()->SuperimposeImage().LoadSpiImage(path, true, s.program.Settings()));
          EXPECT_TRUE(s.Enabled(kCmdSpiImage));
          ASSERT_TRUE(s.program.Command(kCmdSpiSizeMiddle));
          EXPECT_EQ(s.Conversion().spiImgSize, 1);

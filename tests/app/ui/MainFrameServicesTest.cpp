@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -45,6 +46,16 @@ TEST(MainFrameServicesTest, OneMessageBoxAtATime)
     services.SetMessageDlgText("Still converting...");
     EXPECT_EQ(services.MessageDlg(), box);
     EXPECT_EQ(box->MessageText().toStdString(), "Still converting...");
+    // A box made anew replaces the one shown, and starts hidden.
+    QPointer<CMsgDlg> before = box;
+    services.CreateMessageDlg();
+    EXPECT_TRUE(before.isNull());
+    ASSERT_NE(services.MessageDlg(), nullptr);
+    EXPECT_FALSE(services.MessageDlg()->isVisible());
+    EXPECT_EQ(services.MessageDlg()->parentWidget(), &window) << "no parent given: the window";
+    EXPECT_EQ(GetMessageDlgParent(), nullptr);
+    services.ShowMessageDlg();
+    EXPECT_TRUE(services.MessageDlg()->isVisible());
     services.CloseMessageDlg();
     EXPECT_EQ(services.MessageDlg(), nullptr);
     services.CloseMessageDlg();
@@ -63,6 +74,26 @@ TEST(MainFrameServicesTest, AnOutputFileAndItsFolderShareOneWatch)
     EXPECT_EQ(services.WatchOutputDrive(folder + "/"), byFile);
     MainFrameServices unwatched(&window, nullptr);
     EXPECT_EQ(unwatched.WatchOutputDrive(folder), nullptr);
+}
+
+// A camera save watches its folder as given; looking a folder up adds none.
+TEST(MainFrameServicesTest, WatchedDrivesAsGiven)
+{
+    QWidget window;
+    CDiskCheck check(1, 1000);
+    MainFrameServices services(&window, &check);
+    EXPECT_EQ(services.FindWatchedDrive("/data"), nullptr);
+    EXPECT_EQ(services.FindWatchedDrive("/data"), nullptr) << "the lookup added it";
+    const auto added = services.AddWatchedDrive("/data");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(services.AddWatchedDrive("/data"), added);
+    EXPECT_EQ(services.FindWatchedDrive("/data"), added);
+    EXPECT_EQ(services.FindWatchedDrive("/data/"), nullptr) << "texts compare exactly";
+    check.Suspend();
+    EXPECT_EQ(services.FindWatchedDrive("/data"), nullptr) << "a pause forgets the drives";
+    MainFrameServices unwatched(&window, nullptr);
+    EXPECT_EQ(unwatched.AddWatchedDrive("/data"), nullptr);
+    EXPECT_EQ(unwatched.FindWatchedDrive("/data"), nullptr);
 }
 
 } // namespace

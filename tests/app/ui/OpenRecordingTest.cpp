@@ -43,7 +43,7 @@
 
 namespace {
 
-using program_test::OpenThroughTheFileMenu;
+using program_test::OpenThroughOpenOther;
 using program_test::RunningProgram;
 using testing_support::TempDir;
 
@@ -187,23 +187,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   kDocTiff}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
-TEST(OpenRecording, FileOpenStaysOfferedAndADocumentErrorIsShownToTheUser)
+TEST(OpenRecording, OpenFileLeavesTheFileMenuForGoodAndADocumentErrorIsShownToTheUser)
 {
     ui::MessageBoxAnswers boxes{ui::IDOK};
     RunningProgram program;
     ASSERT_TRUE(program.Started());
-    // A recording opened on its own gets its own window: the File menu
-    // keeps its Open File item.
+    // Files open by being dropped on the main window: the File menu loses
+    // its Open File item the first time it opens, and it does not come back.
     QMenu* file = program.MainFrame().ShownMenus()[0];
-    program.MainFrame().Router().UpdateMenu(file);
-    int found = 0;
-    for (QAction* action : file->actions())
-        if (ui::CommandRouter::CommandId(action) == kCmdFileOpen) {
-            ++found;
-            EXPECT_TRUE(action->isVisible());
-            EXPECT_TRUE(action->isEnabled());
-        }
-    EXPECT_EQ(found, 1);
+    for (int opened = 1; opened <= 2; ++opened) {
+        program.MainFrame().Router().UpdateMenu(file);
+        int shown = 0;
+        for (QAction* action : file->actions())
+            if (ui::CommandRouter::CommandId(action) == kCmdFileOpen && action->isVisible())
+                ++shown;
+        EXPECT_EQ(shown, 0) << "File menu opened " << opened << " times";
+    }
+    EXPECT_FALSE(program.Command(kCmdFileOpen)) << "nor does its key open anything";
 
     const std::string path = (program.Folder() / "errors").string() + "/bitmap_000000.bmp";
     std::filesystem::create_directories(program.Folder() / "errors");
@@ -267,7 +267,7 @@ class RefusedFileTest : public testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedFileTest, GivesTheOpenFailureMessageAndNoWindow)
 {
     for (const bool fromTheMenu : {false, true}) {
-        SCOPED_TRACE(fromTheMenu ? "File > Open" : "the open itself");
+        SCOPED_TRACE(fromTheMenu ? "Open Other" : "the open itself");
         ui::MessageBoxAnswers boxes{ui::IDOK};
         RunningProgram program;
         ASSERT_TRUE(program.Started());
@@ -276,7 +276,7 @@ TEST_P(RefusedFileTest, GivesTheOpenFailureMessageAndNoWindow)
             continue; // the chooser picks only files that are there
 
         if (fromTheMenu)
-            OpenThroughTheFileMenu(program, path);
+            OpenThroughOpenOther(program, path);
         else
             EXPECT_FALSE(program.Documents().OpenDocumentFile(path));
         QCoreApplication::processEvents();

@@ -272,7 +272,7 @@ struct OptionCase {
     bool persists;
 };
 
-CThumbnailDoc* Layout(RunningProgram& program) { return program.Tests().LayoutDoc(); }
+CThumbnailDoc* Layout(RunningProgram& program) { return program.Tests().GetActiveViewerDoc(); }
 
 const OptionCase kCases[] = {
     {"the test folder chooser starts in the default image folder",

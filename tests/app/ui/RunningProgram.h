@@ -7,6 +7,7 @@
 
 #include "app/FakeComponentVersions.h"
 #include "app/FakeDioDriver.h"
+#include "app/Menu120CommandIds.h"
 #include "app/SettingsTestSupport.h"
 #include "app/ui/AppAnnotationSettings.h"
 #include "app/ui/AppFileDocSettings.h"
@@ -30,10 +31,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QTimer>
+#include <QUrl>
 
 #include <filesystem>
 
@@ -173,8 +178,8 @@ inline void AnswerFolderChooser(QTimer& poll, const std::string& folder)
     poll.start();
 }
 
-// Opens the file as the user does: File > Open, the chooser answered with it.
-inline void OpenThroughTheFileMenu(RunningProgram& program, const std::string& path)
+// Opens the file through the Open Other command, the chooser answered with it.
+inline void OpenThroughOpenOther(RunningProgram& program, const std::string& path)
 {
     QTimer poll;
     poll.setInterval(5);
@@ -187,7 +192,23 @@ inline void OpenThroughTheFileMenu(RunningProgram& program, const std::string& p
         static_cast<QDialog*>(dialog)->accept();
     });
     poll.start();
-    program.Command(kCmdFileOpen);
+    program.Command(kCmdOpenOther);
+}
+
+// Drops the paths on the main window at a point of it, as the desktop does;
+// false when the window refused the drag or the drop.
+inline bool DropOnTheMainWindow(RunningProgram& program, const std::vector<std::string>& paths, QPoint at = {10, 10})
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& path : paths)
+        urls << QUrl::fromLocalFile(QString::fromStdString(path));
+    data.setUrls(urls);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&program.MainFrame(), &enter);
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&program.MainFrame(), &dropped);
+    return enter.isAccepted() && dropped.isAccepted();
 }
 
 } // namespace program_test

@@ -161,7 +161,7 @@ TEST(Startup, MainWindowWithMenusStatusPanesAndBars)
     for (QAction* a : file->actions())
         if (!a->isSeparator() && !a->isVisible())
             hidden.push_back(ui::CommandRouter::CommandId(a));
-    EXPECT_EQ(hidden, (std::vector<uint32_t>{32823, 32892, 33027, 57616}));
+    EXPECT_EQ(hidden, (std::vector<uint32_t>{57601, 32823, 32892, 33027, 57616}));
     EXPECT_EQ(GetMainFrame(), frame);
 
     const std::vector<std::string> avi = MenuOutline(frame->ShownMenus()[2]);

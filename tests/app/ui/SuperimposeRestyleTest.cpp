@@ -111,7 +111,7 @@ TEST_F(SuperimposeRestyle, TheProgramsPictureAndCustomFontReachTheShownAndConver
     picture.fill(QColor(210, 210, 210));
     ASSERT_TRUE(picture.save(QString::fromStdString(logo), "BMP"));
     AppSettings::Conversion& c = program.Settings().conversion;
-    ASSERT_TRUE(program.App().SuperimposeImage().Load(logo, false, program.Settings()));
+    ASSERT_TRUE(program.App().SuperimposeImage().LoadSpiImage(logo, false, program.Settings()));
     c.spiImgSet = 1;
     c.spiImgSize = 0; // the small width, 78
     c.spiImgPosition = 4;

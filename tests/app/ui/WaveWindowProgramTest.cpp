@@ -15,6 +15,7 @@
 #include "docview/GraphCommandIds.h"
 #include "docview/ui/BNLightChildFrame.h"
 #include "foundation/AppLog.h"
+#include "outside/tvrs/ConverterClass.h"
 #include "platform/ui/SplitterPanes.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/ui/CommandRouter.h"
@@ -27,6 +28,7 @@
 #include "wave/ui/MWaveTabView.h"
 
 #include "SampleRecordings.h"
+#include "TvrsFixtures.h"
 #include "ZwfFixtures.h"
 
 #include <gtest/gtest.h>
@@ -258,7 +260,7 @@ TEST(WaveWindowProgram, DisplaySettingsConfirmedKeepTheStrokeChartsAxisOnItsUnit
     ASSERT_TRUE(program->Started());
     const std::string path = program.WriteRecordingWithWave(60);
     ASSERT_FALSE(path.empty());
-    program_test::OpenThroughTheFileMenu(*program, path);
+    program_test::OpenThroughOpenOther(*program, path);
     QCoreApplication::processEvents();
     ASSERT_NE(program->ActiveFrame(), nullptr);
     CBNLightDoc& doc = program->ActiveFrame()->Doc();
@@ -323,6 +325,57 @@ TEST(WaveWindowProgram, AWaveFileOpensInAWindowOfItsOwnWhoseGraphTakesTheWindow)
     EXPECT_LE(sizes[0], frame->Splitter()->widget(0)->minimumSizeHint().height());
     EXPECT_GT(sizes[1], 4 * sizes[0]);
     EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+}
+
+// Files open by being dropped on the main window: a recording joins the
+// test in the layout window, a wave file opens a wave window of its own;
+// the File menu has no Open File.
+TEST(WaveWindowProgram, DroppedFilesOpenTheirWindowsAndTheFileMenuHasNoOpenFile)
+{
+    ASSERT_EQ(tvrs::RegisterConverterClass(), com::S_OK);
+    ui::MessageBoxAnswers boxes;
+    WaveProgram program;
+    ASSERT_TRUE(program->Started());
+    QMenu* file = program->MainFrame().ShownMenus()[0];
+    program->MainFrame().Router().UpdateMenu(file);
+    for (QAction* action : file->actions())
+        EXPECT_FALSE(ui::CommandRouter::CommandId(action) == kCmdFileOpen && action->isVisible());
+
+    const std::string recording = program->Path("drop/run.tvr");
+    std::filesystem::create_directories(program->Path("drop"));
+    ASSERT_FALSE(tvrsfix::WriteRecording(recording, {}).empty());
+    sample::AviOptions avi;
+    avi.width = 64;
+    avi.height = 48;
+    avi.frames = 10;
+    const std::string movie = program->Path("drop/clip.AVI");
+    ASSERT_TRUE(sample::WriteAvi(movie, avi));
+    const std::string wave = program->Path("drop/alone.zwf");
+    ASSERT_TRUE(zwffix::WriteZwf(wave, zwffix::Options{}));
+
+    AppTestCommands& tests = program->Tests();
+    ASSERT_TRUE(program_test::DropOnTheMainWindow(*program, {recording}));
+    // The layout window comes once the recording has opened.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tests.PaneCount() > 0; }, 20000))
+        << "the recording opened no test" << (boxes.Asked().empty() ? "" : ": " + boxes.Asked().front().text);
+    ASSERT_NE(program->Documents().LayoutDoc(), nullptr);
+    ASSERT_EQ(tests.List().GetTestCount(), 1);
+    EXPECT_EQ(tests.List().GetPath(0), recording);
+    EXPECT_EQ(tests.List().GetPaneDoc(0), tests.List().GetDoc(0));
+
+    ASSERT_TRUE(program_test::DropOnTheMainWindow(*program, {movie}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tests.List().GetTestCount() == 2; }, 20000));
+    EXPECT_EQ(tests.List().GetPath(1), movie) << "the movie joins the open test";
+
+    ASSERT_TRUE(program_test::DropOnTheMainWindow(*program, {wave}));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return program->ActiveFrame() && program->ActiveFrame()->Doc().GetFilePath() == wave; }, 20000));
+    CBNLightDoc& waveDoc = program->ActiveFrame()->Doc();
+    EXPECT_EQ(waveDoc.GetFilePath(), wave);
+    EXPECT_NE(waveDoc.GetWaveTabView(), nullptr);
+    EXPECT_EQ(tests.List().GetTestCount(), 2) << "a wave file joins no test";
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+    EXPECT_TRUE(program->Command(kCmdCloseAllTests));
 }
 
 // A load whose progress answers "stop", as the progress window's Cancel does.

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -109,6 +111,50 @@ TEST_F(CellList, DeletedRowLeavesNoStateForTheRowsBelow)
     Click(list.CheckBoxRect(2, 1).center());
     EXPECT_EQ(Changes(), (std::vector<std::pair<int, int>>{{2, 1}}));
     EXPECT_EQ(list.GetCellText(2, 0), "t3");
+}
+
+// Controls over cells are kept by their cell id: one per id, of the three
+// types only, and gone with their row (the rows below keep theirs) or with
+// all rows.
+TEST_F(CellList, CellControlsByTheirCellId)
+{
+    struct Case {
+        const char* name;
+        int id;
+        int type;
+        bool made;
+        const char* className;
+    };
+    const Case cases[] = {
+        {"push button", 20003, CListCtrlEx::kCellPushButton, true, "QPushButton"},
+        {"check box", 20011, CListCtrlEx::kCellCheckBox, true, "QCheckBox"},
+        {"colour button", 20022, CListCtrlEx::kCellColourButton, true, "CColorBtn"},
+        {"an id taken", 20011, CListCtrlEx::kCellPushButton, false, "QCheckBox"},
+        {"no such type", 20031, 3, false, nullptr},
+        {"a row below", 20041, CListCtrlEx::kCellCheckBox, true, "QCheckBox"},
+    };
+    for (const Case& c : cases) {
+        QAbstractButton* made = list.CreateCellCtrl(c.id, QRect(2, 3, 20, 16), c.type, true, "x");
+        EXPECT_EQ(made != nullptr, c.made) << c.name;
+        QAbstractButton* found = list.FindCellCtrl(c.id);
+        ASSERT_EQ(found != nullptr, c.className != nullptr) << c.name;
+        if (found)
+            EXPECT_STREQ(found->metaObject()->className(), c.className) << c.name;
+        if (made) {
+            EXPECT_EQ(made->parentWidget(), list.viewport()) << c.name;
+            EXPECT_EQ(made->geometry(), QRect(2, 3, 20, 16)) << c.name;
+            EXPECT_EQ(made->font(), list.font()) << c.name;
+        }
+    }
+    QPointer<QAbstractButton> below = list.FindCellCtrl(20041);
+    list.DestroyCellCtrl(20003);
+    EXPECT_EQ(list.FindCellCtrl(20003), nullptr);
+    ASSERT_TRUE(list.DeleteItem(1));
+    EXPECT_EQ(list.FindCellCtrl(20011), nullptr) << "the deleted row's control";
+    EXPECT_EQ(list.FindCellCtrl(20041), below.data()) << "a row below keeps its id";
+    ASSERT_TRUE(list.DeleteAllItems());
+    EXPECT_EQ(list.FindCellCtrl(20022), nullptr);
+    EXPECT_TRUE(below.isNull()) << "destroyed, not only forgotten";
 }
 
 TEST(CellListHelpers, SelectionHelpers)

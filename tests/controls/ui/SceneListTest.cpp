@@ -137,6 +137,13 @@ TEST_F(SceneList, EachFileNameEditEndsWithOneReport)
         {"Enter", [](SceneList& t) { QTest::keyClick(t.list->SceneEdit(), Qt::Key_Return); }, 1, "new", 2},
         {"FocusLost", [](SceneList& t) { t.Click(t.Cell(3, 1)); }, 1, "new", 3},
         {"Escape", [](SceneList& t) { QTest::keyClick(t.list->SceneEdit(), Qt::Key_Escape); }, 0, "B_out", 2},
+        // Stopped by the program: nothing reported, the edited row selected.
+        {"Stopped",
+         [](SceneList& t) {
+             t.list->SetRowSelected(2, false);
+             t.list->StopSceneEdit();
+         },
+         0, "B_out", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 // Tool tips of the list cells: stored per row, so they follow their row.
 
 #include "controls/ui/ToolTipListCtrl.h"
+#include "controls/ui/ToolTipWidth.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,37 @@ TEST_F(ToolTipList, LongTipIsCutTo79Characters)
     const QString hundred(100, QChar(u'\u3042'));
     list.SetCellToolTip(1, 2, hundred);
     EXPECT_EQ(TipAt(1, 2), hundred.left(79));
+}
+
+// The tips' maximum width comes from a window's font: 512 average
+// characters. A line wider than the width breaks at its last blank before
+// it; a word wider than the width takes a line of its own.
+TEST(ToolTipWidth, FromTheFontAndBreakingAtBlanks)
+{
+    QWidget window;
+    QFont font = window.font();
+    font.setPixelSize(13);
+    window.setFont(font);
+    SetToolTipWidthFromFont(window);
+    EXPECT_EQ(GetToolTipMaxWidth(), QFontMetrics(font).averageCharWidth() * 512);
+
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance("alpha beta");
+    struct Case {
+        const char* name;
+        QString text;
+        int maxWidth;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"no width", "alpha beta gamma delta", -1, "alpha beta gamma delta"},
+        {"fits", "alpha", width, "alpha"},
+        {"broken at blanks", "alpha beta alpha beta", width, "alpha beta\nalpha beta"},
+        {"own line breaks kept", "beta\nalpha beta", width, "beta\nalpha beta"},
+        {"a word wider than the width", "alphabetaalphabeta beta", width, "alphabetaalphabeta\nbeta"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitToolTipWidth(c.text, metrics, c.maxWidth), c.shown) << c.name;
 }
 
 } // namespace

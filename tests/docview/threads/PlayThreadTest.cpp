@@ -466,6 +466,48 @@ TEST(PlayThread, StopsWithinOneStep)
     EXPECT_EQ(bench.doc.ShownCount(), stoppedAt + 1);
 }
 
+// The wait for a stop ends with the stop itself: a play queued just before
+// it is started and stopped first, and a loop that ended while it played
+// has not stopped.
+TEST(PlayThread, WaitPlayStoppedWaitsForTheStopNotForTheLoopsEnd)
+{
+    struct Case {
+        const char* name;
+        bool playFirst;    // a play posted before the stop
+        bool playing;      // the play has started when the stop is posted
+        bool endLoopFirst; // the loop has ended before the stop is posted
+        bool stopped;
+    };
+    const Case cases[] = {
+        {"never played", false, false, false, true},
+        {"stopped while playing", true, true, false, true},
+        {"play queued just before", true, false, false, true},
+        {"loop ended while playing", true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bench bench(1, 1, true, 1000000);
+        bench.doc.SetPlayRateLabel("30");
+        CBNLightPlayThread thread("Player", bench.doc, bench.clock);
+        thread.Resume();
+        thread.WaitStarted();
+        if (c.playFirst)
+            thread.Post(kPlayerPlay);
+        if (c.playing)
+            ASSERT_TRUE(ui::ModalWait([&] { return bench.doc.IsPlaying() != 0; }, kWaitMs));
+        if (c.endLoopFirst) {
+            thread.Quit();
+            ASSERT_TRUE(thread.WaitEnded(kWaitMs));
+        }
+        const uint64_t stop = thread.Post(kPlayerStop);
+        EXPECT_EQ(thread.WaitPlayStopped(stop, c.endLoopFirst ? 0 : kWaitMs), c.stopped);
+        EXPECT_EQ(bench.doc.IsPlaying() == 0, c.stopped);
+        thread.Quit();
+        ASSERT_TRUE(thread.WaitEnded(kWaitMs));
+        bench.doc.SetPlaying(0);
+    }
+}
+
 TEST(PlayThread, StopGetsThroughWhileTheViewNeverPresents)
 {
     // No limit on the wait for the view: only the stop can end it.

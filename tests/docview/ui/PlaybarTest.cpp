@@ -6,6 +6,7 @@
 #include "controls/ui/FrameNoEdit.h"
 #include "docview/BlockLists.h"
 #include "docview/FrameCommandIds.h"
+#include "docview/PlaybarIds.h"
 #include "docview/PlaybarOwner.h"
 #include "docview/ui/BarControls.h"
 #include "docview/ui/ToolBarSubkt.h"
@@ -36,11 +37,15 @@ struct FakeOwner : PlaybarOwner {
     std::vector<Call> calls;
     int32_t roundBy = 0; // the document shows frames this much later
 
-    int32_t RoundFrameNumber(int, const BlockFrame& p) override { return p.frame + roundBy; }
-    void SetDocPosition(int pane, const BlockFrame& p) override { calls.push_back({"position", pane, p}); }
+    int32_t RoundFrameNumber(const BlockFrame& p) override { return p.frame + roundBy; }
+    int32_t TranslatePanePosition(const BlockFrame& p, int) override { return p.frame + roundBy; }
+    void SetActiveDocPosition(const BlockFrame& p) override { calls.push_back({"position", -1, p}); }
+    void SetPanePosition(const BlockFrame& p, int pane) override { calls.push_back({"position", pane, p}); }
     void NoteCurrentFrame(const BlockFrame& p) override { calls.push_back({"note", -1, p}); }
-    void SetDocPlayStart(int pane, const BlockFrame& p) override { calls.push_back({"start", pane, p}); }
-    void SetDocPlayEnd(int pane, const BlockFrame& p) override { calls.push_back({"end", pane, p}); }
+    void SetPlayStart(const BlockFrame& p) override { calls.push_back({"start", -1, p}); }
+    void SetPlayEnd(const BlockFrame& p) override { calls.push_back({"end", -1, p}); }
+    void SetPanePlayStart(const BlockFrame& p, int pane) override { calls.push_back({"start", pane, p}); }
+    void SetPanePlayEnd(const BlockFrame& p, int pane) override { calls.push_back({"end", pane, p}); }
     void SetDocPlayRate(int pane, const std::string& label) override
     {
         calls.push_back({"rate " + label, pane, {}});
@@ -309,6 +314,58 @@ TEST(PlaybarEdits, TheLongestTimeShowsWholeInEveryFrameEdit)
                                                                 << edit->width();
             EXPECT_EQ(edit->text(), longest);
         }
+    }
+    win::SetStringLanguage(win::LANG_ENGLISH_US);
+}
+
+// No frame edit covers a control beside it (the block box on its left, the
+// unit above its right end, the next block box, the rate box), in either
+// bar and either language, and every control lies within the bar's width.
+// The two-pane bar's block boxes are never shown.
+TEST(PlaybarEdits, NoFrameEditCoversANeighbour)
+{
+    struct Case {
+        const char* name;
+        bool twoPane;
+        win::WORD language;
+    };
+    const Case cases[] = {
+        {"single bar, English", false, win::LANG_ENGLISH_US},
+        {"single bar, Japanese", false, win::LANG_JAPANESE},
+        {"two-pane bar, English", true, win::LANG_ENGLISH_US},
+        {"two-pane bar, Japanese", true, win::LANG_JAPANESE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        win::SetStringLanguage(c.language);
+        FakeOwner owner;
+        CToolBarkt main;
+        CToolBarSubkt two;
+        QWidget* bar = &main;
+        if (c.twoPane) {
+            two.Create(nullptr, &owner);
+            bar = &two;
+        } else {
+            main.Create(nullptr, &owner);
+        }
+        const auto edits = bar->findChildren<CFrameNoEdit*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(edits.size(), c.twoPane ? 6 : 3);
+        const auto controls = bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (CFrameNoEdit* edit : edits) {
+            for (QWidget* other : controls) {
+                if (other == edit || other->isHidden())
+                    continue;
+                EXPECT_FALSE(edit->geometry().intersects(other->geometry()))
+                    << edit->objectName().toStdString() << " covers " << other->objectName().toStdString() << " ("
+                    << other->metaObject()->className() << ")";
+            }
+        }
+        for (QWidget* other : controls)
+            if (!other->isHidden())
+                EXPECT_LT(other->geometry().right(), bar->sizeHint().width()) << other->objectName().toStdString();
+        if (!c.twoPane)
+            for (int block : {kMainBarIds.curBlock, kMainBarIds.startBlock, kMainBarIds.endBlock})
+                EXPECT_FALSE(BarControl(bar, block)->isHidden()) << "the block box " << block << " shows";
     }
     win::SetStringLanguage(win::LANG_ENGLISH_US);
 }

@@ -309,8 +309,8 @@ TEST_F(Bz8Frame, MovesLandOnTheChosenPairImage)
     }
     // A block the document knows no pair order of keeps the bar's frame.
     host->fullResolution = true;
-    EXPECT_EQ(bars->RoundFrameNumber(-1, BlockFrame(16, 4)), 4);
-    EXPECT_EQ(bars->RoundFrameNumber(-1, BlockFrame(0, 4)), 5);
+    EXPECT_EQ(bars->RoundFrameNumber(BlockFrame(16, 4)), 4);
+    EXPECT_EQ(bars->RoundFrameNumber(BlockFrame(0, 4)), 5);
 }
 
 // Once the camera is known, the kept pair image follows the camera's.

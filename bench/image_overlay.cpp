@@ -100,7 +100,7 @@ struct Scene {
     void DrawWithAreas()
     {
         withAreas->DrawRows(picture, 0, picture.height());
-        withAreas->DrawLayers(picture);
+        withAreas->RenderPane(picture);
     }
     // The cell's rows in bands on the workers, as the layout document.
     void DrawInBands(const PaneCellPainter& painter)
@@ -113,7 +113,7 @@ struct Scene {
                 painter.DrawRows(picture, cell.top + rows * band / kBands, cell.top + rows * (band + 1) / kBands);
             });
         workers.RunAll(tasks);
-        painter.DrawLayers(picture);
+        painter.RenderPane(picture);
     }
 
     // Every byte of the pane's image, and with `alsoSources` of the four

@@ -102,7 +102,7 @@ struct Scene {
 
     void DrawImage() { cell->DrawRows(picture, 0, picture.height()); }
 
-    void DrawLayers() { cell->DrawLayers(picture); }
+    void RenderPane() { cell->RenderPane(picture); }
 
     // The marks alone, over the cell's part of the picture.
     void DrawMarks(const MeasureMarks& drawn)
@@ -145,7 +145,7 @@ void PaneLayers(benchmark::State& state)
 {
     Scene& scene = TheScene();
     for (auto _ : state) {
-        scene.DrawLayers();
+        scene.RenderPane();
         benchmark::DoNotOptimize(scene.picture.row(0));
     }
 }
@@ -156,7 +156,7 @@ void LayersShare(benchmark::State& state)
     Scene& scene = TheScene();
     bench::TimeAgainstImage(
         state, [&] { scene.DrawImage(); }, [&] {
-            scene.DrawLayers();
+            scene.RenderPane();
             benchmark::DoNotOptimize(scene.picture.row(0));
         },
         "layers", bench::Against::Share);
@@ -171,7 +171,7 @@ void PartOverlays(benchmark::State& state)
 {
     Scene& scene = TheScene();
     bench::TimeAgainstImage(
-        state, [&] { scene.DrawImage(); }, [&] { scene.boxesOnly->DrawLayers(scene.picture); }, "boxes",
+        state, [&] { scene.DrawImage(); }, [&] { scene.boxesOnly->RenderPane(scene.picture); }, "boxes",
         bench::Against::Share);
 }
 BENCHMARK(PartOverlays)->Unit(benchmark::kMillisecond);
@@ -196,7 +196,7 @@ void PictureDigest(benchmark::State& state)
     Scene& scene = TheScene();
     for (auto _ : state) {
         scene.DrawImage();
-        scene.DrawLayers();
+        scene.RenderPane();
     }
     const Bitmap& p = scene.picture;
     QCryptographicHash md5(QCryptographicHash::Md5);

@@ -168,7 +168,7 @@ tvrs::PropertyMap Properties(const Options& o)
     } else if (StartsWith(type, "kt") || StartsWith(type, "wk")) {
         p[120] = "1";
         p[121] = "20";
-        p[182] = "3";
+        p[182] = "0";
         p[192] = "1";
     } else if (type == "ko" || type == "PJ2" || type == "jcam") {
         p[143] = "1";

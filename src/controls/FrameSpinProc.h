@@ -5,7 +5,7 @@
 // that step by whole frames of a document. A spin control reports a negative
 // step for its up arrow, so the step is subtracted.
 
-#include "controls/Range.h"
+#include "common/Range.h"
 
 #include <cstdint>
 #include <string>

@@ -190,6 +190,14 @@ bool CAviDoc::CloseMovie()
 
 void CAviDoc::GetFrameSize(int32_t out[2]) const { frames.FrameSize(out[0], out[1]); }
 
+void CAviDoc::GetFrameSize16(int16_t* width, int16_t* height) const
+{
+    int32_t size[2] = {*width, *height};
+    GetFrameSize(size);
+    *width = static_cast<int16_t>(size[0]);
+    *height = static_cast<int16_t>(size[1]);
+}
+
 void CAviDoc::PostOpenDoc()
 {
     win::OutputDebugString("CAviDoc::post_open_doc()開始\n");

@@ -30,6 +30,8 @@ public:
     virtual bool OpenMovie(const std::string& path);
     virtual bool CloseMovie();
     virtual void GetFrameSize(int32_t out[2]) const;
+    // The frame size cut to 16 bits; leaves both untouched when there is no frame.
+    virtual void GetFrameSize16(int16_t* width, int16_t* height) const;
     virtual void GetFrameRange(BlockFrame& first, BlockFrame& last) const { GetBlockRange(first, last); }
     virtual BlockFrame GetCurFramePos() const { return GetCurFrame(); }
     virtual int32_t GetMovieRate() const { return GetRecordRate(); }

@@ -117,10 +117,16 @@ void CThumbnailDoc::ResetWaveOffset()
         set->ResetOffset();
 }
 
-std::string CThumbnailDoc::GetWaveInfoText() const
+WaveDataPtr CThumbnailDoc::GetLinkedWaveData() const
 {
     std::lock_guard lock(stateLock_);
-    return linkedWaves_.empty() ? std::string() : linkedWaves_.front()->GetHeaderText();
+    return linkedWaves_.empty() ? nullptr : linkedWaves_.front();
+}
+
+std::string CThumbnailDoc::GetWaveInfoText() const
+{
+    const WaveDataPtr first = GetLinkedWaveData();
+    return first ? first->GetHeaderText() : std::string();
 }
 
 int32_t CThumbnailDoc::TimeToFrameFloor(double milliseconds) const

@@ -87,6 +87,8 @@ public:
     void ShiftWaveOffsetTime(double milliseconds) override;
     void ResetWaveOffset() override;
     std::string GetWaveInfoText() const override;
+    // The first set linked to the layout; null when none is.
+    WaveDataPtr GetLinkedWaveData() const;
     // Milliseconds to the layout frame at or before them.
     int32_t TimeToFrameFloor(double milliseconds) const override;
 
@@ -199,6 +201,8 @@ public:
     // Changes the image layout under the picture lock; the geometry is
     // computed again before the next drawing when the change answers true.
     bool EditImageLayout(const std::function<bool(LiveBackParam&)>& edit);
+    // Moves the pane's picture by delta view pixels (a pan).
+    void PanPane(int pane, win::POINT delta);
     int GetSelectedPane() const { return selectedPane_.load(); }
     void SetSelectedPane(int pane) { selectedPane_ = pane; }
     bool IsPaneSelection() const { return paneSelection_.load(); }
@@ -258,6 +262,9 @@ private:
     // The geometry and background for the pane pictures as now; returns the
     // sizes it used.
     std::array<win::SIZE, kMaxPanes> EnsureLayout(const LayoutPaneSnapshot& snapshot);
+    // The image layout is built again from the pane images once the geometry
+    // went stale (or when forced).
+    void EnsureGeometry(bool forced);
     bool MoveNow(const BlockFrame& position);
     // The player takes the position over: stored, and a seek posted to it.
     void SeekWhilePlaying(const BlockFrame& position);

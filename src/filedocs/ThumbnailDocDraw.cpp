@@ -104,6 +104,20 @@ bool CThumbnailDoc::EditImageLayout(const std::function<bool(LiveBackParam&)>& e
     return changed;
 }
 
+void CThumbnailDoc::PanPane(int pane, win::POINT delta)
+{
+    EditImageLayout([&](LiveBackParam& g) {
+        g.ScrollPane(pane, delta.x, delta.y);
+        return true;
+    });
+}
+
+void CThumbnailDoc::EnsureGeometry(bool forced)
+{
+    if (geometryStale_.exchange(false) || forced)
+        imageLayout_.dirty = true;
+}
+
 std::array<win::SIZE, CThumbnailDoc::kMaxPanes> CThumbnailDoc::EnsureLayout(const LayoutPaneSnapshot& snapshot)
 {
     const int count = snapshot.ActiveCount();
@@ -134,14 +148,13 @@ std::array<win::SIZE, CThumbnailDoc::kMaxPanes> CThumbnailDoc::EnsureLayout(cons
         for (LiveDrawCamParam& item : imageLayout_.panes)
             item.dirty = true;
     }
-    if (geometryStale_.exchange(false) || layoutStale)
-        imageLayout_.dirty = true;
+    EnsureGeometry(layoutStale);
     imageLayout_.clientRect = view;
     imageLayout_.showTitles = options.showTitles ? 1 : 0;
     const int previousCount = imageLayout_.paneCount;
     imageLayout_.Layout(count, sizes, 0, options.alignCenter ? 1 : 0);
     if (layoutStale || resized || titlesChanged || previousCount != count || background_.isNull()) {
-        background_ = BuildLayoutBackground(imageLayout_, count, titles, options.showTitles);
+        background_ = BuildBackground(imageLayout_, count, titles, options.showTitles);
         ++backgroundGeneration_;
         composedOnBackground_ = false;
     }
@@ -433,7 +446,7 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
                 continue;
             tasks.push_back([&painter, &picture] {
                 try {
-                    painter->DrawLayers(*picture);
+                    painter->RenderPane(*picture);
                 } catch (...) {
                     // The cell keeps its image without the layers.
                 }

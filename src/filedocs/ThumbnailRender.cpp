@@ -232,7 +232,7 @@ std::string LayoutFileText(const std::string& path)
     return IsSequenceFile(path) ? GetPathFileName(GetPathFolder(path)) : GetPathTitle(path);
 }
 
-Bitmap BuildLayoutBackground(const LiveBackParam& layout, int paneCount, const std::array<PaneTitle, 4>& titles,
+Bitmap BuildBackground(const LiveBackParam& layout, int paneCount, const std::array<PaneTitle, 4>& titles,
                              bool showTitles)
 {
     const int32_t width = std::max(1, layout.clientRect.right - layout.clientRect.left);
@@ -241,6 +241,13 @@ Bitmap BuildLayoutBackground(const LiveBackParam& layout, int paneCount, const s
     QImage image = CanvasOf(picture);
     QPainter painter(&image);
     painter.fillRect(image.rect(), ToQColor(kLayoutBackground));
+    DrawFramesAndTitles(painter, layout, paneCount, titles, showTitles);
+    return picture;
+}
+
+void DrawFramesAndTitles(QPainter& painter, const LiveBackParam& layout, int paneCount,
+                         const std::array<PaneTitle, 4>& titles, bool showTitles)
+{
     for (int pane = 0; pane < std::min(paneCount, 4); ++pane) {
         const QRect cell = ToQRect(layout.GetCellRect(pane)).adjusted(-1, -1, 1, 1);
         painter.setPen(ToQColor(kLayoutFrameColor));
@@ -258,7 +265,6 @@ Bitmap BuildLayoutBackground(const LiveBackParam& layout, int paneCount, const s
         painter.setPen(Qt::black);
         DrawTitleBox(painter, box.translated(box.width(), 0), fill, title.fileText);
     }
-    return picture;
 }
 
 int32_t PaneDecodeScale(const LiveBackParam& layout, int pane)
@@ -471,7 +477,54 @@ void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom, boo
     }
 }
 
-void PaneCellPainter::DrawLayers(Bitmap& picture) const
+void PaneCellPainter::DrawTrimmingArea(QPainter& painter, int32_t width, int32_t height) const
+{
+    // The area in the cell's pixels: shaded around, framed with handles.
+    const win::POINT offset = layout_.GetCellOffset(pane_);
+    GdiRect area = GdiRect::FromWin(layout_.ImageRectToView(pane_, *input_.trimArea));
+    area.Offset(-offset.x, -offset.y);
+    painter.setOpacity(1.0);
+    DimOutside(painter, GdiRect(0, 0, width, height), area, kTrimShadeColor, kTrimShadeColor,
+               MakeRgba(0, 0, kTrimShadeOpacity, 0));
+    DrawRectSelection(painter, area);
+}
+
+void PaneCellPainter::DrawOverlayList(QPainter& painter, Bitmap& picture) const
+{
+    for (int i = layersFrom_; i < input_.overlays->GetCount(); ++i) {
+        const auto* object = dynamic_cast<const COverlayRect*>(input_.overlays->GetAt(i));
+        if (!object || !object->visible)
+            continue;
+        DrawRenderAreaImage(painter, picture, cell_, layout_, pane_, *object, overlaySources_);
+        const std::string text = AnnotationTextToDraw(input_.annotations.get(), *object);
+        // A measurement's box stands beside its point.
+        std::optional<OverlayShape> placed;
+        if (input_.marks && input_.marksDocument)
+            placed = MeasureBoxShape(painter, layout_, pane_, *input_.marks, *input_.marksDocument, *object, text);
+        DrawOverlayRect(painter, layout_, pane_, *object, text,
+                        AnnotationTestDocToDraw(input_.annotations.get(), *object), placed);
+    }
+}
+
+void PaneCellPainter::DrawMeasurementLayer(QPainter& painter) const
+{
+    DrawMeasureMarks(painter, layout_, pane_, *input_.marks, *input_.marksDocument);
+}
+
+void PaneCellPainter::DrawSelectedPaneFrame(QPainter& painter) const
+{
+    painter.setOpacity(1.0);
+    QPen pen(ToQColor(kSelectedPaneColor), kSelectedPaneFrameWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const int half = kSelectedPaneFrameWidth / 2;
+    const int cellWidth = cell_.right - cell_.left;
+    const int cellHeight = cell_.bottom - cell_.top;
+    painter.drawRect(QRect(half, half, cellWidth - 2 * half - 1, cellHeight - 2 * half - 1));
+}
+
+void PaneCellPainter::RenderPane(Bitmap& picture) const
 {
     if (!layers_ || picture.isNull() || (picture.bitCount() != 24 && picture.bitCount() != 32))
         return;
@@ -488,44 +541,14 @@ void PaneCellPainter::DrawLayers(Bitmap& picture) const
     QPainter painter(&cell);
     if (!direct_)
         DrawPaneImage(painter, placed_, *input_.image, input_.smooth);
-    if (input_.trimArea) {
-        // The area in the cell's pixels: shaded around, framed with handles.
-        const win::POINT offset = layout_.GetCellOffset(pane_);
-        GdiRect area = GdiRect::FromWin(layout_.ImageRectToView(pane_, *input_.trimArea));
-        area.Offset(-offset.x, -offset.y);
-        painter.setOpacity(1.0);
-        DimOutside(painter, GdiRect(0, 0, width, height), area, kTrimShadeColor, kTrimShadeColor,
-                   MakeRgba(0, 0, kTrimShadeOpacity, 0));
-        DrawRectSelection(painter, area);
-    }
-    if (input_.overlays) {
-        for (int i = layersFrom_; i < input_.overlays->GetCount(); ++i) {
-            const auto* object = dynamic_cast<const COverlayRect*>(input_.overlays->GetAt(i));
-            if (!object || !object->visible)
-                continue;
-            DrawRenderAreaImage(painter, picture, cell_, layout_, pane_, *object, overlaySources_);
-            const std::string text = AnnotationTextToDraw(input_.annotations.get(), *object);
-            // A measurement's box stands beside its point.
-            std::optional<OverlayShape> placed;
-            if (input_.marks && input_.marksDocument)
-                placed = MeasureBoxShape(painter, layout_, pane_, *input_.marks, *input_.marksDocument, *object, text);
-            DrawOverlayRect(painter, layout_, pane_, *object, text,
-                            AnnotationTestDocToDraw(input_.annotations.get(), *object), placed);
-        }
-    }
+    if (input_.trimArea)
+        DrawTrimmingArea(painter, width, height);
+    if (input_.overlays)
+        DrawOverlayList(painter, picture);
     if (input_.marks && input_.marksDocument)
-        DrawMeasureMarks(painter, layout_, pane_, *input_.marks, *input_.marksDocument);
-    if (input_.selected) {
-        painter.setOpacity(1.0);
-        QPen pen(ToQColor(kSelectedPaneColor), kSelectedPaneFrameWidth);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        const int half = kSelectedPaneFrameWidth / 2;
-        const int cellWidth = cell_.right - cell_.left;
-        const int cellHeight = cell_.bottom - cell_.top;
-        painter.drawRect(QRect(half, half, cellWidth - 2 * half - 1, cellHeight - 2 * half - 1));
-    }
+        DrawMeasurementLayer(painter);
+    if (input_.selected)
+        DrawSelectedPaneFrame(painter);
     if (input_.magnifierAt && input_.image && !input_.image->isNull()) {
         const win::POINT mouse = *input_.magnifierAt;
         const win::POINT offset = layout_.GetCellOffset(pane_);

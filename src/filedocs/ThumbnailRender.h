@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+class QPainter;
+
 class MeasureDocument;
 struct MeasureMarks;
 class OverlayList;
@@ -61,8 +63,11 @@ struct PaneTitle {
 // A new 24-bit picture of the layout rectangle: silver, each active pane's cell
 // framed 1 pixel outside in dark grey, and with `showTitles` the test name and
 // file text boxes of each pane in the test's colour.
-Bitmap BuildLayoutBackground(const LiveBackParam& layout, int paneCount, const std::array<PaneTitle, 4>& titles,
-                             bool showTitles);
+Bitmap BuildBackground(const LiveBackParam& layout, int paneCount, const std::array<PaneTitle, 4>& titles,
+                       bool showTitles);
+// The frames and title boxes of that picture.
+void DrawFramesAndTitles(QPainter& painter, const LiveBackParam& layout, int paneCount,
+                         const std::array<PaneTitle, 4>& titles, bool showTitles);
 
 struct PaneCellInput {
     std::shared_ptr<const Bitmap> image; // as shown; null: the placeholder pattern
@@ -148,7 +153,7 @@ public:
     void DrawRows(Bitmap& picture, int32_t top, int32_t bottom, bool imageOnly = false) const;
     // The layers over the image, with QPainter on the cell's part of the
     // picture (either format); nothing when the pane has none.
-    void DrawLayers(Bitmap& picture) const;
+    void RenderPane(Bitmap& picture) const;
     bool HasLayers() const { return layers_; }
     PanePlacement Placement() const;
     // The images the image overlay's render areas show, taken once every
@@ -162,6 +167,13 @@ public:
     static bool ShowsOtherPanes(const OverlayList* overlays);
 
 private:
+    // The layers RenderPane draws in order, each on the cell's painter.
+    void DrawTrimmingArea(QPainter& painter, int32_t width, int32_t height) const;
+    void DrawOverlayList(QPainter& painter, Bitmap& picture) const;
+    // The measurement's coordinate system, reference line, points and tracks.
+    void DrawMeasurementLayer(QPainter& painter) const;
+    void DrawSelectedPaneFrame(QPainter& painter) const;
+
     const LiveBackParam& layout_;
     int pane_;
     PaneCellInput input_;

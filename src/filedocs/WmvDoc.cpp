@@ -69,6 +69,12 @@ void CWmvDoc::GetFrameSize(int32_t out[2]) const
     out[1] = frameHeight;
 }
 
+void CWmvDoc::GetFrameSize16(int16_t* width, int16_t* height) const
+{
+    *width = static_cast<int16_t>(frameWidth);
+    *height = static_cast<int16_t>(frameHeight);
+}
+
 void CWmvDoc::BuildSingleBlockListShifted(int32_t offset)
 {
     SBILIST list;

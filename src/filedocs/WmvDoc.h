@@ -26,6 +26,7 @@ public:
     virtual int32_t GetFileLastFrame() const { return lastFrame; }
     virtual bool CloseMovie();
     virtual void GetFrameSize(int32_t out[2]) const;
+    virtual void GetFrameSize16(int16_t* width, int16_t* height) const;
     virtual void GetFrameRange(BlockFrame& first, BlockFrame& last) const { GetBlockRange(first, last); }
     virtual BlockFrame GetCurFramePos() const { return GetCurFrame(); }
     virtual int32_t GetMovieRate() const { return GetRecordRate(); }

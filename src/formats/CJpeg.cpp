@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <new>
+#include <utility>
 
 CJpeg::CJpeg() = default;
 CJpeg::~CJpeg() = default;
@@ -53,6 +54,16 @@ void CJpeg::ClearSegments()
     m_pData = nullptr;
     m_Length = 0;
     m_SOF = m_SOS = m_DQT = m_DHT = m_Odd = m_Even = JpegSegment();
+}
+
+void CJpeg::SwapWordBytes(uint8_t bytes[2])
+{
+    std::swap(bytes[0], bytes[1]);
+}
+
+int32_t CJpeg::DecodeFast(const uint8_t* data, size_t length, uint8_t* out, size_t outSize)
+{
+    return DecodeJpegToBuffer(data, length, out, outSize, JpegDctFast);
 }
 
 JpegSegment CJpeg::FindSegment(const uint8_t* data, const uint8_t* end, uint8_t marker)

@@ -57,6 +57,11 @@ public:
     const JpegSegment& Dht() const { return m_DHT; }
     const JpegSegment& Odd() const { return m_Odd; }
     const JpegSegment& Even() const { return m_Even; }
+    // Turns a 16-bit value of the other byte order around in place.
+    static void SwapWordBytes(uint8_t bytes[2]);
+    // DecodeJpegToBuffer with the fast integer DCT, its result unchanged.
+    static int32_t DecodeFast(const uint8_t* data, size_t length, uint8_t* out, size_t outSize);
+
     // SOI, APP0 "JFIF" with the field number at byte 10, seven zeros.
     std::array<uint8_t, 18> HeaderTemplate(uint8_t field) const;
 

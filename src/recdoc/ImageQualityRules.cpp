@@ -37,7 +37,7 @@ IqItemState WhiteBalanceItem(int item, const IqState& s)
     default: break;
     }
     const bool allowed = item <= kWbItemCustomSetup || s.convertType != 1;
-    const bool enabled = allowed && !IqWhiteBalanceUnavailable(s) && s.opened && !s.playing && !IqDocumentLocked(s);
+    const bool enabled = allowed && !IsWhiteBalanceUnavailable(s) && s.opened && !s.playing && !IsDocumentLocked(s);
     return Item(enabled, ticked);
 }
 
@@ -46,30 +46,30 @@ IqItemState LuminanceItem(int index, const IqState& s)
     const auto& texts = LuminanceEncodingTexts();
     if (!s.luminance || index < 0 || index >= static_cast<int>(texts.size()))
         return {};
-    return Item(s.convertType != 1 && !IqDocumentLocked(s), *s.luminance == texts[static_cast<size_t>(index)]);
+    return Item(s.convertType != 1 && !IsDocumentLocked(s), *s.luminance == texts[static_cast<size_t>(index)]);
 }
 
 } // namespace
 
-bool IqDocumentLocked(const IqState& s)
+bool IsDocumentLocked(const IqState& s)
 {
     return s.blockListEmpty || s.playing || s.busy;
 }
 
-bool IqWhiteBalanceUnavailable(const IqState& s)
+bool IsWhiteBalanceUnavailable(const IqState& s)
 {
     return s.blockListEmpty || s.busy || s.colourCode == "BW";
 }
 
 IqItemState IqItemStateOf(IqCommand command, int value, const IqState& s)
 {
-    const bool locked = IqDocumentLocked(s);
+    const bool locked = IsDocumentLocked(s);
     switch (command) {
     case IqCommand::Gain: return Item(RateSwitchOff(s) && !locked, s.gain == value);
     case IqCommand::Gamma: return Item(!locked, s.gamma == value);
     case IqCommand::Enhance: return Item(!locked, s.enhance == value);
-    case IqCommand::Chroma: return Item(!locked && !IqWhiteBalanceUnavailable(s), s.chroma == value);
-    case IqCommand::ChromaCustom: return Item(!locked && !IqWhiteBalanceUnavailable(s), s.chroma == -1);
+    case IqCommand::Chroma: return Item(!locked && !IsWhiteBalanceUnavailable(s), s.chroma == value);
+    case IqCommand::ChromaCustom: return Item(!locked && !IsWhiteBalanceUnavailable(s), s.chroma == -1);
     case IqCommand::BrightnessContrast: return Item(s.hasFileSet && !locked, s.hasFileSet && s.gain == -1);
     case IqCommand::InputBlackLevel: return Item(s.hasFileSet && !locked, false);
     case IqCommand::LowPass:

@@ -86,9 +86,9 @@ struct IqItemState {
 };
 
 // Empty block list, playing or busy.
-bool IqDocumentLocked(const IqState& s);
+bool IsDocumentLocked(const IqState& s);
 // Empty block list, busy or a monochrome file (playing is not part of it).
-bool IqWhiteBalanceUnavailable(const IqState& s);
+bool IsWhiteBalanceUnavailable(const IqState& s);
 IqItemState IqItemStateOf(IqCommand command, int value, const IqState& s);
 
 // "NORMAL", "LINEAR", "TABLE", "CUSTOM": the luminance encoding items.

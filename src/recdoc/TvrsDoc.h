@@ -217,6 +217,9 @@ public:
     // beside its output ("" without files or when the converter fails).
     std::string BuildConversionPropertyText(const ConversionRange& range);
     std::string GetInfoText() const override;
+    // The information lines onto text, a line feed after each and an empty
+    // line before each section; the T=0 offsets are left out.
+    void AppendInfoLines(std::string& text) const;
 
     // ---- blocks ----
     // Reloads the block lists and the trigger and event time lists from the
@@ -228,6 +231,9 @@ public:
     // Seeds the frame marks from a multi-trigger list: (block, trigger
     // frame) and (block, 0) for every valid block.
     bool InitFrameMarks(const SBILIST& list);
+    // The root's mark rebuilds (a T=0 shift, a multi-block refresh) count on
+    // trigger frames of its own; this document's come from the converter.
+    int BuildBlockMarks(const SBILIST& list) override { return InitFrameMarks(list) ? 1 : 0; }
     // Saved per-block ranges (frames, or seconds when no frames are given)
     // applied to the block list; false when no block took one.
     bool ApplyBlockRanges(const std::map<int16_t, std::pair<int32_t, int32_t>>& frameRanges,
@@ -435,6 +441,7 @@ public:
     // frame 0 and trigger frame, other lists parse the general mark text.
     // Nothing while the list is not valid.
     void RebuildMarkSet();
+    void BuildImageMarks() override { RebuildMarkSet(); }
 
     // ---- the lookup table of the luminance encoding "TABLE" ----
     // The table of the file at the current position into a table file;
@@ -460,8 +467,6 @@ public:
     // (selected in the converter for it) and spread to every file; the
     // position becomes the sample.
     void CaptureAwbSamplePosition(const BlockFrame& position);
-    // The kept white-balance mode back over the kept custom gains.
-    void RestoreWhiteBalance(const conversion::CTmpConvParam& record, const BlockFrame& position);
     // Opens the recording again with the converter's default image
     // settings; the block list and the shown position stay. False, the
     // reason collected in OpenErrors, when the re-open failed.
@@ -513,6 +518,17 @@ public:
     // The same with the superimpose settings a caller took already.
     void PrepareFrameTexts(const TvrsSuperimposeSettings& s, const BlockFrame& position, int conversion,
                            int skipRest, SpiItemSet& items);
+    // What the counter of a frame text depends on beside the position.
+    struct CounterContext {
+        const TvrsSuperimposeSettings& settings;
+        const CameraFamily& family;
+        bool filesOpen;
+        bool showIndicator;
+    };
+    // The counter item of the position in the list at the rate, and its
+    // event marks (onMark: the position is in the mark set); true.
+    bool SetCounterTexts(const CounterContext& context, const BlockFrame& position, const SBILIST& list,
+                         int32_t rate, bool onMark, SpiItemSet& items);
     // The trigger-time list of the frame texts, parsed from the converter's
     // text and kept while the open of openCount lasts.
     std::shared_ptr<const CTrigTimeList> ParseTextTriggers(int32_t timeFormat, uint64_t openCount);
@@ -618,6 +634,12 @@ public:
     // written beside the recording.
     std::unique_ptr<conversion::CTmpConvParam> SaveImageSettingsTemp();
     void RestoreImageSettings(const conversion::CTmpConvParam* record, const BlockFrame& position);
+    // The image quality of kept settings back on the files, the table last
+    // sent included, and the frame at position (relative to its block)
+    // shown. The white balance goes back as it was: the mode over the custom
+    // gains and, with reselect 0, the automatic gains; with reselect 1 the
+    // automatic balance samples the shown frame anew. False without files.
+    bool ApplyImageQualityToFiles(const BlockFrame& position, const conversion::CTmpConvParam& record, int reselect);
 
     // Direct access for the document's own commands and dialogs; callers on
     // other threads go through ReadFrame.
@@ -661,8 +683,8 @@ public:
     bool PropertyValidFrameTimeText(int16_t block, int32_t frame, std::string& text) override;
     std::pair<int16_t, int32_t> PropertyFrameToBlockOffset(int32_t frame) override;
     int32_t PropertyMapFrameForRateSwitch(int32_t frame) override { return MapFrameForRateSwitch(frame); }
-    CTrigTimeList PropertyTrigTimeList() const override { return trigTimeList; }
-    CEventTimeList PropertyEventTimeList() const override { return eventTimeList; }
+    CTrigTimeList GetTrigTimeList() const override { return trigTimeList; }
+    CEventTimeList GetEventTimeList() const override { return eventTimeList; }
     void PropertyApplyT0Offsets(SBILIST& list) const override;
     int PropertyRelativeTimeSetting() const override { return GetOpenOptions().relativeTime; }
 
@@ -680,6 +702,12 @@ protected:
     void BuildSingleBlockListShifted(int32_t offset) override;
 
 private:
+    struct WhiteBalanceGains {
+        double r, b, yr, yb, yg;
+    };
+    // The two or the three gains, whichever the conversion method takes
+    // first and the record holds; the caller holds converterLock_.
+    void PutWhiteBalanceGains(const WhiteBalanceGains& gains);
     // The stored trigger frame of the block (GetTrigFrameValue); false when
     // no file holds the block or the converter cannot answer.
     bool ReadTrigFrame(int16_t block, int32_t& frame) const;
@@ -735,6 +763,9 @@ private:
     void FailOpenedFiles(const std::string& path, std::string& error);
     // The rotation and flips the file stores become the document's.
     void TakeFileOrientation();
+    // The file's colour code ("BW" for monochrome) as the document's; the
+    // caller holds converterLock_.
+    void LoadColorTypeCode();
     // The document-side set-up once the files are open.
     void PostOpenSetup();
     // Asks the part at the position for the frame through its event; the

@@ -117,7 +117,10 @@ bool CTvrsDoc::InitFrameMarks(const SBILIST& list)
         frameMarks.Insert({b.number, 0});
     }
     PublishFrameMarks();
-    return !frameMarks.IsEmpty();
+    if (frameMarks.IsEmpty())
+        return false;
+    frameMarkState = 0;
+    return true;
 }
 
 bool CTvrsDoc::ApplyBlockRanges(const std::map<int16_t, std::pair<int32_t, int32_t>>& frameRanges,

@@ -392,6 +392,11 @@ BlockFrame CTvrsDoc::ApplyConvParam(const BlockFrame& position, const CConvParam
         int16_t aviType = 1;
         if (record.GetAviConvType(aviType))
             convSettings_.avi2 = aviType - 1;
+        // The handler and the flag decide the name: a file may name a codec
+        // this machine calls otherwise. A codec the program lacks keeps the
+        // name the file gives.
+        if (std::string name; conversion::GetCodecName(convSettings_.softMjpeg, convSettings_.fourcc, name))
+            convSettings_.codecName = name;
         int32_t scale = -1, rate = -1;
         if (record.GetAviFpsScale(scale) && scale > 0)
             convSettings_.aviFpsScale = scale;
@@ -522,16 +527,7 @@ void CTvrsDoc::ApplyConvParamToFiles(const BlockFrame& position, const CConvPara
             record.GetWbYRGain(yr);
             record.GetWbYBGain(yb);
             record.GetWbYGGain(yg);
-            const bool three = yr >= 0 && yb >= 0 && yg >= 0, two = r >= 0 && b >= 0;
-            const bool twoFirst = conversionMethod_ == 1;
-            if (twoFirst ? two : !three && two) {
-                fileSet_.SetWbRGain(r);
-                fileSet_.SetWbBGain(b);
-            } else if (three) {
-                fileSet_.SetWbYRGain(yr);
-                fileSet_.SetWbYBGain(yb);
-                fileSet_.SetWbYGGain(yg);
-            }
+            PutWhiteBalanceGains({r, b, yr, yb, yg});
         }
         int16_t black = 0;
         if (record.GetInputBlackLevel(black) && black != -9999)
@@ -570,47 +566,72 @@ void CTvrsDoc::RestoreImageSettings(const CTmpConvParam* record, const BlockFram
 {
     if (record == nullptr)
         return;
+    const BlockFrame relative = ApplyConvParam(position, *record);
+    ApplyImageQualityToFiles(relative, *record, 1);
+}
+
+bool CTvrsDoc::ApplyImageQualityToFiles(const BlockFrame& position, const CTmpConvParam& record, int reselect)
+{
     {
         // The converter answers only the table it renders with (its curves
         // folded in): the table last sent goes back, before the encoding
         // that the record puts.
         std::lock_guard lock(converterLock_);
-        if (filesOpen_ && lutSent_)
+        if (!filesOpen_)
+            return false;
+        if (lutSent_)
             GuardConverterCall(ConverterCatch::E5, "SetLutTableData",
                                [&] { fileSet_.SetLutTableData(kLutEntryCount, lutTable_); });
     }
-    const BlockFrame relative = ApplyConvParam(position, *record);
-    ApplyConvParamToFiles(relative, *record);
-    RestoreWhiteBalance(*record, position);
-}
-
-void CTvrsDoc::RestoreWhiteBalance(const CTmpConvParam& record, const BlockFrame& position)
-{
+    ApplyConvParamToFiles(position, record);
     int16_t mode = 0;
-    if (!record.GetWbSel(mode))
-        return;
-    {
-        // The custom gains go in under the custom mode, whichever mode was
-        // chosen: a preset or the automatic balance then keeps them beneath.
+    const bool hasMode = record.GetWbSel(mode);
+    if (hasMode) {
+        // The custom gains go in under the custom mode and the automatic
+        // ones under the automatic balance, whichever mode was chosen: a
+        // preset or the other balance then keeps them beneath.
         std::lock_guard lock(converterLock_);
         if (!filesOpen_)
-            return;
+            return false;
         fileSet_.SetWhiteBalance(0);
-        const bool three = record.wbYRGain >= 0 && record.wbYBGain >= 0 && record.wbYGGain >= 0;
-        const bool two = record.wbRGain >= 0 && record.wbBGain >= 0;
-        const bool twoFirst = conversionMethod_ == 1;
-        if (twoFirst ? two : !three && two) {
-            fileSet_.SetWbRGain(record.wbRGain);
-            fileSet_.SetWbBGain(record.wbBGain);
-        } else if (three) {
-            fileSet_.SetWbYRGain(record.wbYRGain);
-            fileSet_.SetWbYBGain(record.wbYBGain);
-            fileSet_.SetWbYGGain(record.wbYGGain);
+        PutWhiteBalanceGains({record.wbRGain, record.wbBGain, record.wbYRGain, record.wbYBGain, record.wbYGGain});
+        if (reselect == 0) {
+            fileSet_.SetWhiteBalance(5);
+            PutWhiteBalanceGains({record.wbAutoRGain, record.wbAutoBGain, record.wbAutoYRGain, record.wbAutoYBGain,
+                                  record.wbAutoYGGain});
         }
         fileSet_.SetWhiteBalance(mode);
     }
-    if (mode == 5 && conversionMethod_ != 1)
-        CaptureAwbSamplePosition(position);
+    const SBILIST list = GetBlockList();
+    BlockFrame shown = position;
+    SbiBlock block;
+    if (list.IsValid() && list.FindBlock(position.block, block))
+        shown.frame += block.first;
+    if (reselect == 1) {
+        // The automatic balance samples the shown frame again.
+        awbSample_ = BlockFrame(0, INT32_MIN);
+        uint32_t error = 0;
+        SelectFrameInFile(shown.block, shown.frame, error);
+        if (hasMode && mode == 5 && conversionMethod_ != 1)
+            CaptureAwbSamplePosition(shown);
+    }
+    SetCurFrame(shown);
+    return true;
+}
+
+void CTvrsDoc::PutWhiteBalanceGains(const WhiteBalanceGains& gains)
+{
+    const bool three = gains.yr >= 0 && gains.yb >= 0 && gains.yg >= 0;
+    const bool two = gains.r >= 0 && gains.b >= 0;
+    const bool twoFirst = conversionMethod_ == 1;
+    if (twoFirst ? two : !three && two) {
+        fileSet_.SetWbRGain(gains.r);
+        fileSet_.SetWbBGain(gains.b);
+    } else if (three) {
+        fileSet_.SetWbYRGain(gains.yr);
+        fileSet_.SetWbYBGain(gains.yb);
+        fileSet_.SetWbYGGain(gains.yg);
+    }
 }
 
 void TvrsConversionSettings::SetOutput(const std::string& path)

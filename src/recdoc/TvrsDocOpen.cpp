@@ -446,7 +446,7 @@ void CTvrsDoc::SetUpOpenedFiles(int32_t method)
     conversionMethod_ = method;
     fileSet_.ClearImageDelivered();
     recModeText = fileSet_.GetRecModeText();
-    colorTypeText = fileSet_.GetText92();
+    LoadColorTypeCode();
     if (colorTypeText == "BW" || method == 1)
         fileSet_.SetLowPassFilter(1);
     {
@@ -469,10 +469,17 @@ void CTvrsDoc::SetUpOpenedFiles(int32_t method)
     orientationFromFile = true;
 }
 
+void CTvrsDoc::LoadColorTypeCode() { colorTypeText = fileSet_.GetText92(); }
+
 void CTvrsDoc::TakeFileOrientation()
 {
-    const uint16_t degrees = fileSet_.GetValue182();
+    uint16_t degrees = fileSet_.GetValue182();
     const uint16_t flips = fileSet_.GetValue183();
+    // The converter turns only by right angles and refuses anything else.
+    if (degrees != 0 && degrees != 90 && degrees != 180 && degrees != 270) {
+        DebugTraceFormat(0, "CTvrsDoc: the file's rotation %u is no right angle; 0 taken\n", degrees);
+        degrees = 0;
+    }
     // The frame is shown by the set-up after the open.
     CBNLightDoc::SetRotation(degrees);
     CBNLightDoc::SetFlipTopBottom(flips & 1);

@@ -129,6 +129,12 @@ bool CTvrsDoc::UpdatePropertyLines()
 std::string CTvrsDoc::GetInfoText() const
 {
     std::string text;
+    AppendInfoLines(text);
+    return text;
+}
+
+void CTvrsDoc::AppendInfoLines(std::string& text) const
+{
     for (const std::string& line : infoLines) {
         if (line.find("T0_OFFSET") != std::string::npos)
             continue;
@@ -136,7 +142,6 @@ std::string CTvrsDoc::GetInfoText() const
             text += "\n";
         text += line + "\n";
     }
-    return text;
 }
 
 int32_t CTvrsDoc::FileImageSizeLocked() const

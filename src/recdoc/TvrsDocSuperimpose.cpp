@@ -336,36 +336,12 @@ std::shared_ptr<const CTrigTimeList> CTvrsDoc::ParseTextTriggers(int32_t timeFor
     return parsed;
 }
 
-void CTvrsDoc::PrepareFrameTexts(const BlockFrame& position, int conversion, int skipRest)
+bool CTvrsDoc::SetCounterTexts(const CounterContext& context, const BlockFrame& position, const SBILIST& list,
+                               int32_t rate, bool onMark, SpiItemSet& items)
 {
-    PrepareFrameTexts(GetSuperimposeSettings(), position, conversion, skipRest, spiItems_);
-}
-
-void CTvrsDoc::PrepareFrameTexts(const TvrsSuperimposeSettings& s, const BlockFrame& position, int conversion,
-                                 int skipRest, SpiItemSet& items)
-{
-    // The reads' block list, shared, not copied: this runs on the player
-    // thread and on a conversion's workers too.
-    std::shared_ptr<const SBILIST> blocks;
-    std::shared_ptr<const CTrigTimeList> triggers;
-    uint64_t openCount = 0;
-    // What an open (also the one a T=0 change makes) writes is read under
-    // the same lock.
-    CameraFamily family;
-    bool filesOpen = false;
-    std::string title;
-    {
-        std::lock_guard lock(converterLock_);
-        blocks = textBlocks_;
-        openCount = openCount_;
-        family = family_;
-        filesOpen = filesOpen_;
-        title = GetFileTitle();
-        if (textTriggers_ && textTriggers_->timeFormat == blocks->timeFormat)
-            triggers = textTriggers_;
-    }
-    const SBILIST& list = *blocks;
-    const int32_t rate = GetRecordRate();
+    const TvrsSuperimposeSettings& s = context.settings;
+    const CameraFamily& family = context.family;
+    const bool filesOpen = context.filesOpen;
     const bool est = IsEstSyncOn(GetEstMode());
     const bool sizeOk = IsModelFrameSizeOk();
 
@@ -396,11 +372,45 @@ void CTvrsDoc::PrepareFrameTexts(const TvrsSuperimposeSettings& s, const BlockFr
         const auto lock = LockSpiItems(items);
         items.SetFrameTexts(item.label, item.value);
     }
+    UpdateSpiEventMarks(s, position, onMark, context.showIndicator, items);
+    return true;
+}
+
+void CTvrsDoc::PrepareFrameTexts(const BlockFrame& position, int conversion, int skipRest)
+{
+    PrepareFrameTexts(GetSuperimposeSettings(), position, conversion, skipRest, spiItems_);
+}
+
+void CTvrsDoc::PrepareFrameTexts(const TvrsSuperimposeSettings& s, const BlockFrame& position, int conversion,
+                                 int skipRest, SpiItemSet& items)
+{
+    // The reads' block list, shared, not copied: this runs on the player
+    // thread and on a conversion's workers too.
+    std::shared_ptr<const SBILIST> blocks;
+    std::shared_ptr<const CTrigTimeList> triggers;
+    uint64_t openCount = 0;
+    // What an open (also the one a T=0 change makes) writes is read under
+    // the same lock.
+    CameraFamily family;
+    bool filesOpen = false;
+    std::string title;
+    {
+        std::lock_guard lock(converterLock_);
+        blocks = textBlocks_;
+        openCount = openCount_;
+        family = family_;
+        filesOpen = filesOpen_;
+        title = GetFileTitle();
+        if (textTriggers_ && textTriggers_->timeFormat == blocks->timeFormat)
+            triggers = textTriggers_;
+    }
+    const SBILIST& list = *blocks;
+    const int32_t rate = GetRecordRate();
     // The published marks: the working set may be rebuilt meanwhile.
     const std::shared_ptr<const FrameMarkSet> marks = FrameMarkSnapshot();
     const bool eventMarks =
         EventMarkSwitch(s.siType, s.custom.GetItem(CSpiParam::kFrame) != 0, conversion == 0, s.displayEventMarks);
-    UpdateSpiEventMarks(s, position, marks->Contains(position), eventMarks, items);
+    SetCounterTexts({s, family, filesOpen, eventMarks}, position, list, rate, marks->Contains(position), items);
     if (skipRest != 0)
         return;
 
@@ -442,8 +452,8 @@ void CTvrsDoc::PrepareFrameTexts(const TvrsSuperimposeSettings& s, const BlockFr
     int percent = 0;
     if (values.triggerMode == 3 && GetTrigPositionPercent(percent))
         values.customTriggerPosition = percent;
-    values.shutter.frameSizeOk = sizeOk;
-    values.shutter.estSyncOn = est;
+    values.shutter.frameSizeOk = IsModelFrameSizeOk();
+    values.shutter.estSyncOn = IsEstSyncOn(GetEstMode());
     values.shutter.exposureText = GetExposureText();
     values.shutter.cappedShutterText = GetShutterText();
     if (values.shutter.value120 == 1)

@@ -181,7 +181,7 @@ void CTvrsDoc::FinishReopen(const std::map<int16_t, int32_t>& triggersBefore, co
         ++settingsVersion_;
     }
     if (settings)
-        RestoreImageSettings(settings, shown);
+        ApplyImageQualityToFiles(ApplyConvParam(shown, *settings), *settings, 0);
     else
         SetCurFrame(shown);
 }

@@ -36,7 +36,7 @@ RecordingKind RecordingKindOf(int32_t listMode, const std::string& recModeText)
     return {"Normal", "Frame No.,Absolute Time,Relative Time"};
 }
 
-std::string AwbFrameText(int32_t frame)
+std::string GetAwbFrameText(int32_t frame)
 {
     if (frame == INT_MIN || frame == INT_MAX)
         return "AWB_FRMNO : ";
@@ -112,7 +112,7 @@ std::string FileInformationText(const FileInformationInput& in)
     text += win::FormatString("%s%s\n", "Video codec : ", in.codecName.c_str());
     text += win::FormatString("%s%s\n", "FCC HANDLER : ", FourCcText(in.fourCC).c_str());
     text += win::FormatString("%s%lu\n", "QUALITY : ", static_cast<unsigned long>(in.quality));
-    text += AwbFrameText(in.awbFrame) + "\n";
+    text += GetAwbFrameText(in.awbFrame) + "\n";
     text += win::FormatString("%s%s\n", "ShutterSpeed : ", in.shutterText.c_str());
     return text;
 }

@@ -19,7 +19,7 @@ struct RecordingKind {
 RecordingKind RecordingKindOf(int32_t listMode, const std::string& recModeText);
 
 // "AWB_FRMNO : %ld", or the label alone for INT_MIN and INT_MAX.
-std::string AwbFrameText(int32_t frame);
+std::string GetAwbFrameText(int32_t frame);
 // The four bytes, lowest first, up to the first zero byte.
 std::string FourCcText(int32_t fourCC);
 // The "Conversion Range" lines and the "File T0" lines of the converted

@@ -56,8 +56,8 @@ public:
     virtual std::pair<int16_t, int32_t> PropertyFrameToBlockOffset(int32_t frame) = 0;
     // The frame as the recording's rate switch counts it.
     virtual int32_t PropertyMapFrameForRateSwitch(int32_t frame) = 0;
-    virtual CTrigTimeList PropertyTrigTimeList() const = 0;
-    virtual CEventTimeList PropertyEventTimeList() const = 0;
+    virtual CTrigTimeList GetTrigTimeList() const = 0;
+    virtual CEventTimeList GetEventTimeList() const = 0;
     // The document's T=0 offsets applied to a list read from its information.
     virtual void PropertyApplyT0Offsets(SBILIST& list) const = 0;
     // The frame-counter setting the document was opened with (1: times).

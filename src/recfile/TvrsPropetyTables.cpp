@@ -96,8 +96,8 @@ std::string CTvrsPropetyBase::GetFrameTimeTable()
         doc_.PropertyApplyT0Offsets(in.list);
     int32_t trigFrame = 0;
     in.trigFrame = doc_.PropertyTrigFrame(0, trigFrame) ? trigFrame : 0;
-    in.triggers = doc_.PropertyTrigTimeList();
-    in.events = doc_.PropertyEventTimeList();
+    in.triggers = doc_.GetTrigTimeList();
+    in.events = doc_.GetEventTimeList();
     in.eventFrames = Converter().GetText73();
     return FrameTimeTable(in);
 }
@@ -117,7 +117,7 @@ std::string CTvrsPropetyBase::GetBlockTimeTable()
     in.blockRelLayout = eventRelativeLayout_;
     in.timeTextFormat = doc_.PropertyTimeTextLayout();
     in.triggerRelative = files_.GetValue119() != 0 && doc_.PropertyRelativeTimeSetting() == 1;
-    in.triggers = doc_.PropertyTrigTimeList();
+    in.triggers = doc_.GetTrigTimeList();
     for (const SbiBlock& block : list.blocks) {
         if (block.number < 0)
             continue;

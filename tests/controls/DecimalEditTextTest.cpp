@@ -1,5 +1,5 @@
 #include "controls/DecimalEditText.h"
-#include "controls/Range.h"
+#include "common/Range.h"
 
 #include <gtest/gtest.h>
 

@@ -56,6 +56,10 @@ TEST(AviDocTest, StepsThroughTheFramesOfOurAvi)
     avi.doc->GetFrameSize(size);
     EXPECT_EQ(size[0], kWidth);
     EXPECT_EQ(size[1], kHeight);
+    int16_t width16 = 0, height16 = 0;
+    avi.doc->GetFrameSize16(&width16, &height16);
+    EXPECT_EQ(width16, kWidth);
+    EXPECT_EQ(height16, kHeight);
     for (int n : {0, 1, 7, 3})
         EXPECT_EQ(avi.Frame(n), sample::MakeFrame(kWidth, kHeight, n, kFrames)) << n;
     EXPECT_TRUE(avi.errors->Errors().empty());

@@ -63,6 +63,10 @@ TEST_F(WmvDocTest, RateRangeAndFramesComeFromTheStream)
     wmv.doc->GetFrameSize(size);
     EXPECT_EQ(size[0], kWidth);
     EXPECT_EQ(size[1], kHeight);
+    int16_t width16 = 0, height16 = 0;
+    wmv.doc->GetFrameSize16(&width16, &height16);
+    EXPECT_EQ(width16, kWidth);
+    EXPECT_EQ(height16, kHeight);
     // Playing forward, then seeking back and ahead: always ffmpeg's frame n.
     for (int n : {0, 1, 2, 3, 4, 25, 7, 7, 13}) {
         EXPECT_LE(MaxDifference(wmv.Frame(n), filedocs_test::FfmpegFrame(frames, kWidth, kHeight, n)), 2) << n;

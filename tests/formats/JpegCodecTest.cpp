@@ -687,6 +687,25 @@ TEST(CJpeg, CompressKeepsOutputAndFindsSegments)
     EXPECT_FALSE(two.Even().found());
 }
 
+TEST(CJpeg, StaticHelpersSwapBytesAndDecodeWithTheFastDct)
+{
+    uint8_t word[2] = {0x12, 0x34};
+    CJpeg::SwapWordBytes(word);
+    EXPECT_EQ(word[0], 0x34);
+    EXPECT_EQ(word[1], 0x12);
+
+    const auto frame = makeFrame(41, 23);
+    std::vector<uint8_t> jpeg;
+    ASSERT_EQ(CompressJpeg(frame.data(), 41, 23, jpeg, 90, JpegDctAccurate), 0);
+    const auto expected = decode(jpeg);
+    std::vector<uint8_t> fast(expected.size(), 0xEE);
+    ASSERT_EQ(CJpeg::DecodeFast(jpeg.data(), jpeg.size(), fast.data(), fast.size()), 0);
+    EXPECT_EQ(fast, expected);
+    // A failure comes back as the decoder gives it.
+    std::vector<uint8_t> small(8);
+    EXPECT_EQ(CJpeg::DecodeFast(jpeg.data(), jpeg.size(), small.data(), small.size()), JpegBufferTooSmall);
+}
+
 TEST(CJpeg, CompressWritesItsDebugLineAlsoOnFailure)
 {
     CJpeg jpeg;

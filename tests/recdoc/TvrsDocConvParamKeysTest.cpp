@@ -5,15 +5,20 @@
 
 #include "TvrsFixtures.h"
 #include "conversion/ConvParamVariants.h"
+#include "foundation/DebugTrace.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/win/DebugOutput.h"
 #include "recdoc/TvrsDoc.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -119,6 +124,56 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"colour binned with superimpose", tvrs::PixelFormat::Bgr24, 2, 1, 1, "RGB1", "3"},
                       KeysCase{"colour without range", tvrs::PixelFormat::Bgr24, 0, 0, 0, "RGB1", "3"}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+// The file's turn (property 182) is taken in degrees; anything but a right
+// angle is traced and the picture stays upright, so the converter is never
+// handed a turn it refuses and the saved settings say 0.
+struct FileTurnCase {
+    const char* name;
+    const char* property; // none: the sample recording's own
+    int16_t rotation;
+    bool traced;
+    const char* angle;
+};
+
+void PrintTo(const FileTurnCase& c, std::ostream* os) { *os << c.name; }
+
+class FileTurn : public ConvParamKeys, public ::testing::WithParamInterface<FileTurnCase> {};
+
+TEST_P(FileTurn, IsTakenOnlyAsARightAngle)
+{
+    const FileTurnCase& c = GetParam();
+    tvrsfix::Options o;
+    o.blockFrames = {20};
+    if (c.property != nullptr)
+        o.properties[182] = c.property;
+    const std::string path = (dir_ / "turn.tvr").string();
+    ASSERT_FALSE(tvrsfix::WriteRecording(path, o).empty());
+    const uint32_t mask = GetDebugTraceMask();
+    SetDebugTraceMask(mask | 1u);
+    std::vector<std::string> lines;
+    win::InstallDebugSink([&lines](const std::string& text) { lines.push_back(text); });
+    CTvrsDoc doc;
+    const bool opened = doc.OpenFiles(path);
+    win::RemoveDebugSink();
+    SetDebugTraceMask(mask);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(doc.GetCutoutSettings().rotation, c.rotation);
+    const bool traced = std::any_of(lines.begin(), lines.end(),
+                                    [](const std::string& l) { return l.find("rotation") != std::string::npos; });
+    EXPECT_EQ(traced, c.traced);
+    const std::string fcv = (dir_ / "turn.fcv").string();
+    ASSERT_TRUE(doc.SaveConvParamFile(fcv, 0));
+    EXPECT_EQ(KeyOf(testing_support::TempDir::read(fcv), "CONVERT_ANGLE"), c.angle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileTurn,
+                         ::testing::Values(FileTurnCase{"sample", nullptr, 0, false, "0"},
+                                           FileTurnCase{"half turn", "180", 180, false, "180"},
+                                           FileTurnCase{"quarter turn", "270", 270, false, "270"},
+                                           FileTurnCase{"no right angle", "3", 0, true, "0"},
+                                           FileTurnCase{"full turn", "360", 0, true, "0"}),
+                         [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
 // 16-bit data goes out as recorded: a file saying so is written back with
 // neither turn, mirror nor cut-out (48-bit colour keeps its turn).

@@ -7,6 +7,7 @@
 // the recording.
 
 #include "TvrsFixtures.h"
+#include "conversion/CodecNames.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/StringTable.h"
@@ -186,6 +187,52 @@ TEST_F(TvrsDocConvParamTest, CustomWhiteBalanceGainsSurviveAReopenUnderEveryMode
         EXPECT_DOUBLE_EQ(doc_.FileSet().GetWbRGain(), 1.5);
         EXPECT_DOUBLE_EQ(doc_.FileSet().GetWbBGain(), 0.75);
     }
+}
+
+// A T=0 rewrite opens the files again: the white balance comes back as it
+// was, the mode over the custom gains and the automatic balance's own.
+TEST_F(TvrsDocConvParamTest, AT0RewriteKeepsTheWhiteBalanceOfEveryMode)
+{
+    for (const int16_t mode : {0, 2, 5}) {
+        SCOPED_TRACE(mode);
+        RecordFileSet& files = doc_.FileSet();
+        files.SetWhiteBalance(0);
+        files.SetWbRGain(1.5);
+        files.SetWbBGain(0.75);
+        files.SetWhiteBalance(5);
+        files.SetWbRGain(1.25);
+        files.SetWbBGain(0.5);
+        files.SetWhiteBalance(mode);
+        doc_.SetT0Frame(1, 1 + mode, true, 0);
+        ASSERT_EQ(doc_.GetTrigFrameValue(1), 1 + mode) << "rewritten";
+        EXPECT_EQ(files.GetWhiteBalance(), mode);
+        files.SetWhiteBalance(5);
+        EXPECT_DOUBLE_EQ(files.GetWbRGain(), 1.25);
+        EXPECT_DOUBLE_EQ(files.GetWbBGain(), 0.5);
+        files.SetWhiteBalance(0);
+        EXPECT_DOUBLE_EQ(files.GetWbRGain(), 1.5);
+        EXPECT_DOUBLE_EQ(files.GetWbBGain(), 0.75);
+    }
+}
+
+// A file naming a codec by a name this machine does not know loads with
+// the name of the codec its handler stands for.
+TEST_F(TvrsDocConvParamTest, ALoadedRecordNamesTheCodecOfItsHandler)
+{
+    const std::string fcv = (dir_ / "named.fcv").string();
+    ASSERT_TRUE(doc_.SaveConvParamFile(fcv, 0));
+    conversion::CConvParam record;
+    ASSERT_TRUE(record.Read(fcv));
+    record.videoCodec = "x";
+    record.fccHandler = 0x47504A4D; // "MJPG"
+    record.softMjpeg = 0;
+    ASSERT_TRUE(record.Write(fcv));
+    ASSERT_TRUE(doc_.LoadConvParamFile(fcv));
+    std::string expected;
+    if (!conversion::GetCodecDisplayName(0x47504A4D, expected))
+        expected = win::LoadStringText(conversion::IDS_MJPEG);
+    EXPECT_EQ(doc_.GetConversionSettings().codecName, expected);
+    EXPECT_EQ(doc_.GetConversionSettings().fourcc, 0x47504A4Du);
 }
 
 // The codec a record names follows its handler: the built-in Motion-JPEG

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 class TvrsDocMarkSet : public ::testing::Test {
@@ -58,6 +61,28 @@ TEST_F(TvrsDocMarkSet, MultiTriggerListMarksFrameZeroAndEachTrigger)
     // trigger lies at -4.
     EXPECT_EQ(Marks(), (FrameMarkSet::Marks{{0, 0}, {1, -4}, {1, 0}}))
         << "block 0's trigger at 0 is no mark of its own";
+}
+
+// The root document's own rebuilds, a shift of the marks and a refresh of a
+// multi-block list, give this document's marks as well: each block's T=0 and
+// its recorded trigger, not trigger frames of the root's.
+TEST_F(TvrsDocMarkSet, RootRebuildsGiveTheRecordingsMarks)
+{
+    Open({20, 16});
+    ASSERT_TRUE(doc_.SetTrigFrame(1, 4));
+    const FrameMarkSet::Marks expected{{0, 0}, {1, -4}, {1, 0}};
+    const std::pair<const char*, std::function<void()>> rebuilds[] = {
+        {"shift", [this] { doc_.ApplyMarkOffset(doc_.GetBlockList(), 0); }},
+        {"refresh", [this] { EXPECT_EQ(doc_.RebuildBlockMarks(), 1); }},
+    };
+    for (const auto& [name, rebuild] : rebuilds) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(doc_.LoadFrameMarkText("7"));
+        doc_.SetFrameMarkState(2);
+        rebuild();
+        EXPECT_EQ(Marks(), expected);
+        EXPECT_EQ(doc_.GetFrameMarkState(), 0) << "the first mark is current";
+    }
 }
 
 TEST_F(TvrsDocMarkSet, SingleRecordingParsesTheGeneralMarkText)

@@ -50,9 +50,9 @@ TEST(FileInformationText, RecordingKind)
 
 TEST(FileInformationText, AwbAndFourCc)
 {
-    EXPECT_EQ(AwbFrameText(INT_MAX), "AWB_FRMNO : ");
-    EXPECT_EQ(AwbFrameText(INT_MIN), "AWB_FRMNO : ");
-    EXPECT_EQ(AwbFrameText(-7), "AWB_FRMNO : -7");
+    EXPECT_EQ(GetAwbFrameText(INT_MAX), "AWB_FRMNO : ");
+    EXPECT_EQ(GetAwbFrameText(INT_MIN), "AWB_FRMNO : ");
+    EXPECT_EQ(GetAwbFrameText(-7), "AWB_FRMNO : -7");
     EXPECT_EQ(FourCcText(0), "");
     EXPECT_EQ(FourCcText('M' | 'J' << 8 | 'P' << 16 | 'G' << 24), "MJPG");
     EXPECT_EQ(FourCcText('X' | 0 << 8 | 'P' << 16 | 'G' << 24), "X");

@@ -58,7 +58,7 @@ void ConvertDocument(CBNLightDoc& doc, QWidget* parent)
     end.openResult = app->Settings().program.cnvedFOpen == 1;
     end.closeRecording = app->Settings().option.closeConvTvrs != 0;
     end.open = [app](const conversion::ResultDocument& result) { return OpenConversionResult(*app, result); };
-    const conversion::ConvertCommandResult result = conversion::RunDocumentConversion(doc, s, parent, end);
+    const conversion::ConvertCommandResult result = conversion::ConvertWithDialog(doc, s, parent, end);
     if (result == conversion::ConvertCommandResult::Cancelled)
         return;
     lastOutputFolder = s.outFolder;
@@ -102,7 +102,7 @@ void OutputBatchJob(const CFileCtrlDoc& doc)
     s.siFrameType = c.siFrameType;
     s.siFontSizeType = static_cast<int16_t>(c.siFontSizeType);
     s.peld = PeldSettingsOf(settings);
-    conversion::OutputDocumentBatchJob(doc, s);
+    conversion::OutputConvSetting(doc, s);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/Range.h"
+#include "common/Range.h"
 
 namespace camsdk {
 

@@ -2,7 +2,7 @@
 #include "controls/ui/FrameNoEdit.h"
 
 #include "controls/DecimalEditText.h"
-#include "controls/Range.h"
+#include "common/Range.h"
 
 #include <QAction>
 #include <QApplication>
@@ -221,4 +221,31 @@ int CFrameNoEdit::WidthToShow(const QString& text) const
     QStyleOptionFrame option;
     initStyleOption(&option);
     return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, height()), this).width();
+}
+
+namespace {
+
+template <class Edit>
+Edit* CreateAttachedEdit(QWidget* parent, int controlId, double minimum, double maximum, int textLimit,
+                         int decimals)
+{
+    // A range that cannot hold a value is refused before a control is made.
+    static_cast<void>(Range<double>(minimum, maximum));
+    auto* edit = new Edit(minimum, maximum, decimals, parent);
+    edit->AttachDlgItem(controlId, parent);
+    edit->setMaxLength(textLimit);
+    return edit;
+}
+
+} // namespace
+
+CDecimalEdit* CreateDecimalEdit(QWidget* parent, int controlId, double minimum, double maximum, int textLimit)
+{
+    return CreateAttachedEdit<CDecimalEdit>(parent, controlId, minimum, maximum, textLimit, 1);
+}
+
+CUnsignedDecimalEdit* CreateUnsignedDecimalEdit(QWidget* parent, int controlId, double minimum, double maximum,
+                                                int textLimit, int decimals)
+{
+    return CreateAttachedEdit<CUnsignedDecimalEdit>(parent, controlId, minimum, maximum, textLimit, decimals);
 }

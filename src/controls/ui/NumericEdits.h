@@ -97,3 +97,11 @@ public:
 protected:
     NumericKeyOptions KeyOptions() const override { return {NumericKind::UnsignedDecimal, m_nDecimals}; }
 };
+
+// A decimal edit with one decimal, or an unsigned one with `decimals`, for
+// minimum..maximum, attached to item controlId of the dialog `parent` and
+// limited to textLimit characters. The parent owns it. Throws
+// Range<double>::illegal for a minimum above the maximum.
+CDecimalEdit* CreateDecimalEdit(QWidget* parent, int controlId, double minimum, double maximum, int textLimit);
+CUnsignedDecimalEdit* CreateUnsignedDecimalEdit(QWidget* parent, int controlId, double minimum, double maximum,
+                                                int textLimit, int decimals);

@@ -36,7 +36,7 @@ BatchJobDoc BatchJobDocOf(const CFileCtrlDoc& doc)
     return job;
 }
 
-bool OutputDocumentBatchJob(const CFileCtrlDoc& doc, const BatchJobSettings& settings)
+bool OutputConvSetting(const CFileCtrlDoc& doc, const BatchJobSettings& settings)
 {
     uint32_t messageId = IDS_BATCH_JOB_MADE;
     std::string failedFile;

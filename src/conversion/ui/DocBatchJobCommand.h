@@ -12,6 +12,6 @@ namespace conversion {
 // What the maker reads of the document.
 BatchJobDoc BatchJobDocOf(const CFileCtrlDoc& doc);
 // Makes the job and shows the outcome; true when it was written.
-bool OutputDocumentBatchJob(const CFileCtrlDoc& doc, const BatchJobSettings& settings);
+bool OutputConvSetting(const CFileCtrlDoc& doc, const BatchJobSettings& settings);
 
 } // namespace conversion

@@ -207,7 +207,7 @@ bool RecordingMayConvert(CTvrsDoc& recording, int32_t outputType, const std::str
 
 } // namespace
 
-ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& settings, QWidget* parent,
+ConvertCommandResult ConvertWithDialog(CBNLightDoc& doc, ConvSaveSettings& settings, QWidget* parent,
                                            const ConversionEndOptions& end)
 {
     int32_t width = 0, height = 0;

@@ -22,7 +22,7 @@ enum class ConvertCommandResult { Cancelled, Converted, ConvertedAndClosed, Fail
 // chose once the dialog saved. Before the run a recording is checked: a
 // j-Cam 640 x 416 recording has no raw TIFF form, and the memory must
 // suffice; `end` says what follows a run that wrote its output.
-ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& settings, QWidget* parent,
+ConvertCommandResult ConvertWithDialog(CBNLightDoc& doc, ConvSaveSettings& settings, QWidget* parent,
                                            const ConversionEndOptions& end = {});
 
 // When the recording is marked for a conversion (SetConversionPending):

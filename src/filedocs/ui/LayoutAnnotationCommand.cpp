@@ -34,7 +34,7 @@ AnnotationEditorEnvironment LayoutEnvironment(const CThumbnailDoc& layout)
 
 } // namespace
 
-bool EditLayoutAnnotation(CThumbnailDoc& layout, const LayoutOverlayTarget& target, QWidget* parent)
+bool EditAnnotation(CThumbnailDoc& layout, const LayoutOverlayTarget& target, QWidget* parent)
 {
     bool geometryLocked = false;
     const std::optional<AnnotationItem> existing = AnnotationOf(layout, target, &geometryLocked);

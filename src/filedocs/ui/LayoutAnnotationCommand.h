@@ -21,4 +21,4 @@ void MapLayoutAnnotationCommand(ui::CommandTarget& frame, CThumbnailDoc& layout,
 // The editor on the target's annotation box: its pane and "Related to file"
 // fixed, its place and size too when the box may not be resized. True when
 // OK changed the box (still there after the dialog); Cancel leaves it.
-bool EditLayoutAnnotation(CThumbnailDoc& layout, const LayoutOverlayTarget& target, QWidget* parent);
+bool EditAnnotation(CThumbnailDoc& layout, const LayoutOverlayTarget& target, QWidget* parent);

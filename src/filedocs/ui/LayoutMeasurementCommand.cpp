@@ -96,11 +96,7 @@ public:
             view->RefreshPane(kPane, true);
     }
     void SeekToTime(double milliseconds) override { frame_.Layout().SeekToTime(milliseconds); }
-    void StopPlayback() override
-    {
-        if (frame_.Layout().IsPlaying())
-            frame_.Layout().Stop();
-    }
+    void StopPlayback() override { frame_.StopLayoutPlayback(); }
     std::optional<TrackRange> GetTrackRange() override
     {
         const std::shared_ptr<CBNLightDoc> doc = doc_.lock();
@@ -290,6 +286,25 @@ private:
         return true;
     }
 
+    // An image point for the dialog, at the time of the measured frame.
+    bool MeasureAt(double x, double y)
+    {
+        if (!dialog_ || !current_)
+            return false;
+        const MeasureDocument* document = current_->GetMeasureDocument();
+        if (!document)
+            return false;
+        const std::string time =
+            win::FormatString("%.6f", document->GetFrameTimeMs(document->GetCurrentFrameIndex()) / 1000.0);
+        dialog_->AddPointAt(time, x, y);
+        return true;
+    }
+    // A pointer movement from (x0, y0) to (x, y) for the dialog.
+    bool TrackMeasure(double x0, double y0, double x, double y)
+    {
+        return dialog_ && dialog_->ForwardDrag(x0, y0, x, y);
+    }
+
     // p: the event's point of the layout's picture.
     bool OnMouse(QMouseEvent* e, QPoint p)
     {
@@ -318,7 +333,7 @@ private:
                 return false;
             if ((p - pressView_).manhattanLength() >= kClickSlop)
                 moved_ = true;
-            if (moved_ && onImage && dialog_->ForwardDrag(pressX_, pressY_, x, y)) {
+            if (moved_ && onImage && TrackMeasure(pressX_, pressY_, x, y)) {
                 dialog_->RefreshPages();
                 current_->Redraw();
             }
@@ -328,13 +343,9 @@ private:
                 return false;
             current_->dragging = false;
             if (!moved_ && SecondReferenceClick())
-                dialog_->ForwardDrag(referenceX_, referenceY_, pressX_, pressY_);
-            else if (!moved_) {
-                const MeasureDocument* document = current_->GetMeasureDocument();
-                const std::string time = win::FormatString(
-                    "%.6f", document->GetFrameTimeMs(document->GetCurrentFrameIndex()) / 1000.0);
-                dialog_->AddPointAt(time, pressX_, pressY_);
-            }
+                TrackMeasure(referenceX_, referenceY_, pressX_, pressY_);
+            else if (!moved_)
+                MeasureAt(pressX_, pressY_);
             dialog_->RefreshPages();
             dialog_->AnalysisPage()->RefreshList();
             current_->Redraw();

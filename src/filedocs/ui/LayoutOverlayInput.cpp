@@ -46,7 +46,7 @@ void LayoutOverlayInput::BuildMenu(QMenu& menu, const LayoutOverlayTarget& targe
 void LayoutOverlayInput::RunCommand(uint32_t id, const LayoutOverlayTarget& target)
 {
     CThumbnailDoc& layout = *view_.Layout();
-    const bool changed = id == kCmdOverlayEdit ? EditLayoutAnnotation(layout, target, &view_)
+    const bool changed = id == kCmdOverlayEdit ? EditAnnotation(layout, target, &view_)
                                                : RunOverlayCommand(layout, target, id);
     if (changed)
         view_.RefreshIfIdle(true);

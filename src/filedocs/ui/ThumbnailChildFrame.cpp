@@ -227,6 +227,12 @@ void CThumbnailChildFrame::HideMeasurementDlg()
             dialog->hide();
 }
 
+void CThumbnailChildFrame::StopLayoutPlayback()
+{
+    if (layout_.IsPlaying())
+        layout_.Stop();
+}
+
 void CThumbnailChildFrame::HideReportDlg()
 {
     if (report_.hide)

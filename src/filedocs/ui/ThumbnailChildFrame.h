@@ -60,6 +60,8 @@ public:
     void HideVideoWriterDlg();
     // The measurement and report dialogs, each only when shown.
     void HideMeasurementDlg();
+    // The measurement dialog stops the layout's playback.
+    void StopLayoutPlayback();
     void HideReportDlg();
 
     // "Image Overlay" (ThumbnailImageOverlay.cpp): the dialog, made once,

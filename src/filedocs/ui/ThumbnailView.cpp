@@ -60,6 +60,11 @@ void CThumbnailView::RefreshPane(int pane, bool updateViews)
 {
     if (!layout_ || layout_->IsPlaying())
         return;
+    DrawPane(pane, updateViews);
+}
+
+void CThumbnailView::DrawPane(int pane, bool updateViews)
+{
     layout_->DrawPaneImage(pane, layout_->PaneShowsPlaceholder(pane));
     if (updateViews)
         RefreshImage();
@@ -141,6 +146,15 @@ void CThumbnailView::wheelEvent(QWheelEvent* event)
         RefreshPane(pane, true);
 }
 
+void CThumbnailView::BeginMiddleDrag(win::POINT at)
+{
+    panPane_ = layout_->GetImageLayout().HitTestImage(at);
+    panning_ = panPane_ >= 0;
+    lastPan_ = ToQPoint(at);
+}
+
+void CThumbnailView::EndMiddleDrag() { panning_ = false; }
+
 void CThumbnailView::mousePressEvent(QMouseEvent* event)
 {
     if (!layout_)
@@ -152,9 +166,7 @@ void CThumbnailView::mousePressEvent(QMouseEvent* event)
         return;
     const LiveBackParam geometry = layout_->GetImageLayout();
     if (event->button() == Qt::MiddleButton) {
-        panPane_ = geometry.HitTestImage(at);
-        panning_ = panPane_ >= 0;
-        lastPan_ = ToQPoint(at);
+        BeginMiddleDrag(at);
         return;
     }
     if (event->button() == Qt::RightButton) {
@@ -202,11 +214,8 @@ void CThumbnailView::mouseMoveEvent(QMouseEvent* event)
         const QPoint p = ToQPoint(at);
         const QPoint delta = p - lastPan_;
         lastPan_ = p;
-        layout_->EditImageLayout([&](LiveBackParam& g) {
-            // The picture follows the hand.
-            g.ScrollPane(panPane_, delta.x(), delta.y());
-            return true;
-        });
+        // The picture follows the hand.
+        layout_->PanPane(panPane_, {delta.x(), delta.y()});
         RefreshPane(panPane_, true);
         return;
     }
@@ -239,7 +248,7 @@ void CThumbnailView::mouseReleaseEvent(QMouseEvent* event)
     if (measurementMouse_ && measurementMouse_(event, ToQPoint(at)))
         return;
     if (event->button() == Qt::MiddleButton) {
-        panning_ = false;
+        EndMiddleDrag();
         return;
     }
     if (ToolRelease(event) || event->button() != Qt::LeftButton)
@@ -302,6 +311,18 @@ void CThumbnailView::BuildPaneMenu(QMenu& menu, QPoint point)
     close->setEnabled(!layout_->IsLayoutBusy());
 }
 
+void CThumbnailView::FitImageAt(win::POINT at)
+{
+    if (layout_->EditImageLayout([&](LiveBackParam& g) { return g.SetFitAt(at); }))
+        RefreshIfIdle(true);
+}
+
+void CThumbnailView::ActualSizeAt(win::POINT at)
+{
+    if (layout_->EditImageLayout([&](LiveBackParam& g) { return g.SetActualAt(at); }))
+        RefreshIfIdle(true);
+}
+
 void CThumbnailView::RunPaneCommand(uint32_t id, QPoint point)
 {
     if (!layout_)
@@ -310,11 +331,8 @@ void CThumbnailView::RunPaneCommand(uint32_t id, QPoint point)
     const int pane = layout_->GetImageLayout().HitTestImage(at);
     CBNLightDoc* doc = layout_->GetLayoutPaneDoc(pane);
     switch (id) {
-    case kCmdPaneFullScreen:
-    case kCmdPaneActualSize:
-        if (layout_->EditImageLayout([&](LiveBackParam& g) { return id == kCmdPaneFullScreen ? g.SetFitAt(at) : g.SetActualAt(at); }))
-            RefreshIfIdle(true);
-        return;
+    case kCmdPaneFullScreen: FitImageAt(at); return;
+    case kCmdPaneActualSize: ActualSizeAt(at); return;
     case kCmdPaneTopBottom:
     case kCmdPaneLeftRight:
         if (auto* file = dynamic_cast<CFileCtrlDoc*>(doc)) {

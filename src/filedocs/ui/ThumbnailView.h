@@ -44,6 +44,8 @@ public:
     win::POINT PicturePointAt(QPointF viewportPoint) const;
     // One pane again, unless the layout plays.
     void RefreshPane(int pane, bool updateViews);
+    // The pane drawn into the layout's picture, playing or not.
+    void DrawPane(int pane, bool updateViews);
     // Every pane.
     void RefreshPanes(bool updateViews);
     // The refresh after any change: nothing while the layout plays.
@@ -63,6 +65,10 @@ public:
     void BuildPaneMenu(QMenu& menu, QPoint point);
     // A command of the pane popup on the pane under the picture's point.
     void RunPaneCommand(uint32_t id, QPoint point);
+    // The pane under the picture's point fits its cell, or shows its image
+    // at actual size; the layout is drawn again unless it plays.
+    void FitImageAt(win::POINT at);
+    void ActualSizeAt(win::POINT at);
     // Called after the view changed the image overlay's settings or areas.
     void SetOverlayChangedHook(std::function<void()> hook) { overlayChanged_ = std::move(hook); }
     // The measurement dialog's share of the mouse, given the event and its
@@ -90,6 +96,9 @@ protected:
 
 private:
     void ShowWholePicture();
+    // A pan of the image under the point (middle button or hand tool) and its end.
+    void BeginMiddleDrag(win::POINT at);
+    void EndMiddleDrag();
     // Pointer input beside the overlays (ThumbnailViewInput.cpp): the zoom
     // and hand tools, the trimming area's drag and the read-outs. Each
     // answers true when it took the event.

@@ -46,9 +46,7 @@ bool CThumbnailView::ToolPress(QMouseEvent* event, win::POINT at)
         return true;
     }
     if (IsHandTool(toolMode) && event->button() == Qt::LeftButton) {
-        panPane_ = layout_->GetImageLayout().HitTestImage(at);
-        panning_ = panPane_ >= 0;
-        lastPan_ = QPoint(at.x, at.y);
+        BeginMiddleDrag(at);
         return true;
     }
     return false;
@@ -58,7 +56,7 @@ bool CThumbnailView::ToolRelease(QMouseEvent* event)
 {
     if (!IsHandTool(toolMode) || event->button() != Qt::LeftButton)
         return false;
-    panning_ = false;
+    EndMiddleDrag();
     return true;
 }
 

@@ -358,6 +358,7 @@ std::shared_ptr<ConverterObject> ConverterObject::CloneForReading() const
     clone->awbY_ = awbY_;
     clone->awbW_ = awbW_;
     clone->awbH_ = awbH_;
+    clone->gainsBeneath_ = gainsBeneath_;
     // The file this object checked when it opened it: the workers of a
     // conversion each take a copy, which need not read and check its
     // sections once more while the others wait.

@@ -84,6 +84,12 @@ private:
     RenderSettings settings_;
     Renderer renderer_;
     int16_t awbX_ = 0, awbY_ = 0, awbW_ = 0, awbH_ = 0;
+    // The white-balance gains of the mode not chosen (the custom ones while
+    // the automatic balance is, else the automatic ones).
+    struct Gains {
+        double r = 1.0, b = 1.0;
+        std::map<com::DISPID, com::Variant> three;
+    } gainsBeneath_;
     std::vector<std::byte> positionData_;
     std::vector<std::byte, ReadBufferAllocator<std::byte>> scratch_;
     struct LastError {

@@ -1,6 +1,7 @@
 #include "outside/tvrs/ConverterObject.h"
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 
 // The image-quality members: the ones that shape the delivered image live in
@@ -92,6 +93,26 @@ void ConverterObject::AddSettingHandlers(std::map<Key, Handler>& h)
     };
     r8(83, &RenderSettings::wbRGain);
     r8(84, &RenderSettings::wbBGain);
+    // The automatic balance (mode 5) has gains of its own; the custom gains
+    // of the other modes stay beneath it and come back when it is left.
+    h[{33, DISPATCH_PROPERTYPUT}] = [this](Args a, Variant&) {
+        const int16_t mode = a[0].I2();
+        const bool wasAuto = StoredValue(33, com::VT_I2).I2() == 5;
+        values_[33] = a[0];
+        if (wasAuto == (mode == 5))
+            return;
+        std::swap(settings_.wbRGain, gainsBeneath_.r);
+        std::swap(settings_.wbBGain, gainsBeneath_.b);
+        for (const com::DISPID id : {103, 104, 105}) {
+            auto shown = values_.extract(id);
+            auto kept = gainsBeneath_.three.extract(id);
+            if (kept)
+                values_.insert(std::move(kept));
+            if (shown)
+                gainsBeneath_.three.insert(std::move(shown));
+        }
+        ApplySettings();
+    };
     // Binning (the program's cut-out windows halve the image with it).
     h[{216, DISPATCH_PROPERTYGET}] = [this](Args, Variant& r) { r = Variant(settings_.binning); };
     h[{216, DISPATCH_PROPERTYPUT}] = [this](Args a, Variant&) {

@@ -106,16 +106,16 @@ void CTvrsChildFrame::MapCommands()
     frame_.MapCommand(kCtlCutoutCheck, [this] { SetCutout(State().cutoutMode == 0); });
     frame_.MapUpdate(kCtlWbButton, [this](ui::CommandUpdate& cmd) {
         const IqState s = State();
-        cmd.Enable(!IqWhiteBalanceUnavailable(s) && !s.playing);
+        cmd.Enable(!IsWhiteBalanceUnavailable(s) && !s.playing);
         cmd.SetCheck(s.wbSetup ? 1 : 0);
     });
     frame_.MapUpdate(kCtlWbSelector, [this](ui::CommandUpdate& cmd) {
         const IqState s = State();
-        cmd.Enable(!IqWhiteBalanceUnavailable(s) && !s.playing);
+        cmd.Enable(!IsWhiteBalanceUnavailable(s) && !s.playing);
     });
     frame_.MapUpdate(kCtlCutoutCheck, [this](ui::CommandUpdate& cmd) {
         const IqState s = State();
-        cmd.Enable(s.filesOpen && !IqDocumentLocked(s));
+        cmd.Enable(s.filesOpen && !IsDocumentLocked(s));
         cmd.SetCheck(s.cutoutMode != 0 ? 1 : 0);
     });
 }
@@ -143,10 +143,7 @@ void CTvrsChildFrame::Run(uint32_t id)
     case IqCommand::Rotate: SetRotation(row->value); return;
     case IqCommand::FlipTopBottom: ToggleFlip(true); return;
     case IqCommand::FlipLeftRight: ToggleFlip(false); return;
-    case IqCommand::FontSize:
-        doc_.SetSiFontSizeType(row->value);
-        Redisplay();
-        return;
+    case IqCommand::FontSize: SetFontSize(id); return;
     default: break;
     }
     // The rest act on the converter only.
@@ -202,6 +199,15 @@ void CTvrsChildFrame::Run(uint32_t id)
         return;
     default: return;
     }
+}
+
+void CTvrsChildFrame::SetFontSize(uint32_t id)
+{
+    const IqCommandRow* row = FindImageQualityCommand(id);
+    if (!row || row->command != IqCommand::FontSize)
+        return;
+    doc_.SetSiFontSizeType(row->value);
+    Redisplay();
 }
 
 void CTvrsChildFrame::Redisplay() { doc_.Redisplay(); }
@@ -314,7 +320,7 @@ void CTvrsChildFrame::ResetImageQuality()
 
 // ---- the bars --------------------------------------------------------------
 
-bool CTvrsChildFrame::CommitBarEdit(int id, const std::string& text)
+bool CTvrsChildFrame::ApplyBarEditValue(int id, const std::string& text)
 {
     if (id != kCtlBrightnessEdit && id != kCtlContrastEdit && id != kCtlChromaEdit)
         return false;

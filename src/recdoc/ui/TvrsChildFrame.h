@@ -51,7 +51,9 @@ public:
     // The zoom and hand tools end a running custom white-balance setup.
     void EndSetupForTool();
     // A bar edit left: true when it was one of the image-quality edits.
-    bool CommitBarEdit(int id, const std::string& text);
+    bool ApplyBarEditValue(int id, const std::string& text);
+    // A font-size command: the superimposed items' size, the frame shown again.
+    void SetFontSize(uint32_t id);
 
     // ---- setters: every file, then the frame shown again ----
     void SetGain(int16_t value);

@@ -47,7 +47,7 @@ public:
     }
     void CommitBarEdit(int controlId, const std::string& text) override
     {
-        if (!part_->CommitBarEdit(controlId, text))
+        if (!part_->ApplyBarEditValue(controlId, text))
             Frame::CommitBarEdit(controlId, text);
     }
 

@@ -1,4 +1,4 @@
-#include "controls/Range.h"
+#include "common/Range.h"
 #include "controls/ui/DecimalCombo.h"
 #include "controls/ui/FrameNoEdit.h"
 #include "controls/ui/NumericEdits.h"
@@ -167,6 +167,28 @@ TEST(NumericEdits, AttachingNeedsAnIdAndADialog)
     EXPECT_TRUE(edit.m_bAttached);
     EXPECT_TRUE(edit.m_bReadOnly);
     edit.setParent(nullptr);
+}
+
+TEST(NumericEdits, CreatedDecimalEditsAreAttachedAndLimited)
+{
+    QDialog dialog;
+    CDecimalEdit* decimal = CreateDecimalEdit(&dialog, 1201, -5, 5, 6);
+    EXPECT_EQ(decimal->parentWidget(), &dialog);
+    EXPECT_TRUE(decimal->m_bAttached);
+    EXPECT_EQ(decimal->m_nDecimals, 1);
+    EXPECT_EQ(decimal->m_dMin, -5);
+    EXPECT_EQ(decimal->m_dMax, 5);
+    EXPECT_EQ(decimal->maxLength(), 6);
+    CUnsignedDecimalEdit* unsignedEdit = CreateUnsignedDecimalEdit(&dialog, 1202, 0, 100, 8, 3);
+    EXPECT_TRUE(unsignedEdit->m_bAttached);
+    EXPECT_EQ(unsignedEdit->m_nDecimals, 3);
+    EXPECT_EQ(unsignedEdit->maxLength(), 8);
+    // A sign is refused by the unsigned one only.
+    QTest::keyClick(unsignedEdit, Qt::Key_Minus);
+    EXPECT_EQ(unsignedEdit->text(), "");
+    QTest::keyClick(decimal, Qt::Key_Minus);
+    EXPECT_EQ(decimal->text(), "-");
+    EXPECT_THROW(CreateDecimalEdit(&dialog, 1203, 2, 1, 4), Range<double>::illegal);
 }
 
 TEST(FrameNoEdit, DashesOnlyWhenAllowed)

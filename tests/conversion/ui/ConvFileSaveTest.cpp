@@ -132,7 +132,7 @@ TEST_F(ConvFileSaveTest, AJpegSequenceOfTheChosenRangeIsWrittenAndReadsBack)
         QTest::mouseClick(SaveButton(dialog), Qt::LeftButton);
     });
     settings.dloadMargin = 0;
-    const ConvertCommandResult result = RunDocumentConversion(movie(), settings, nullptr);
+    const ConvertCommandResult result = ConvertWithDialog(movie(), settings, nullptr);
     ASSERT_TRUE(driven);
     EXPECT_EQ(result, ConvertCommandResult::Converted);
     for (const auto& asked : boxes.Asked())
@@ -165,7 +165,7 @@ TEST_F(ConvFileSaveTest, AMotionJpegAviOfTheChosenRangeIsWrittenAndReadsBack)
         dialog->FileNameBox()->setText("take");
         QTest::mouseClick(SaveButton(dialog), Qt::LeftButton);
     });
-    const ConvertCommandResult result = RunDocumentConversion(movie(), settings, nullptr);
+    const ConvertCommandResult result = ConvertWithDialog(movie(), settings, nullptr);
     ASSERT_TRUE(driven);
     EXPECT_EQ(result, ConvertCommandResult::Converted);
     for (const auto& asked : boxes.Asked())
@@ -453,7 +453,7 @@ TEST_F(ConvFileSaveTest, TheCommandRefusesToWriteOverTheMovieItConverts)
         dialog->reject();
     });
     const auto before = std::filesystem::file_size(dir / "movie.avi");
-    EXPECT_EQ(RunDocumentConversion(movie(), settings, nullptr), ConvertCommandResult::Cancelled);
+    EXPECT_EQ(ConvertWithDialog(movie(), settings, nullptr), ConvertCommandResult::Cancelled);
     ASSERT_FALSE(boxes.Asked().empty());
     EXPECT_NE(boxes.Asked().back().text.find("the files after conversion is same"), std::string::npos);
     EXPECT_EQ(std::filesystem::file_size(dir / "movie.avi"), before);

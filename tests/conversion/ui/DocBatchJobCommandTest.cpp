@@ -49,9 +49,9 @@ TEST(DocBatchJobCommand, AMovieBecomesAJobWithItsFcvOrIsToldWhyNot)
     settings.batchFolder = (dir / "none").string();
     settings.imageFolder = (dir / "images").string();
     ui::MessageBoxAnswers answers;
-    EXPECT_FALSE(OutputDocumentBatchJob(movie, settings));
+    EXPECT_FALSE(OutputConvSetting(movie, settings));
     settings.batchFolder = (dir / "batch").string();
-    EXPECT_TRUE(OutputDocumentBatchJob(movie, settings));
+    EXPECT_TRUE(OutputConvSetting(movie, settings));
     ASSERT_EQ(answers.Asked().size(), 2u);
     EXPECT_EQ(answers.Asked()[0].text, win::LoadStringText(IDS_BATCH_FOLDER_MISSING));
     EXPECT_EQ(answers.Asked()[1].text, win::LoadStringText(IDS_BATCH_JOB_MADE));
@@ -74,7 +74,7 @@ TEST(DocBatchJobCommand, AMovieBecomesAJobWithItsFcvOrIsToldWhyNot)
     // The ".fcv" would go into a folder that is no longer there.
     fs::remove_all(dir / "rec" / "Take.fcv");
     fs::rename(dir / "rec", dir / "moved");
-    EXPECT_FALSE(OutputDocumentBatchJob(movie, settings));
+    EXPECT_FALSE(OutputConvSetting(movie, settings));
     ASSERT_EQ(answers.Asked().size(), 3u);
     EXPECT_NE(answers.Asked()[2].text.find((dir / "rec" / "Take.fcv").string()), std::string::npos)
         << answers.Asked()[2].text;

@@ -49,6 +49,7 @@ TEST(LayoutWaveData, TheLayoutKeepsTheSetsItsGraphShowsAndMovesThemAll)
     layout.doc.SetGraphFrame(&frame);
     EXPECT_FALSE(layout.doc.HasCurWaveDataSet());
     EXPECT_EQ(layout.doc.GetWaveInfoText(), "");
+    EXPECT_EQ(layout.doc.GetLinkedWaveData(), nullptr);
 
     auto time = std::make_shared<FakeWave>(4, "time set");
     auto stroke = std::make_shared<FakeWave>(4, "stroke set");
@@ -60,6 +61,7 @@ TEST(LayoutWaveData, TheLayoutKeepsTheSetsItsGraphShowsAndMovesThemAll)
     EXPECT_EQ(frame.data.size(), 4u);
     EXPECT_TRUE(layout.doc.HasCurWaveDataSet());
     EXPECT_EQ(layout.doc.GetWaveInfoText(), "time set");
+    EXPECT_EQ(layout.doc.GetLinkedWaveData(), time) << "the first set linked";
 
     // Every linked set moves, each once, the one without channels not at all.
     layout.doc.ShiftWaveOffsetTime(-25);

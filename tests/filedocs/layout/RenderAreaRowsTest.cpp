@@ -166,8 +166,8 @@ TEST_P(FusedRows, EqualTheImageWithEachAreaDrawnOverItInTurn)
         painter.DrawRows(fused, top, bottom);
         painter.DrawRows(paint, top, bottom);
     }
-    painter.DrawLayers(fused);
-    painter.DrawLayers(paint);
+    painter.RenderPane(fused);
+    painter.RenderPane(paint);
     for (int32_t y = 0; y < fused.height(); ++y)
         for (int32_t x = 0; x < fused.width(); ++x) {
             const uint8_t* p = fused.row(y) + 3 * x;

@@ -346,6 +346,30 @@ TEST_F(ConverterObjectTest, AutoWhiteBalanceEvensTheChannelsOfTheSampleArea)
     EXPECT_LT(b.R8(), 1.0) << "blue is stored above the green";
 }
 
+// The automatic balance (mode 5) keeps gains of its own: the custom gains
+// come back when it is left, its own when it is chosen again, and a preset
+// shares the custom ones.
+TEST_F(ConverterObjectTest, TheAutomaticBalanceKeepsItsOwnGains)
+{
+    const auto put = [this](com::DISPID id, Variant v) { ASSERT_EQ(Call(id, DISPATCH_PROPERTYPUT, {v}), com::S_OK); };
+    const auto red = [this] {
+        Variant r;
+        Call(83, DISPATCH_PROPERTYGET, {}, &r);
+        return r.R8();
+    };
+    put(33, Variant(int16_t{0}));
+    put(83, Variant(1.5));
+    put(33, Variant(int16_t{5}));
+    EXPECT_DOUBLE_EQ(red(), 1.0) << "the automatic balance starts at its own";
+    put(83, Variant(1.25));
+    put(33, Variant(int16_t{2}));
+    EXPECT_DOUBLE_EQ(red(), 1.5) << "a preset over the custom gains";
+    put(33, Variant(int16_t{0}));
+    EXPECT_DOUBLE_EQ(red(), 1.5);
+    put(33, Variant(int16_t{5}));
+    EXPECT_DOUBLE_EQ(red(), 1.25);
+}
+
 // With the default settings ReadFrame reads rows straight into the bitmap;
 // the result must be the renderer's, padding included (odd widths).
 TEST_F(ConverterObjectTest, DirectReadEqualsTheRenderedBitmap)

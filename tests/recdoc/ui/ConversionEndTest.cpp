@@ -218,7 +218,7 @@ protected:
         settings.outFolder = dir_.path().string();
         bool driven = false;
         SaveWhenAsked(type, name, driven);
-        const auto result = conversion::RunDocumentConversion(doc_, settings, nullptr, end);
+        const auto result = conversion::ConvertWithDialog(doc_, settings, nullptr, end);
         EXPECT_TRUE(driven);
         return result;
     }
@@ -368,7 +368,7 @@ TEST_F(DocumentConversionEnd, EveryFailedRunShowsOneBox)
         settings.outFolder = out.path().string();
         bool driven = false;
         SaveWhenAsked(c.type, "clip", driven);
-        EXPECT_EQ(conversion::RunDocumentConversion(doc, settings, nullptr, {}),
+        EXPECT_EQ(conversion::ConvertWithDialog(doc, settings, nullptr, {}),
                   conversion::ConvertCommandResult::Failed);
         EXPECT_TRUE(driven);
         ASSERT_EQ(boxes.Asked().size(), 1u);
@@ -407,7 +407,7 @@ TEST_F(DocumentConversionEnd, RecordingRateAviSettingReachesTheMovie)
         const QString name = recordingRate ? "fast" : "slow";
         bool driven = false;
         SaveWhenAsked(conversion::kTypeAvi, name, driven);
-        ASSERT_EQ(conversion::RunDocumentConversion(doc_, settings, nullptr),
+        ASSERT_EQ(conversion::ConvertWithDialog(doc_, settings, nullptr),
                   conversion::ConvertCommandResult::Converted);
         ASSERT_TRUE(driven);
         const auto [scale, rate] = AviScaleRate(Path(name.toStdString() + ".avi"));

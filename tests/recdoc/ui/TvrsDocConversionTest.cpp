@@ -489,7 +489,7 @@ TEST_F(TvrsDocConversionTest, ARangeConvertsToANewRecordingThatOpensWithItsBlock
     settings.dloadMargin = 0;
     bool driven = false;
     SaveAsRecordingWhenAsked("cut", driven);
-    const auto result = conversion::RunDocumentConversion(doc_, settings, nullptr);
+    const auto result = conversion::ConvertWithDialog(doc_, settings, nullptr);
     ASSERT_TRUE(driven);
     EXPECT_EQ(result, conversion::ConvertCommandResult::Converted);
     for (const auto& asked : boxes_.Asked())

@@ -186,6 +186,46 @@ TEST_F(TvrsDocSuperimposeTest, MarkedFramesCarryTheIndicator)
     }
 }
 
+// A new T=0 moves the marks: the frame that became block 1's T=0 and its
+// recorded trigger, now 4 frames before it, carry the indicator in the shown
+// and in a converted frame of a type with event marks; the frame after the
+// recorded trigger carries none.
+TEST_F(TvrsDocSuperimposeTest, AfterANewT0TheMovedMarksCarryTheIndicator)
+{
+    DisplayedRecording doc;
+    ASSERT_TRUE(doc.OpenFiles((dir_ / "rec.tvr").string()));
+    TvrsSuperimposeSettings s;
+    s.siType = 1;
+    doc.SetSuperimposeSettings(s);
+    doc.SetT0Frame(1, 4, true, 0);
+    FrameMarkSet marks;
+    doc.GetFrameMarkSet(marks);
+    ASSERT_TRUE(marks.Contains({1, -4}));
+    ASSERT_TRUE(marks.Contains({1, 0}));
+    const int32_t x = static_cast<int32_t>(options_.width) - 8, y = 8;
+    const auto indicator = [&](const Bitmap& b) {
+        const Bgr p = ShownPixel(b, x, y);
+        return p == (Bgr{255, 255, 255}) || p == (Bgr{0, 255, 255});
+    };
+    for (const BlockFrame& at : {BlockFrame(1, -4), BlockFrame(1, 0)}) {
+        SCOPED_TRACE(at.frame);
+        const auto plain = doc.ReadFrame(at, false);
+        ASSERT_TRUE(plain);
+        const auto shown = doc.RenderDisplay(plain);
+        const auto converted = doc.ReadFrame(at, true);
+        ASSERT_TRUE(shown && converted);
+        EXPECT_TRUE(indicator(*shown));
+        EXPECT_TRUE(indicator(*converted));
+    }
+    const auto plain = doc.ReadFrame({1, -3}, false);
+    ASSERT_TRUE(plain);
+    const auto shown = doc.RenderDisplay(plain);
+    const auto converted = doc.ReadFrame({1, -3}, true);
+    ASSERT_TRUE(shown && converted);
+    EXPECT_FALSE(indicator(*shown));
+    EXPECT_FALSE(indicator(*converted));
+}
+
 struct CounterCase {
     const char* name;
     BlockFrame position;

@@ -1,5 +1,6 @@
 #include "libs/tone/ui/HistgramWnd.h"
 
+#include "common/Range.h"
 #include "libs/tone/ToneSettings.h"
 
 #include <QPainter>
@@ -51,6 +52,22 @@ void CHistgramWnd::SetBitmapData(ConstDibRows image, int width, int height)
 {
     counts_.Count(image, width, height, barHeightDivisor_);
     Redraw();
+}
+
+void CHistgramWnd::SetPlaneData(int width, int height, const uint16_t* samples, uint16_t low, uint16_t high)
+{
+    counts_ = HistogramCounts{};
+    counts_.samples = width * height;
+    counts_.verticalDivisor = std::max(counts_.samples / 10240, 1);
+    if (low > high)
+        throw Range<unsigned short>::illegal();
+    // The counts hold 1024 levels; a higher level counts in the last.
+    const int top = static_cast<int>(counts_.luminance.size()) - 1;
+    for (int row = margin; row < height - margin; ++row)
+        for (int column = margin; column < width - margin; ++column) {
+            const int level = std::clamp<int>(samples[row * width + column], low, high);
+            ++counts_.luminance[std::min(level, top)];
+        }
 }
 
 void CHistgramWnd::SetCounts(const HistogramCounts& counts)

@@ -10,6 +10,8 @@
 #include "libs/tone/HistogramCounts.h"
 #include "platform/win/Types.h"
 
+#include <cstdint>
+
 #include <QImage>
 #include <QWidget>
 
@@ -24,6 +26,10 @@ public:
 
     // Counts a picture on this thread, draws both pictures and repaints.
     void SetBitmapData(ConstDibRows image, int width, int height);
+    // Counts the luminance levels of a plane of 16-bit samples, each clamped
+    // to low..high, leaving out `margin` pixels at every edge; draws nothing.
+    // Throws Range<unsigned short>::illegal for low above high.
+    void SetPlaneData(int width, int height, const uint16_t* samples, uint16_t low, uint16_t high);
     // Takes counts made elsewhere (a conversion on another thread).
     void SetCounts(const HistogramCounts& counts);
 
@@ -33,6 +39,8 @@ public:
     void Redraw();
 
     int channelMask = Luminance | Red | Green | Blue;
+    // Border in pixels that SetPlaneData leaves out; set by the owner.
+    int margin = 0;
 
     const HistogramCounts& Counts() const { return counts_; }
     const QImage& LuminanceImage() const { return luminance_; }

@@ -1,3 +1,4 @@
+#include "common/Range.h"
 #include "libs/tone/ToneSettings.h"
 #include "libs/tone/ui/CustomSlider.h"
 #include "libs/tone/ui/HistgramWnd.h"
@@ -191,6 +192,27 @@ TEST_F(HistogramWindow, WideBarsAverageTheirLevels)
     // The luminance bar of height 2 covers the row above the bottom edge.
     EXPECT_EQ(window.LuminanceImage().pixel(2, 255), qRgb(255, 255, 255));
     EXPECT_EQ(window.LuminanceImage().pixel(2, 254), qRgb(0, 0, 0));
+}
+
+// A 4 x 3 plane with a margin of 1 leaves only the two middle samples of
+// the middle row; each is clamped to the level range before it is counted.
+TEST_F(HistogramWindow, APlaneCountsItsInnerSamplesBetweenTheLevels)
+{
+    CHistgramWnd window;
+    window.margin = 1;
+    const std::vector<uint16_t> plane = {900, 900, 900, 900, //
+                                         900, 5, 700, 900,   //
+                                         900, 900, 900, 900};
+    window.SetPlaneData(4, 3, plane.data(), 10, 600);
+    EXPECT_EQ(window.Counts().samples, 12);
+    EXPECT_EQ(window.Counts().verticalDivisor, 1);
+    EXPECT_EQ(window.Counts().luminance[10], 1);
+    EXPECT_EQ(window.Counts().luminance[600], 1);
+    int counted = 0;
+    for (int32_t n : window.Counts().luminance)
+        counted += n;
+    EXPECT_EQ(counted, 2);
+    EXPECT_THROW(window.SetPlaneData(4, 3, plane.data(), 601, 600), Range<unsigned short>::illegal);
 }
 
 } // namespace

@@ -97,6 +97,9 @@ public:
     virtual void PlayEnded() = 0;
     virtual void ReinitWave() = 0;
     virtual void UpdateGraphDoc() = 0;
+    // The panes follow the document's position and the graph re-plots: the
+    // data set the document shows has moved under them.
+    virtual void RefreshFromDocument() {}
     virtual void SetPositionRedraw(const BlockFrame& position) = 0;
     // The graph cursor's time in ms; false when there is none. Asked on the
     // user-interface thread only: the view calls the document's
@@ -113,8 +116,8 @@ public:
     virtual void SetCursorStyle(int) {}
     virtual void SetLegend(bool) {}
     virtual void SetTimeInNanoseconds(bool) {}
-    virtual void RecalculateFrameTimes() {}
-    virtual void Print() {}
+    virtual void RecalcFrameTimes() {}
+    virtual void PrintGraph() {}
     // The list's rows, all or those of the time range, with the separator.
     virtual bool SaveList(const std::string& /*path*/, char /*separator*/) { return false; }
     virtual bool SaveListRange(const std::string& /*path*/, char /*separator*/, double /*from*/, double /*to*/)

@@ -434,6 +434,14 @@ void CAddinFiles::UnloadAll()
     records_.clear();
 }
 
+bool LoadAddins(std::unique_ptr<CAddinFiles>& list, AIWord* core)
+{
+    if (list && core && list->Finish(core))
+        return true;
+    list.reset();
+    return false;
+}
+
 std::vector<AIWord*> CAddinFiles::CollectTables(int32_t kind) const
 {
     std::vector<AIWord*> tables;

@@ -23,6 +23,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -141,5 +142,10 @@ private:
     std::condition_variable probeEnded_;
     bool probeCancelled_ = false;
 };
+
+// Loads the list's add-ins over the CORE table once its trial starts have
+// run (Probe); a list that loads none, or a missing table, leaves the
+// caller without a list.
+bool LoadAddins(std::unique_ptr<CAddinFiles>& list, AIWord* core);
 
 } // namespace addin

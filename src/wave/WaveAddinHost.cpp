@@ -41,8 +41,7 @@ bool WaveAddinHost::Finish()
         probe_.join();
     phase_ = Phase::Loading;
     core_ = addin::CreateCoreTable();
-    if (!core_ || !addins_->Finish(core_)) {
-        addins_.reset();
+    if (!addin::LoadAddins(addins_, core_)) {
         phase_ = Phase::Ready;
         return false;
     }

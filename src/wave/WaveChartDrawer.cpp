@@ -50,7 +50,7 @@ struct Mapper {
 void DrawSeries(QPainter& p, const ChartData& d, const ChartSeries& s, int subset, const Mapper& m)
 {
     p.setPen(QPen(ColorRefToQColor(s.colour), 1));
-    const int32_t points = d.PointCount();
+    const int32_t points = d.GetPointCount();
     if (points == 0)
         return;
     if (!d.plainX) {
@@ -135,7 +135,7 @@ CursorPlace PlaceCursor(const ChartSnapshot& snap, const ChartGeometry& g)
     if (d.IsEmpty() || g.plots.empty())
         return place;
     const int subset = std::clamp(v.cursorSubset, 0, static_cast<int>(d.series.size()) - 1);
-    const int32_t point = std::clamp(v.cursorPoint, 0, d.PointCount() - 1);
+    const int32_t point = std::clamp(v.cursorPoint, 0, d.GetPointCount() - 1);
     const int group = d.series[subset].group;
     const ChartRect& plot = g.plots[group];
     const Mapper m{plot, v.x0, v.x1, v.yRanges[group].first, v.yRanges[group].second};

@@ -181,7 +181,7 @@ int64_t ChartData::FirstPointAtOrAfter(double x) const
 {
     if (!pointX.empty())
         return std::lower_bound(pointX.begin(), pointX.end(), x) - pointX.begin();
-    const double step = PointCount() > 1 ? PlainX(1) - PlainX(0) : 0;
+    const double step = GetPointCount() > 1 ? PlainX(1) - PlainX(0) : 0;
     const double clamped = std::clamp((x - PlainX(0)) / (step > 0 ? step : 1), -1e15, 1e15);
     return static_cast<int64_t>(std::ceil(clamped));
 }
@@ -196,12 +196,12 @@ double ChartData::X(int subset, int32_t point) const
 
 bool ChartData::IsEmpty() const
 {
-    return series.empty() || PointCount() == 0 ||
+    return series.empty() || GetPointCount() == 0 ||
            std::none_of(groups.begin(), groups.end(), [](const ChartGroup& g) { return g.hasData; });
 }
 
-bool WaveChartModel::Plot(const WaveChannelInfo& config, const std::vector<const WaveChannel*>& blocks,
-                          const PlotOptions& options)
+bool WaveChartModel::PlotGraph(const WaveChannelInfo& config, const std::vector<const WaveChannel*>& blocks,
+                               const PlotOptions& options)
 {
     auto data = std::make_shared<ChartData>();
     data->frame = config.frame;
@@ -302,7 +302,7 @@ bool WaveChartModel::Plot(const WaveChannelInfo& config, const std::vector<const
     }
     for (ChartSeries& s : data->series) {
         // Every line of a chart is drawn over the chart's points.
-        s.y.resize(static_cast<size_t>(data->PointCount()), std::numeric_limits<float>::quiet_NaN());
+        s.y.resize(static_cast<size_t>(data->GetPointCount()), std::numeric_limits<float>::quiet_NaN());
     }
     data_ = std::move(data);
     zoomHistory_.clear();
@@ -319,7 +319,7 @@ bool WaveChartModel::Plot(const WaveChannelInfo& config, const std::vector<const
 
 void WaveChartModel::FillXTimes(const std::vector<double>& x)
 {
-    const int32_t points = data_->PointCount();
+    const int32_t points = data_->GetPointCount();
     if (points == 0 || x.empty())
         return;
     // A snapshot being drawn keeps the data it has.
@@ -372,7 +372,7 @@ void WaveChartModel::ResetRanges()
     const ChartData& d = *data_;
     if (d.plainX) {
         view_.x0 = d.PlainX(0);
-        view_.x1 = d.PlainX(std::max(d.PointCount() - 1, 0));
+        view_.x1 = d.PlainX(std::max(d.GetPointCount() - 1, 0));
     } else {
         float lo = kFloatMax, hi = -kFloatMax;
         for (const ChartSeries& s : d.series) {
@@ -404,9 +404,9 @@ int32_t WaveChartModel::TimeToPoint(double ms) const
 
 bool WaveChartModel::SetCurIndex(int32_t point)
 {
-    if (data_->PointCount() == 0)
+    if (data_->GetPointCount() == 0)
         return false;
-    view_.cursorPoint = std::clamp(point, 0, data_->PointCount() - 1);
+    view_.cursorPoint = std::clamp(point, 0, data_->GetPointCount() - 1);
     return true;
 }
 
@@ -421,7 +421,7 @@ bool WaveChartModel::SetCursor(int subset, int32_t point)
 bool WaveChartModel::GetPointValue(int subset, int32_t point, double& ms, double& value) const
 {
     const ChartData& d = *data_;
-    if (subset < 0 || subset >= static_cast<int>(d.series.size()) || point < 0 || point >= d.PointCount())
+    if (subset < 0 || subset >= static_cast<int>(d.series.size()) || point < 0 || point >= d.GetPointCount())
         return false;
     // A displacement chart's x is no time: its points keep their samples' times.
     const double x = d.plainX ? d.X(subset, point) : d.PlainX(point);
@@ -539,7 +539,7 @@ void WaveChartModel::UpdateGrid(const std::vector<ChartRect>& plotAreas)
 bool WaveChartModel::Pick(int group, double x, double y, int& subset, int32_t& point) const
 {
     const ChartData& d = *data_;
-    if (group < 0 || group >= static_cast<int>(d.groups.size()) || d.PointCount() == 0)
+    if (group < 0 || group >= static_cast<int>(d.groups.size()) || d.GetPointCount() == 0)
         return false;
     const ChartGroup& g = d.groups[group];
     if (!d.plainX) {
@@ -549,7 +549,7 @@ bool WaveChartModel::Pick(int group, double x, double y, int& subset, int32_t& p
         double best = std::numeric_limits<double>::infinity();
         subset = -1;
         for (int n = g.firstSubset; n < g.firstSubset + g.lineCount; ++n) {
-            for (int32_t i = 0; i < d.PointCount(); ++i) {
+            for (int32_t i = 0; i < d.GetPointCount(); ++i) {
                 const double dx = (d.X(n, i) - x) / sx, dy = (d.series[n].y[i] - y) / sy;
                 const double dist = dx * dx + dy * dy;
                 if (dist < best) {
@@ -564,7 +564,7 @@ bool WaveChartModel::Pick(int group, double x, double y, int& subset, int32_t& p
     int64_t sample;
     if (!d.pointX.empty()) {
         // The nearer of the two points around x.
-        const int64_t after = std::clamp<int64_t>(d.FirstPointAtOrAfter(x), 0, d.PointCount() - 1);
+        const int64_t after = std::clamp<int64_t>(d.FirstPointAtOrAfter(x), 0, d.GetPointCount() - 1);
         const int64_t before = std::max<int64_t>(after - 1, 0);
         sample = d.first + (std::fabs(d.PlainX(static_cast<int32_t>(before)) - x) <
                                     std::fabs(d.PlainX(static_cast<int32_t>(after)) - x)
@@ -620,13 +620,13 @@ ChartLegend BuildLegend(const ChartSnapshot& snapshot)
         int len = static_cast<int>(s.label.size());
         legend.labelWidth = std::max(legend.labelWidth, len > 3 ? len - 2 : len);
     }
-    const int32_t point = std::clamp(v.cursorPoint, 0, std::max(d.PointCount() - 1, 0));
+    const int32_t point = std::clamp(v.cursorPoint, 0, std::max(d.GetPointCount() - 1, 0));
     for (size_t g = 0; g < d.groups.size(); ++g) {
         const ChartGroup& group = d.groups[g];
         for (int n = group.firstSubset; n < group.firstSubset + group.lineCount; ++n) {
             const ChartSeries& s = d.series[n];
             LegendRow row;
-            if (d.PointCount()) {
+            if (d.GetPointCount()) {
                 row.value = win::FormatString("%+.3f", static_cast<double>(s.y[point]));
                 // A displacement line reads its stroke beside its value.
                 if (!d.plainX)
@@ -640,7 +640,7 @@ ChartLegend BuildLegend(const ChartSnapshot& snapshot)
         if (g + 1 < d.groups.size())
             legend.rows.push_back(LegendRow{.blank = true, .value = {}, .stroke = {}, .symbol = 38, .colour = 0, .label = {}});
     }
-    if (d.PointCount() == 0)
+    if (d.GetPointCount() == 0)
         return legend;
     if (d.timeAxis) {
         // The sample's time, also where the x axis is a displacement.

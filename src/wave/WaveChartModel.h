@@ -83,12 +83,12 @@ struct ChartData {
     // camera-synchronised chart takes the list's row times.
     std::vector<double> pointX;
 
-    int32_t PointCount() const { return last - first + 1 > 0 ? last - first + 1 : 0; }
+    int32_t GetPointCount() const { return last - first + 1 > 0 ? last - first + 1 : 0; }
     // The x of a point in the axis unit (seconds or sample numbers).
     double X(int subset, int32_t point) const;
     // The plain axis x of a point, whatever the mode.
     double PlainX(int32_t point) const;
-    // The first point whose plain x is not below x (PointCount() past the
+    // The first point whose plain x is not below x (GetPointCount() past the
     // last); with evenly spaced points, as if they went on beyond the ends.
     int64_t FirstPointAtOrAfter(double x) const;
     // No line or no finite sample: the chart shows its empty frame.
@@ -165,14 +165,15 @@ public:
     // Builds the chart from a configuration and the blocks of one data set.
     // False for a chart without lines or without finite samples, which
     // shows its empty frame.
-    bool Plot(const WaveChannelInfo& config, const std::vector<const WaveChannel*>& blocks, const PlotOptions& options);
+    bool PlotGraph(const WaveChannelInfo& config, const std::vector<const WaveChannel*>& blocks,
+                   const PlotOptions& options);
     void Clear();
 
     const ChartData& Data() const { return *data_; }
     const ChartView& View() const { return view_; }
     ChartSnapshot Snapshot() const { return {data_, view_}; }
     bool IsEmpty() const { return data_->IsEmpty(); }
-    int32_t PointCount() const { return data_->PointCount(); }
+    int32_t GetPointCount() const { return data_->GetPointCount(); }
     int32_t FirstSample() const { return data_->first; }
     bool IsTimeAxis() const { return data_->timeAxis; }
     // The x values of the points in the axis unit (one per point; missing
@@ -185,7 +186,7 @@ public:
     bool SetCurIndex(int32_t point);
     bool SetCurIndexAt(double ms) { return SetCurIndex(TimeToPoint(ms)); }
     bool SetCursor(int subset, int32_t point);
-    void SetCursorStyle(int style) { view_.cursorStyle = style; }
+    void SetCursorMode(int style) { view_.cursorStyle = style; }
     // x of the point in ms (time axis: the x itself; sample axis: the time
     // of that many samples) and its value.
     bool GetPointValue(int subset, int32_t point, double& ms, double& value) const;

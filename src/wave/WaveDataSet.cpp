@@ -6,6 +6,7 @@
 #include "platform/win/StagedFile.h"
 #include "wave/AddinWrappers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -350,10 +351,36 @@ void WaveDataSet::SetComment(const std::string& text, CBNLightDoc* sender)
     commentModified_ = true;
 }
 
-void WaveDataSet::Changed(int flags)
+void WaveDataSet::UpdateAllDocs(int flags)
 {
     for (CBNLightDoc* doc : docs_)
         doc->RefreshWaveParts(flags);
+}
+
+void WaveDataSet::RefreshViews()
+{
+    for (CBNLightDoc* doc : docs_) {
+        if (WaveTabPort* tab = doc->GetWaveTabView())
+            tab->RefreshFromDocument();
+    }
+}
+
+void RefreshWaveViewsOfDocs(std::vector<CBNLightDoc*>& docs)
+{
+    std::vector<std::shared_ptr<WaveDataSet>> sets;
+    for (CBNLightDoc* doc : docs) {
+        auto set = doc ? std::dynamic_pointer_cast<WaveDataSet>(doc->GetCurWaveDataSet()) : nullptr;
+        if (set && std::find(sets.begin(), sets.end(), set) == sets.end())
+            sets.push_back(std::move(set));
+    }
+    for (const auto& set : sets)
+        set->RefreshViews();
+    docs.clear();
+}
+
+void WaveDataSet::Changed(int flags)
+{
+    UpdateAllDocs(flags);
     dataModified_ = true;
 }
 

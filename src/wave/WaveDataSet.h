@@ -83,6 +83,11 @@ public:
     // panes place externally clocked data this way while they build.
     void SetBlockOffset(int i, int32_t samples);
     void SetComment(const std::string& text, CBNLightDoc* sender);
+    // Every attached document refreshes its wave parts (RefreshWaveParts).
+    void UpdateAllDocs(int flags);
+    // The wave tab view of every attached document that has one follows
+    // its document again.
+    void RefreshViews();
     const std::string& GetComment() const { return comment_; }
     bool IsModified() const { return dataModified_; }
     bool IsCommentModified() const { return commentModified_; }
@@ -158,6 +163,11 @@ private:
 // literal backslash-n stored as "\\n".
 std::string EscapeComment(const std::string& text);
 std::string UnescapeComment(const std::string& text);
+
+// The views of every distinct wave data set the documents show, refreshed
+// once per set (a set shared by several documents moves all their views);
+// the list is emptied.
+void RefreshWaveViewsOfDocs(std::vector<CBNLightDoc*>& docs);
 
 // The information text of a set's blocks.
 std::string WaveHeaderText(const std::vector<WaveChannel>& blocks);

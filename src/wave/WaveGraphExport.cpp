@@ -12,12 +12,12 @@ namespace wave {
 
 int32_t PointAtTime(const ChartData& data, double ms)
 {
-    if (data.PointCount() == 0)
+    if (data.GetPointCount() == 0)
         return 0;
     const double at = data.rate == 0 ? 0 : data.rate * ms / 1000.0;
     const double rounded = at < 0 ? std::ceil(at - 0.5) : std::floor(at + 0.5);
     const double point = rounded - data.first;
-    return static_cast<int32_t>(std::clamp(point, 0.0, static_cast<double>(data.PointCount() - 1)));
+    return static_cast<int32_t>(std::clamp(point, 0.0, static_cast<double>(data.GetPointCount() - 1)));
 }
 
 WaveGraphExport::WaveGraphExport(std::vector<Chart> charts, int32_t width, int32_t height, bool singleColumn,
@@ -27,7 +27,7 @@ WaveGraphExport::WaveGraphExport(std::vector<Chart> charts, int32_t width, int32
 {
 }
 
-std::shared_ptr<const Bitmap> WaveGraphExport::Render(double ms) const
+std::shared_ptr<const Bitmap> WaveGraphExport::RenderBitmap(double ms) const
 {
     if (charts_.empty())
         return nullptr;
@@ -43,7 +43,7 @@ std::shared_ptr<const Bitmap> WaveGraphExport::Render(double ms) const
         count == 1 ? std::vector<ChartRect>{{0, 0, width_ - 1, height_ - 1}} : GraphLayout(width_, height_, count, 3, 3, singleColumn_);
     for (int i = 0; i < count && i < static_cast<int>(inner.size()); ++i) {
         ChartSnapshot at = charts_[i].snapshot;
-        const int32_t last = std::max(at.data->PointCount() - 1, 0);
+        const int32_t last = std::max(at.data->GetPointCount() - 1, 0);
         at.view.cursorPoint = rows_ ? static_cast<int32_t>(std::min<size_t>(rows_->GetRowAtTime(ms), last))
                                     : PointAtTime(*at.data, ms);
         PaintChart(painter, at, inner[i]);

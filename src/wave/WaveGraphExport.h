@@ -31,7 +31,7 @@ public:
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
     // The charts with their cursors at `ms`; null without charts.
-    std::shared_ptr<const Bitmap> Render(double ms) const;
+    std::shared_ptr<const Bitmap> RenderBitmap(double ms) const;
 
 private:
     std::vector<Chart> charts_;

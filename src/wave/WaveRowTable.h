@@ -53,7 +53,7 @@ public:
     int32_t MaxRate() const { return maxRate_; }
     int32_t FirstSample() const { return firstSample_; }
     // The sample number at which kind-2 time is 0; INT32_MIN when unset.
-    int32_t TimeZeroRow() const { return timeZeroRow_; }
+    int32_t GetT0Row() const { return timeZeroRow_; }
     // 1 + Columns() values: the row's key (sample number or seconds), then
     // the channels, kMissing where a set has no sample at that time.
     const double* Row(size_t row) const { return values_.data() + row * (columns_ + 1); }

@@ -259,6 +259,10 @@ TEST(AddinHost, EmptyFolderLoadsNothing)
 {
     AddinFolder folder;
     EXPECT_FALSE(folder.Load());
+    // The program then keeps no list.
+    folder.host->Probe();
+    EXPECT_FALSE(addin::LoadAddins(folder.host, folder.core));
+    EXPECT_EQ(folder.host, nullptr);
 }
 
 // The handshake hands every add-in the program's window and instance: with

@@ -52,14 +52,14 @@ protected:
         return sets_.Make("c" + std::to_string(++made_) + ".zwf", options);
     }
 
-    bool Plot(WaveChartModel& model, const WaveDataSet& set, const WaveChannelInfo& config, bool timeAxis = true)
+    bool PlotGraph(WaveChartModel& model, const WaveDataSet& set, const WaveChannelInfo& config, bool timeAxis = true)
     {
         std::vector<const wave::WaveChannel*> blocks;
         for (int i = 0; i < set.GetChannelCount(); ++i)
             blocks.push_back(set.GetChannelData(i));
         wave::PlotOptions options;
         options.timeAxis = timeAxis;
-        return model.Plot(config, blocks, options);
+        return model.PlotGraph(config, blocks, options);
     }
 
     WaveSets sets_;
@@ -163,7 +163,7 @@ TEST_F(ChartModel, LinesGroupedUnderTheirAxesAndBadLinesDropped)
     config.AddLine(Line(2, 0, 10, 0)); // off
     config.AddLine(Line(7, 0));        // no such channel
     WaveChartModel model;
-    ASSERT_TRUE(Plot(model, *set, config));
+    ASSERT_TRUE(PlotGraph(model, *set, config));
     const wave::ChartData& d = model.Data();
     ASSERT_EQ(d.series.size(), 2u);
     EXPECT_EQ(d.groups[0].lineCount, 1);
@@ -198,7 +198,7 @@ TEST_F(ChartModel, NothingToDrawGivesAnEmptyChart)
         std::vector<const wave::WaveChannel*> blocks;
         if (!c.noBlocks)
             blocks.push_back(set->GetChannelData(0));
-        EXPECT_FALSE(model.Plot(config, blocks, options)) << c.name;
+        EXPECT_FALSE(model.PlotGraph(config, blocks, options)) << c.name;
         EXPECT_TRUE(model.IsEmpty()) << c.name;
         model.SetCurIndex(3);
         wave::BuildLegend(model.Snapshot()); // no crash on an empty chart
@@ -215,12 +215,12 @@ TEST_F(ChartModel, CursorPointsAreClampedAndTimesConverted)
     config.AddAxis(Axis());
     config.AddLine(Line(0, 0));
     WaveChartModel model;
-    ASSERT_TRUE(Plot(model, *set, config));
+    ASSERT_TRUE(PlotGraph(model, *set, config));
     EXPECT_EQ(model.TimeToPoint(0), 100);
     EXPECT_EQ(model.TimeToPoint(12.5), 113); // half away from zero
     model.SetCurIndex(-5);
     EXPECT_EQ(model.View().cursorPoint, 0);
-    model.SetCurIndex(model.PointCount());
+    model.SetCurIndex(model.GetPointCount());
     EXPECT_EQ(model.View().cursorPoint, 999);
     model.SetCurIndexAt(250);
     double ms;
@@ -255,7 +255,7 @@ TEST_F(ChartModel, LegendRowsAndColumnWidths)
         for (uint8_t ch = 0; ch < 3; ++ch)
             config.AddLine(Line(ch, static_cast<uint8_t>(c.groups == 1 ? 0 : ch), ch == 0 ? 2 : 99));
         WaveChartModel model;
-        ASSERT_TRUE(Plot(model, *set, config));
+        ASSERT_TRUE(PlotGraph(model, *set, config));
         const wave::ChartLegend legend = wave::BuildLegend(model.Snapshot());
         ASSERT_EQ(legend.rows.size(), c.rows) << c.name;
         EXPECT_EQ(legend.rows[0].value, "-1.000") << c.name;
@@ -282,12 +282,12 @@ TEST_F(ChartModel, LegendPositionWithNanosecondsAndOnASampleAxis)
     config.AddAxis(Axis());
     config.AddLine(Line(0, 0));
     WaveChartModel model;
-    ASSERT_TRUE(Plot(model, *set, config));
+    ASSERT_TRUE(PlotGraph(model, *set, config));
     model.SetCurIndex(1);
     model.SetNanoseconds(true);
     EXPECT_EQ(wave::BuildLegend(model.Snapshot()).position, "+0.333333333");
     WaveChartModel samples;
-    ASSERT_TRUE(Plot(samples, *set, config, false));
+    ASSERT_TRUE(PlotGraph(samples, *set, config, false));
     samples.SetCurIndex(7);
     EXPECT_EQ(wave::BuildLegend(samples.Snapshot()).position, "7");
 }
@@ -300,7 +300,7 @@ TEST_F(ChartModel, ZoomRangesUndoAndReset)
     config.AddAxis(Axis());
     config.AddLine(Line(0, 0));
     WaveChartModel model;
-    ASSERT_TRUE(Plot(model, *set, config));
+    ASSERT_TRUE(PlotGraph(model, *set, config));
     const wave::ChartView full = model.View();
     EXPECT_DOUBLE_EQ(full.x0, 0);
     EXPECT_DOUBLE_EQ(full.x1, 4.999);
@@ -345,7 +345,7 @@ TEST_F(ChartModel, GridDropsIntervalsTooDenseToRead)
         config.AddAxis(Axis(2, 0, 10));
         config.AddLine(Line(0, 0));
         WaveChartModel model;
-        ASSERT_TRUE(Plot(model, *set, config));
+        ASSERT_TRUE(PlotGraph(model, *set, config));
         model.UpdateGrid({{0, 0, c.width - 1, c.height - 1}});
         EXPECT_EQ(model.View().grid[0].mode, c.mode) << c.name;
     }
@@ -362,7 +362,7 @@ TEST_F(ChartModel, PicksTheNearestLineOfTheAxisUnderTheMouse)
     config.AddLine(Line(1, 0));
     config.AddLine(Line(2, 1));
     WaveChartModel model;
-    ASSERT_TRUE(Plot(model, *set, config));
+    ASSERT_TRUE(PlotGraph(model, *set, config));
     int subset;
     int32_t point;
     ASSERT_TRUE(model.Pick(0, 0.2504, 9.0, subset, point)); // far above every line
@@ -391,9 +391,9 @@ TEST_F(ChartModel, TheSubtitleSitsUnderTheTitleAndIsDrawn)
     config.AddLine(Line(0, 0));
     std::strcpy(config.frame.title, "Title");
     WaveChartModel plain, withSubtitle;
-    ASSERT_TRUE(Plot(plain, *set, config));
+    ASSERT_TRUE(PlotGraph(plain, *set, config));
     std::strcpy(config.frame.subtitle, "Run 7");
-    ASSERT_TRUE(Plot(withSubtitle, *set, config));
+    ASSERT_TRUE(PlotGraph(withSubtitle, *set, config));
     const ChartRect cell{0, 0, 399, 299};
     const wave::ChartGeometry a = wave::ComputeGeometry(plain.Snapshot(), cell);
     const wave::ChartGeometry b = wave::ComputeGeometry(withSubtitle.Snapshot(), cell);
@@ -413,7 +413,7 @@ TEST_F(ChartModel, ConversionSwitchWithoutGradientPlotsRawValues)
     line.linear = 1; // the channel has no scaling: gradient 0
     config.AddLine(line);
     WaveChartModel model;
-    ASSERT_TRUE(Plot(model, *set, config));
+    ASSERT_TRUE(PlotGraph(model, *set, config));
     EXPECT_FLOAT_EQ(model.Data().series[0].y[7], 7.0f);
 }
 
@@ -435,7 +435,7 @@ TEST_F(ChartModel, DisplacementChartsIntegrateAgainstTheReferenceAndKeepSampleTi
     WaveChartModel model;
     wave::PlotOptions plot;
     plot.legend = true;
-    ASSERT_TRUE(model.Plot(config, {set->GetChannelData(0)}, plot));
+    ASSERT_TRUE(model.PlotGraph(config, {set->GetChannelData(0)}, plot));
     const wave::ChartData& d = model.Data();
     EXPECT_FALSE(d.plainX);
     // The legend reads each line's value and stroke at the cursor, and the

@@ -394,7 +394,7 @@ TEST_F(RowTable, CameraPulsesCountFramesIntoTimes)
         ASSERT_EQ(kinds.front(), 2) << c.name;
         WaveRowTable table;
         ASSERT_TRUE(table.Build({{set, 2, 0}}, {}));
-        EXPECT_EQ(table.TimeZeroRow(), c.zero) << c.name;
+        EXPECT_EQ(table.GetT0Row(), c.zero) << c.name;
         for (int32_t sample : {0, 58, 100, 171}) {
             const size_t row = static_cast<size_t>(sample - options.first);
             EXPECT_NEAR(table.GetRowTime(row), (sample - c.zero) / 4.0, 1e-9) << c.name << " " << sample;

@@ -145,6 +145,10 @@ CDuVozeApp::~CDuVozeApp()
 
 _APP_SETTINGS& CDuVozeApp::OptionStore() { return settingsPorts_->Store(); }
 
+std::string CDuVozeApp::GetTestProject() const { return tests_->Information().project; }
+
+std::string CDuVozeApp::GetTestComment() const { return tests_->Information().comments; }
+
 CMainFrame* CDuVozeApp::GetMainFrame() const
 {
     return frame_.get();

@@ -105,6 +105,9 @@ public:
     CAppLog* AppLog() const { return appLog_.get(); }
     // The open tests: the layout commands, the test list and the test bars.
     AppTestCommands& Tests() { return *tests_; }
+    // The current test's project and comment texts, as the report takes them.
+    std::string GetTestProject() const;
+    std::string GetTestComment() const;
     // Close All: every test and document.
     void OnCloseAll();
 

@@ -10,6 +10,7 @@
 #include "filedocs/ThumbnailDoc.h"
 #include "platform/ui/ChildFrameBase.h"
 #include "recdoc/TvrsDoc.h"
+#include "wave/WaveDataSet.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -121,7 +122,11 @@ public:
     }
     void ApplyT0Change() override { doc_.RefreshT0(true); }
     // The wave cursor and list follow the renumbered position.
-    void RefreshWaveViews() override { doc_.ReinitWaveView(); }
+    void RefreshWaveViews() override
+    {
+        std::vector<CBNLightDoc*> docs{&doc_};
+        RefreshWaveViewsOfDocs(docs);
+    }
     void MoveWaveViewToStart() override { CBNLightDoc::SetWavePosition(&doc_, BlockFrame()); }
     void RefreshPlayBar(int32_t number) override
     {

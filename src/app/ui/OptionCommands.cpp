@@ -17,7 +17,7 @@ namespace {
 ReportTestTexts TestTexts(CDuVozeApp& app)
 {
     const TestInformation& info = app.Tests().Information();
-    return {info.date, info.testNo, info.testName, info.testType, info.project, info.comments};
+    return {info.date, info.testNo, info.testName, info.testType, app.GetTestProject(), app.GetTestComment()};
 }
 
 } // namespace

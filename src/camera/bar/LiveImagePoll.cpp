@@ -3,6 +3,7 @@
 #include "camera/bar/CameraLiveImages.h"
 #include "camera/bar/SarnBarTables.h"
 #include "camera/docs/CDazeModels.h"
+#include "camera/docs/CameraFrameMessages.h"
 #include "camera/sdk/CCamCtlBase.h"
 #include "platform/win/Format.h"
 
@@ -56,7 +57,7 @@ void LiveImagePoll::PollLiveImages(const CBNLightDoc* active)
                 // The frame shows the image, records the sample and
                 // resumes the timer.
                 const int32_t sample = doc->AddLiveTimeSample(static_cast<int32_t>(t));
-                frame->PostMessage(camerabar::kFrameNewLiveImage, static_cast<uint16_t>(doc->GetNodeNumber()), sample);
+                camframe::PostLiveFrameMsg(*frame, static_cast<uintptr_t>(doc->GetNodeNumber()), sample);
                 posted = true;
                 continue;
             }

@@ -17,4 +17,13 @@ std::optional<FrameDownloadScene> SarnBarFramePort::FindSceneOfDoc(const CDevCtl
     return out;
 }
 
+bool SarnBarFramePort::GetDocDownloadRange(CDevCtlDoc& doc, BlockFrame& start, BlockFrame& end) const
+{
+    const SceneParam* scene = bar_.FindSceneOfDoc(&doc);
+    if (scene == nullptr)
+        return false;
+    bar_.GetDownloadRange(doc, *scene, start, end);
+    return true;
+}
+
 int32_t SarnBarFramePort::SavingIndexOf(const CDevCtlDoc& doc) const { return bar_.GetSavingIdx(&doc); }

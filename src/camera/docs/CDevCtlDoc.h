@@ -254,6 +254,9 @@ public:
     int SelectSegInfo(int32_t segment);
     // Resets the caches of every listed document of the same camera, then its own.
     void ClearSegmentInTwins(int32_t count);
+    // Forgets the chips chosen for the camera's images (the families that
+    // choose chips hold them).
+    virtual void ClearChpSelParam() {}
     // Refreshes the segment status of every listed document of the same
     // camera, then its own, where the cache holds every segment; whether
     // the document's own cache did.
@@ -406,6 +409,9 @@ public:
     // "folder" + camera key + "_%08d" + extension, one above the largest
     // number present.
     std::string MakeNumberedImageName(const std::string& folder, const std::string& extension);
+    // The base followed by the camera key: the nickname, and "-" with the
+    // camera title when it has one.
+    std::string AppendCameraSuffix(const std::string& base);
     SaveProgress& Saving() { return saving_; }
     // What a converted save hands the camera side; the bar sets its options.
     CFcParams& FcParams() { return fcParams_; }

@@ -114,8 +114,10 @@ std::string CDevCtlDoc::GetSaveBaseName(const std::string& base)
 {
     if (GetSaveFileTypeInfo(host_->OneShotImageType()).kindCode == 5)
         return MakeTempTvrsName(base);
-    return base + CameraKey(*this);
+    return AppendCameraSuffix(base);
 }
+
+std::string CDevCtlDoc::AppendCameraSuffix(const std::string& base) { return base + CameraKey(*this); }
 
 std::string CDevCtlDoc::MakeNumberedImageName(const std::string& folder, const std::string& extension)
 {

@@ -55,7 +55,7 @@ CSarnV5Doc::CSarnV5Doc()
       }),
       liveModes_({
           .setStandardLive = [this](bool on) { return SetLiveSwitch(on); },
-          .isStandardLiveOn = [this] { return IsStandardLiveOn(); },
+          .isStandardLiveOn = [this] { return GetLiveSwitch(); },
           .showPositionStandard = [this](const BlockFrame& position) { return MoveToPosition(position, false); },
           .waitLiveFrames = [this](uint32_t ms) { return WaitLiveFrames(ms); },
           .restartLiveIfOn = [this] { return RestartLiveIfOn(); },
@@ -311,6 +311,16 @@ void CSarnV5Doc::SetCommandTimeout(uint32_t timeoutMs)
     if (control_)
         control_->SetNodeTimeLimit(timeoutMs);
 }
+
+int CSarnV5Doc::InterruptCameraWait()
+{
+    if (!Connected())
+        return 0;
+    control_->InterruptWait();
+    return 1;
+}
+
+int32_t CSarnV5Doc::CountActiveDevices() { return control_ ? control_->CountConnectedDevices() : 0; }
 
 int32_t CSarnV5Doc::GetPendingCompletion()
 {

@@ -110,6 +110,14 @@ public:
     int SendTextCommand(int32_t node, int32_t id, const std::string& text) override;
     void SetCommandTimeout(uint32_t timeoutMs) override;
     int32_t GetPendingCompletion() override;
+    // Ends a completion wait of the camera at once; 0 without a camera.
+    int InterruptCameraWait();
+    // The cameras of the control that are connected; 0 without a control.
+    int32_t CountActiveDevices();
+    // The current position into the caller's record.
+    void GetCurFrameCopy(BlockFrame& out) const { out = GetCurFrame(); }
+    // Every text counts as a number for this family.
+    bool ParseNumberText(const std::string& /*text*/) const { return true; }
 
     // ---- family answers ----
     bool IsPlayDataUnavailable() const override;
@@ -386,6 +394,8 @@ public:
     // ---- save preparation, busy test, menu (CSarnV5DocSavePrep.cpp) ----
     bool IsStandardLiveOn() override;
     virtual int SetLiveSwitch(bool on);
+    // The standard live mode's state, as the live switch reads it.
+    virtual bool GetLiveSwitch() { return IsStandardLiveOn(); }
     virtual int StopLiveForSave();
     virtual bool IsSameCameraBusy();
     virtual void GetDisabledMenuPositions(std::vector<int32_t>& positions);
@@ -440,6 +450,7 @@ public:
     // The selection holds more than one chip.
     bool IsMultiChip() const { return chipSel_.Areas.size() > 1; }
     CChpSelParam& ChipSelection() { return chipSel_; }
+    void ClearChpSelParam() override { chipSel_.Areas.clear(); }
     std::vector<int32_t> GetG1R4HeadList();
     std::vector<int32_t> GetN1W1HeadList();
     std::vector<int32_t> GetHeadList();

@@ -5,6 +5,8 @@
 // connected cameras and the settings it applies to them, its lock state and
 // its live timer. Each answer is the one a bar without cameras gives.
 
+#include "foundation/BlockFrame.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,6 +34,12 @@ public:
     virtual std::optional<FrameDownloadScene> FindSceneOfDoc(const CDevCtlDoc& /*doc*/) const
     {
         return std::nullopt;
+    }
+    // The download range the bar gives the document's scene; false when the
+    // document has no scene in the bar's list.
+    virtual bool GetDocDownloadRange(CDevCtlDoc& /*doc*/, BlockFrame& /*start*/, BlockFrame& /*end*/) const
+    {
+        return false;
     }
     // The document's index in the bar's saving list; -1 without one.
     virtual int32_t SavingIndexOf(const CDevCtlDoc& /*doc*/) const { return -1; }

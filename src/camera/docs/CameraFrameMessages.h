@@ -13,6 +13,12 @@ namespace camframe {
 
 // A new live image (wParam node, lParam the live-time sample or -1).
 inline constexpr uint32_t kMsgLiveFrame = ui::WM_APP + 1;
+// Tells a camera frame of a new live image: wParam is cut to a signed
+// 16-bit node number, lParam passes as it is.
+inline bool PostLiveFrameMsg(ui::MessageTarget& frame, uintptr_t wParam, intptr_t lParam)
+{
+    return frame.PostMessage(kMsgLiveFrame, static_cast<uintptr_t>(static_cast<int16_t>(wParam)), lParam);
+}
 // A camera parameter changed (wParam node, low 16 bits of lParam the id).
 inline constexpr uint32_t kMsgParamChanged = ui::WM_APP + 4;
 // The camera's status changed (wParam node, lParam the status value).

@@ -72,13 +72,20 @@ void SarnV5LiveModes::Orient(int32_t& rotation, bool& flipTopBottom, bool& flipL
 {
     if (mode_ == Mode::None)
         return;
+    if (mode_ == Mode::FullRes) {
+        GetFullResOrientation(rotation, flipTopBottom, flipLeftRight);
+        return;
+    }
+    flipTopBottom = port_.flipTopBottom();
+    flipLeftRight = port_.flipLeftRight();
+    rotation = port_.rotation() + (port_.cameraTurned() ? 90 : 0);
+}
+
+void SarnV5LiveModes::GetFullResOrientation(int32_t& /*rotation*/, bool& flipTopBottom, bool& flipLeftRight) const
+{
     flipTopBottom = port_.flipTopBottom();
     flipLeftRight = port_.flipLeftRight();
     const int32_t angle = port_.rotation();
-    if (mode_ == Mode::Standard) {
-        rotation = angle + (port_.cameraTurned() ? 90 : 0);
-        return;
-    }
     // A quarter turn exchanges the axes of a single flip.
     if ((angle == 90 || angle == 270) && flipTopBottom != flipLeftRight)
         std::swap(flipTopBottom, flipLeftRight);

@@ -66,6 +66,10 @@ public:
 private:
     enum class Mode { None, Standard, FullRes };
 
+    // The full-resolution image is turned by the camera: the rotation
+    // stays as given.
+    void GetFullResOrientation(int32_t& rotation, bool& flipTopBottom, bool& flipLeftRight) const;
+
     Port port_;
     Mode mode_ = Mode::None;
     bool fullResSwitching_ = true;

@@ -57,10 +57,10 @@ QString QtFilter(const std::vector<FileFilterEntry>& filter)
     return entries.join(QStringLiteral(";;"));
 }
 
-// Comma for a ".csv" file, a tab for any other.
-char ListSeparatorOf(const std::string& path)
+// The extension with its dot: ".csv" in any case gives commas, any other
+// tabs.
+char GetListSeparator(const std::string& ext)
 {
-    const std::string ext = std::filesystem::path(path).extension().string();
     return ext.size() == 4 && (ext[1] | 0x20) == 'c' && (ext[2] | 0x20) == 's' && (ext[3] | 0x20) == 'v' ? ',' : '\t';
 }
 
@@ -180,7 +180,7 @@ void GraphCommands::Register(ui::CommandTarget& target)
     }
     target.MapCommand(kCmdGraphRecalculateTimes, [=] {
         if (WaveTabPort* tab = graphTab())
-            tab->RecalculateFrameTimes();
+            tab->RecalcFrameTimes();
     });
     target.MapCommand(kCmdGraphTimeInNanoseconds, [=] {
         WaveViewSettings s = settings();
@@ -215,7 +215,7 @@ void GraphCommands::Register(ui::CommandTarget& target)
     target.MapCommand(kCmdGraphShow, [this] { host_.ToggleGraphPane(); });
     target.MapCommand(kCmdGraphPrint, [=] {
         if (WaveTabPort* tab = graphTab())
-            tab->Print();
+            tab->PrintGraph();
     });
     target.MapCommand(kCmdGraphListAll, [this] { SaveGraphList(ExportScope::All); });
     target.MapCommand(kCmdGraphListRange, [this] { SaveGraphList(ExportScope::Range); });
@@ -266,11 +266,12 @@ void GraphCommands::SaveGraphList(ExportScope scope)
         return;
     const std::string path = dialog.selectedFiles().front().toStdString();
     WaveTabPort* tab = doc->GetWaveTabView();
+    const char separator = GetListSeparator(std::filesystem::path(path).extension().string());
     if (scope == ExportScope::Range)
-        tab->SaveListRange(path, ListSeparatorOf(path), GetFrameTime(doc->GetStartFrame(), *doc) / 1000.0,
+        tab->SaveListRange(path, separator, GetFrameTime(doc->GetStartFrame(), *doc) / 1000.0,
                            GetFrameTime(doc->GetEndFrame(), *doc) / 1000.0);
     else
-        tab->SaveList(path, ListSeparatorOf(path));
+        tab->SaveList(path, separator);
 }
 
 void GraphCommands::SaveWaveData(ExportScope scope)

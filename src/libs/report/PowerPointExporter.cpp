@@ -65,14 +65,14 @@ PowerPointExporter::PowerPointExporter(std::shared_ptr<ReportEmitSetting> settin
 
 PowerPointExporter::~PowerPointExporter() = default;
 
-int PowerPointExporter::TemplateSlide(int32_t columns, int32_t rows) const
+int PowerPointExporter::FindLayoutTemplateSlide(int32_t columns, int32_t rows) const
 {
     return presentation_->FirstSlideOfSection(ArrangementName(columns, rows));
 }
 
 bool PowerPointExporter::SupportsArrangement(int32_t columns, int32_t rows) const
 {
-    return TemplateSlide(columns, rows) >= 0;
+    return FindLayoutTemplateSlide(columns, rows) >= 0;
 }
 
 void PowerPointExporter::Begin(const std::string& path)
@@ -84,17 +84,29 @@ void PowerPointExporter::Begin(const std::string& path)
     pageColumns_ = setting->columns;
     const std::string quoted = "\"" + presentation_->Path() + "\"";
     // A template that cannot place a page is refused before any file is made.
-    const int slide = TemplateSlide(pageColumns_, pageRows_);
+    const int slide = FindLayoutTemplateSlide(pageColumns_, pageRows_);
     if (slide < 0)
         throw ReportError("the template " + quoted + " has no section \"" +
                           ArrangementName(pageColumns_, pageRows_) + "\" with a slide");
-    if (!presentation_->FindShapeWithText(slide, ImagePlaceholder(0)))
+    if (!FindImagePlaceholderShape(slide, 0))
         throw ReportError("the template " + quoted + " has no shape \"" + ImagePlaceholder(0) +
                           "\" on its slide for \"" + ArrangementName(pageColumns_, pageRows_) + "\"");
     writer_ = std::make_unique<PackageWriter>(path);
-    insertSection_ = presentation_->FindOrAddSection(kInsertSection);
+    insertSection_ = FindOrAddInsertSection();
     EnsurePngType(presentation_->Parts());
     pushed_ = 0;
+}
+
+int PowerPointExporter::FindOrAddInsertSection() { return presentation_->FindOrAddSection(kInsertSection); }
+
+std::optional<TextShape> PowerPointExporter::FindImagePlaceholderShape(int slide, int n)
+{
+    return slide < 0 ? std::nullopt : presentation_->FindShapeWithText(slide, ImagePlaceholder(n));
+}
+
+std::optional<TextShape> PowerPointExporter::FindTextPlaceholderShape(int slide, int n)
+{
+    return slide < 0 ? std::nullopt : presentation_->FindShapeWithText(slide, ImageTextPlaceholder(n));
 }
 
 int PowerPointExporter::LastInsertSlideIndex() const
@@ -105,7 +117,7 @@ int PowerPointExporter::LastInsertSlideIndex() const
 
 int PowerPointExporter::AppendPageSlide()
 {
-    const int slide = TemplateSlide(pageColumns_, pageRows_);
+    const int slide = FindLayoutTemplateSlide(pageColumns_, pageRows_);
     if (insertSection_ < 0 || slide < 0)
         return -1;
     return presentation_->DuplicateToSectionEnd(slide, insertSection_);
@@ -124,7 +136,7 @@ bool PowerPointExporter::PushLayout(const std::string& pageText, const ReportLay
         int k = pushed_ % perPage;
         if (setting->arrangeOrder == 1)
             k = k / pageRows_ + (k % pageRows_) * pageColumns_;
-        if (const auto area = presentation_->FindShapeWithText(slide, ImagePlaceholder(k))) {
+        if (const auto area = FindImagePlaceholderShape(slide, k)) {
             const float L = area->box.left + 2, T = area->box.top + 2;
             const float W = area->box.width - 4, H = area->box.height - 4;
             const float D = setting->printImageFileName ? 15.0f : 0.0f;
@@ -169,7 +181,7 @@ bool PowerPointExporter::PushLayout(const std::string& pageText, const ReportLay
                                               layout->Title(cell), 1000);
             }
         }
-        if (const auto text = presentation_->FindShapeWithText(slide, ImageTextPlaceholder(k))) {
+        if (const auto text = FindTextPlaceholderShape(slide, k)) {
             std::string replaced = TextOfBody(text->body);
             ReplaceAll(replaced, ImageTextPlaceholder(k), pageText);
             SetTextOfBody(text->body, replaced);
@@ -179,35 +191,57 @@ bool PowerPointExporter::PushLayout(const std::string& pageText, const ReportLay
     return true;
 }
 
-void PowerPointExporter::Finish()
+void PowerPointExporter::RemoveLayoutSections()
 {
-    if (!writer_)
-        throw ReportError("the report was not begun");
     auto& sections = presentation_->Sections();
     static const std::regex layoutName("[0-9]+x[0-9]+");
+    // Downwards, so that the indexes still to visit stay valid.
     for (int i = static_cast<int>(sections.size()) - 1; i >= 0; --i) {
         if (std::regex_match(sections[static_cast<size_t>(i)].name, layoutName))
             presentation_->DeleteSection(i, true);
     }
+}
+
+void PowerPointExporter::RemoveInsertSection()
+{
+    auto& sections = presentation_->Sections();
     if (sections.size() == 2) {
         presentation_->DeleteAllSectionMarks();
-    } else {
-        for (size_t i = 0; i < sections.size(); ++i) {
-            if (sections[i].name == kInsertSection) {
-                presentation_->DeleteSection(static_cast<int>(i), false);
-                break;
-            }
+        return;
+    }
+    for (size_t i = 0; i < sections.size(); ++i) {
+        if (sections[i].name == kInsertSection) {
+            presentation_->DeleteSection(static_cast<int>(i), false);
+            return;
         }
     }
+}
+
+void PowerPointExporter::ReplaceSlidePlaceholders(int slide, int slides, const ReportEmitSetting& setting)
+{
+    // Table cells are among the slide's text shapes, so tables are
+    // replaced with the rest.
+    for (const TextShape& shape : presentation_->TextShapes(slide))
+        ReplaceTextFramePlaceholders(shape.body, slides, setting);
+}
+
+void PowerPointExporter::ReplaceTextFramePlaceholders(pugi::xml_node body, int slides, const ReportEmitSetting& setting)
+{
+    const std::string text = TextOfBody(body);
+    if (!text.empty())
+        SetTextOfBody(body, ReplaceFinishPlaceholders(text, slides, setting));
+}
+
+void PowerPointExporter::Finish()
+{
+    if (!writer_)
+        throw ReportError("the report was not begun");
+    RemoveLayoutSections();
+    RemoveInsertSection();
     if (const auto setting = setting_.lock()) {
         const int slides = presentation_->SlideCount();
-        for (int i = 0; i < slides; ++i) {
-            for (const TextShape& shape : presentation_->TextShapes(i)) {
-                const std::string text = TextOfBody(shape.body);
-                if (!text.empty())
-                    SetTextOfBody(shape.body, ReplaceFinishPlaceholders(text, slides, *setting));
-            }
-        }
+        for (int i = 0; i < slides; ++i)
+            ReplaceSlidePlaceholders(i, slides, *setting);
     }
     presentation_->Flush();
     writer_->Commit(presentation_->Parts());

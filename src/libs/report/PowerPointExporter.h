@@ -41,7 +41,19 @@ public:
     bool SupportsArrangement(int32_t columns, int32_t rows) const;
 
 private:
-    int TemplateSlide(int32_t columns, int32_t rows) const;
+    // The template's slide of a page arrangement; -1 without one.
+    int FindLayoutTemplateSlide(int32_t columns, int32_t rows) const;
+    int FindOrAddInsertSection();
+    // The shape of the n-th image or image-text placeholder; none on no slide.
+    std::optional<TextShape> FindImagePlaceholderShape(int slide, int n);
+    std::optional<TextShape> FindTextPlaceholderShape(int slide, int n);
+    // The finish's clean-up: the arrangements' sections with their slides,
+    // then the insert section's mark (its slides stay).
+    void RemoveLayoutSections();
+    void RemoveInsertSection();
+    // The placeholders the finish replaces, over a slide's text shapes.
+    void ReplaceSlidePlaceholders(int slide, int slides, const ReportEmitSetting& setting);
+    void ReplaceTextFramePlaceholders(pugi::xml_node body, int slides, const ReportEmitSetting& setting);
     int LastInsertSlideIndex() const;
     int AppendPageSlide();
 

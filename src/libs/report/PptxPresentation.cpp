@@ -371,6 +371,8 @@ std::optional<BoxF> PptxPresentation::InheritedBox(const std::string& slidePart,
     return std::nullopt;
 }
 
+bool TextFrameEquals(pugi::xml_node body, const std::string& text) { return TextOfBody(body) == text; }
+
 std::vector<TextShape> PptxPresentation::TextShapes(int slide)
 {
     std::vector<TextShape> shapes;
@@ -410,7 +412,7 @@ std::vector<TextShape> PptxPresentation::TextShapes(int slide)
 std::optional<TextShape> PptxPresentation::FindShapeWithText(int slide, const std::string& text)
 {
     for (const TextShape& shape : TextShapes(slide)) {
-        if (TextOfBody(shape.body) == text)
+        if (TextFrameEquals(shape.body, text))
             return shape;
     }
     return std::nullopt;

@@ -29,6 +29,8 @@ std::string TextOfBody(pugi::xml_node body);
 // Writes the text when it differs: each paragraph keeps its properties and
 // the format of its first run.
 void SetTextOfBody(pugi::xml_node body, const std::string& text);
+// Whether the body's text, as TextOfBody gives it, is the text.
+bool TextFrameEquals(pugi::xml_node body, const std::string& text);
 
 class PptxPresentation {
 public:

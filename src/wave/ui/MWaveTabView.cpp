@@ -172,7 +172,7 @@ void MWaveTabView::UpdateEnableGraph(int counterMode, int cursorStyle, bool lege
 void MWaveTabView::PlayStarted()
 {
     playing_ = true;
-    graph_->EnableZoom(false);
+    graph_->DisableZoom();
 }
 
 void MWaveTabView::PlayEnded()
@@ -180,14 +180,20 @@ void MWaveTabView::PlayEnded()
     if (!playing_)
         return;
     playing_ = false;
-    pendingTime_.reset();
-    graph_->EnableZoom(true);
+    ClearPendingTime();
+    graph_->EnableZoom();
     FollowDocument();
 }
 
 void MWaveTabView::ReinitWave() { FollowDocument(); }
 
 void MWaveTabView::UpdateGraphDoc() { graph_->update(); }
+
+void MWaveTabView::RefreshFromDocument()
+{
+    FollowDocument();
+    UpdateGraphDoc();
+}
 
 void MWaveTabView::SetPositionRedraw(const BlockFrame& position)
 {
@@ -198,7 +204,11 @@ void MWaveTabView::SetPositionRedraw(const BlockFrame& position)
         list_->SetSample(position.frame);
         return;
     }
-    const double ms = GetFrameTime(position, *doc_);
+    SetTime(GetFrameTime(position, *doc_));
+}
+
+void MWaveTabView::SetTime(double ms)
+{
     graph_->MoveCursorToTime(ms, true);
     list_->SyncToTime(ms);
 }
@@ -211,9 +221,8 @@ void MWaveTabView::FollowDocument()
     lastSeen_ = position;
     if (pendingTime_) {
         const double ms = *pendingTime_;
-        pendingTime_.reset();
-        graph_->MoveCursorToTime(ms, true);
-        list_->SyncToTime(ms);
+        ClearPendingTime();
+        SetTime(ms);
     } else {
         SetPositionRedraw(position);
     }
@@ -284,7 +293,7 @@ void MWaveTabView::SetTimeInNanoseconds(bool on)
     graph_->SetNanoseconds(on);
 }
 
-void MWaveTabView::RecalculateFrameTimes()
+void MWaveTabView::RecalcFrameTimes()
 {
     if (!doc_ || !doc_->HasFrameTimeStamps())
         return;
@@ -309,7 +318,7 @@ void MWaveTabView::RecalculateFrameTimes()
                                              static_cast<int>(win::GetTickCount() - shown)));
 }
 
-void MWaveTabView::Print()
+void MWaveTabView::PrintGraph()
 {
     if (graph_->ChartCount() == 0)
         return;
@@ -328,7 +337,7 @@ bool MWaveTabView::SaveList(const std::string& path, char separator)
 
 bool MWaveTabView::SaveListRange(const std::string& path, char separator, double from, double to)
 {
-    return ReportListSave(list_->SaveListRange(path, separator, from, to), path);
+    return ReportListSave(list_->SaveTimeRange(path, separator, from, to), path);
 }
 
 bool MWaveTabView::ReportListSave(bool saved, const std::string& path)
@@ -387,8 +396,7 @@ void MWaveTabView::OnGraphCursorMoved(int /*chart*/, int32_t point, double ms)
         const double rowMs = rows.RowCount() == 0       ? ms
                              : graph_->GetDisplayKind() == 2 ? rows.GetRowTime(static_cast<size_t>(std::max(point, 0)))
                                                          : rows.GetNearestRowTime(ms);
-        graph_->MoveCursorToTime(rowMs, true);
-        list_->SyncToTime(rowMs);
+        SetTime(rowMs);
         if (movesDocument)
             ShowDocumentAt(FrameAtTime(rowMs));
     }

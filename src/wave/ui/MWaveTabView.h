@@ -49,9 +49,13 @@ public:
     void PlayEnded() override;
     void ReinitWave() override;
     void UpdateGraphDoc() override;
+    void RefreshFromDocument() override;
     void SetPositionRedraw(const BlockFrame& position) override;
     bool GetCursorTime(double& milliseconds) const override;
+    // Both panes to a time of the data, whatever their cursors showed.
+    void SetTime(double ms);
     void SetPendingTime(double ms) override { pendingTime_ = ms; }
+    void ClearPendingTime() { pendingTime_.reset(); }
     void ZoomToTimeRange(double from, double to) override;
     void ResetZoom() override;
     void SetDragMode(int mode) override;
@@ -60,11 +64,11 @@ public:
     void UpdateEnableGraph(int counterMode, int cursorStyle, bool legend) override;
     void SetTimeInNanoseconds(bool on) override;
     // The list's frame-numbered rows take the recording's frame time stamps.
-    void RecalculateFrameTimes() override;
+    void RecalcFrameTimes() override;
     // The list's column minima and maxima, for the annotation macros.
     void ComputeColumnRanges();
     // The first chart, through the print dialog.
-    void Print() override;
+    void PrintGraph() override;
     bool SaveList(const std::string& path, char separator) override;
     bool SaveListRange(const std::string& path, char separator, double from, double to) override;
 

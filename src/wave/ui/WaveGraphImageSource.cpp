@@ -40,7 +40,7 @@ bool WaveGraphImageSource::GetGraphImageSize(int32_t& width, int32_t& height)
 std::shared_ptr<const Bitmap> WaveGraphImageSource::RenderGraphImage(double ms)
 {
     const auto current = Current();
-    return current ? current->Render(ms) : nullptr;
+    return current ? current->RenderBitmap(ms) : nullptr;
 }
 
 } // namespace wave

@@ -61,17 +61,17 @@ void WaveGraphView::SetEntries(const std::vector<DisplayEntry>& entries)
         options.zoomTool = settings_.zoomTool;
         options.nanoseconds = settings_.nanoseconds;
         options.legendTopRight = settings_.singleColumn;
-        chart->Plot(info ? *info : WaveChannelInfo(), blocks, options);
+        chart->PlotGraph(info ? *info : WaveChannelInfo(), blocks, options);
         if (i == 0 && e.kind == 2 && rows_ && rows_->RowCount() > 0 && chart->IsTimeAxis()) {
             // The pulse-counted times of the list, not the sampling rate's.
-            std::vector<double> x(static_cast<size_t>(chart->PointCount()));
+            std::vector<double> x(static_cast<size_t>(chart->GetPointCount()));
             for (size_t p = 0; p < x.size(); ++p)
                 x[p] = rows_->GetRowTime(p) / 1000;
             chart->FillXTimes(x);
         }
         charts_.push_back(std::move(chart));
     }
-    RefreshGrids();
+    PostGridUpdate();
     update();
 }
 
@@ -95,7 +95,7 @@ void WaveGraphView::ClearEntries()
     update();
 }
 
-void WaveGraphView::RefreshGrids()
+void WaveGraphView::PostGridUpdate()
 {
     const std::vector<ChartRect> cells = Cells(width(), height(), kChartMargin);
     for (size_t i = 0; i < charts_.size() && i < cells.size(); ++i)
@@ -141,7 +141,7 @@ void WaveGraphView::ResetZoom()
 {
     for (auto& chart : charts_)
         chart->ResetZoom();
-    RefreshGrids();
+    PostGridUpdate();
     update();
 }
 
@@ -149,7 +149,7 @@ bool WaveGraphView::ZoomToRange(double fromSeconds, double toSeconds)
 {
     if (charts_.empty() || !charts_.front()->RangeZoom(fromSeconds, toSeconds))
         return false;
-    RefreshGrids();
+    PostGridUpdate();
     update();
     return true;
 }
@@ -158,7 +158,7 @@ void WaveGraphView::SetCursorStyle(int style)
 {
     settings_.cursorStyle = style;
     for (auto& chart : charts_)
-        chart->SetCursorStyle(style);
+        chart->SetCursorMode(style);
     UpdateOverlays();
 }
 
@@ -174,7 +174,7 @@ void WaveGraphView::ApplyCursorStyle(int style)
 {
     settings_.cursorStyle = style;
     for (auto& chart : charts_)
-        chart->SetCursorStyle(style);
+        chart->SetCursorMode(style);
 }
 
 void WaveGraphView::ApplyLegend(bool on)
@@ -202,10 +202,17 @@ bool WaveGraphView::SetDragMode(int tool)
     return all && !charts_.empty();
 }
 
-void WaveGraphView::EnableZoom(bool on)
+void WaveGraphView::EnableZoom()
 {
     for (auto& chart : charts_)
-        chart->EnableZoom(on);
+        chart->EnableZoom(true);
+    update();
+}
+
+void WaveGraphView::DisableZoom()
+{
+    for (auto& chart : charts_)
+        chart->EnableZoom(false);
     update();
 }
 
@@ -274,7 +281,7 @@ void WaveGraphView::paintEvent(QPaintEvent* event)
 void WaveGraphView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    RefreshGrids();
+    PostGridUpdate();
 }
 
 int WaveGraphView::ChartAt(const QPoint& at) const
@@ -310,7 +317,7 @@ void WaveGraphView::mousePressEvent(QMouseEvent* event)
     WaveChartModel& model = *charts_[chart];
     if (event->button() == Qt::RightButton) {
         if (model.IsZoomEnabled() && model.UndoZoom()) {
-            RefreshGrids();
+            PostGridUpdate();
             update();
         }
         return;
@@ -398,7 +405,7 @@ void WaveGraphView::mouseReleaseEvent(QMouseEvent* event)
         }
     }
     if (model.ZoomTo(x0, x1, group, y0, y1)) {
-        RefreshGrids();
+        PostGridUpdate();
         update();
     }
 }
@@ -420,7 +427,7 @@ void WaveGraphView::keyPressEvent(QKeyEvent* event)
     }
     focusChart_ = std::clamp(focusChart_, 0, static_cast<int>(charts_.size()) - 1);
     WaveChartModel& model = *charts_[focusChart_];
-    const int32_t page = std::max(model.PointCount() / 20, 1);
+    const int32_t page = std::max(model.GetPointCount() / 20, 1);
     int32_t point = model.View().cursorPoint;
     switch (event->key()) {
     case Qt::Key_Left: point -= 1; break;
@@ -428,7 +435,7 @@ void WaveGraphView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageUp: point -= page; break;
     case Qt::Key_PageDown: point += page; break;
     case Qt::Key_Home: point = 0; break;
-    case Qt::Key_End: point = model.PointCount() - 1; break;
+    case Qt::Key_End: point = model.GetPointCount() - 1; break;
     case Qt::Key_Tab:
         focusChart_ = (focusChart_ + 1) % static_cast<int>(charts_.size());
         update();

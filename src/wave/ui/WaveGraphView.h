@@ -82,7 +82,9 @@ public:
     bool GetTimeAxisFlag() const { return !charts_.empty() && charts_.front()->IsTimeAxis(); }
     void SetNanoseconds(bool on);
     bool SetDragMode(int tool);
-    void EnableZoom(bool on);
+    // Playback keeps the charts from zooming; its end gives it back and repaints.
+    void EnableZoom();
+    void DisableZoom();
     void SaveCursors();
     bool RestoreCursors();
 
@@ -109,7 +111,7 @@ private:
     void DragCursorTo(const QPoint& at);
     // Asks a repaint of what the cursors and legends changed alone.
     void UpdateOverlays();
-    void RefreshGrids();
+    void PostGridUpdate();
 
     Settings settings_;
     std::shared_ptr<const WaveRowTable> rows_;

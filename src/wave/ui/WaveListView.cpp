@@ -212,7 +212,7 @@ bool WaveListView::SaveList(const std::string& path, char separator)
     return table_->RowCount() > 0 && Save(path, separator, 0, table_->RowCount() - 1);
 }
 
-bool WaveListView::SaveListRange(const std::string& path, char separator, double from, double to)
+bool WaveListView::SaveTimeRange(const std::string& path, char separator, double from, double to)
 {
     error_.clear();
     size_t first, last;

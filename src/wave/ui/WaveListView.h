@@ -60,7 +60,7 @@ public:
     // The rows, all or those of a time range (seconds), written to a file
     // on a worker; false on failure, Cancel, or an empty range.
     bool SaveList(const std::string& path, char separator);
-    bool SaveListRange(const std::string& path, char separator, double from, double to);
+    bool SaveTimeRange(const std::string& path, char separator, double from, double to);
     const std::string& LastError() const { return error_; }
     bool LastSaveStopped() const { return error_ == kSaveStopped; }
 

@@ -437,7 +437,7 @@ TEST(WaveWindowProgram, TheAcquisitionDeviceIsListedToTheBarAndItsRecordingChart
     tab.SetWaveData({set});
     ASSERT_EQ(tab.Graph()->ChartCount(), 1);
     const wave::WaveChartModel& chart = tab.Graph()->Chart(0);
-    ASSERT_EQ(chart.PointCount(), 200);
+    ASSERT_EQ(chart.GetPointCount(), 200);
     // One line per channel, with the device's samples.
     double ms = 0, y = 0;
     ASSERT_TRUE(chart.GetPointValue(0, 100, ms, y));

@@ -287,6 +287,8 @@ TEST_F(BarWindow, FramesSeeTheSceneTheirCameraWritesInTheRunningSave)
 {
     SarnBarFramePort port(*bar);
     EXPECT_FALSE(port.FindSceneOfDoc(*doc)) << "not registered";
+    BlockFrame start, end;
+    EXPECT_FALSE(port.GetDocDownloadRange(*doc, start, end)) << "no scene, no range";
     EXPECT_EQ(port.SavingIndexOf(*doc), -1);
 
     SceneParam& scene = AddScene();
@@ -350,6 +352,11 @@ TEST_F(BarWindow, DownloadRangeComesFromTheSettingsOrTheDocument)
         EXPECT_EQ(end.frame, c.endFrame) << c.what;
         EXPECT_EQ(start.block, 0) << c.what;
         EXPECT_EQ(end.block, 0) << c.what;
+        // The frames reach the same range through the bar's port.
+        BlockFrame portStart{9, 9}, portEnd{9, 9};
+        EXPECT_TRUE(SarnBarFramePort(*bar).GetDocDownloadRange(*doc, portStart, portEnd)) << c.what;
+        EXPECT_EQ(portStart, start) << c.what;
+        EXPECT_EQ(portEnd, end) << c.what;
     }
 }
 

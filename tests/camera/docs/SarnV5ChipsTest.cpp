@@ -99,6 +99,10 @@ TEST_F(Chips, AnEqualSelectionWritesNothing)
     EXPECT_EQ(Writes(), std::vector<std::string>{"1070=1 00000001"});
     EXPECT_EQ(doc.ChipSelection().Areas, std::vector<int32_t>{1}) << "refreshed after the write";
     EXPECT_EQ(sim.doc.SetChipSelection(other), 1) << "without heads nothing to do";
+    // Erased images take their chips with them.
+    CDevCtlDoc& base = doc;
+    base.ClearChpSelParam();
+    EXPECT_TRUE(doc.ChipSelection().Areas.empty());
 }
 
 TEST_F(Chips, ApplyWritesOnlyAChangedSelectionOfACameraThatHasOne)

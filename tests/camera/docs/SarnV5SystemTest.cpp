@@ -139,6 +139,22 @@ TEST(SystemInfo, NumbersAndFixedAnswersThroughTheBase)
     EXPECT_EQ(base.WaitParamCompletion(1021, 100), 0) << "nothing to wait for without a camera";
 }
 
+// The family's own forwards to the control, with the camera connected and
+// not.
+TEST(SystemInfo, ControlForwardsConnectedAndNot)
+{
+    SimulatedV5Camera sim;
+    EXPECT_EQ(sim.doc.CountActiveDevices(), 1);
+    EXPECT_EQ(sim.doc.InterruptCameraWait(), 1);
+    BlockFrame copy{9, 9};
+    sim.doc.GetCurFrameCopy(copy);
+    EXPECT_EQ(copy, sim.doc.GetCurFrame());
+    EXPECT_TRUE(sim.doc.ParseNumberText("not a number"));
+    sim.camera->SetConnected(false);
+    EXPECT_EQ(sim.doc.CountActiveDevices(), 0);
+    EXPECT_EQ(sim.doc.InterruptCameraWait(), 0) << "no wait to end without a camera";
+}
+
 TEST(SystemInfo, SegmentBlocksAndColourTypes)
 {
     SimulatedV5Camera sim;

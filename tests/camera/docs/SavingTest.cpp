@@ -87,6 +87,9 @@ TEST_F(Saving, OneShotBaseNameByImageType)
     EXPECT_EQ(doc.GetSaveBaseName("/out/shot"), "/out/shotCAM1");
     settings->imageType = 7;
     EXPECT_EQ(doc.GetSaveBaseName("/out/shot"), "/out/shotTMP_00000000.tvr") << "outside 0..4: a recording";
+    EXPECT_EQ(doc.AppendCameraSuffix("/out/shot"), "/out/shotCAM1") << "the suffix whatever the type";
+    doc.SetTitle("T1");
+    EXPECT_EQ(doc.AppendCameraSuffix("/out/shot"), "/out/shotCAM1-T1");
     EXPECT_EQ(GetSaveFileTypeInfo(3).extension, ".tif");
     EXPECT_EQ(GetSaveFileTypeInfo(1).kindCode, 6);
 }

@@ -64,7 +64,7 @@ TEST(ChartPictureCache, PaintsAsAFullPaintDoesThroughEveryChange)
 {
     SineWave wave(3, 5000);
     wave::WaveChartModel model;
-    ASSERT_TRUE(model.Plot(wave.config, {&wave.block}, {}));
+    ASSERT_TRUE(model.PlotGraph(wave.config, {&wave.block}, {}));
     const wave::ChartRect cell{40, 30, 639, 369};
     wave::ChartPictureCache cache;
     const Step steps[] = {
@@ -90,11 +90,11 @@ TEST(ChartPictureCache, ANewPlotIsDrawnAnew)
 {
     SineWave one(1, 2000), two(2, 3000);
     wave::WaveChartModel model;
-    ASSERT_TRUE(model.Plot(one.config, {&one.block}, {}));
+    ASSERT_TRUE(model.PlotGraph(one.config, {&one.block}, {}));
     const wave::ChartRect cell{0, 0, 499, 299};
     wave::ChartPictureCache cache;
     Paint([&](QPainter& p) { cache.Paint(p, model.Snapshot(), cell); });
-    ASSERT_TRUE(model.Plot(two.config, {&two.block}, {}));
+    ASSERT_TRUE(model.PlotGraph(two.config, {&two.block}, {}));
     const QImage full = Paint([&](QPainter& p) { wave::PaintChart(p, model.Snapshot(), cell); });
     const QImage kept = Paint([&](QPainter& p) { cache.Paint(p, model.Snapshot(), cell); });
     EXPECT_TRUE(full == kept);
@@ -119,13 +119,13 @@ TEST(ChartPictureCache, RepaintingWhatChangedShowsAFullPaint)
     wave::WaveChartModel model;
     wave::PlotOptions options;
     options.cursorStyle = 2;
-    ASSERT_TRUE(model.Plot(wave.config, {&wave.block}, options));
+    ASSERT_TRUE(model.PlotGraph(wave.config, {&wave.block}, options));
     ASSERT_EQ(model.Data().groups.size(), 2u);
     const wave::ChartRect cell{40, 30, 639, 369};
     wave::ChartPictureCache cache;
     QImage shown = Paint([&](QPainter& p) { cache.Paint(p, model.Snapshot(), cell); });
     const auto cursor = [](int32_t point) { return [point](wave::WaveChartModel& m) { m.SetCurIndex(point); }; };
-    const auto style = [](int style) { return [style](wave::WaveChartModel& m) { m.SetCursorStyle(style); }; };
+    const auto style = [](int style) { return [style](wave::WaveChartModel& m) { m.SetCursorMode(style); }; };
     const OverlayStep steps[] = {
         {"CrossMoved", cursor(1200), true},
         {"CrossMovedOnePoint", cursor(1201), true},
@@ -166,7 +166,7 @@ TEST(ChartPictureCache, APaintBesideTheChartKeepsItsOldPlace)
 {
     SineWave wave(1, 3000);
     wave::WaveChartModel model;
-    ASSERT_TRUE(model.Plot(wave.config, {&wave.block}, {}));
+    ASSERT_TRUE(model.PlotGraph(wave.config, {&wave.block}, {}));
     const wave::ChartRect cell{0, 0, 499, 299};
     wave::ChartPictureCache cache;
     QImage shown = Paint([&](QPainter& p) { cache.Paint(p, model.Snapshot(), cell); });

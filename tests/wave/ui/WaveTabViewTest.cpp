@@ -273,7 +273,7 @@ TEST_F(WaveTab, CalculateTimeGivesFrameRowsTheRecordingsTimeStamps)
         const wave::WaveRowTable& rows = tab.List()->Table();
         ASSERT_EQ(rows.Kind(), 0) << c.name;
         EXPECT_EQ(rows.FormatTime(4, false), "") << c.name; // not computed yet
-        tab.RecalculateFrameTimes();
+        tab.RecalcFrameTimes();
         const std::string expected4 = c.stamps ? RelTime(1000, 12, 2).FormatText(2) : std::string();
         EXPECT_EQ(rows.FormatTime(4, false), expected4) << c.name;
         EXPECT_EQ(rows.FormatTime(5, false), c.frame5) << c.name;
@@ -281,6 +281,35 @@ TEST_F(WaveTab, CalculateTimeGivesFrameRowsTheRecordingsTimeStamps)
         // The model shows the new texts.
         EXPECT_EQ(tab.List()->model()->index(4, 1).data().toString().toStdString(), expected4) << c.name;
     }
+}
+
+// A T=0 change moves a set that several documents show: refreshing the
+// views of one of them moves the views of every document of its set, each
+// to its own document's position, and takes the list.
+TEST_F(WaveTab, RefreshingOneDocumentsViewsMovesEveryViewOfItsSet)
+{
+    auto set = Set(20);
+    ASSERT_TRUE(set);
+    set->GetChannelData(0)->Block()[wave::kHdrFlags] |= 1;
+    RecordingDoc first(false, 0), second(false, 0), other(false, 0);
+    for (RecordingDoc* doc : {&first, &second, &other})
+        doc->AllocWaveDataSets();
+    first.SetCurWaveDataSet(set);
+    second.SetCurWaveDataSet(set);
+    MWaveTabView firstTab(&first, nullptr), secondTab(&second, nullptr), otherTab(&other, nullptr);
+    for (MWaveTabView* tab : {&firstTab, &secondTab, &otherTab})
+        tab->SetWaveData({set});
+    first.SetCurFrame({0, 4});
+    second.SetCurFrame({0, 7});
+    other.SetCurFrame({0, 2});
+    std::vector<CBNLightDoc*> docs{&first};
+    RefreshWaveViewsOfDocs(docs);
+    EXPECT_TRUE(docs.empty());
+    EXPECT_EQ(firstTab.List()->currentIndex().row(), 4);
+    EXPECT_EQ(secondTab.List()->currentIndex().row(), 7) << "the other document of the set";
+    EXPECT_NE(otherTab.List()->currentIndex().row(), 2) << "a document that does not show the set";
+    for (RecordingDoc* doc : {&first, &second, &other})
+        doc->ReleaseAllWaveData();
 }
 
 TEST_F(WaveTab, ExternallyClockedDataSitsOnTheDocumentsTimeInBothPanes)
@@ -349,7 +378,7 @@ TEST_F(WaveTab, PrintsTheChartIntoAPdfAndReportsAnUnwritableOne)
     };
     for (const auto& c : commands) {
         ui::MessageBoxAnswers boxes;
-        testing_support::AnsweringPrintDialog(c.pdf, [&] { tab.Print(); });
+        testing_support::AnsweringPrintDialog(c.pdf, [&] { tab.PrintGraph(); });
         EXPECT_EQ(!c.pdf.empty() && std::filesystem::exists(c.pdf), c.written) << c.name;
         ASSERT_EQ(boxes.Asked().size(), c.reported ? 1u : 0u) << c.name;
         if (c.reported) {
@@ -405,9 +434,9 @@ TEST_F(WaveTab, CameraSynchronisedWavesKeepTheListsTimesInTheChartAndTheConverte
         // that row: as the picture of the row's own sample time would.
         const auto picture = source->RenderGraphImage(listMs);
         ASSERT_TRUE(picture);
-        const auto expected = sampleTimes.Render(static_cast<double>(row) / 5);
+        const auto expected = sampleTimes.RenderBitmap(static_cast<double>(row) / 5);
         EXPECT_EQ(PixelsOf(*picture), PixelsOf(*expected)) << row;
-        EXPECT_NE(PixelsOf(*picture), PixelsOf(*sampleTimes.Render(listMs))) << row;
+        EXPECT_NE(PixelsOf(*picture), PixelsOf(*sampleTimes.RenderBitmap(listMs))) << row;
     }
 }
 

@@ -474,6 +474,24 @@ void CDevCtrlChildFrame::ApplyPendingPosition(CDevCtlDoc& doc)
         bars->MainBar()->SetPos2(doc.GetCurFrame());
 }
 
+void CDevCtrlChildFrame::ApplyPlayRangeFromMainFrame()
+{
+    CDevCtlDoc* doc = GetActiveDocument();
+    BlockFrame start, end;
+    if (!doc || !services_.tvrsDownloadRange || !Bar().GetDocDownloadRange(*doc, start, end))
+        return;
+    doc->SetStartFrame(start);
+    doc->SetEndFrame(end);
+}
+
+CDevCtlDoc* CDevCtrlChildFrame::SetDocumentStateIcon()
+{
+    CDevCtlDoc* doc = GetActiveDocument();
+    if (doc)
+        doc->SetStateIconIndex(8);
+    return doc;
+}
+
 int32_t CDevCtrlChildFrame::ApplySegmentCount(CDevCtlDoc& doc)
 {
     segmentCount_ = static_cast<uint32_t>(doc.GetSegmentCount());

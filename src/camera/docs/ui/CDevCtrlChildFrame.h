@@ -55,6 +55,7 @@ struct CameraFrameServices {
     bool recordingStatus = false; // the application shows its recording status
     bool pz1Functions = false;    // PROGRAM/PZ1_FUNC_ENABLE
     bool oneShotControl = false;  // ZEVEDUDUV/ZEVEDUDUV_ENABLE
+    bool tvrsDownloadRange = false; // OPTION/TVRS_DOWNLOAD_RANGE
     // The camera commands' settings.
     bool shortcutKeys = true;     // OPTION/SHORTCUTKEY_VARIR
     std::string stepPlayRate;     // PROGRAM/STEP_PLAY_RATE, appended to a stepped wind's rate
@@ -200,6 +201,12 @@ public:
     // playback bar follows once the camera reports it (ApplyPendingPosition).
     virtual void SetPendingPosition(const BlockFrame& position, CDevCtlDoc& doc);
     void ApplyPendingPosition(CDevCtlDoc& doc);
+    // With the download range kept (TVRS_DOWNLOAD_RANGE) the active
+    // document plays the range the bar downloads; otherwise nothing.
+    virtual void ApplyPlayRangeFromMainFrame();
+    // The active document takes the frame's state icon (8 here; the
+    // families ask the bar); the document, null without one.
+    virtual CDevCtlDoc* SetDocumentStateIcon();
     int32_t ApplySegmentCount(CDevCtlDoc& doc);
     // The document's status handling for the camera's state: VIEW 32,
     // ARM 16, READY 64.

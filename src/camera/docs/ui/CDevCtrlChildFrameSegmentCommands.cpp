@@ -6,7 +6,7 @@
 #include "camera/docs/ui/CDevCtrlChildFrame.h"
 
 #include "app/Menu120CommandIds.h"
-#include "camera/docs/CSarnV5Doc.h"
+#include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/ui/CameraOperationDlgs.h"
 #include "docview/CameraMenuCommandIds.h"
 #include "docview/FrameCommandIds.h"
@@ -88,8 +88,7 @@ void CDevCtrlChildFrame::OnEraseAllSegments()
         allErased = doc->SetCamParam1663(win::FormatString("%s %ld", kEraseMode, static_cast<long>(segment))) != 0 &&
                     allErased;
     // The chips chosen belonged to the images now gone.
-    if (auto* v5 = dynamic_cast<CSarnV5Doc*>(doc))
-        v5->ChipSelection().Areas.clear();
+    doc->ClearChpSelParam();
     doc->SetUpdateFlag(true);
     MainFrame().CloseMessage();
     LockControl(false, nullptr, true);

@@ -61,6 +61,8 @@ public:
     intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam) override;
     // VIEW 32, READY 64; an armed SDK-v5 camera is left alone.
     void RequestStatusByState() override;
+    // The bar's icon for the camera instead of the base's fixed one.
+    CDevCtlDoc* SetDocumentStateIcon() override;
     int StartView() override;
     bool ConfirmRecordStart() override;
 
@@ -172,6 +174,9 @@ protected:
     // The handlers and update routines of the family's table; the derived
     // frames bind some of them again.
     int OnRemoteSourceChanged(CDevCtlDoc& doc);
+    // The bar's state icon of the document; a changed one is stored and
+    // the main window's title shows the camera's lock again.
+    void RefreshStateIcon(CDevCtlDoc& doc);
     // The camera's current segment and node to the bar's window as msg.
     int PostSegmentNotice(CDevCtlDoc& doc, uint32_t msg);
     int UpdBitDepthCombo(CDevCtlDoc& doc);

@@ -89,12 +89,25 @@ void CSarnV5ChildFrame::BuildControlUpdateMap()
 
 int CSarnV5ChildFrame::OnRemoteSourceChanged(CDevCtlDoc& doc)
 {
+    RefreshStateIcon(doc);
+    return 0;
+}
+
+void CSarnV5ChildFrame::RefreshStateIcon(CDevCtlDoc& doc)
+{
     const int32_t index = Bar().GetDocStateImageIndex(doc.GetStateIconIndex(), doc);
     if (index != doc.GetStateIconIndex()) {
         doc.SetStateIconIndex(index);
         MainFrame().UpdateLockTitle(true);
     }
-    return 0;
+}
+
+CDevCtlDoc* CSarnV5ChildFrame::SetDocumentStateIcon()
+{
+    CDevCtlDoc* doc = GetActiveDocument();
+    if (doc)
+        doc->SetStateIconIndex(Bar().GetDocStateImageIndex(doc->GetStateIconIndex(), *doc));
+    return doc;
 }
 
 int CSarnV5ChildFrame::PostSegmentNotice(CDevCtlDoc& doc, uint32_t msg)

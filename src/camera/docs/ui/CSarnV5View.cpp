@@ -19,6 +19,18 @@ long Field(const camsdk::CLiveData& live, int index) { return std::strtol(live.G
 
 QColor ColourOf(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
+// The live image's zoom in a box at the image's corner, as the document
+// describes it for a client area of w x h.
+void DrawZoomLabel(QPainter& painter, CSarnV5Doc& doc, const win::POINT& origin, int32_t w, int32_t h)
+{
+    const LiveLabel label = doc.DescribeZoomLabel(origin.x, origin.y, w, h);
+    const QRect box(label.box.left, label.box.top, label.box.right - label.box.left,
+                    label.box.bottom - label.box.top);
+    painter.fillRect(box, ColourOf(label.background));
+    painter.setPen(ColourOf(label.textColour));
+    painter.drawText(box, Qt::AlignCenter, QString::fromStdString(label.text));
+}
+
 } // namespace
 
 CSarnV5Doc* CSarnV5View::GetV5Document() const { return dynamic_cast<CSarnV5Doc*>(GetCameraDocument()); }
@@ -152,14 +164,8 @@ void CSarnV5View::DrawOverlay(QPainter& painter)
 
     // The full-resolution image carries no zoom of its own.
     if (doc->Host().LiveZoomLabelEnabled() && doc->IsFullResRequestOff() && single) {
-        const win::POINT origin = control.ImageToClient({0, 0}, true);
-        const LiveLabel label = doc->DescribeZoomLabel(origin.x, origin.y, clientRect.right - clientRect.left,
-                                                       clientRect.bottom - clientRect.top);
-        const QRect box(label.box.left, label.box.top, label.box.right - label.box.left,
-                        label.box.bottom - label.box.top);
-        painter.fillRect(box, ColourOf(label.background));
-        painter.setPen(ColourOf(label.textColour));
-        painter.drawText(box, Qt::AlignCenter, QString::fromStdString(label.text));
+        DrawZoomLabel(painter, *doc, control.ImageToClient({0, 0}, true), clientRect.right - clientRect.left,
+                      clientRect.bottom - clientRect.top);
     }
 
     if (doc->GetParamText(kReadoutSwitch) == "ON" && doc->IsView() && doc->Host().LiveSwitchOn() && single) {

@@ -77,6 +77,17 @@ public:
     bool IsPzSeries() override { return false; }
     bool IsLSeries() override { return false; }
     std::string GetPlayFrameRateStr() override { return playRate; }
+    win::BOOL SetStartFrame(const BlockFrame& position) override
+    {
+        starts.push_back(position);
+        return EmptyFamilyDoc::SetStartFrame(position);
+    }
+    win::BOOL SetEndFrame(const BlockFrame& position) override
+    {
+        ends.push_back(position);
+        return EmptyFamilyDoc::SetEndFrame(position);
+    }
+    std::vector<BlockFrame> starts, ends;
     void SetRecordRate(int32_t rate) override
     {
         log_.push_back("record rate " + std::to_string(rate));
@@ -139,6 +150,15 @@ public:
                        std::to_string(lParam) + ")" + (doc ? "" : " no doc"));
     }
     std::optional<FrameDownloadScene> FindSceneOfDoc(const CDevCtlDoc&) const override { return scene; }
+    bool GetDocDownloadRange(CDevCtlDoc&, BlockFrame& start, BlockFrame& end) const override
+    {
+        if (!downloadRange)
+            return false;
+        start = downloadRange->first;
+        end = downloadRange->second;
+        return true;
+    }
+    std::optional<std::pair<BlockFrame, BlockFrame>> downloadRange;
     int32_t SavingIndexOf(const CDevCtlDoc&) const override { return savingIndex; }
     void CancelDownload() override { log_.push_back("cancel"); }
     bool IsOneShotControl() const override { return oneShot; }

@@ -180,6 +180,10 @@ TEST_F(FamilyBindings, RemoteSourceRetitlesOnlyWhenTheStateIconChanges)
         Post(kMsgParamChanged, 1, 1543);
         EXPECT_EQ(doc->GetStateIconIndex(), icon);
         EXPECT_EQ(Has(log, "title lock"), icon != before) << icon;
+        // The frame's own setting of the icon asks the bar as well.
+        doc->SetStateIconIndex(3);
+        EXPECT_EQ(cameraFrame->SetDocumentStateIcon(), doc);
+        EXPECT_EQ(doc->GetStateIconIndex(), icon);
         main->MdiArea()->closeAllSubWindows();
         QCoreApplication::processEvents();
     }

@@ -112,4 +112,46 @@ INSTANTIATE_TEST_SUITE_P(
                         {"stop all cameras"}}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
+TEST_F(CameraFrame, TheBaseFrameGivesItsDocumentTheFixedStateIcon)
+{
+    Open();
+    doc->SetStateIconIndex(3);
+    EXPECT_EQ(frame->SetDocumentStateIcon(), doc);
+    EXPECT_EQ(doc->GetStateIconIndex(), 8);
+}
+
+struct PlayRangeCase {
+    const char* name;
+    bool keepRange;
+    bool connected;
+    bool barHasScene;
+    bool applied;
+};
+
+class PlayRangeFromBar : public CameraFrame, public testing::WithParamInterface<PlayRangeCase> {};
+
+TEST_P(PlayRangeFromBar, TheKeptDownloadRangeBecomesThePlayRange)
+{
+    const PlayRangeCase& c = GetParam();
+    services.tvrsDownloadRange = c.keepRange;
+    Open("READY");
+    doc->connected = c.connected;
+    if (c.barHasScene)
+        bar->downloadRange = std::pair{BlockFrame{1, 20}, BlockFrame{2, 90}};
+    frame->ApplyPlayRangeFromMainFrame();
+    const std::vector<BlockFrame> starts = c.applied ? std::vector<BlockFrame>{{1, 20}} : std::vector<BlockFrame>{};
+    const std::vector<BlockFrame> ends = c.applied ? std::vector<BlockFrame>{{2, 90}} : std::vector<BlockFrame>{};
+    EXPECT_EQ(doc->starts, starts);
+    EXPECT_EQ(doc->ends, ends);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayRangeFromBar,
+    testing::Values(PlayRangeCase{"kept, connected", true, true, true, true},
+                    PlayRangeCase{"kept, not connected", true, false, true, true},
+                    PlayRangeCase{"not kept, connected", false, true, true, false},
+                    PlayRangeCase{"not kept, not connected", false, false, true, false},
+                    PlayRangeCase{"kept, no scene in the bar", true, true, false, false}),
+    [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
 } // namespace

@@ -21,7 +21,7 @@ struct BarWorkerThreads::ProgramEnd {
     bool abandoned = false;
 };
 
-bool BarWorkerThreads::StartProgram(std::vector<std::string> argv, std::function<void(uint32_t)> busy)
+bool BarWorkerThreads::RunProgramAndWait(std::vector<std::string> argv, std::function<void(uint32_t)> busy)
 {
     if (argv.empty() || programRunning_.exchange(true))
         return false;
@@ -73,6 +73,24 @@ bool BarWorkerThreads::StartProgram(std::vector<std::string> argv, std::function
     return true;
 }
 
+namespace {
+
+// The preparation thread's body: the work runs in a COM apartment of this
+// thread's own.
+void PrepareV3ControlThread(const std::function<void()>& work)
+{
+    const bool initialised = com::CoInitializeEx() >= 0;
+    try {
+        work();
+    } catch (const std::exception& error) {
+        win::OutputDebugString(std::string("CSarnBar: preparing the V3 control failed: ") + error.what() + "\n");
+    }
+    if (initialised)
+        com::CoUninitialize();
+}
+
+} // namespace
+
 bool BarWorkerThreads::StartPrepare(std::function<void()> work)
 {
     if (!work || preparing_.exchange(true))
@@ -81,15 +99,7 @@ bool BarWorkerThreads::StartPrepare(std::function<void()> work)
         prepareThread_.join();
     try {
         prepareThread_ = std::thread([this, work = std::move(work)] {
-            const bool initialised = com::CoInitializeEx() >= 0;
-            try {
-                work();
-            } catch (const std::exception& error) {
-                win::OutputDebugString(std::string("CSarnBar: preparing the V3 control failed: ") + error.what() +
-                                       "\n");
-            }
-            if (initialised)
-                com::CoUninitialize();
+            PrepareV3ControlThread(work);
             preparing_ = false;
         });
     } catch (const std::system_error&) {

@@ -28,7 +28,7 @@ public:
     // clear) when a program still runs or it cannot start. busy, when
     // given, holds the runner's thread id from before the call returns
     // until the program ended, then 0 (told from the runner).
-    bool StartProgram(std::vector<std::string> argv, std::function<void(uint32_t)> busy = {});
+    bool RunProgramAndWait(std::vector<std::string> argv, std::function<void(uint32_t)> busy = {});
     bool IsProgramRunning() const { return programRunning_.load(); }
     // The application's start-up program, run once the V3 lenses were
     // started: none unless one is set, and the application sets none.

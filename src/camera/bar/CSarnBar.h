@@ -233,6 +233,18 @@ public:
     const CameraDocLists& DocLists() const { return docLists_; }
     CDevCtlDoc* FindDocByName(const std::string& name) const { return docLists_.FindDocByName(name); }
     void GetCameraDocList(CameraDocList& list) const { docLists_.GetCameraDocList(list); }
+    // Every segment of every DAze camera of doc's unit is hidden.
+    void HideUnitSegments(CDevCtlDoc& doc) const
+    {
+        for (CDevCtlDoc* unit : docLists_.GetSameUnitDAzeDocs(doc))
+            CameraDocLists::HideDocSegments(unit);
+    }
+    // The documents of one family group, by the kinds CameraDocLists gives.
+    void CollectDocListGroup1(CameraDocList& list) const { docLists_.CollectDocListGroup(1, list); }
+    void CollectDocListGroup2(CameraDocList& list) const { docLists_.CollectDocListGroup(2, list); }
+    void CollectDocListGroup3(CameraDocList& list) const { docLists_.CollectDocListGroup(3, list); }
+    void CollectDocListGroup4(CameraDocList& list) const { docLists_.CollectDocListGroup(4, list); }
+    void CollectDocListGroup5(CameraDocList& list) const { docLists_.CollectDocListGroup(5, list); }
 
     // ---- the questions that need more than the lists (CSarnBarDocs.cpp) ----
     int32_t IsSceneBusy(CDevCtlDoc* doc, int32_t segment) const;
@@ -588,6 +600,8 @@ public:
     // The local time into every connected camera that keeps its own (ktOnly: the kt series alone).
     int32_t SetCameraClocks(int32_t ktOnly) { return clocks_.Set(ktOnly, Connection().IsSkipSync()); }
     CameraClocks& Clocks() { return clocks_; }
+    // "Under a video selection change..." in the main window's modeless box.
+    void ShowVideoSelectionChangingMsg() const;
     void SetVideoSelectKind18(int32_t value, int32_t currentNode, int32_t showMessage);
     void SetVideoSelectKind9(int32_t value, int32_t currentNode, int32_t showMessage);
     void SetVideoSelectKind13(int32_t value, int32_t currentNode, int32_t ask, int32_t showMessage);
@@ -724,6 +738,8 @@ private:
     // The continuous save and the bar as its port, made on first use.
     class ContSaveBarPort;
     std::shared_ptr<ContSaveBarPort> contSavePort_;
+    // The busy dialog's work: SarnBarBusyWork of the state it is made with.
+    class SarnBarBusyCb;
     std::shared_ptr<ContinuousSave> contSave_;
     std::unique_ptr<CameraRelayPort> Relay_;
 
@@ -858,6 +874,9 @@ public:
     // ---- the walks of the connection over one family (CameraFamilyWalks) ----
     const CameraFamilyWalks& FamilyWalks() const { return walks_; }
     int32_t WaitV3CamerasReady(int32_t flag) const { return walks_.WaitCamerasReady(kFamilyV3, flag != 0); }
+    int32_t WaitV5CamerasReady(int32_t flag) const { return walks_.WaitCamerasReady(kFamilyV5, flag != 0); }
+    int32_t WaitV6CamerasReady(int32_t flag) const { return walks_.WaitCamerasReady(kFamilyV6, flag != 0); }
+    int32_t WaitV7CamerasReady(int32_t flag) const { return walks_.WaitCamerasReady(kFamilyV7, flag != 0); }
     int32_t WaitAllFamiliesReady(int32_t flag) const { return walks_.WaitAllFamiliesReady(flag != 0); }
     int32_t NoV5CameraInInit() const { return walks_.NoCameraInInit(kFamilyV5); }
     int32_t NoV6CameraInInit() const { return walks_.NoCameraInInit(kFamilyV6); }
@@ -893,7 +912,10 @@ public:
     int32_t PrepareDownload(ContDownloadParam& list, int32_t mode);
     int32_t ApplyDownloadRange(const BlockFrame& start, const BlockFrame& end, ContDownloadParam& list,
                                int32_t mode);
-    bool CanStartAutoSave();
+    // 1 while no download saves; otherwise every scene's camera logs that
+    // the automatic download cannot start, and 0.
+    int32_t CanStartAutoDownload();
+    bool CanStartAutoSave() { return CanStartAutoDownload() != 0; }
     int32_t ConfirmWaveFileOverwrite(const std::string& outputPath) const;
     int32_t ConfirmOutputOverwrite() const;
     int32_t StartAutoDownload();

@@ -49,17 +49,17 @@ SaveScene MakeSaveScene(const SceneParam& scene)
     return save;
 }
 
-// The busy dialog's work at the save's start.
-class SaveStartWork final : public BusyCommand {
+} // namespace
+
+class CSarnBar::SarnBarBusyCb final : public BusyCommand {
 public:
-    explicit SaveStartWork(CSarnBar& bar) : bar_(bar) {}
-    int Run() override { return bar_.SarnBarBusyWork(1); }
+    SarnBarBusyCb(CSarnBar& bar, int32_t state) : bar_(bar), state_(state) {}
+    int Run() override { return bar_.SarnBarBusyWork(state_); }
 
 private:
     CSarnBar& bar_;
+    int32_t state_ = 0;
 };
-
-} // namespace
 
 // The bar as the continuous save reaches it.
 class CSarnBar::ContSaveBarPort final : public ContSavePort {
@@ -163,7 +163,8 @@ int32_t CSarnBar::ContSaveStart()
         keySettings_.SetDloadRangeAll(sdkDocs, host_->Settings().option.tvrsDownloadRange);
     }
 
-    SaveStartWork work(*this);
+    // State 1: the V3 link goes off while the save starts.
+    SarnBarBusyCb work(*this, 1);
     host_->RunContSaveBusyDialog(work);
     host_->SetDownloadStartTime(win::timeGetTime());
     // The wave data recorded beside the cameras goes next to the outputs.

@@ -4,9 +4,6 @@
 
 #include "camera/bar/CSarnBar.h"
 
-#include "platform/win/StringTable.h"
-#include "strings/StringIds.h"
-
 namespace {
 
 // Which families take the value (the others take 0), by family kind:
@@ -51,7 +48,7 @@ void CSarnBar::SetFamilyRanges(uint32_t value, int32_t node, int32_t kind)
 void CSarnBar::SetTriggerRanges(uint32_t value, int32_t node, int32_t kind, uint32_t ask, int32_t showMessage)
 {
     if (showMessage == 1)
-        host_->ShowMessageDlg(win::LoadStringText(camera::IDS_VIDEO_SELECTION_CHANGING));
+        ShowVideoSelectionChangingMsg();
     FamilyTakes takes;
     // The SDK-v7 family has no video selection: kind 4 does nothing here.
     if (kind == 4 || !TakesOf(kind, takes))

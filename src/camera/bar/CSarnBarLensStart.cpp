@@ -68,7 +68,7 @@ bool CSarnBar::StartV3LensAndProgram()
     if (!program.empty()) {
         // Not waited for: the runner clears the busy flag when it ends.
         SetWorkerBusy(0);
-        workers_.StartProgram(program, [](uint32_t threadId) { SetWorkerBusy(threadId); });
+        workers_.RunProgramAndWait(program, [](uint32_t threadId) { SetWorkerBusy(threadId); });
     }
     mainFrame->CloseMessage();
     return true;

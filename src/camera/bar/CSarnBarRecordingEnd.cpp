@@ -52,18 +52,16 @@ void CSarnBar::OnRecordingEnded(uintptr_t /*wParam*/, intptr_t /*lParam*/)
     }
 }
 
-// No download is saving; else every scene of the bar's scene list logs
-// on its camera that the automatic download cannot start, and false.
-bool CSarnBar::CanStartAutoSave()
+int32_t CSarnBar::CanStartAutoDownload()
 {
     if (downloads_.SaveList().IsSaving() == 0)
-        return true;
+        return 1;
     const std::string text = win::LoadStringText(camera::IDS_AUTO_DOWNLOAD_RUNNING);
     for (const SceneParam& scene : downloads_.Scenes()) {
         if (CDevCtlDoc* doc = sceneCameras_.DocOf(scene.m_pDoc))
             doc->LogCameraMessage(text);
     }
-    return false;
+    return 0;
 }
 
 // Fills the download list from the bar's scene list with the cameras'

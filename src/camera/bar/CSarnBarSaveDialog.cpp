@@ -66,7 +66,7 @@ int32_t CSarnBar::ShowDldlg()
             const DownloadTimes chosen = ChooseDownloadTimes(own, recorded, recorded);
             scene.m_iSaveStartFrame = blocks.TimeToFrame(rate, chosen.start);
             scene.m_iSaveEndFrame = blocks.TimeToFrame(rate, chosen.end);
-            scene.CombineSaveTimeRange(chosen.start, chosen.end);
+            scene.CombineTimeRange(chosen.start, chosen.end);
             scene.m_bRangeSet = true;
             scenes.Add(scene);
         }
@@ -172,7 +172,7 @@ int CSarnBar::ShowSceneSaveDialog(SceneParam& scene, int32_t autoMode, int32_t& 
         doc->SetRangeEnd(request.endTime, request.end.block);
     }
     ClearDownloadRange(copy);
-    copy.CombineSaveTimeRange(request.startTime, request.endTime);
+    copy.CombineTimeRange(request.startTime, request.endTime);
     scene = copy;
     return answer.result;
 }

@@ -42,8 +42,8 @@ void CSarnBar::SetSceneRanges(const SBILIST& list, int32_t rate, SceneParam& sce
     // settings within the span; frames from the chosen times.
     const auto addDownloadRange = [&](DownloadTimes recorded, DownloadTimes play) {
         const DownloadTimes chosen = ChooseDownloadTimes(settings, recorded, play);
-        scene.CombineSaveTimeRange(chosen.start, chosen.end);
-        scene.CombineSaveRange(list.TimeToFrame(rate, chosen.start), list.TimeToFrame(rate, chosen.end));
+        scene.CombineTimeRange(chosen.start, chosen.end);
+        scene.CombineRange(list.TimeToFrame(rate, chosen.start), list.TimeToFrame(rate, chosen.end));
     };
 
     if (burst) {
@@ -52,8 +52,8 @@ void CSarnBar::SetSceneRanges(const SBILIST& list, int32_t rate, SceneParam& sce
         list.GetFirstLastPosition(first, last);
         const DownloadTimes recorded{list.FrameToTime(rate, first.block, first.frame),
                                      list.FrameToTime(rate, last.block, last.frame)};
-        scene.CombineRecTimeRange(recorded.start, recorded.end);
-        scene.CombineRecRange(first.frame, last.frame);
+        scene.AddRange(recorded.start, recorded.end);
+        scene.CombineRecordingRange(first.frame, last.frame);
         if (withDownloadRange == 0)
             return;
         BlockFrame playStart;
@@ -71,8 +71,8 @@ void CSarnBar::SetSceneRanges(const SBILIST& list, int32_t rate, SceneParam& sce
         if (!block.IsValid())
             continue;
         const DownloadTimes recorded{FrameToTimePrecise(rate, block.first), FrameToTimePrecise(rate, block.last)};
-        scene.CombineRecTimeRange(recorded.start, recorded.end);
-        scene.CombineRecRange(block.first, block.last);
+        scene.AddRange(recorded.start, recorded.end);
+        scene.CombineRecordingRange(block.first, block.last);
         if (withDownloadRange == 0 || block.GetRangeEnd() < block.GetRangeStart())
             continue;
         addDownloadRange(recorded,

@@ -23,17 +23,17 @@ int32_t CSarnBar::ChangeDocLiveSegment(uint32_t segment, CDevCtlDoc* doc, int32_
 
 int32_t CSarnBar::RetrySetSegment(uint32_t segment, CDevCtlDoc& doc)
 {
-    return segmentSwitch_.RetrySetSegment(segment, doc);
+    return segmentSwitch_.RetryChangeSegment(segment, doc);
 }
 
 int32_t CSarnBar::RetrySetPlaySegment(uint32_t segment, CDevCtlDoc& doc)
 {
-    return segmentSwitch_.RetrySetPlaySegment(segment, doc);
+    return segmentSwitch_.RetryChangePlaySegment(segment, doc);
 }
 
 int32_t CSarnBar::RetrySetLiveSegment(uint32_t segment, CDevCtlDoc& doc)
 {
-    return segmentSwitch_.RetrySetLiveSegment(segment, doc);
+    return segmentSwitch_.RetryChangeLiveSegment(segment, doc);
 }
 
 CameraRelayPort& CSarnBar::RelayPort()

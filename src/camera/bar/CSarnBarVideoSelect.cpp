@@ -64,10 +64,15 @@ void SelectSdkVideo(Control* control, int32_t value, int32_t currentNode,
 // node of every link unit but currentNode's gets value; showMessage 1
 // first shows "Under a video selection change..."; with ask the SDK-v6
 // cameras whose monitor output is off may be switched on.
+void CSarnBar::ShowVideoSelectionChangingMsg() const
+{
+    host_->ShowMessageDlg(win::LoadStringText(camera::IDS_VIDEO_SELECTION_CHANGING));
+}
+
 void CSarnBar::SetVideoSelectKind18(int32_t value, int32_t currentNode, int32_t showMessage)
 {
     if (showMessage == 1)
-        host_->ShowMessageDlg(win::LoadStringText(camera::IDS_VIDEO_SELECTION_CHANGING));
+        ShowVideoSelectionChangingMsg();
     const int32_t count = V3Control.GetNodeCount();
     CSameDataCheckStr links;
     auto addKey = [&](int16_t node) {
@@ -85,7 +90,7 @@ void CSarnBar::SetVideoSelectKind18(int32_t value, int32_t currentNode, int32_t 
 void CSarnBar::SetVideoSelectKind9(int32_t value, int32_t currentNode, int32_t showMessage)
 {
     if (showMessage == 1)
-        host_->ShowMessageDlg(win::LoadStringText(camera::IDS_VIDEO_SELECTION_CHANGING));
+        ShowVideoSelectionChangingMsg();
     SelectSdkVideo(V5Control.get(), value, currentNode,
                    [this](int32_t wanted, int16_t node) { SetParam1026Kind9(wanted, node); });
 }
@@ -93,7 +98,7 @@ void CSarnBar::SetVideoSelectKind9(int32_t value, int32_t currentNode, int32_t s
 void CSarnBar::SetVideoSelectKind13(int32_t value, int32_t currentNode, int32_t ask, int32_t showMessage)
 {
     if (showMessage == 1)
-        host_->ShowMessageDlg(win::LoadStringText(camera::IDS_VIDEO_SELECTION_CHANGING));
+        ShowVideoSelectionChangingMsg();
     camsdk::CSarnV6Ctl* control = V6Control.get();
     SelectSdkVideo(control, value, currentNode,
                    [this](int32_t wanted, int16_t node) { SetParam1026Kind13(wanted, node); });

@@ -22,22 +22,21 @@ int32_t CameraSegmentSwitch::Retry(const std::function<int32_t()>& attempt, bool
     return RetrySegmentChange(port_->RetryCount(), port_->RetryDelayMs(), port_->Wait(), attempt, exactlyOne);
 }
 
-int32_t CameraSegmentSwitch::RetryChangeSegment(const std::function<int32_t()>& change) const
+int32_t CameraSegmentSwitch::RetryChangeSegment(uint32_t segment, CDevCtlDoc& doc)
 {
-    return Retry(change, true) == 1 ? 1 : 0;
+    if (Retry([&] { return doc.SwitchSegment(static_cast<int32_t>(segment)); }, true) != 1)
+        return 0;
+    // The graph follows the segment now shown.
+    doc.ShowCurWaveData(doc.GetCurWaveDataSet());
+    return 1;
 }
 
-int32_t CameraSegmentSwitch::RetrySetSegment(uint32_t segment, CDevCtlDoc& doc)
-{
-    return RetryChangeSegment([&] { return doc.SwitchSegment(static_cast<int32_t>(segment)); });
-}
-
-int32_t CameraSegmentSwitch::RetrySetPlaySegment(uint32_t segment, CDevCtlDoc& doc)
+int32_t CameraSegmentSwitch::RetryChangePlaySegment(uint32_t segment, CDevCtlDoc& doc)
 {
     return Retry([&] { return doc.SwitchPlaySegment(static_cast<int32_t>(segment)); }, false);
 }
 
-int32_t CameraSegmentSwitch::RetrySetLiveSegment(uint32_t segment, CDevCtlDoc& doc)
+int32_t CameraSegmentSwitch::RetryChangeLiveSegment(uint32_t segment, CDevCtlDoc& doc)
 {
     return Retry([&] { return doc.SwitchRecSegment(static_cast<int32_t>(segment)); }, false);
 }
@@ -56,9 +55,9 @@ int32_t CameraSegmentSwitch::Switch(uint32_t segment, CDevCtlDoc& doc, int32_t b
                                                   : kBusyDocCommand;
         return port_->RunBusyDialog(mode, doc, segment) == 1 ? 1 : 0;
     }
-    const int32_t done = target == Target::Play   ? RetrySetPlaySegment(segment, doc)
-                         : target == Target::Live ? RetrySetLiveSegment(segment, doc)
-                                                  : RetrySetSegment(segment, doc);
+    const int32_t done = target == Target::Play   ? RetryChangePlaySegment(segment, doc)
+                         : target == Target::Live ? RetryChangeLiveSegment(segment, doc)
+                                                  : RetryChangeSegment(segment, doc);
     return done != 0 ? 1 : 0;
 }
 

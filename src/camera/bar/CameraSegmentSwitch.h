@@ -46,14 +46,13 @@ public:
     int32_t SwitchPlay(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
     int32_t SwitchLive(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
 
-    // A change of the current segment, retried: 1 only for an answer of
-    // exactly 1, else 0.
-    int32_t RetryChangeSegment(const std::function<int32_t()>& change) const;
-    // The retried setters, waiting between the tries. The first counts only
-    // an answer of 1.
-    int32_t RetrySetSegment(uint32_t segment, CDevCtlDoc& doc);
-    int32_t RetrySetPlaySegment(uint32_t segment, CDevCtlDoc& doc);
-    int32_t RetrySetLiveSegment(uint32_t segment, CDevCtlDoc& doc);
+    // The retried changes, waiting between the tries. The current segment
+    // counts only an answer of 1 and then shows the new segment's wave data
+    // (1, else 0); the playback and live ones answer the camera's non-zero
+    // answer, else 0.
+    int32_t RetryChangeSegment(uint32_t segment, CDevCtlDoc& doc);
+    int32_t RetryChangePlaySegment(uint32_t segment, CDevCtlDoc& doc);
+    int32_t RetryChangeLiveSegment(uint32_t segment, CDevCtlDoc& doc);
 
 private:
     enum class Target { Current, Play, Live };

@@ -84,13 +84,15 @@ public:
     std::string GetPlayParam3060Text() override { return "ON"; }
     int SetRecParam2060Text(const std::string&) override { return 1; }
     // The one choice of 2060.
-    int GetKind99List(std::vector<std::string>& list) override
+    int GetRecParam2060Choices(std::vector<std::string>& list)
     {
         list.push_back("ON");
         return 1;
     }
+    int GetKind99List(std::vector<std::string>& list) override { return GetRecParam2060Choices(list); }
     // The bar's family type of the DAze cameras.
-    int32_t GetFrameRateDivisor() override { return 4; }
+    int32_t GetBarFamilyType() const { return 4; }
+    int32_t GetFrameRateDivisor() override { return GetBarFamilyType(); }
     // The custom frame size does not exist here: its text stays empty.
     int StoreCustomSizeText() override
     {
@@ -122,11 +124,13 @@ public:
     // succeeded.
     int SetSensorGain(const std::string& mode);
     // The stored mode while connected, else "---".
-    std::string GetCamParam6201Text() override;
+    std::string GetCamParam6201Default();
+    std::string GetCamParam6201Text() override { return GetCamParam6201Default(); }
     // The gain combo's setting goes to the registers.
     int GetX9ValueB(const std::string& mode) override { return SetSensorGain(mode); }
     // "OFF", "LOW", "MID", "HIGH" with the setting, else nothing (0).
-    int GetKind146List(std::vector<std::string>& list) override;
+    int GetSensorGainChoices(std::vector<std::string>& list);
+    int GetKind146List(std::vector<std::string>& list) override { return GetSensorGainChoices(list); }
 
     // ---- synchronisation and outputs (CDazeDocSync.cpp) ----
     // The synchronisation source, a time source (strings 210, 211, 230) with
@@ -143,24 +147,37 @@ public:
     // EST modes "ON", "OFF", "EST1", "EST2", "SYNC1K", "PERIOD" (trimmed);
     // a written mode is remembered ("EST2" as "EST1").
     int SetRecEstMode(const std::string& text) override;
-    void RememberEstMode(const std::string& mode) override;
+    virtual void StoreEstMode(const std::string& mode);
+    void RememberEstMode(const std::string& mode) override { StoreEstMode(mode); }
     // The mode as given: the documents of one camera share theirs.
     using CSarnV5Doc::KeepEstMode;
     // The settings for all cameras and the parameter files ("mode pol1
     // pol2"): "ON" and "EST2" become "EST1", "---" keeps the camera's mode
     // and polarity; the EST2 polarity is always "POSI". 0 offline.
-    int SetRecEstSetting(const std::string& text) override;
+    int ApplyEstSetting(const std::string& text);
+    int SetRecEstSetting(const std::string& text) override { return ApplyEstSetting(text); }
+    // The family's records without the second polarity, which the cameras
+    // lack ("---").
+    CESTParam GetEstParam();
+    CESTParam GetRecEstSetting() override { return GetEstParam(); }
+    CTrigIFParam GetTrigIfParam();
+    CTrigIFParam GetTrigIFParam() override { return GetTrigIfParam(); }
     // The cameras have one trigger input: "TRIG2" becomes "TRIG1", and a
     // whole record's TRIG2 polarity "POSI".
-    int SetTrigIF(const std::string& text) override;
-    int SetTrigIFInput(const std::string& text) override;
+    int SetTrigIf(const std::string& text);
+    int SetTrigIF(const std::string& text) override { return SetTrigIf(text); }
+    int SetTrigSource(const std::string& text);
+    int SetTrigIFInput(const std::string& text) override { return SetTrigSource(text); }
     // The family's items, then strings 4662 and 4663.
     int AddSyncMenuItems(std::vector<std::string>& list) override;
     // The output signal (8002): "ON", "OFF", "SYNC1K", "THROUGH", "ARM".
-    std::string GetEpoSel() override;
-    int SetEpoSel(const std::string& mode) override;
+    std::string GetOutputMode();
+    std::string GetEpoSel() override { return GetOutputMode(); }
+    int SetOutputMode(const std::string& mode);
+    int SetEpoSel(const std::string& mode) override { return SetOutputMode(mode); }
     // Strings 4664, 4667, 4665, 4666, and 4673 with the ARM output.
-    int GetKind160List(std::vector<std::string>& list) override;
+    int GetOutputModeChoices(std::vector<std::string>& list);
+    int GetKind160List(std::vector<std::string>& list) override { return GetOutputModeChoices(list); }
     // The menu's marks: the ARM item goes without the ARM output; the
     // checked synchronisation and output commands (0 for none).
     struct SyncMenuMarks {
@@ -173,16 +190,26 @@ public:
     // the ARM output and checks the synchronisation and output in use.
     void AdjustContextMenu(PopupMenu& menu) override;
 
+    // The low-light switch (1097) while connected, written only when it
+    // differs: 1 when equal or written, 0 offline or when the write fails.
+    // No completion wait: the DAze cameras report none for it.
+    int SetCamParam1097(const std::string& text);
+    int SetLowLightSwitch(const std::string& text) override { return SetCamParam1097(text); }
+
     // ---- acceleration trigger (8000: "switch delay level") ----
     // Offline or without the trigger: "---" and -1.
-    std::string GetCamParam8000Text() override;
-    int32_t GetCamParam8000A() override;
+    std::string GetGTriggerSwitch();
+    std::string GetCamParam8000Text() override { return GetGTriggerSwitch(); }
+    int32_t GetGTriggerDelay();
+    int32_t GetCamParam8000A() override { return GetGTriggerDelay(); }
     int32_t GetCamParam8000B() override;
     // The switch ("ON", "OFF"), the delay (0 to 65535; out of range, equal
     // or unavailable answer 1 without a write, and any write answers 1) and
     // the level (0 to 4095).
-    int SetGtrigSel(const std::string& text) override;
-    int SetGtrigDelay(const std::string& text) override;
+    int SetGTriggerSwitch(const std::string& text);
+    int SetGtrigSel(const std::string& text) override { return SetGTriggerSwitch(text); }
+    int SetGTriggerDelay(const std::string& text);
+    int SetGtrigDelay(const std::string& text) override { return SetGTriggerDelay(text); }
     int SetGtrigLevel(const std::string& text) override;
     // The settings for all cameras: the fields that are valid replace the
     // camera's; 0 when none is, 1 without a write when nothing changes.
@@ -191,14 +218,17 @@ public:
     // ---- exposure timing (2056): only "STANDARD" and "LEGACY2" ----
     int SetExposureTiming(const std::string& text) override;
     // Strings 893 and 899 while connected.
-    int GetKind77List(std::vector<std::string>& list) override;
+    int GetExposureTimingChoices(std::vector<std::string>& list);
+    int GetKind77List(std::vector<std::string>& list) override { return GetExposureTimingChoices(list); }
 
     // ---- memory partitions (CDazeDocPartitions.cpp) ----
     // With a partition table the fifth-generation choices; without one a
     // single segment of the whole memory (and "CUSTOM" for a custom
     // partition setting), offered while open and connected. Always 1.
-    int GetKind30List(std::vector<std::string>& list) override;
-    int GetFactorList(std::vector<std::string>& list) override;
+    int GetPartitionChoices(std::vector<std::string>& list);
+    int GetKind30List(std::vector<std::string>& list) override { return GetPartitionChoices(list); }
+    int GetFactorChoices(std::vector<std::string>& list);
+    int GetFactorList(std::vector<std::string>& list) override { return GetFactorChoices(list); }
 
     // ---- image rotation (CDazeDocRotation.cpp) ----
     // "angle flips" (as a parameter file keeps it) to the recording
@@ -206,7 +236,8 @@ public:
     // answers, 0 for a text that is no orientation. The angle is stored
     // whatever the camera answered; with one flip set the display turns
     // 90 and 270 the other way.
-    int SetImageOrientation(const std::string& text) override;
+    int SetImageRotation(const std::string& text);
+    int SetImageOrientation(const std::string& text) override { return SetImageRotation(text); }
 
     // ---- fixed answers for the SDK-v5 features DAze cameras lack ----
     // None needs the camera: texts "---" (a few "ON" or empty), setters and
@@ -241,9 +272,13 @@ public:
     bool HasCustomFrameSize() override { return false; }
     bool GetCustomFrameSize(int32_t& /*rate*/, int32_t& /*width*/, int32_t& /*height*/) override { return false; }
     bool SetCustomFrameSize(int32_t, int32_t, int32_t, bool) override { return false; }
-    bool SupportsVideoOutput() override { return false; }
-    int32_t GetParam2034Value() override { return -1; }
-    int32_t GetCamParam1805() override { return -1; }
+    bool SupportsVideoOut() const { return false; }
+    bool SupportsVideoOutput() override { return SupportsVideoOut(); }
+    int32_t GetRecParam2034Value() const { return -1; }
+    int32_t GetParam2034Value() override { return GetRecParam2034Value(); }
+    // The L5v answers as the fifth generation.
+    virtual int32_t GetCamParam1805Value() { return -1; }
+    int32_t GetCamParam1805() override { return GetCamParam1805Value(); }
     std::string GetDioPolarity1() override { return "---"; }
     std::string GetDioPolarity2() override { return "---"; }
     std::string GetDioPolarity3() override { return "---"; }
@@ -262,15 +297,17 @@ public:
 
     // ---- recording methods and the save's live stop ----
     // The one method "NORMAL" while connected (1); 0 offline.
-    int GetKind34List(std::vector<std::string>& list) override
+    int GetRecMethodChoices(std::vector<std::string>& list)
     {
         if (!IsConnected())
             return 0;
         list.push_back("NORMAL");
         return 1;
     }
+    int GetKind34List(std::vector<std::string>& list) override { return GetRecMethodChoices(list); }
     // The camera keeps its live image through a save: nothing to stop.
-    int StopLiveForSave() override { return 1; }
+    int StopLiveBeforeSave() const { return 1; }
+    int StopLiveForSave() override { return StopLiveBeforeSave(); }
 
     // ---- the parameter file record (CDazeDocParamRecord.cpp) ----
     // The family's record and the keys the DAze cameras add: low light,

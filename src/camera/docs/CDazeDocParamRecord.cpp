@@ -29,9 +29,9 @@ void CLCamBaseDoc::GetParamFileRecord(CSarnParam& record)
     record.EstView = GetParamText(2068);
     record.Trig1Input = GetTrigIFPolarity1();
     record.Trig1Filter = Tenths(GetParamText(1095));
-    record.EpoSel = GetEpoSel();
-    record.GTrigSel = GetCamParam8000Text();
-    record.GTrigDelay = GetCamParam8000A();
+    record.EpoSel = GetOutputMode();
+    record.GTrigSel = GetGTriggerSwitch();
+    record.GTrigDelay = GetGTriggerDelay();
     record.GTrigLevel = GetCamParam8000B();
     record.PixelBitDepth = GetRecBitDepthText();
     record.BbSel = GetParamText(2057);

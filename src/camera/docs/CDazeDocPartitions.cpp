@@ -21,14 +21,14 @@ int FillSegmentChoices(CLCamBaseDoc& doc, std::vector<std::string>& list,
 
 } // namespace
 
-int CLCamBaseDoc::GetKind30List(std::vector<std::string>& list)
+int CLCamBaseDoc::GetPartitionChoices(std::vector<std::string>& list)
 {
     if (partitionTable_)
         return CSarnV5Doc::GetKind30List(list);
     return FillSegmentChoices(*this, list, [](int32_t mib) { return SegmentSizeTextExact(mib, 1); });
 }
 
-int CLCamBaseDoc::GetFactorList(std::vector<std::string>& list)
+int CLCamBaseDoc::GetFactorChoices(std::vector<std::string>& list)
 {
     if (partitionTable_)
         return CSarnV5Doc::GetFactorList(list);

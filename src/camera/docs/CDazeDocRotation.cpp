@@ -1,6 +1,6 @@
 #include "camera/docs/CDazeDoc.h"
 
-int CLCamBaseDoc::SetImageOrientation(const std::string& text)
+int CLCamBaseDoc::SetImageRotation(const std::string& text)
 {
     int32_t angle = 0;
     bool topBottom = false;

@@ -99,13 +99,13 @@ int CLCamBaseDoc::SetSensorGain(const std::string& mode)
     return 1;
 }
 
-std::string CLCamBaseDoc::GetCamParam6201Text()
+std::string CLCamBaseDoc::GetCamParam6201Default()
 {
     const std::string text = IsConnected() ? sensorGain_ : CSarnV5Doc::GetCamParam6201Text();
     return text.empty() ? "---" : text;
 }
 
-int CLCamBaseDoc::GetKind146List(std::vector<std::string>& list)
+int CLCamBaseDoc::GetSensorGainChoices(std::vector<std::string>& list)
 {
     if (sensorGain_.empty())
         return 0;

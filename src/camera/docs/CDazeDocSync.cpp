@@ -21,6 +21,7 @@ constexpr int32_t kRecEst = 2036;
 constexpr int32_t kOutputParam = 8002;
 constexpr int32_t kGTriggerParam = 8000;
 constexpr int32_t kExposureTiming = 2056;
+constexpr int32_t kLowLightSwitch = 1097;
 constexpr int32_t kSyncNotices[] = {1085, 1078, kRecEst};
 constexpr int32_t kNoSyncMode = 255;
 
@@ -130,16 +131,16 @@ int CLCamBaseDoc::SetRecEstMode(const std::string& text)
         return 0;
     const int result = SetRecParam2036(formatted);
     if (result == 1)
-        RememberEstMode(mode);
+        StoreEstMode(mode);
     return result;
 }
 
-void CLCamBaseDoc::RememberEstMode(const std::string& mode)
+void CLCamBaseDoc::StoreEstMode(const std::string& mode)
 {
     CSarnV5Doc::RememberEstMode(mode == "EST2" ? std::string("EST1") : mode);
 }
 
-int CLCamBaseDoc::SetRecEstSetting(const std::string& text)
+int CLCamBaseDoc::ApplyEstSetting(const std::string& text)
 {
     const auto fields = RecordFields(text);
     if (!IsConnected() || !fields)
@@ -159,11 +160,11 @@ int CLCamBaseDoc::SetRecEstSetting(const std::string& text)
         return 0;
     const int result = SetRecParam2036(formatted);
     if (result == 1)
-        RememberEstMode(setting.Mode());
+        StoreEstMode(setting.Mode());
     return result;
 }
 
-int CLCamBaseDoc::SetTrigIF(const std::string& text)
+int CLCamBaseDoc::SetTrigIf(const std::string& text)
 {
     auto fields = RecordFields(text);
     if (!fields)
@@ -173,7 +174,21 @@ int CLCamBaseDoc::SetTrigIF(const std::string& text)
     return CSarnV5Doc::SetTrigIF((*fields)[0] + " " + (*fields)[1] + " POSI");
 }
 
-int CLCamBaseDoc::SetTrigIFInput(const std::string& text)
+CESTParam CLCamBaseDoc::GetEstParam()
+{
+    CESTParam setting = CSarnV5Doc::GetRecEstSetting();
+    setting.SetPolarity2("---");
+    return setting;
+}
+
+CTrigIFParam CLCamBaseDoc::GetTrigIfParam()
+{
+    CTrigIFParam setting = CSarnV5Doc::GetTrigIFParam();
+    setting.SetPolarity2("---");
+    return setting;
+}
+
+int CLCamBaseDoc::SetTrigSource(const std::string& text)
 {
     return CSarnV5Doc::SetTrigIFInput(TrimText(text) == "TRIG2" ? std::string("TRIG1") : text);
 }
@@ -188,18 +203,18 @@ int CLCamBaseDoc::AddSyncMenuItems(std::vector<std::string>& list)
 
 // ---- output signal ----
 
-std::string CLCamBaseDoc::GetEpoSel() { return IsConnected() ? GetParamText(kOutputParam) : CSarnV5Doc::GetEpoSel(); }
+std::string CLCamBaseDoc::GetOutputMode() { return IsConnected() ? GetParamText(kOutputParam) : CSarnV5Doc::GetEpoSel(); }
 
-int CLCamBaseDoc::SetEpoSel(const std::string& mode)
+int CLCamBaseDoc::SetOutputMode(const std::string& mode)
 {
     if (!IsOneOf(mode, {"ON", "OFF", "SYNC1K", "THROUGH", "ARM"}))
         return 0;
-    if (mode == GetEpoSel())
+    if (mode == GetOutputMode())
         return 1;
     return SetParamText(kOutputParam, mode);
 }
 
-int CLCamBaseDoc::GetKind160List(std::vector<std::string>& list)
+int CLCamBaseDoc::GetOutputModeChoices(std::vector<std::string>& list)
 {
     for (const uint32_t id : {camparam::IDS_OUT_IRIG, camparam::IDS_OUT_THROUGH, camparam::IDS_OUT_SYNC1K,
                               camparam::IDS_OUT_EPO})
@@ -214,7 +229,7 @@ CLCamBaseDoc::SyncMenuMarks CLCamBaseDoc::GetSyncMenuMarks()
     SyncMenuMarks marks;
     marks.removeArmItem = !armOutput_;
     GetSyncMode(marks.syncCommand);
-    const std::string output = GetEpoSel();
+    const std::string output = GetOutputMode();
     for (const OutputMode& mode : kOutputModes) {
         if (output == mode.value && !(mode.command == kCmdArmStatusOutput && marks.removeArmItem))
             marks.outputCommand = mode.command;
@@ -263,14 +278,23 @@ namespace {
 
 } // namespace
 
-std::string CLCamBaseDoc::GetCamParam8000Text()
+int CLCamBaseDoc::SetCamParam1097(const std::string& text)
+{
+    if (!IsConnected())
+        return 0;
+    if (text == GetParamText(kLowLightSwitch))
+        return 1;
+    return SetParamText(kLowLightSwitch, text) ? 1 : 0;
+}
+
+std::string CLCamBaseDoc::GetGTriggerSwitch()
 {
     if (!IsConnected() || !gTrigger_)
         return "---";
     return ReadGTrigger(GetParamText(kGTriggerParam)).State;
 }
 
-int32_t CLCamBaseDoc::GetCamParam8000A()
+int32_t CLCamBaseDoc::GetGTriggerDelay()
 {
     if (!IsConnected() || !gTrigger_)
         return -1;
@@ -284,7 +308,7 @@ int32_t CLCamBaseDoc::GetCamParam8000B()
     return ReadGTrigger(GetParamText(kGTriggerParam)).Value2;
 }
 
-int CLCamBaseDoc::SetGtrigSel(const std::string& text)
+int CLCamBaseDoc::SetGTriggerSwitch(const std::string& text)
 {
     if (!IsConnected() || !gTrigger_ || (text != "ON" && text != "OFF"))
         return 0;
@@ -295,7 +319,7 @@ int CLCamBaseDoc::SetGtrigSel(const std::string& text)
     return WriteGTrigger(record);
 }
 
-int CLCamBaseDoc::SetGtrigDelay(const std::string& text)
+int CLCamBaseDoc::SetGTriggerDelay(const std::string& text)
 {
     long delay = 0;
     if (!IsConnected() || !gTrigger_ || !ReadNumber(text, delay) || delay < 0 || delay > 65535)
@@ -364,7 +388,7 @@ int CLCamBaseDoc::SetExposureTiming(const std::string& text)
     return SetParamText(kExposureTiming, value);
 }
 
-int CLCamBaseDoc::GetKind77List(std::vector<std::string>& list)
+int CLCamBaseDoc::GetExposureTimingChoices(std::vector<std::string>& list)
 {
     if (!IsConnected())
         return 0;

@@ -82,7 +82,7 @@ bool CL5vCamDoc::GetFrameSizeList(int kind, std::vector<std::string>& list, int3
     return true;
 }
 
-int CL5vCamDoc::GetKind59List(std::vector<std::string>& list)
+int CL5vCamDoc::GetBitDepthChoices(std::vector<std::string>& list)
 {
     if (!IsConnected())
         return 0;
@@ -97,7 +97,7 @@ void CL5vCamDoc::OnConnectedHook()
         splitDisplay_ = true;
 }
 
-void CL5vCamDoc::RememberEstMode(const std::string& text)
+void CL5vCamDoc::StoreEstMode(const std::string& text)
 {
     const std::string mode = text == "EST2" ? std::string("EST1") : text;
     if (!GetRememberedEstMode().empty() && (mode == "OFF" || mode == "---"))

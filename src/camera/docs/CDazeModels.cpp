@@ -51,9 +51,9 @@ bool CLCamModelDoc::IsWithinSpeedLimit()
 
 std::string CLCamPriorityDoc::GetRecParam2403Text() { return FamilyText(kRecPriorityParam, "---"); }
 std::string CLCamPriorityDoc::GetPlayParam3403Text() { return FamilyText(kPlayPriorityParam, "---"); }
-int CLCamPriorityDoc::SetRecParam2403(const std::string& mode) { return FamilySetIfChanged(kRecPriorityParam, mode); }
+int CLCamPriorityDoc::SetRecPriorityMode(const std::string& mode) { return FamilySetIfChanged(kRecPriorityParam, mode); }
 
-int CLCamPriorityDoc::GetKind164List(std::vector<std::string>& list)
+int CLCamPriorityDoc::GetPriorityModeChoices(std::vector<std::string>& list)
 {
     if (!IsConnected() || GetParamText(kRecPriorityParam).empty())
         return 0;

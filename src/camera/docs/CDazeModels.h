@@ -56,9 +56,11 @@ public:
     std::string GetRecParam2403Text() override;
     std::string GetPlayParam3403Text() override;
     // 0 offline, 1 for the current mode, else the write's answer.
-    int SetRecParam2403(const std::string& mode) override;
+    int SetRecPriorityMode(const std::string& mode);
+    int SetRecParam2403(const std::string& mode) override { return SetRecPriorityMode(mode); }
     // Strings 134 and 135 while connected and 2403 is not empty (1); else 0.
-    int GetKind164List(std::vector<std::string>& list) override;
+    int GetPriorityModeChoices(std::vector<std::string>& list);
+    int GetKind164List(std::vector<std::string>& list) override { return GetPriorityModeChoices(list); }
 };
 
 class CL1mCamDoc : public CLCamPriorityDoc {
@@ -101,13 +103,14 @@ public:
     bool GetFrameSizeList(int kind, std::vector<std::string>& list, int32_t rate, const std::string& size,
                           bool flag) override;
     // "8bit", "10bit" while connected (1); 0 offline.
-    int GetKind59List(std::vector<std::string>& list) override;
+    int GetBitDepthChoices(std::vector<std::string>& list);
+    int GetKind59List(std::vector<std::string>& list) override { return GetBitDepthChoices(list); }
 
     // ---- EST mode shared by the documents of one camera ----
     // "EST2" is kept as "EST1"; "OFF" and "---" change nothing once a mode
     // is kept. A new mode goes to every other DAze document of the same
     // type and head, whose frames are told.
-    void RememberEstMode(const std::string& mode) override;
+    void StoreEstMode(const std::string& mode) override;
 
     // ---- saves ----
     // Before the family's save starts, the camera's number (1805) becomes
@@ -144,7 +147,7 @@ public:
     // ---- the two answers the L5v takes back from the SDK-v5 family ----
     // Its camera number (1805) and 2018/3018 are read as the SDK-v5
     // cameras read them, not answered "-1" and "---" like the other DAze.
-    int32_t GetCamParam1805() override { return CSarnV5Doc::GetCamParam1805(); }
+    int32_t GetCamParam1805Value() override { return CSarnV5Doc::GetCamParam1805(); }
     std::string GetParam2018Or3018Text() override { return CSarnV5Doc::GetParam2018Or3018Text(); }
 
 private:

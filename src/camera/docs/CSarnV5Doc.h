@@ -273,7 +273,7 @@ public:
 
     // ---- external synchronisation (CSarnV5DocEst.cpp) ----
     int SetRecParam2036(const std::string& text);
-    CESTParam GetRecEstSetting();
+    virtual CESTParam GetRecEstSetting();
     std::string GetRecEstMode() override;
     std::string GetRecEstPolarity1() override;
     std::string GetRecEstPolarity2() override;
@@ -565,7 +565,7 @@ public:
     int SetEstParamText(const std::string& text) override;
     bool IsEstOn() override;
     int SetTrigIFFromText(const std::string& text) override;
-    CTrigIFParam GetTrigIFParam();
+    virtual CTrigIFParam GetTrigIFParam();
     CTrigIFParam GetTrigIF2Param();
     int SetCamParam1091(const std::string& text) override;
     int SetFrameTimeMode(const std::string& text) override;

@@ -101,9 +101,13 @@ public:
     // ---- camera parameters as texts (CX9DocParamTexts.cpp) ----
     // One parameter each: rows of X9ParamTexts.def.
 #define X9_TEXT(getter, rule, parameter, fixed) std::string getter() override;
+#define X9_NAMED_TEXT(getter, slot, rule, parameter, fixed) \
+    std::string getter();                                   \
+    std::string slot() override { return getter(); }
 #define X9_SET(setter, rule, parameter) int setter(const std::string& text) override;
 #include "camera/docs/X9ParamTexts.def"
 #undef X9_SET
+#undef X9_NAMED_TEXT
 #undef X9_TEXT
     // Always "100%".
     std::string GetPlayChroma() override;
@@ -114,7 +118,8 @@ public:
     std::string GetDevType() override;
     std::string GetDevTypeOrStored() override;
     // The MAC address with dashes.
-    std::string GetCamParam1061Text() override;
+    std::string GetCamParam1061Default() { return GetMacAddressText(false); }
+    std::string GetCamParam1061Text() override { return GetCamParam1061Default(); }
     // Numbers: 1069 and 2006 with a control, 2512 while connected; 0 else.
     int GetSegmentCount() const override;
     int32_t GetParam2006Value() override;
@@ -163,13 +168,18 @@ public:
     int SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame) override;
     bool IsPlayDataUnavailable() const override;
     std::string GetPlayShutterSpeed() override;
-    int GetShutterList(std::vector<std::string>& list) override;
+    int GetRecShutterList(std::vector<std::string>& list);
+    int GetShutterList(std::vector<std::string>& list) override { return GetRecShutterList(list); }
     int GetRecFrameRateList(std::vector<std::string>& list) override;
     int GetRecFrameSizeList(std::vector<std::string>& list) override;
-    int GetKind3List(std::vector<std::string>& list) override;
-    int GetKind5List(std::vector<std::string>& list) override;
+    int GetFrameRateList2(std::vector<std::string>& list);
+    int GetKind3List(std::vector<std::string>& list) override { return GetFrameRateList2(list); }
+    int GetFrameSizeList2(std::vector<std::string>& list);
+    int GetKind5List(std::vector<std::string>& list) override { return GetFrameSizeList2(list); }
     double GetFrameRateFactor() override;
-    int32_t GetFrameRateDivisor() override;
+    // The bar routes the ranges of the X9 family by it.
+    int32_t GetBarFamilyType() const { return 3; }
+    int32_t GetFrameRateDivisor() override { return GetBarFamilyType(); }
     int32_t GetRecFrameRateValue() override;
 
     // ---- camera settings and information texts (CX9DocSettings.cpp) ----
@@ -196,14 +206,17 @@ public:
     std::string GetMacAddressText(bool compact);
     std::string GetFirmwareVersionText();
     std::string GetTimeText() const override;
-    std::string GetCamParam6201Text() override;
+    std::string GetCamParam6201Default();
+    std::string GetCamParam6201Text() override { return GetCamParam6201Default(); }
     // The sensor-gain code ("0", "1", "2"), written when it differs; 1 when
     // it is the camera's already.
     int SetSensorGain(const std::string& code);
     // "0db", "6db" or "12db"; 0 and nothing sent for any other text.
     int SetSensorGainText(const std::string& text);
-    // The second field of the trigger interface text; its setter keeps the
-    // first and third and sends nothing when the camera's text lacks them.
+    // The first and second fields of the trigger interface text ("---"
+    // without them); the polarity's setter keeps the first and third and
+    // sends nothing when the camera's text lacks them.
+    std::string GetTrigIFTextDefault();
     std::string GetTrig1PolarityText();
     int SetTrig1Polarity(const std::string& text);
 
@@ -212,7 +225,8 @@ public:
     std::string GetSensorGainText() override;
 
     // ---- option lists and the white-balance file (CX9DocOptionLists.cpp) ----
-    int GetWhiteBalanceList(std::vector<std::string>& list) override;
+    int GetRecWhiteBalanceList(std::vector<std::string>& list);
+    int GetWhiteBalanceList(std::vector<std::string>& list) override { return GetRecWhiteBalanceList(list); }
     // "SET" ends the list while the camera is READY.
     int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
     int GetKneeList(std::vector<std::string>& list) override;
@@ -224,10 +238,15 @@ public:
     int GetTriggerList(std::vector<std::string>& list) override;
     int GetLowLightList(std::vector<std::string>& list) override;
     int GetKind25List(std::vector<std::string>& list) override;
-    void GetLowLightRateList(std::vector<std::string>& list) override;
-    int GetKind29List(std::vector<std::string>& list) override;
-    int GetKind82List(std::vector<std::string>& list) override;
-    int GetKind146List(std::vector<std::string>& list) override;
+    void GetLowLightRates(std::vector<std::string>& list);
+    void GetLowLightRateList(std::vector<std::string>& list) override { GetLowLightRates(list); }
+    std::string GetPlayFrameTextDefault();
+    int GetPlayFrameList(std::vector<std::string>& list);
+    int GetKind29List(std::vector<std::string>& list) override { return GetPlayFrameList(list); }
+    int GetPlaySourceList(std::vector<std::string>& list);
+    int GetKind82List(std::vector<std::string>& list) override { return GetPlaySourceList(list); }
+    int GetSensorGainChoices(std::vector<std::string>& list);
+    int GetKind146List(std::vector<std::string>& list) override { return GetSensorGainChoices(list); }
     // "15pps" with a control, empty without.
     std::string GetLowLightRateText() const;
     // Whether the camera's white-balance file was set up
@@ -280,12 +299,17 @@ public:
     // 0 without a control.
     int OnRecordEnded();
     // The play speeds "7" down to "0"; index i plays at speed 7 - i.
-    int GetPlayRateList(std::vector<std::string>& list) override;
+    int GetPlaySpeedList(std::vector<std::string>& list);
+    int GetPlayRateList(std::vector<std::string>& list) override { return GetPlaySpeedList(list); }
     int SetPlaySpeedIndex(int32_t index);
     // Written (1025) only when it differs from the camera's; 0 without a control.
     int SetPlaySpeedCode(const std::string& code);
     std::string GetPlaySpeedCode() const;
-    void ApplyPlaySpeedIndex() override;
+    // The document's play-speed index to the camera; Restore first takes
+    // back the saved index.
+    int ApplyPlaySpeed() { return SetPlaySpeedIndex(playRate_.speedIndex); }
+    void RestorePlaySpeed();
+    void ApplyPlaySpeedIndex() override { RestorePlaySpeed(); }
 
     // ---- downloads (CX9DocDownload.cpp) ----
     // The scene's frames of the recording become the save range, and the
@@ -320,7 +344,8 @@ public:
     std::string GetParam1064Text();
     std::string GetX9Param6202Text();
     int SetX9Param6202Text(const std::string& text);
-    int32_t GetParam2034Value() override;
+    int32_t GetRecParam2034Value();
+    int32_t GetParam2034Value() override { return GetRecParam2034Value(); }
     // Connected: the numbers of 2508 and 3508; else 0.
     int32_t GetRecParam2508Value();
     int32_t GetPlayParam3508Value();
@@ -342,6 +367,8 @@ public:
 private:
     // The play range into the block list and the root's positions.
     void ShowPlayRange(const BlockFrame& start, const BlockFrame& end);
+    // A blank-separated field of 1066; "--- --- ---" offline.
+    std::string TriggerInterfaceField(size_t index);
 
     X9FrameEvents* frameEvents_ = nullptr;
     int32_t saveCancel_ = 0;
@@ -360,7 +387,8 @@ public:
     void SetTriggerModeText(const std::string& text);
     int16_t GetTriggerModeCode() const { return trigMode; }
     // Connected: the camera's whole picture, "0 0 360 410 0 0"; else empty.
-    std::string GetAreaText(int32_t refresh) override;
+    std::string GetAreaTextDefault();
+    std::string GetAreaText(int32_t /*refresh*/) override { return GetAreaTextDefault(); }
     // The name field of the camera-table entry.
     std::string GetCameraTableName() const;
 };

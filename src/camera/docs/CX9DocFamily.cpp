@@ -19,5 +19,4 @@ int CX9Doc::Save2() { return 0; }
 int CX9Doc::SetParamLong(int32_t, int32_t) { return 0; }
 int CX9Doc::WaitParamCompletion(int32_t, uint32_t) { return 0; }
 double CX9Doc::GetFrameRateFactor() { return 1.0; }
-int32_t CX9Doc::GetFrameRateDivisor() { return 1; }
 int32_t CX9Doc::GetRecFrameRateValue() { return -1; }

@@ -200,7 +200,7 @@ int CX9Doc::OnRecordEnded()
     return 1;
 }
 
-int CX9Doc::GetPlayRateList(std::vector<std::string>& list)
+int CX9Doc::GetPlaySpeedList(std::vector<std::string>& list)
 {
     std::vector<std::string> speeds;
     SplitCString(kPlaySpeeds, ',', speeds, false);
@@ -225,7 +225,7 @@ int CX9Doc::SetPlaySpeedCode(const std::string& code)
     return code == GetPlaySpeedCode() ? 1 : access_.Write(kPlaySpeedParam, code);
 }
 
-void CX9Doc::ApplyPlaySpeedIndex()
+void CX9Doc::RestorePlaySpeed()
 {
     playRate_.speedIndex = playRate_.pendingSpeedIndex;
     SetPlaySpeedIndex(playRate_.speedIndex);

@@ -36,7 +36,7 @@ std::string CX9Doc::GetTriggerLabelText()
 std::string CX9Doc::GetParam1064Text() { return access_.Text(kParam1064); }
 std::string CX9Doc::GetX9Param6202Text() { return access_.Text(kParam6202); }
 int CX9Doc::SetX9Param6202Text(const std::string& text) { return access_.Write(kParam6202, text); }
-int32_t CX9Doc::GetParam2034Value() { return access_.Control() != nullptr ? NumberOf(access_.Text(kParam2034)) : 0; }
+int32_t CX9Doc::GetRecParam2034Value() { return access_.Control() != nullptr ? NumberOf(access_.Text(kParam2034)) : 0; }
 int32_t CX9Doc::GetRecParam2508Value() { return IsConnected() ? NumberOf(access_.Text(kParam2508)) : 0; }
 int32_t CX9Doc::GetPlayParam3508Value() { return IsConnected() ? NumberOf(access_.Text(kParam3508)) : 0; }
 

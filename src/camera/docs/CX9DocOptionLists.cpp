@@ -49,7 +49,7 @@ int CX9Doc::GetRecFrameRateList(std::vector<std::string>& list)
     return AppendCameraFrameRates(access_, list) ? 1 : 0;
 }
 
-int CX9Doc::GetKind3List(std::vector<std::string>& list)
+int CX9Doc::GetFrameRateList2(std::vector<std::string>& list)
 {
     if (GetRecFrameRateList(list) != 0)
         return 1;
@@ -62,13 +62,13 @@ int CX9Doc::GetRecFrameSizeList(std::vector<std::string>& list)
     return 1;
 }
 
-int CX9Doc::GetKind5List(std::vector<std::string>& list)
+int CX9Doc::GetFrameSizeList2(std::vector<std::string>& list)
 {
     list.push_back(kFrameSize);
     return 1;
 }
 
-int CX9Doc::GetShutterList(std::vector<std::string>& list)
+int CX9Doc::GetRecShutterList(std::vector<std::string>& list)
 {
     if (!IsConnected())
         return ReadShutterListForRate(list) ? 1 : 0;
@@ -83,7 +83,7 @@ int CX9Doc::GetShutterList(std::vector<std::string>& list)
     return shutters.empty() ? 0 : 1;
 }
 
-int CX9Doc::GetWhiteBalanceList(std::vector<std::string>& list)
+int CX9Doc::GetRecWhiteBalanceList(std::vector<std::string>& list)
 {
     Append(list, {"3100K", "5000K", "9000K", "REG"});
     if (IsConnected() && IsView())
@@ -160,25 +160,27 @@ int CX9Doc::GetKind25List(std::vector<std::string>& list)
     return 1;
 }
 
-void CX9Doc::GetLowLightRateList(std::vector<std::string>& list)
+void CX9Doc::GetLowLightRates(std::vector<std::string>& list)
 {
     list.push_back(kLowLightRate);
 }
 
-int CX9Doc::GetKind29List(std::vector<std::string>& list)
+// The camera shows one frame at a time: its current frame is always 1.
+std::string CX9Doc::GetPlayFrameTextDefault() { return IsConnected() ? "1" : "---"; }
+
+int CX9Doc::GetPlayFrameList(std::vector<std::string>& list)
 {
-    // The camera shows one frame at a time.
-    list.push_back(IsConnected() ? "1" : "---");
+    list.push_back(GetPlayFrameTextDefault());
     return 1;
 }
 
-int CX9Doc::GetKind82List(std::vector<std::string>& list)
+int CX9Doc::GetPlaySourceList(std::vector<std::string>& list)
 {
     Append(list, {"PLAY", "SETTING"});
     return 1;
 }
 
-int CX9Doc::GetKind146List(std::vector<std::string>& list)
+int CX9Doc::GetSensorGainChoices(std::vector<std::string>& list)
 {
     Append(list, {"0db", "6db", "12db"});
     return 1;

@@ -29,10 +29,17 @@ int32_t NumberOf(const std::string& text) { return static_cast<int32_t>(std::str
         return access_.TextBy(X9ParamAccess::TextRule::rule, IsConnected(), parameter, fixed,                  \
                               [this] { return CDevCtlDoc::getter(); });                                        \
     }
+#define X9_NAMED_TEXT(getter, slot, rule, parameter, fixed)                                                  \
+    std::string CX9Doc::getter()                                                                               \
+    {                                                                                                          \
+        return access_.TextBy(X9ParamAccess::TextRule::rule, IsConnected(), parameter, fixed,                  \
+                              [this] { return CDevCtlDoc::slot(); });                                          \
+    }
 #define X9_SET(setter, rule, parameter) \
     int CX9Doc::setter(const std::string& text) { return access_.WriteBy(X9ParamAccess::WriteRule::rule, parameter, text); }
 #include "camera/docs/X9ParamTexts.def"
 #undef X9_SET
+#undef X9_NAMED_TEXT
 #undef X9_TEXT
 
 std::string CX9Doc::GetPlayChroma() { return "100%"; }
@@ -54,7 +61,6 @@ std::string CX9Doc::GetPlayShutterSpeed()
 
 std::string CX9Doc::GetDevType() { return IsConnected() ? access_.Text(kDevTypeParam) : TableEntry().DevType; }
 std::string CX9Doc::GetDevTypeOrStored() { return IsConnected() ? GetDevType() : TableEntry().DevType; }
-std::string CX9Doc::GetCamParam1061Text() { return GetMacAddressText(false); }
 
 int CX9Doc::GetSegmentCount() const { return access_.Control() != nullptr ? NumberOf(access_.Text(kSegmentCountParam)) : 0; }
 int32_t CX9Doc::GetParam2006Value() { return access_.Control() != nullptr ? NumberOf(access_.Text(kParam2006)) : 0; }

@@ -114,7 +114,7 @@ std::string CX9Doc::GetTimeText() const
     return x9texts::DateTimeText(access_.Text(kDateTimeParam));
 }
 
-std::string CX9Doc::GetCamParam6201Text()
+std::string CX9Doc::GetCamParam6201Default()
 {
     return IsConnected() ? access_.Text(kSensorGainParam) : CDevCtlDoc::GetCamParam6201Text();
 }
@@ -137,14 +137,18 @@ int CX9Doc::SetSensorGainText(const std::string& text)
     return code.empty() ? 0 : SetSensorGain(code);
 }
 
-std::string CX9Doc::GetTrig1PolarityText()
+std::string CX9Doc::TriggerInterfaceField(size_t index)
 {
     if (access_.Control() == nullptr)
         return kNoText;
     std::vector<std::string> fields;
     SplitCString(IsConnected() ? access_.Text(kTriggerInterfaceParam) : "--- --- ---", ' ', fields, false);
-    return fields.size() >= 2 ? fields[1] : kNoText;
+    return fields.size() > index ? fields[index] : kNoText;
 }
+
+std::string CX9Doc::GetTrigIFTextDefault() { return TriggerInterfaceField(0); }
+
+std::string CX9Doc::GetTrig1PolarityText() { return TriggerInterfaceField(1); }
 
 int CX9Doc::SetTrig1Polarity(const std::string& text)
 {

@@ -5,7 +5,7 @@
 
 void CX9Doc::SetTriggerModeText(const std::string& text) { trigMode = TriggerModeFromText(text); }
 
-std::string CX9Doc::GetAreaText(int32_t /*refresh*/)
+std::string CX9Doc::GetAreaTextDefault()
 {
     // The camera always shows its whole picture.
     return IsConnected() ? "0 0 360 410 0 0" : "";

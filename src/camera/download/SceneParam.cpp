@@ -43,8 +43,8 @@ SceneParam::SceneParam(SceneCamera* camera, bool recording, const std::string& o
     m_bFromStart = 0;
     m_bToEnd = 0;
     m_bRangeSet = true;
-    CombineRecTimeRange(kSceneFromStart, kSceneToEnd);
-    CombineSaveTimeRange(kSceneFromStart, kSceneToEnd);
+    AddRange(kSceneFromStart, kSceneToEnd);
+    CombineTimeRange(kSceneFromStart, kSceneToEnd);
 }
 
 void SceneParam::SetFromDocument(SceneCamera* camera, bool recording)

@@ -81,11 +81,11 @@ public:
     void ReapplySaveRange(bool timeMode) { ApplySaveRange(timeMode, m_dSaveStart, m_dSaveEnd); }
     // Frame pairs: a not-set pair takes the range; a valid one widens to the
     // union. False when both the member pair and the range are invalid.
-    bool CombineRecRange(int32_t start, int32_t end);
-    bool CombineSaveRange(int32_t start, int32_t end);
+    bool CombineRecordingRange(int32_t start, int32_t end);
+    bool CombineRange(int32_t start, int32_t end);
     // Time pairs, also kept in the pair vectors.
-    bool CombineRecTimeRange(double start, double end);
-    bool CombineSaveTimeRange(double start, double end);
+    bool AddRange(double start, double end);
+    bool CombineTimeRange(double start, double end);
     bool GetRecTimeRange(int index, std::pair<double, double>& pair) const;
     int64_t GetSaveFrameCount(int32_t recRate, int32_t outRate) const;
     int64_t GetSaveFrameCount() const { return GetSaveFrameCount(m_iRecRate, m_iRecRate); }

@@ -126,17 +126,17 @@ void SceneParam::ApplySaveRange(bool timeMode, double a, double b)
     SetEndTime(end, e);
 }
 
-bool SceneParam::CombineRecRange(int32_t start, int32_t end)
+bool SceneParam::CombineRecordingRange(int32_t start, int32_t end)
 {
     return CombinePair(m_iRecStartFrame, m_iRecEndFrame, start, end);
 }
 
-bool SceneParam::CombineSaveRange(int32_t start, int32_t end)
+bool SceneParam::CombineRange(int32_t start, int32_t end)
 {
     return CombinePair(m_iSaveStartFrame, m_iSaveEndFrame, start, end);
 }
 
-bool SceneParam::CombineRecTimeRange(double start, double end)
+bool SceneParam::AddRange(double start, double end)
 {
     if (m_vecRecRange.empty()) {
         m_dRecTop = start;
@@ -147,7 +147,7 @@ bool SceneParam::CombineRecTimeRange(double start, double end)
     return true;
 }
 
-bool SceneParam::CombineSaveTimeRange(double start, double end)
+bool SceneParam::CombineTimeRange(double start, double end)
 {
     if (m_vecSaveRange.empty()) {
         m_dSaveStart = start;

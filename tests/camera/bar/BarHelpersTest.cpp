@@ -43,7 +43,7 @@ class BarHelpers : public ::testing::Test, public bartest::AllCamerasFixture {};
 
 TEST_F(BarHelpers, TheBarsGoingJoinsARunningProgramsThread)
 {
-    ASSERT_TRUE(bar->Workers().StartProgram({"/bin/sleep", "0.2"}));
+    ASSERT_TRUE(bar->Workers().RunProgramAndWait({"/bin/sleep", "0.2"}));
     CSarnBar* const preparing = bar.get();
     ASSERT_TRUE(bar->Workers().StartPrepare([preparing] { preparing->PrepareV3Control(); }));
     bar.reset(); // joins both threads: nothing runs on a freed bar

@@ -36,11 +36,11 @@ protected:
 
 TEST_F(WorkerThreads, TheProgramRunnerClearsItsFlagWhenTheProgramEnds)
 {
-    ASSERT_TRUE(workers.StartProgram({"/bin/true"}));
+    ASSERT_TRUE(workers.RunProgramAndWait({"/bin/true"}));
     EXPECT_TRUE(RunnerEnds());
     // A second program while one runs is refused; the first goes on.
-    ASSERT_TRUE(workers.StartProgram({"/bin/sleep", "0.3"}));
-    EXPECT_FALSE(workers.StartProgram({"/bin/true"}));
+    ASSERT_TRUE(workers.RunProgramAndWait({"/bin/sleep", "0.3"}));
+    EXPECT_FALSE(workers.RunProgramAndWait({"/bin/true"}));
     EXPECT_TRUE(RunnerEnds());
     workers.Join();
 }
@@ -53,7 +53,7 @@ TEST_F(WorkerThreads, TheBusyReportHoldsTheRunnersIdFromTheStartUntilTheProgramE
         std::lock_guard guard(lock);
         told.push_back(id);
     };
-    ASSERT_TRUE(workers.StartProgram({"/bin/true"}, busy));
+    ASSERT_TRUE(workers.RunProgramAndWait({"/bin/true"}, busy));
     {
         std::lock_guard guard(lock);
         ASSERT_FALSE(told.empty()) << "busy before the start returns";
@@ -66,17 +66,17 @@ TEST_F(WorkerThreads, TheBusyReportHoldsTheRunnersIdFromTheStartUntilTheProgramE
 
     told.clear();
     boxes.Push(ui::IDOK);
-    EXPECT_FALSE(workers.StartProgram({"/nonexistent/program"}, busy));
+    EXPECT_FALSE(workers.RunProgramAndWait({"/nonexistent/program"}, busy));
     EXPECT_TRUE(told.empty()) << "a program that did not start never made the worker busy";
 }
 
 TEST_F(WorkerThreads, AProgramThatCannotStartIsToldAndLeavesTheFlagClear)
 {
     boxes.Push(ui::IDOK);
-    EXPECT_FALSE(workers.StartProgram({"/nonexistent/program", "; rm -rf /"}));
+    EXPECT_FALSE(workers.RunProgramAndWait({"/nonexistent/program", "; rm -rf /"}));
     EXPECT_FALSE(workers.IsProgramRunning());
     EXPECT_EQ(boxes.Asked().size(), 1u);
-    EXPECT_FALSE(workers.StartProgram({}));
+    EXPECT_FALSE(workers.RunProgramAndWait({}));
     EXPECT_EQ(boxes.Asked().size(), 1u) << "an empty command line is refused without a box";
 }
 
@@ -126,7 +126,7 @@ TEST(WorkerThreadsEnd, StopsWaitingForAProgramThatRunsOnAndSaysSo)
     std::atomic<bool> prepared{false};
     std::future<void> ended = std::async(std::launch::async, [&] {
         BarWorkerThreads workers;
-        ASSERT_TRUE(workers.StartProgram({"/bin/sleep", "20"}, [&](uint32_t id) { busy = id; }));
+        ASSERT_TRUE(workers.RunProgramAndWait({"/bin/sleep", "20"}, [&](uint32_t id) { busy = id; }));
         ASSERT_TRUE(workers.StartPrepare([&] { prepared = true; }));
         EXPECT_TRUE(workers.IsProgramRunning());
         EXPECT_NE(busy.load(), 0u);

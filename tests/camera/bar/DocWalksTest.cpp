@@ -117,6 +117,13 @@ TEST_F(DocWalks, UnitListsHoldTheCamerasOfOneTypeAndHeadOfTheirFamily)
     EXPECT_EQ(bar->DocLists().GetSameUnitBzDocs(*bzA), (List{bzA.get(), bzB.get()})) << "itself and a camera not connected";
     EXPECT_EQ(bar->DocLists().GetSameUnitDAzeDocs(*dazeA), (List{dazeA.get(), dazeB.get()}));
     EXPECT_EQ(bar->DocLists().GetSameUnitDAzeDocs(*dazeOther), (List{dazeOther.get()}));
+    dazeA->segments = 2;
+    dazeB->segments = 1;
+    dazeOther->segments = 1;
+    bar->HideUnitSegments(*dazeB);
+    EXPECT_EQ(dazeA->hidden, (std::vector<int32_t>{1, 2})) << "the unit's segments are hidden";
+    EXPECT_EQ(dazeB->hidden, (std::vector<int32_t>{1}));
+    EXPECT_TRUE(dazeOther->hidden.empty()) << "another unit";
 
     bzA->multiHead = false;
     EXPECT_TRUE(bar->DocLists().GetSameUnitBzDocs(*bzA).empty()) << "a single-head BZ camera has no unit";
@@ -274,6 +281,31 @@ TEST_F(DocWalks, ACameraWithPlayDataRejectsOperationsUnlessAllCamerasAreAdvanced
         host->advanced = c.advanced;
         camera->SetNoPlayData(c.noPlayData);
         EXPECT_EQ(bar->DocLists().AnyDocRejects(7), c.rejects) << c.advanced << c.noPlayData;
+    }
+}
+
+TEST_F(DocWalks, EachFamilyGroupCollectsTheKindsOfItsFamily)
+{
+    auto kind18 = Add({18});
+    auto kind9 = Add({9});
+    auto kind13 = Add({13});
+    auto kind8 = Add({8});
+    auto daze15 = Add({15, "l1m", "H1"});
+    auto daze17 = Add({17, "l5v", "H2"});
+    using List = CSarnBar::CameraDocList;
+    const struct {
+        void (CSarnBar::*collect)(List&) const;
+        List expected;
+    } groups[] = {
+        {&CSarnBar::CollectDocListGroup1, {kind18.get()}}, {&CSarnBar::CollectDocListGroup2, {kind9.get()}},
+        {&CSarnBar::CollectDocListGroup3, {kind13.get()}}, {&CSarnBar::CollectDocListGroup4, {kind8.get()}},
+        {&CSarnBar::CollectDocListGroup5, {daze15.get(), daze17.get()}},
+    };
+    int group = 1;
+    for (const auto& g : groups) {
+        List list;
+        (bar.get()->*g.collect)(list);
+        EXPECT_EQ(list, g.expected) << "group " << group++;
     }
 }
 

@@ -187,7 +187,7 @@ TEST_F(RecordingEnd, ARunningDownloadRefusesTheAutomaticDownloadOnEveryCamera)
     b->SetHost(warnings);
     ListScenes({a, b});
     bar->Downloads().SaveList().SetSaving(1);
-    EXPECT_FALSE(bar->CanStartAutoSave());
+    EXPECT_EQ(bar->CanStartAutoDownload(), 0);
     EXPECT_EQ(bar->PrepareMultiSave(), 0);
     EXPECT_TRUE(boxes.Asked().empty());
     ASSERT_EQ(warnings->lines.size(), 2u) << "one line per camera";
@@ -198,6 +198,7 @@ TEST_F(RecordingEnd, ARunningDownloadRefusesTheAutomaticDownloadOnEveryCamera)
     EXPECT_TRUE(LinesEndingWith(" save").empty());
 
     bar->Downloads().SaveList().SetSaving(0);
+    EXPECT_EQ(bar->CanStartAutoDownload(), 1);
     EXPECT_TRUE(bar->CanStartAutoSave());
     EXPECT_EQ(warnings->lines.size(), 2u);
 }

@@ -6,6 +6,8 @@
 #include "ContSaveFixture.h"
 #include "camera/bar/CameraSegmentSwitch.h"
 #include "controls/BusyOperation.h"
+#include "wave/AddinWrappers.h"
+#include "wave/WaveDataSet.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,17 @@ struct SwitchPort : CameraSegmentSwitchPort {
                              }};
 };
 
+// The graph pane of the camera's frame: what a change shows there.
+struct GraphPane : GraphFramePort {
+    void UpdateGraphWnd(bool show) override { shown.push_back(show); }
+    void SetGraphData(const std::vector<WaveDataPtr>& sets) override { data = sets; }
+    void RestoreGraphPaneSizes() override {}
+    void RunGraphDisplaySettings(const std::vector<WaveDataPtr>&) override {}
+
+    std::vector<bool> shown;
+    std::vector<WaveDataPtr> data;
+};
+
 class SegmentSwitch : public ::testing::Test {
 protected:
     SegmentSwitch()
@@ -51,43 +64,48 @@ protected:
 
 TEST_F(SegmentSwitch, ChangesRetryOnTheWaiterNotInASleep)
 {
+    enum Kind { Current, Play, Live };
     struct Case {
         const char* name;
         int32_t retries;
         std::deque<int> answers;
-        bool current; // the current segment counts only 1; the playback one any non-zero answer
+        Kind kind; // the current segment counts only 1; the playback and live ones any non-zero answer
         int32_t result;
         size_t attempts;
         std::vector<uint32_t> waits;
+        bool showsWave; // the graph shows the wave data of the segment changed to
     };
     const Case cases[] = {
-        {"third attempt", 5, {0, 0, 1}, true, 1, 3, {500, 500}},
-        {"never", 2, {0, 0}, true, 0, 2, {500, 500}},
-        {"no retries", 0, {1}, true, 0, 0, {}},
-        {"only exactly one counts", 2, {2, 2}, true, 0, 2, {500, 500}},
-        {"any non-zero counts", 3, {0, 7}, false, 7, 2, {500}},
+        {"third attempt", 5, {0, 0, 1}, Current, 1, 3, {500, 500}, true},
+        {"never", 2, {0, 0}, Current, 0, 2, {500, 500}, false},
+        {"no retries", 0, {1}, Current, 0, 0, {}, false},
+        {"only exactly one counts", 2, {2, 2}, Current, 0, 2, {500, 500}, false},
+        {"exactly one after another answer", 3, {2, 1}, Current, 1, 2, {500}, true},
+        {"any non-zero counts", 3, {0, 7}, Play, 7, 2, {500}, false},
+        {"the live segment likewise", 2, {0, 3}, Live, 3, 2, {500}, false},
+        {"the live segment never", 1, {0}, Live, 0, 1, {500}, false},
     };
+    WaveAddinTables tables;
+    const WaveDataPtr wave = std::make_shared<WaveDataSet>(&tables);
+    GraphPane pane;
+    doc.SetGraphFrame(&pane);
+    doc.AttachWaveDataToDoc(wave);
     for (const Case& c : cases) {
         port->waits.clear();
         port->retries = c.retries;
         log.clear();
+        pane = {};
         doc.switchAnswers = c.answers;
-        const int32_t result = c.current ? change->RetrySetSegment(2, doc) : change->RetrySetPlaySegment(2, doc);
+        const int32_t result = c.kind == Current ? change->RetryChangeSegment(2, doc)
+                               : c.kind == Play  ? change->RetryChangePlaySegment(2, doc)
+                                                 : change->RetryChangeLiveSegment(2, doc);
         EXPECT_EQ(result, c.result) << c.name;
         EXPECT_EQ(log.size(), c.attempts) << c.name;
         EXPECT_EQ(port->waits, c.waits) << c.name;
+        EXPECT_EQ(pane.shown, c.showsWave ? std::vector<bool>{true} : std::vector<bool>{}) << c.name;
+        EXPECT_EQ(pane.data, c.showsWave ? std::vector<WaveDataPtr>{wave} : std::vector<WaveDataPtr>{}) << c.name;
     }
-    // The retried change itself: any change, only an answer of exactly 1.
-    port->waits.clear();
-    port->retries = 3;
-    std::deque<int> answers{2, 1};
-    const auto next = [&] {
-        const int answer = answers.front();
-        answers.pop_front();
-        return answer;
-    };
-    EXPECT_EQ(change->RetryChangeSegment(next), 1);
-    EXPECT_EQ(port->waits, std::vector<uint32_t>{500});
+    doc.SetGraphFrame(nullptr);
 }
 
 TEST_F(SegmentSwitch, TheBusyDialogRunsOnlyForBusyModeOneAndItsAnswerCounts)

@@ -333,6 +333,7 @@ TEST(X9DocUnbound, WithoutAControlNothingIsSent)
     CDevCtlDoc& base = doc;
     EXPECT_EQ(base.WaitParamCompletion(1021, 100), 0);
     EXPECT_DOUBLE_EQ(base.GetFrameRateFactor(), 1.0);
+    EXPECT_EQ(base.GetFrameRateDivisor(), 3) << "the bar's X9 family type";
     doc.TableEntry().Nickname = "X9-A";
     EXPECT_EQ(doc.GetCameraTableName(), "X9-A");
     EXPECT_EQ(doc.GetCurFramePos(), doc.GetCurFrame());
@@ -366,6 +367,8 @@ TEST_F(X9Doc, CameraTextsAreShownWithinTheirBounds)
         {2033, "", [&] { return first.GetRecShutterVal(); }, "---"},
         {1066, "TTL RISE X", [&] { return first.GetTrig1PolarityText(); }, "RISE"},
         {1066, "TTL", [&] { return first.GetTrig1PolarityText(); }, "---"},
+        {1066, "TTL RISE X", [&] { return first.GetTrigIFTextDefault(); }, "TTL"},
+        {1066, "", [&] { return first.GetTrigIFTextDefault(); }, "---"},
         {6201, "2", [&] { return x9texts::SensorGainCodeToText(first.GetCamParam6201Text()); }, "12db"},
     };
     for (const Case& c : cases) {
@@ -516,10 +519,16 @@ TEST_F(X9Doc, SettingsReadAndWriteTheirOwnParameterAndAnswerTheCamerasResult)
         {"play comment", 3014, [&] { return first.GetPlayComment(); }, [&](auto& t) { return first.SetComment(t); }},
         {"play rate", 3502, [&] { return first.GetPlayFrameRateStr(); }, nullptr},
         {"play size", 3503, [&] { return first.GetPlayFrameSizeStr(); }, nullptr},
-        {"1553", 1553, [&] { return first.GetCamParam1553Text(); },
+        {"1553", 1553, [&] { return first.GetCamParam1553Default(); },
          [&](auto& t) { return first.SetCamParam1553Text(t); }},
         {"device type", 1017, [&] { return first.GetDevType(); }, nullptr},
-        {"low light", 1097, [&] { return first.GetLowLight(); }, [&](auto& t) { return first.SetLowLight(t); }, "ON"},
+        {"1058", 1058, [&] { return first.GetCamParam1058Default(); }, nullptr},
+        {"1090", 1090, [&] { return first.GetCamParam1090Default(); }, nullptr},
+        {"1032", 1032, [&] { return first.GetCamParam1032Default(); }, nullptr},
+        {"2057", 2057, [&] { return first.GetRecParam2057Default(); }, nullptr},
+        {"3004", 3004, [&] { return first.GetPlayParam3004Default(); }, nullptr},
+        {"3057", 3057, [&] { return first.GetPlayParam3057Default(); }, nullptr},
+        {"low light", 1097, [&] { return first.GetLowLightText(); }, [&](auto& t) { return first.SetLowLight(t); }, "ON"},
         {"any id", 4321, [&] { return first.GetParamText(4321); }, [&](auto& t) { return first.SetParamText(4321, t); }},
     };
     for (const Case& c : cases) {
@@ -552,6 +561,8 @@ TEST_F(X9Doc, SettingsReadAndWriteTheirOwnParameterAndAnswerTheCamerasResult)
     EXPECT_EQ(unbound.GetDevType(), "x9a");
     EXPECT_EQ(unbound.GetPlayFrameRateStr(), "---");
     EXPECT_EQ(unbound.GetMemorySizeText(), "---");
+    EXPECT_EQ(unbound.GetVideoSystem(), "---") << "1058 offline";
+    EXPECT_EQ(unbound.GetBusyText(), "---") << "1090 offline";
     EXPECT_EQ(unbound.GetParamText(2020), "");
     EXPECT_EQ(unbound.SetRecGain("x"), 0);
     EXPECT_EQ(unbound.SetParamText(2020, "x"), 0);

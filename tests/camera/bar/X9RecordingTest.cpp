@@ -159,6 +159,9 @@ TEST_F(X9Recording, OptionListsFollowTheCameraState)
         {"low light", 24, "READY", {"15pps"}},
         {"play source", 82, "READY", {"PLAY", "SETTING"}},
         {"frame size", 4, "READY", {"360x412"}},
+        {"frame size of kind 5", 5, "READY", {"360x412"}},
+        {"low light rates", 25, "READY", {"15pps"}},
+        {"play frame: the camera shows one", 29, "READY", {"1"}},
     };
     for (const Case& c : cases) {
         first.SetStatusText(c.status);
@@ -175,7 +178,7 @@ TEST_F(X9Recording, ShutterListOffersTheFirstChoiceOnlyWhenTheCameraSaysSo)
     EXPECT_EQ(Options(first, 6), (Texts{"1/60", "1/125", "1/250", "1/500"}));
     Camera(1).SetParam(1027, "");
     std::vector<std::string> list;
-    EXPECT_EQ(first.GetShutterList(list), 0) << "no choices from the camera";
+    EXPECT_EQ(first.GetRecShutterList(list), 0) << "no choices from the camera";
     EXPECT_TRUE(list.empty());
 }
 
@@ -322,7 +325,7 @@ TEST_F(X9Recording, RecordedLengthCountsTheSaveRange)
 TEST_F(X9Recording, PlaySpeedIndexSendsItsCodeOnlyWhenItDiffers)
 {
     std::vector<std::string> speeds;
-    first.GetPlayRateList(speeds);
+    first.GetPlaySpeedList(speeds);
     EXPECT_EQ(speeds, (Texts{"7", "6", "5", "4", "3", "2", "1", "0"}));
 
     const size_t before = Camera(1).MethodIds().size();
@@ -331,6 +334,14 @@ TEST_F(X9Recording, PlaySpeedIndexSendsItsCodeOnlyWhenItDiffers)
     EXPECT_EQ(Camera(1).MethodIds().size(), before) << "the camera plays at 7 already";
     EXPECT_EQ(first.SetPlaySpeedIndex(7), 1);
     EXPECT_EQ(Camera(1).Param(1025), "0");
+    // The document's index, and the saved one taken back.
+    first.PlayRate().speedIndex = 2;
+    EXPECT_EQ(first.ApplyPlaySpeed(), 1);
+    EXPECT_EQ(Camera(1).Param(1025), "5");
+    first.PlayRate().pendingSpeedIndex = 4;
+    first.RestorePlaySpeed();
+    EXPECT_EQ(first.PlayRate().speedIndex, 4);
+    EXPECT_EQ(Camera(1).Param(1025), "3");
     CX9Doc unbound;
     EXPECT_EQ(unbound.SetPlaySpeedIndex(0), 0);
 }

@@ -244,6 +244,30 @@ TEST(DazeAnswers, RecordingMethodIsNormalWhileConnected)
     EXPECT_TRUE(list.empty());
 }
 
+// The low-light switch goes to the camera without the fifth generation's
+// completion wait, and only when it changes.
+TEST(DazeAnswers, LowLightSwitchIsWrittenOnlyWhenItDiffers)
+{
+    struct Case {
+        const char* name;
+        bool connected;
+        const char* text;
+        int result;
+        std::vector<std::string> writes;
+    } cases[] = {
+        {"a change is written", true, "ON", 1, {"1097=ON"}},
+        {"the same text is not", true, "OFF", 1, {}},
+        {"offline nothing", false, "ON", 0, {}},
+    };
+    for (const Case& c : cases) {
+        SimulatedDaze sim("1097 OFF");
+        sim.camera->SetConnected(c.connected);
+        sim.camera->ClearLog();
+        EXPECT_EQ(sim.doc.SetLowLightSwitch(c.text), c.result) << c.name;
+        EXPECT_EQ(sim.camera->Writes(), c.writes) << c.name;
+    }
+}
+
 TEST(DazeParamRecord, TheDazeKeysComeFromTheirCameraParameters)
 {
     SimulatedDaze sim("1097 ON\n1553 ALL\n1071 ON\n1096 23\n1095 5\n2068 ON\n2057 AUTO\n2058 0\n"

@@ -172,6 +172,25 @@ TEST(DazeSync, OneTriggerInput)
     }
 }
 
+// The records the family reads show no second polarity: the cameras have
+// one EST and one trigger input.
+TEST(DazeSync, RecordsReadWithoutTheSecondPolarity)
+{
+    DazeCamera sim("1066 TRIG1 POSI NEGA");
+    CSarnV5Doc& family = sim.doc;
+    const CTrigIFParam trigger = family.GetTrigIFParam();
+    EXPECT_EQ(trigger.Input(), "TRIG1");
+    EXPECT_EQ(trigger.Polarity1(), "POSI");
+    EXPECT_EQ(trigger.Polarity2(), "---");
+    const CESTParam est = family.GetRecEstSetting();
+    EXPECT_EQ(est.Mode(), "OFF");
+    EXPECT_EQ(est.Polarity1(), "POSI");
+    EXPECT_EQ(est.Polarity2(), "---");
+    sim.camera->SetConnected(false);
+    EXPECT_EQ(sim.doc.GetTrigIfParam().Polarity2(), "---");
+    EXPECT_EQ(sim.doc.GetEstParam().Polarity1(), "") << "offline the family's empty record";
+}
+
 TEST(DazeOutput, SetterChoicesAndMarks)
 {
     struct Case {

@@ -107,8 +107,8 @@ TEST(SceneRangeTest, ARecordedRangeMeetsTheSaveRangeOrNot)
     ContDownloadParam list;
     list.m_vecScene.resize(1);
     SceneParam& scene = list.m_vecScene[0];
-    scene.CombineRecTimeRange(1.0, 2.0);
-    scene.CombineRecTimeRange(3.0, 4.0);
+    scene.AddRange(1.0, 2.0);
+    scene.AddRange(3.0, 4.0);
     scene.m_dSaveStart = 1.5;
     scene.m_dSaveEnd = 3.5;
     struct Case {

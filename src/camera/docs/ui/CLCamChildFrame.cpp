@@ -167,7 +167,7 @@ void CLCamChildFrame::UpdateLiveTimeDisplayItem(ui::CommandUpdate& cmd)
     cmd.SetCheck(other && daze_->liveTimeDisplay != 0 ? 1 : 0);
 }
 
-bool CLCamChildFrame::CanSetSensorGain()
+bool CLCamChildFrame::IsSensorGainEnabled()
 {
     CDevCtlDoc* doc = GetActiveDocument();
     return IsDazeSensorGainEnabled() && doc && doc->IsLSeries() && !doc->Host().IsSegmentLocked() &&

@@ -31,6 +31,11 @@ public:
     ~CLCamChildFrame() override;
 
     CLCamBaseDoc* GetDazeDocument() const;
+    // The object is a DAze camera's frame.
+    static bool IsSameFrameClass(const QObject* object)
+    {
+        return qobject_cast<const CLCamChildFrame*>(object) != nullptr;
+    }
     // The "Memory Segment" popup sits at 24 with the menu layout 1, else at 9.
     int CameraMenuPosition(int item) const override;
 
@@ -55,7 +60,8 @@ public:
     // The sensor-gain combo: with PROGRAM/DAZE_SENSOR_GAIN_ENABLE, on a DAze
     // camera in VIEW, while neither the main window holds nor one-shot
     // control runs.
-    bool CanSetSensorGain() override;
+    bool IsSensorGainEnabled();
+    bool CanSetSensorGain() override { return IsSensorGainEnabled(); }
     // Every camera message, as "[name]message\n": the seventh-generation
     // control sends no node fields to check.
     std::optional<std::string> FormatCameraMessage(CDevCtlDoc& doc, const std::string& text) override;

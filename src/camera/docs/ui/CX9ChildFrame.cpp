@@ -95,11 +95,16 @@ void CX9ChildFrame::OnSaveEnd()
 
 void CX9ChildFrame::OnRecordEnded()
 {
-    CX9Doc* doc = GetX9Document();
-    if (!doc)
+    if (!GetX9Document())
         return;
-    SetNoPlayDataFlag(doc->IsPlayDataUnavailable() ? 1 : 0);
+    RefreshNoDataFlag();
     SyncMainFrameBar();
+}
+
+void CX9ChildFrame::RefreshNoDataFlag()
+{
+    if (CX9Doc* doc = GetX9Document())
+        SetNoPlayDataFlag(doc->IsPlayDataUnavailable() ? 1 : 0);
 }
 
 void CX9ChildFrame::OnCameraConnected(int16_t, int32_t value)
@@ -142,7 +147,13 @@ intptr_t CX9ChildFrame::OnStatusUpdate(uintptr_t wParam, intptr_t lParam)
     return 0;
 }
 
-int CX9ChildFrame::StartView()
+int CX9ChildFrame::StopForFrame(CDevCtlDoc& document)
+{
+    document.CameraCommand6();
+    return 0;
+}
+
+int CX9ChildFrame::StartFromReady()
 {
     CX9Doc* doc = GetX9Document();
     if (!doc)
@@ -159,7 +170,7 @@ bool CX9ChildFrame::ConfirmRecordStart()
     return Bar().RunCommand2OnAllCameras() == 1;
 }
 
-bool CX9ChildFrame::CanSetSensorGain()
+bool CX9ChildFrame::IsSensorGainEnabled()
 {
     CDevCtlDoc* doc = GetActiveDocument();
     return doc != nullptr && !MainFrame().IsSequenceRunning() && doc->IsView();
@@ -215,7 +226,7 @@ void CX9ChildFrame::SwitchOffSetting(bool checked, int, bool collective, QComboB
         SelectComboText(combo, doc->GetSettingText(kind));
 }
 
-void CX9ChildFrame::ApplyParamPanelLayout()
+void CX9ChildFrame::ApplyParamBarLayout()
 {
     if (MainFramePlaybars* bars = MainFramePlaybars::Of(this))
         bars->ParamPanel()->ApplyLayoutForKind(kParamPanelLayout);

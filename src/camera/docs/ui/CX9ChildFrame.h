@@ -24,6 +24,16 @@ public:
     ~CX9ChildFrame() override;
 
     CX9Doc* GetX9Document() const;
+    // The camera shows one frame: a new frame starts at its first.
+    static BlockFrame GetInitialPosition() { return {0, 0}; }
+    // The panels' two margins.
+    static void GetPanelMetrics(int32_t& a, int32_t& b)
+    {
+        a = 24;
+        b = 24;
+    }
+    // Stops the document's camera (camera command 6); 0.
+    static int StopForFrame(CDevCtlDoc& document);
     const X9SaveTracker* Save() const { return save_.get(); }
 
     // ---- the camera's events ----
@@ -31,6 +41,8 @@ public:
     void OnSaving(uintptr_t wParam, intptr_t amount) override;
     void OnSaveEnd() override;
     void OnRecordEnded() override;
+    // The no-data flag follows the camera's recorded data.
+    void RefreshNoDataFlag();
     void OnCameraConnected(int16_t camera, int32_t value) override;
     void OnCameraDisconnected(int16_t camera, int32_t value) override;
 
@@ -42,7 +54,8 @@ public:
     // cleared one "OFF", to this camera or (the bar's box) every camera.
     void SwitchOffSetting(bool checked, int comboId, bool collective, QComboBox* combo) override;
     // The parameter panel's X9 layout (kind 2).
-    void ApplyParamPanelLayout() override;
+    void ApplyParamBarLayout();
+    void ApplyParamPanelLayout() override { ApplyParamBarLayout(); }
     // The bar's download notice: the save starts over from nothing and the
     // progress dialog of the camera's scene opens.
     void OpenDownloadDialog(int16_t camera, int64_t value) override;
@@ -54,12 +67,14 @@ public:
     void BuildControlUpdateMap() override;
     // VIEW from READY: the camera's live view on, then VIEW on every
     // camera; the bar's answer.
-    int StartView() override;
+    int StartFromReady();
+    int StartView() override { return StartFromReady(); }
     // Once the base allows it, every camera arms; true when the bar ran it.
     bool ConfirmRecordStart() override;
     // Never while a sequence runs: the sensor gain in VIEW, the black
     // balance in READY or VIEW.
-    bool CanSetSensorGain() override;
+    bool IsSensorGainEnabled();
+    bool CanSetSensorGain() override { return IsSensorGainEnabled(); }
     bool IsBbUpdateEnabled() override;
 
     // ---- activation, the set-up after a connection and the detach

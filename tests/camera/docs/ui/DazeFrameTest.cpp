@@ -230,6 +230,15 @@ TEST_F(DazeFrame, SegmentPopupPositionOfTheUsualLayout)
     EXPECT_EQ(Frame()->CameraMenuPosition(CSarnV5ChildFrame::kSegmentItem), 9);
 }
 
+TEST_F(DazeFrame, OnlyADazeFrameIsOfTheFramesClass)
+{
+    OpenDaze();
+    const QObject other;
+    EXPECT_TRUE(CLCamChildFrame::IsSameFrameClass(Frame()));
+    EXPECT_FALSE(CLCamChildFrame::IsSameFrameClass(&other));
+    EXPECT_FALSE(CLCamChildFrame::IsSameFrameClass(nullptr));
+}
+
 TEST_F(DazeFrame, SegmentItemsWithoutPartitionTableAreGreyedWithTheCurrentChecked)
 {
     OpenDaze();

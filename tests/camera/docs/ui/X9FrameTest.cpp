@@ -279,6 +279,18 @@ TEST_F(X9Frame, RecordEndTakesTheNoDataFlagFromTheDocument)
     EXPECT_EQ(x9->NoPlayDataFlag(), 1) << "a camera that is not connected holds no play data";
 }
 
+TEST_F(X9Frame, FixedAnswersOfTheFrame)
+{
+    OpenX9("READY");
+    EXPECT_EQ(CX9ChildFrame::GetInitialPosition(), (BlockFrame{0, 0}));
+    int32_t a = 0;
+    int32_t b = 0;
+    CX9ChildFrame::GetPanelMetrics(a, b);
+    EXPECT_EQ(a, 24);
+    EXPECT_EQ(b, 24);
+    EXPECT_EQ(CX9ChildFrame::StopForFrame(*x9doc), 0) << "whatever the camera answered";
+}
+
 TEST_F(X9Frame, RecordingStartsOnEveryCameraOnlyWhenTheBarRunsIt)
 {
     struct Case {

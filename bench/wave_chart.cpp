@@ -65,7 +65,7 @@ const Wave& TheWave()
 wave::WaveChartModel PlottedModel()
 {
     wave::WaveChartModel model;
-    model.Plot(TheWave().config, {&TheWave().block}, {});
+    model.PlotGraph(TheWave().config, {&TheWave().block}, {});
     return model;
 }
 

@@ -91,7 +91,7 @@ std::unique_ptr<wave::WaveChartModel> Plotted(uint32_t series, uint32_t samples)
 {
     const Wave& w = WaveOf(samples);
     auto model = std::make_unique<wave::WaveChartModel>();
-    model->Plot(w.Config(series), {&w.block}, {});
+    model->PlotGraph(w.Config(series), {&w.block}, {});
     return model;
 }
 
@@ -227,7 +227,7 @@ void PlotOnce(benchmark::State& state)
     const WaveChannelInfo config = w.Config(series);
     for (auto _ : state) {
         wave::WaveChartModel model;
-        model.Plot(config, {&w.block}, {});
+        model.PlotGraph(config, {&w.block}, {});
         benchmark::DoNotOptimize(&model);
     }
 }

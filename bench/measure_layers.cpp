@@ -39,7 +39,7 @@ constexpr int kFrames = 1000;
 
 class Document : public MeasureDocument {
 public:
-    win::SIZE GetImageSize() const override { return {kSize, kSize}; }
+    win::SIZE GetImageSizePacked() const override { return {kSize, kSize}; }
     bool IsTrimmingEnabled() const override { return false; }
     GdiRect GetTrimmingRect() const override { return {}; }
     int32_t GetFrameCount() const override { return kFrames; }

@@ -68,7 +68,7 @@ private:
 
 class Document : public MeasureDocument {
 public:
-    win::SIZE GetImageSize() const override { return {640, 480}; }
+    win::SIZE GetImageSizePacked() const override { return {640, 480}; }
     bool IsTrimmingEnabled() const override { return false; }
     GdiRect GetTrimmingRect() const override { return {}; }
     int32_t GetFrameCount() const override { return kFrames; }
@@ -131,7 +131,7 @@ void BM_FivePointsAgainstReading(benchmark::State& state)
         const QImage first = frames.ReadFrame(0);
         for (int k = 0; k < kPoints; ++k) {
             const QPoint c = Frames::BlobAt(k, 0);
-            templates.push_back(track::prepare(first, QRect(c.x() - 5, c.y() - 5, 11, 11)));
+            templates.push_back(track::MoTrk_GetTemplateBrightness(first, QRect(c.x() - 5, c.y() - 5, 11, 11)));
         }
     }
     double read = 0, matched = 0;
@@ -142,7 +142,7 @@ void BM_FivePointsAgainstReading(benchmark::State& state)
         const auto t1 = std::chrono::steady_clock::now();
         for (int k = 0; k < kPoints; ++k) {
             const QPoint c = Frames::BlobAt(k, i % kFrames);
-            benchmark::DoNotOptimize(track::match(templates[k], frame, QRect(c.x() - 11, c.y() - 11, 23, 23)));
+            benchmark::DoNotOptimize(track::MoTrk_MatchTemplate2(templates[k], frame, QRect(c.x() - 11, c.y() - 11, 23, 23)));
         }
         const auto t2 = std::chrono::steady_clock::now();
         read += Seconds(t1 - t0);
@@ -196,14 +196,14 @@ void BM_Match64In640AgainstNaive(benchmark::State& state)
             s = s * 1664525u + 1013904223u;
             frame.scanLine(y)[x] = static_cast<uchar>(s >> 24);
         }
-    const track::Template templ = track::prepare(frame, QRect(300, 200, 64, 64));
-    const track::Template whole = track::prepare(frame, frame.rect());
+    const track::Template templ = track::MoTrk_GetTemplateBrightness(frame, QRect(300, 200, 64, 64));
+    const track::Template whole = track::MoTrk_GetTemplateBrightness(frame, frame.rect());
     // The first large match loads the matching module: not timed.
-    track::match(templ, frame, QRect(0, 0, 160, 160));
+    track::MoTrk_MatchTemplate2(templ, frame, QRect(0, 0, 160, 160));
     double fast = 0, naive = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        const track::MatchResult m = track::match(templ, frame, frame.rect());
+        const track::MatchResult m = track::MoTrk_MatchTemplate2(templ, frame, frame.rect());
         auto t1 = std::chrono::steady_clock::now();
         const double reference = NaiveBest(templ.grey, 64, 64, whole.grey, 640, 640);
         auto t2 = std::chrono::steady_clock::now();

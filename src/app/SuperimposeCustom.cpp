@@ -39,7 +39,7 @@ std::string SpiCodeOfLocation(const std::string& location)
     return {};
 }
 
-int LoadSpiLayoutList(const std::string& text, std::vector<SpiLayoutRow>& rows)
+int LoadLayoutList(const std::string& text, std::vector<SpiLayoutRow>& rows)
 {
     std::vector<std::string> pieces;
     SplitCString(text, ',', pieces, true);

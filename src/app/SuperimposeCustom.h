@@ -37,7 +37,7 @@ std::string SpiCodeOfLocation(const std::string& location);
 // Appends the rows of an entry-list text ("T: ID, B: Nickname, ..."):
 // pieces between commas, each "code: item" with one of the four codes;
 // other pieces give no row. Returns the number of pieces met.
-int LoadSpiLayoutList(const std::string& text, std::vector<SpiLayoutRow>& rows);
+int LoadLayoutList(const std::string& text, std::vector<SpiLayoutRow>& rows);
 
 struct SpiLayoutTexts {
     std::string layout;     // grouped by location, known items only

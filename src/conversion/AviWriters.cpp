@@ -97,7 +97,7 @@ std::unique_ptr<AviWriter::Stored> AviWriter::NewStored() const
 
 AviWriter::~AviWriter()
 {
-    Close();
+    CloseOutput();
 }
 
 void AviWriter::Prepare(int64_t plannedFrames, const std::string& conversionInfo)
@@ -106,7 +106,7 @@ void AviWriter::Prepare(int64_t plannedFrames, const std::string& conversionInfo
     infoText_ = conversionInfo;
 }
 
-bool AviWriter::Open(std::string& error)
+bool AviWriter::OpenOutput(std::string& error)
 {
     error.clear();
     stored_ = 0;
@@ -185,7 +185,7 @@ CommitResult AviWriter::WriteFailure(std::string& error) const
     return CommitResult::Failed;
 }
 
-bool AviWriter::Close()
+bool AviWriter::CloseOutput()
 {
     if (!avi2_ && !avi1_)
         return true;
@@ -204,7 +204,7 @@ bool AviWriter::Close()
 
 void AviWriter::Discard()
 {
-    Close();
+    CloseOutput();
     if (created_)
         std::remove(settings_.path.c_str());
     created_ = false;

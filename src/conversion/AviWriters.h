@@ -57,9 +57,9 @@ public:
     ~AviWriter() override;
 
     void Prepare(int64_t plannedFrames, const std::string& conversionInfo) override;
-    bool Open(std::string& error) override;
+    bool OpenOutput(std::string& error) override;
     CommitResult Commit(EncodedFrame& frame, std::string& error) override;
-    bool Close() override;
+    bool CloseOutput() override;
     void Discard() override;
     int32_t GetQuality() const override { return settings_.quality; }
     std::string ResultPath() const override { return settings_.path; }

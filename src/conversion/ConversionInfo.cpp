@@ -9,7 +9,7 @@ namespace conversion {
 namespace {
 
 // An empty line, the settings' lines, an empty line.
-void AppendParamText(std::string& text, const std::string& paramText)
+void AppendConvParamText(std::string& text, const std::string& paramText)
 {
     text += "\n";
     std::istringstream lines(paramText);
@@ -29,7 +29,7 @@ std::string MakeConversionInfo(const ConversionInfoInputs& in, const PlanOutputs
         text += in.fileInformation;
         if (text.back() != '\n')
             text += '\n';
-        AppendParamText(text, in.paramText);
+        AppendConvParamText(text, in.paramText);
         return text;
     }
     text += "; File Information ------------------------\n";
@@ -51,7 +51,7 @@ std::string MakeConversionInfo(const ConversionInfoInputs& in, const PlanOutputs
     }
     if (plan.awbOutFrame != INT_MAX)
         text += win::FormatString("White Balance Frame : %d\n", plan.awbOutFrame);
-    AppendParamText(text, in.paramText);
+    AppendConvParamText(text, in.paramText);
     return text;
 }
 

@@ -105,14 +105,14 @@ ConversionOutcome ConversionRun::Write()
     const int64_t total = StartFramePlan(source_, settings_.outputPps, callbacks_, plan_, selectedAny);
     if (total == 0) {
         if (selectedAny)
-            writer_.Close();
+            writer_.CloseOutput();
         return outcome;
     }
 
     outcome.framesPlanned = total;
     writer_.Prepare(total, MakeConversionInfo(InfoInputs(false), plan_));
     std::string error;
-    if (!writer_.Open(error)) {
+    if (!writer_.OpenOutput(error)) {
         if (!error.empty() && callbacks_.message)
             callbacks_.message(error);
         writer_.Discard();
@@ -250,7 +250,7 @@ ConversionOutcome ConversionRun::Write()
 
     composite_.EndCompose();
     errno = 0;
-    bool finished = writer_.Close();
+    bool finished = writer_.CloseOutput();
     if (!finished && !outcome.diskFull && DriveFullNow(errno)) {
         // What the writer held back did not fit the drive.
         if (callbacks_.status)

@@ -16,8 +16,9 @@ std::optional<ConversionSetup> PrepareConversion(const ConversionRequest& reques
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const WriterChoice choice = ChooseWriter(lower, request.choice);
     ConversionSetup setup;
-    setup.composite = CreateComposite(choice.compositeKind, request.imageWidth, request.imageHeight, request.graph,
-                                      request.placement, request.effectiveRecordRate);
+    setup.composite = ConvExFactory(choice.compositeKind, request.imageWidth, request.imageHeight, request.graph,
+                                    request.placement, request.effectiveRecordRate)
+                          .Create();
     int32_t width = 0, height = 0;
     if (setup.composite)
         setup.composite->GetOutputSize(width, height);

@@ -66,38 +66,47 @@ std::shared_ptr<const SizeCheckDoc> DocJobSource::SizeDoc(int32_t& width, int32_
     return std::make_shared<HeldSizeCheckDoc>(std::move(doc));
 }
 
+void FCParam::RangeFromDoc(CBNLightDoc& doc, int withRange)
+{
+    blocks = doc.GetBlockList();
+    if (!blocks.IsValid() || blocks.GetSegmentCount() <= 1) {
+        SetFirstFrame(doc.GetFirstFrame().frame);
+        SetLastFrame(doc.GetLastFrame().frame);
+        if (withRange != 0) {
+            SetBeginFrame(doc.GetStartFrame().frame);
+            SetEndFrame(doc.GetEndFrame().frame);
+        }
+        return;
+    }
+    bool anyBlock = false, anyRange = false;
+    int32_t first = 0, last = 0, start = 0, end = -1;
+    for (const SbiBlock& block : blocks.blocks) {
+        if (block.IsValid()) {
+            first = anyBlock ? std::min(first, block.first) : block.first;
+            last = anyBlock ? std::max(last, block.last) : block.last;
+            anyBlock = true;
+        }
+        if (block.IsRangeValid()) {
+            start = anyRange ? std::min(start, block.GetRangeStart()) : block.GetRangeStart();
+            end = anyRange ? std::max(end, block.GetRangeEnd()) : block.GetRangeEnd();
+            anyRange = true;
+        }
+    }
+    SetFirstFrame(first);
+    SetLastFrame(last);
+    if (withRange != 0) {
+        SetBeginFrame(start);
+        SetEndFrame(end);
+    }
+}
+
 FCParam MakeDocumentJob(const std::shared_ptr<CBNLightDoc>& doc, const FCTypeParam& type, const std::string& folder)
 {
     FCParam job;
     job.source = std::make_shared<DocJobSource>(doc);
     job.SetSrcFile(doc->GetFilePath());
     job.recRate = doc->GetRecordRate();
-    job.blocks = doc->GetBlockList();
-    if (!job.blocks.IsValid() || job.blocks.GetSegmentCount() <= 1) {
-        job.SetFirstFrame(doc->GetFirstFrame().frame);
-        job.SetLastFrame(doc->GetLastFrame().frame);
-        job.SetBeginFrame(doc->GetStartFrame().frame);
-        job.SetEndFrame(doc->GetEndFrame().frame);
-    } else {
-        bool anyBlock = false, anyRange = false;
-        int32_t first = 0, last = 0, start = 0, end = -1;
-        for (const SbiBlock& block : job.blocks.blocks) {
-            if (block.IsValid()) {
-                first = anyBlock ? std::min(first, block.first) : block.first;
-                last = anyBlock ? std::max(last, block.last) : block.last;
-                anyBlock = true;
-            }
-            if (block.IsRangeValid()) {
-                start = anyRange ? std::min(start, block.GetRangeStart()) : block.GetRangeStart();
-                end = anyRange ? std::max(end, block.GetRangeEnd()) : block.GetRangeEnd();
-                anyRange = true;
-            }
-        }
-        job.SetFirstFrame(first);
-        job.SetLastFrame(last);
-        job.SetBeginFrame(start);
-        job.SetEndFrame(end);
-    }
+    job.RangeFromDoc(*doc, 1);
     job.rangeBegin = job.beginTime;
     job.rangeEnd = job.endTime;
     job.typeParam = type;

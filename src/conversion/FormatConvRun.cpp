@@ -2,6 +2,7 @@
 
 #include "conversion/OutputTypes.h"
 #include "conversion/RemainingTime.h"
+#include "conversion/StartChecks.h"
 #include "platform/win/DebugOutput.h"
 #include "strings/StringIds.h"
 
@@ -25,10 +26,8 @@ void FormatConvRun::SetStatus(int32_t status, bool uncheck)
 
 void FormatConvRun::BeginRun()
 {
-    const auto checked = std::count_if(jobs_.jobs.begin(), jobs_.jobs.end(),
-                                       [](const FCParam& job) { return job.enabled != 0; });
     bars_ = {};
-    bars_.allMax = static_cast<int32_t>(checked) * 100;
+    bars_.allMax = CountCheckedJobs(jobs_) * 100;
     bars_.allPos = 0;
     port_.BarsChanged(bars_);
     abortAfterFile_ = false;

@@ -106,6 +106,11 @@ ConvExWave::ConvExWave(int32_t imageWidth, int32_t imageHeight, GraphImageSource
     : imageWidth_(imageWidth), imageHeight_(imageHeight), graph_(graph), placement_(placement),
       rate_(effectiveRecordRate)
 {
+    UpdateGraphSize();
+}
+
+void ConvExWave::UpdateGraphSize()
+{
     if (graph_)
         graph_->GetGraphImageSize(graphWidth_, graphHeight_);
 }
@@ -166,14 +171,19 @@ std::shared_ptr<const Bitmap> ConvExWave::Compose(const std::shared_ptr<const Bi
     return out;
 }
 
-std::unique_ptr<ConvExBase> CreateComposite(int kind, int32_t imageWidth, int32_t imageHeight,
-                                            GraphImageSource* graph, GraphPlacement placement,
-                                            double effectiveRecordRate)
+ConvExFactory::ConvExFactory(int kind, int32_t imageWidth, int32_t imageHeight, GraphImageSource* graph,
+                             GraphPlacement placement, double effectiveRecordRate)
+    : kind_(kind), imageWidth_(imageWidth), imageHeight_(imageHeight), graph_(graph), placement_(placement),
+      rate_(effectiveRecordRate)
 {
-    if (kind == 0)
-        return std::make_unique<ConvExNormal>(imageWidth, imageHeight);
-    if (kind == 1)
-        return std::make_unique<ConvExWave>(imageWidth, imageHeight, graph, placement, effectiveRecordRate);
+}
+
+std::unique_ptr<ConvExBase> ConvExFactory::Create() const
+{
+    if (kind_ == 0)
+        return std::make_unique<ConvExNormal>(imageWidth_, imageHeight_);
+    if (kind_ == 1)
+        return std::make_unique<ConvExWave>(imageWidth_, imageHeight_, graph_, placement_, rate_);
     return nullptr;
 }
 

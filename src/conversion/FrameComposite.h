@@ -75,6 +75,8 @@ public:
     std::shared_ptr<const Bitmap> Compose(const std::shared_ptr<const Bitmap>& frame, int32_t frameNumber) override;
 
 private:
+    void UpdateGraphSize();
+
     int32_t imageWidth_;
     int32_t imageHeight_;
     GraphImageSource* graph_; // not owned
@@ -85,10 +87,22 @@ private:
     int32_t graphHeight_ = 0;
 };
 
-// Kind 0 plain, 1 wave; null for any other kind (or kind 1 without a graph source).
-std::unique_ptr<ConvExBase> CreateComposite(int kind, int32_t imageWidth, int32_t imageHeight,
-                                            GraphImageSource* graph, GraphPlacement placement,
-                                            double effectiveRecordRate);
+// The composite of a conversion's kind: 0 plain, 1 wave.
+class ConvExFactory {
+public:
+    ConvExFactory(int kind, int32_t imageWidth, int32_t imageHeight, GraphImageSource* graph,
+                  GraphPlacement placement, double effectiveRecordRate);
+    // Null for any other kind.
+    std::unique_ptr<ConvExBase> Create() const;
+
+private:
+    int kind_;
+    int32_t imageWidth_;
+    int32_t imageHeight_;
+    GraphImageSource* graph_;
+    GraphPlacement placement_;
+    double rate_;
+};
 
 // A 24-bit copy of an 8- or 32-bit frame (8-bit through its colour table,
 // grey without one); the frame itself when it is 24-bit already. With a

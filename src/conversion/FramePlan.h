@@ -57,6 +57,10 @@ public:
     // lo..hi; true when it got at least one.
     bool ExtractRange(int32_t lo, int32_t hi, ConvFnoBlock& out) const;
     void Clear();
+    // The marked output and source frames as the conversion information
+    // lists them.
+    std::string GetOutMarkText() const { return outMarkText; }
+    std::string GetSrcMarkText() const { return srcMarkText; }
 
     // Adds one resolved entry after the last, starting a new segment (a copy
     // of `segment`) when the entry does not continue the last one.

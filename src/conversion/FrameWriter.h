@@ -29,16 +29,16 @@ class FrameWriter {
 public:
     virtual ~FrameWriter() = default;
 
-    // Before Open: the frames the plan holds and the conversion information
+    // Before OpenOutput: the frames the plan holds and the conversion information
     // (without the settings) that a container stores inside itself.
     virtual void Prepare(int64_t /*plannedFrames*/, const std::string& /*conversionInfo*/) {}
-    virtual bool Open(std::string& error) = 0;
+    virtual bool OpenOutput(std::string& error) = 0;
     // Null with `error` (possibly empty) when the frame cannot be written.
     virtual std::unique_ptr<EncodedFrame> Encode(const Bitmap& frame, int32_t frameIndex, int32_t frameNumber,
                                                  std::string& error) const = 0;
     virtual CommitResult Commit(EncodedFrame& frame, std::string& error) = 0;
     // False when what was written could not be finished.
-    virtual bool Close() = 0;
+    virtual bool CloseOutput() = 0;
     // Closes and removes everything written under the output's names: a run
     // that ends without a result leaves nothing that looks finished.
     virtual void Discard() = 0;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class CBNLightDoc;
+
 namespace conversion {
 
 class JobSource;
@@ -120,6 +122,10 @@ struct FCParam {
     void SetEndFrame(int32_t frame);
     void SetBeginTime(double time, int32_t state);
     void SetEndTime(double time, int32_t state);
+    // The document's block list and its recorded range (over every valid
+    // block of a list of several segments); with withRange not 0 also its
+    // selected range.
+    void RangeFromDoc(CBNLightDoc& doc, int withRange);
 
     // A name for the output that names nothing existing in the folder yet.
     std::string MakeDstName() const;

@@ -164,8 +164,8 @@ bool Builder::MakeFullPlan(ConvFnoAllBlock& fullPlan)
             const SbiBlock& record = src.GetBlock(b);
             AddBurstBlockPlan(record.last - record.first, record.first, static_cast<int32_t>(shared.count), shared,
                               out_.fullList.GetBlock(b));
-            out_.outMarkTexts += shared.outMarkText;
-            out_.srcMarkTexts += shared.srcMarkText;
+            out_.outMarkTexts += shared.GetOutMarkText();
+            out_.srcMarkTexts += shared.GetSrcMarkText();
         }
         shared.outMarkText.clear();
         shared.srcMarkText.clear();
@@ -199,8 +199,8 @@ bool Builder::MakeFullPlan(ConvFnoAllBlock& fullPlan)
         if (block.count == 0)
             continue;
         SetRecord(full, block.GetFno(0).outFrame, block.GetFno(block.count - 1).outFrame);
-        out_.outMarkTexts += block.outMarkText;
-        out_.srcMarkTexts += block.srcMarkText;
+        out_.outMarkTexts += block.GetOutMarkText();
+        out_.srcMarkTexts += block.GetSrcMarkText();
         block.outMarkText.clear();
         block.srcMarkText.clear();
         fullPlan.push_back(std::move(block));

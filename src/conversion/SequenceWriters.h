@@ -20,11 +20,11 @@ public:
     // Frames must come at width x height (the composite's output size).
     SequenceWriter(const OutputNaming& naming, int32_t width, int32_t height);
 
-    bool Open(std::string&) override { return true; }
+    bool OpenOutput(std::string&) override { return true; }
     std::unique_ptr<EncodedFrame> Encode(const Bitmap& frame, int32_t frameIndex, int32_t frameNumber,
                                          std::string& error) const override;
     CommitResult Commit(EncodedFrame& frame, std::string& error) override;
-    bool Close() override { return true; }
+    bool CloseOutput() override { return true; }
     void Discard() override;
     std::string ResultPath() const override { return naming_.MakeFrameFileName(0); }
 

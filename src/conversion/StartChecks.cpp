@@ -9,6 +9,7 @@
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -46,6 +47,12 @@ bool IsRangeInBlocks(const FCParam& job)
         return false;
     };
     return !job.blocks.blocks.empty() && inside(job.beginFrame) && inside(job.endFrame);
+}
+
+int32_t CountCheckedJobs(const ContFCParams& jobs)
+{
+    return static_cast<int32_t>(
+        std::count_if(jobs.jobs.begin(), jobs.jobs.end(), [](const FCParam& job) { return job.enabled != 0; }));
 }
 
 int32_t CountCheckedTvrsOutputs(const ContFCParams& jobs)
@@ -141,18 +148,16 @@ bool CheckRangesHaveImages(const ContFCParams& jobs, std::string& text)
 bool CheckOutputTargets(const ContFCParams& jobs, const StartCheckSettings& settings, int32_t openRecordings,
                         std::string& text)
 {
-    int32_t checked = 0;
     for (const FCParam& job : jobs.jobs) {
         if (job.enabled == 0)
             continue;
-        ++checked;
         std::error_code error;
         if (job.dstFolder.empty() || !std::filesystem::is_directory(job.dstFolder, error)) {
             text = Format(IDS_OPTION_FOLDER_MISSING, job.dstFolder);
             return false;
         }
     }
-    if (checked == 0) {
+    if (CountCheckedJobs(jobs) == 0) {
         text = win::LoadStringText(IDS_NO_JOB_CHECKED);
         return false;
     }

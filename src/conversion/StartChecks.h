@@ -60,7 +60,8 @@ bool CheckConnectedTvrs(const ContFCParams& jobs, std::string& text);
 
 // The job's begin and end lie in images of its recording.
 bool IsRangeInBlocks(const FCParam& job);
-// Checked jobs writing a recorded-data file.
+// Checked jobs, and those of them writing a recorded-data file.
+int32_t CountCheckedJobs(const ContFCParams& jobs);
 int32_t CountCheckedTvrsOutputs(const ContFCParams& jobs);
 // Output paths of checked jobs that a later job (checked or not) writes
 // too, letter case ignored; each once, in order.

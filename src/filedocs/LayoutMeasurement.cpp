@@ -145,7 +145,7 @@ private:
 
 } // namespace
 
-win::SIZE DocMeasureAdapter::GetImageSize() const
+win::SIZE DocMeasureAdapter::GetImageSizePacked() const
 {
     int32_t w = 0, h = 0;
     doc_.GetImageSize(w, h);
@@ -194,7 +194,7 @@ DocMeasurement* MeasurementOf(CBNLightDoc* doc, bool create)
     entry.owner = owner;
     entry.measurement = std::make_unique<DocMeasurement>(*doc);
     // Lengths start in the unit the user last chose (IMACTUALCONV STDLEN_UNIT).
-    InitTrackListForImage(entry.measurement->points, entry.measurement->document.GetImageSize().cy,
+    InitTrackListForImage(entry.measurement->points, entry.measurement->document.GetImageSizePacked().cy,
                           MeasurementSettings().Load().unit);
     return entry.measurement.get();
 }

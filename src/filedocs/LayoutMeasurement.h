@@ -58,7 +58,7 @@ std::shared_ptr<MeasureMarks> CopyMarks(const IMTrackList& points, const IMAnaly
 class DocMeasureAdapter : public MeasureDocument {
 public:
     explicit DocMeasureAdapter(const CBNLightDoc& doc) : doc_(doc) {}
-    win::SIZE GetImageSize() const override;
+    win::SIZE GetImageSizePacked() const override;
     bool IsTrimmingEnabled() const override;
     GdiRect GetTrimmingRect() const override;
     int32_t GetFrameCount() const override;

@@ -51,7 +51,7 @@ GdiRect FrameRectOf(const GdiRect& inclusive, int32_t tl, int32_t tt)
 void CutTemplate(IMTrackData& record, track::Template& templ, const QImage& frame, int32_t tl, int32_t tt)
 {
     record.templateBitmap = CopyBitmapArea(frame, FrameRectOf(record.templateRect, tl, tt));
-    templ = track::prepare(record.templateBitmap, record.templateBitmap.rect());
+    templ = record.TakeTemplate();
 }
 
 // Moves r (not its size) into [0, w) x [0, h) where it reaches past an edge.
@@ -143,7 +143,7 @@ bool AutoTracker::Start(int p, const TrackRange& range, std::shared_ptr<TrackFra
         Job::Point point;
         point.listIndex = k;
         point.record = std::make_unique<IMTrackData>(static_cast<const IMTrackData&>(*list_.GetAt(k)));
-        point.templ = track::prepare(point.record->templateBitmap, point.record->templateBitmap.rect());
+        point.templ = point.record->TakeTemplate();
         job->points.push_back(std::move(point));
     }
     stop_.store(false);
@@ -316,7 +316,7 @@ int AutoTracker::TrackFrame(Job& job, int32_t index, const QImage& frame)
             QRect search = FrameRectOf(r.searchRect, job.tl, job.tt).ToQRect();
             if (job.trimW > 0 && job.trimH > 0)
                 MoveInside(search, job.trimW, job.trimH);
-            const track::MatchResult m = track::match(point.templ, frame, search);
+            const track::MatchResult m = track::MoTrk_MatchTemplate2(point.templ, frame, search);
             if ((m.status != track::kMatchFound || m.corr < r.threshold) && r.cancelOnLowCorrelation) {
                 TrackEvent question;
                 question.kind = TrackEvent::LowCorrelation;

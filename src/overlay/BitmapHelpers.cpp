@@ -73,7 +73,7 @@ bool IsSameBitmapSize(const QImage& a, const QImage& b)
 
 GdiRect ImageRectOfDoc(const MeasureDocument& document)
 {
-    const win::SIZE size = document.GetImageSize();
+    const win::SIZE size = document.GetImageSizePacked();
     return GdiRect(0, 0, size.cx - 1, size.cy - 1);
 }
 

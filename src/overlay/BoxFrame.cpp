@@ -48,9 +48,14 @@ ShapeState BoxFrame::OnAnchored(ShapeEvent event)
 {
     if (event != ShapeEvent::Move)
         return state;
-    rect = NormalizedRect(anchor, current);
-    ApplyRect(rect);
+    SetRectFromPoints(anchor, current);
     return ShapeState::Creating;
+}
+
+void BoxFrame::SetRectFromPoints(const win::POINT& p, const win::POINT& q)
+{
+    rect = NormalizedRect(p, q);
+    ApplyRect(rect);
 }
 
 ShapeState BoxFrame::OnMoving(ShapeEvent event)

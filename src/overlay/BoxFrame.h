@@ -12,6 +12,9 @@ public:
     // -1 nothing, 0 the body, else the handle's code; also kept in `hitCode`.
     virtual int HitTest(const win::POINT& p) = 0;
 
+    // The region spanned by p and q, normalised, becomes the frame's.
+    void SetRectFromPoints(const win::POINT& p, const win::POINT& q);
+
     win::POINT lastMove{0, 0};
     win::POINT lastResize{0, 0};
 

@@ -38,6 +38,11 @@ void IMTrackData::SetTemplate(const win::SIZE& templateSz, const win::SIZE& sear
     UpdateTrackingRects();
 }
 
+track::Template IMTrackData::TakeTemplate() const
+{
+    return track::MoTrk_GetTemplateBrightness(templateBitmap, templateBitmap.rect());
+}
+
 void IMTrackData::UpdateTrackingRects()
 {
     const auto toInt = [](double v) {

@@ -7,6 +7,7 @@
 // image pixels as doubles, x to the right and y downwards; angles are
 // degrees. The list owns its records; analyses refer to records by id.
 
+#include "outside/track/TemplateMatcher.h"
 #include "overlay/GdiRect.h"
 #include "platform/win/Types.h"
 
@@ -70,6 +71,9 @@ public:
     // The search and template rectangles around the rounded position.
     void UpdateTrackingRects();
     void FreeTemplate() { templateBitmap = QImage(); }
+    // What the matching searches for: the grey values of the whole template
+    // picture with their statistics.
+    track::Template TakeTemplate() const;
     // n empty slots.
     void ResetFrames(size_t n);
     void FreeFrames() { frames.clear(); }

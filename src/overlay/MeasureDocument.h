@@ -14,8 +14,8 @@ class MeasureDocument {
 public:
     virtual ~MeasureDocument() = default;
 
-    // The full image, before any trimming.
-    virtual win::SIZE GetImageSize() const = 0;
+    // The full image, before any trimming: width and height together.
+    virtual win::SIZE GetImageSizePacked() const = 0;
     virtual bool IsTrimmingEnabled() const = 0;
     // In image pixels; right and bottom edges lie outside.
     virtual GdiRect GetTrimmingRect() const = 0;

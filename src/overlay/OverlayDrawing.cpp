@@ -49,11 +49,6 @@ int32_t Trunc(double v)
     return static_cast<int32_t>(std::clamp(std::trunc(v), double{INT32_MIN}, double{INT32_MAX}));
 }
 
-SiFont LabelFont(int height)
-{
-    return SiFont{.height = height, .weight = 700, .italic = false, .faceName = "Arial"};
-}
-
 
 
 // Whether the painter's device is wholly outside the rectangle.
@@ -124,7 +119,7 @@ const TextTile& TransparentTextTile(const std::string& text, int height, int wid
     QImage image(width, boxHeight, QImage::Format_ARGB32_Premultiplied);
     if (!image.isNull()) {
         image.fill(Qt::transparent);
-        const auto font = SpiCachedFont(LabelFont(height));
+        const auto font = SpiCachedFont(CreateLabelFont(height));
         QRect used;
         {
             QPainter painter(&image);
@@ -156,7 +151,7 @@ const QImage& OpaqueLabelTile(const std::string& text, int height, const QSize& 
         return found->second;
     if (tiles.size() >= kMaxTiles)
         tiles.clear();
-    const auto font = SpiCachedFont(LabelFont(height));
+    const auto font = SpiCachedFont(CreateLabelFont(height));
     const QString line = QString::fromStdString(text);
     const auto draw = [&](QImage& image, const QRect& box, const QColor& pen) {
         QPainter painter(&image);
@@ -234,6 +229,11 @@ uint32_t MakeRgba(int a, int b, int c, int d)
 win::COLORREF InverseColor(win::COLORREF color)
 {
     return ~color & 0xFFFFFF;
+}
+
+SiFont CreateLabelFont(int height)
+{
+    return SiFont{.height = height, .weight = 700, .italic = false, .faceName = "Arial"};
 }
 
 int DrawFrameRect(QPainter& painter, const GdiRect& rect, win::COLORREF color, int width)
@@ -340,6 +340,22 @@ void FrameRectNormalized(QPainter& painter, GdiRect rect, win::COLORREF color)
     }
 }
 
+void DrawRectNormalized(QPainter& painter, GdiRect rect)
+{
+    rect.Normalize();
+    if (rect.IsEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (painter.pen().style() == Qt::NoPen || painter.pen().widthF() <= 1) {
+        // A thin outline's rectangle ends one pixel inside the far edges.
+        painter.drawRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+    } else {
+        painter.drawRect(ToQ(rect));
+    }
+    painter.restore();
+}
+
 void FillFrameRect(QPainter& painter, GdiRect rect, win::COLORREF border, win::COLORREF fill, int width)
 {
     rect.Normalize();
@@ -412,6 +428,11 @@ void DrawAxisCross(QPainter& painter, double x, double y, double angle)
     axis(angle + 90, 0x00FF00);
 }
 
+void DrawAxisCrossAt(QPainter& painter, const win::POINT& point, double angle)
+{
+    DrawAxisCross(painter, point.x, point.y, angle);
+}
+
 int DrawCrossClipped(QPainter& painter, const win::POINT& centre, win::COLORREF color, const GdiRect& clip,
                      const win::SIZE& size)
 {
@@ -427,11 +448,16 @@ void DrawCross15(QPainter& painter, const win::POINT& centre, win::COLORREF colo
     DrawCrossClipped(painter, centre, color, clip, {kCrossSize, kCrossSize});
 }
 
+void DrawCross15Unclipped(QPainter& painter, const win::POINT& centre, win::COLORREF color)
+{
+    DrawCross15(painter, centre, color, GdiRect(-10000, -10000, 10000, 10000));
+}
+
 GdiRect MeasureText(const win::POINT& topLeft, const std::string& text, int height)
 {
     // Labels are measured on every paint, to be placed and drawn; the kept
     // line holds the advance.
-    const SiFont font = LabelFont(height);
+    const SiFont font = CreateLabelFont(height);
     const int width = SpiCachedLine(font, text, -1).width;
     return GdiRect(topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + SpiCachedFont(font)->height);
 }
@@ -451,7 +477,7 @@ int DrawTextLabel(QPainter& painter, const win::POINT& topLeft, const std::strin
         if (!tile.isNull() && CopyOpaque(painter, QPoint(r.left, r.top), tile))
             return r.Height();
     }
-    const auto font = SpiCachedFont(LabelFont(height));
+    const auto font = SpiCachedFont(CreateLabelFont(height));
     painter.save();
     if (backColor != kTransparentBack)
         FillSolid(painter, ToQ(r), QColorOf(backColor));
@@ -472,9 +498,15 @@ int DrawFramedTextLabel(QPainter& painter, const win::POINT& topLeft, const std:
     return drawn != 0 && framed != 0 ? 1 : 0;
 }
 
+void MeasureTextAt(GdiRect& rect, const win::POINT& topLeft, const std::string& text, int height)
+{
+    const win::SIZE size = MeasureTextBlock(text, height);
+    rect = GdiRect(topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy);
+}
+
 win::SIZE MeasureTextBlock(const std::string& text, int height)
 {
-    const auto font = SpiCachedFont(LabelFont(height));
+    const auto font = SpiCachedFont(CreateLabelFont(height));
     const QRect r = font->metrics.boundingRect(0, 0, INT_MAX / 2, INT_MAX / 2, kWrappedText, LinesOf(text));
     return {r.width(), r.height()};
 }
@@ -492,7 +524,7 @@ int DrawTextInRect(QPainter& painter, const GdiRect& rect, const std::string& te
         tile.image.Draw(painter, QPoint(r.left, r.top) + tile.offset);
         return tile.usedHeight;
     }
-    const auto font = SpiCachedFont(LabelFont(height));
+    const auto font = SpiCachedFont(CreateLabelFont(height));
     const QRect box = ToQ(r);
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
@@ -504,6 +536,62 @@ int DrawTextInRect(QPainter& painter, const GdiRect& rect, const std::string& te
     painter.drawText(box, kWrappedText, FittedText(text, font->metrics, box.width(), box.height()), &used);
     painter.restore();
     return std::max(1, used.height());
+}
+
+int DrawTextInShape(QPainter& painter, const OverlayShape& shape, const std::string& text, win::COLORREF textColor,
+                    win::COLORREF backColor, int height)
+{
+    const win::POINT far = shape.GetCorner(2);
+    if (far.x < 0 || far.y < 0)
+        return 0;
+    const win::POINT o = shape.GetPosition();
+    painter.save();
+    painter.translate(o.x, o.y);
+    // A positive angle turns counter-clockwise on the screen, whose y runs down.
+    painter.rotate(-shape.GetAngle());
+    const int drawn = DrawTextInRect(painter, GdiRect(0, 0, Trunc(shape.GetWidth()), Trunc(shape.GetHeight())), text,
+                                     textColor, backColor, height);
+    painter.restore();
+    return drawn;
+}
+
+void DrawLabelBox(GdiRect& box, QPainter& painter, const GdiRect& clip, const GdiRect& room, const win::POINT& anchor,
+                  win::COLORREF color, const std::string& text, int height)
+{
+    const int w = height * static_cast<int>(QString::fromStdString(text).size());
+    const int h = height + 12;
+    const win::POINT q = anchor;
+    if (room.left > 0 && room.top > 0)
+        box = GdiRect(q.x, q.y, q.x + w, q.y + h);
+    else if (room.right > 0 && room.top > 0)
+        box = GdiRect(q.x - w, q.y, q.x, q.y + h);
+    else if (room.left > 0 && room.bottom > 0)
+        box = GdiRect(q.x, q.y - h, q.x + w, q.y);
+    else if (room.right > 0 && room.bottom > 0)
+        box = GdiRect(q.x - w, q.y - h, q.x, q.y);
+    else
+        return;
+    const QRect cut = ToQ(Normalized(box)).intersected(ToQ(Normalized(clip)));
+    box = cut.isEmpty() ? GdiRect(0, 0, 0, 0) : GdiRect(cut.left(), cut.top(), cut.right() + 1, cut.bottom() + 1);
+    if (cut.isEmpty())
+        return;
+    const auto font = SpiCachedFont(CreateLabelFont(height));
+    painter.save();
+    FillSolid(painter, cut, QColorOf(color));
+    painter.setClipRect(cut, Qt::IntersectClip);
+    painter.setFont(font->font);
+    painter.setPen(QColorOf(InverseColor(color)));
+    painter.drawText(cut, Qt::AlignCenter | Qt::TextSingleLine,
+                     font->metrics.elidedText(QString::fromStdString(text), Qt::ElideRight, cut.width()));
+    painter.restore();
+}
+
+void DrawFramedLabelBox(GdiRect& box, QPainter& painter, const GdiRect& clip, const GdiRect& room,
+                        const win::POINT& anchor, win::COLORREF color, win::COLORREF frameColor,
+                        const std::string& text, int height)
+{
+    DrawLabelBox(box, painter, clip, room, anchor, color, text, height);
+    DrawFrameRect(painter, box, frameColor, 3);
 }
 
 int StretchCopyRect(QPainter& painter, const GdiRect& dest, const QImage& source, const GdiRect& sourceRect,
@@ -572,6 +660,16 @@ void DimOutside(QPainter& painter, const GdiRect& o, const GdiRect& i, win::COLO
             AlphaFillRect(painter, band, border, fill, 1, blend);
 }
 
+int DrawAlphaCross(QPainter& painter, const win::POINT& centre, win::COLORREF color, const win::SIZE& size,
+                   uint32_t blend)
+{
+    const int hw = (size.cx - 1) / 2;
+    const int hh = (size.cy - 1) / 2;
+    AlphaFillRect(painter, GdiRect(centre.x - hw, centre.y, centre.x + hw + 1, centre.y + 1), color, color, 1, blend);
+    AlphaFillRect(painter, GdiRect(centre.x, centre.y - hh, centre.x + 1, centre.y + hh + 1), color, color, 1, blend);
+    return 1;
+}
+
 int DrawBitmapParallelogram(QPainter& painter, const win::POINT& o, int w, int h, const QImage& source,
                             const GdiRect& sourceRect, double angle)
 {
@@ -635,6 +733,27 @@ QImage RotateFlipBitmap(const QImage& source, double angle, bool mirrorX, bool m
     QPainter painter(&dest);
     DrawBitmapParallelogram(painter, origin, gw, gh, source, GdiRect(0, 0, w, h), a);
     return dest;
+}
+
+QImage RotateBitmap(const QImage& source, double angle)
+{
+    return RotateFlipBitmap(source, angle, false, false);
+}
+
+QImage FlipBitmapX(const QImage& source)
+{
+    return RotateFlipBitmap(source, 0, true, false);
+}
+
+QImage FlipBitmapY(const QImage& source)
+{
+    return RotateFlipBitmap(source, 0, false, true);
+}
+
+int DrawBitmapAtShape(QPainter& painter, const OverlayShape& shape, const QImage& source, const GdiRect& sourceRect)
+{
+    return DrawBitmapParallelogram(painter, shape.GetPosition(), Trunc(shape.GetWidth()), Trunc(shape.GetHeight()),
+                                   source, sourceRect, shape.GetAngle());
 }
 
 void DrawRectSelection(QPainter& painter, const GdiRect& rect)

@@ -11,6 +11,7 @@
 #include "overlay/ColorRef.h"
 #include "overlay/GdiRect.h"
 #include "overlay/OverlayShape.h"
+#include "overlay/SpiPainter.h"
 #include "platform/win/Types.h"
 
 #include <QColor>
@@ -27,6 +28,9 @@ inline constexpr win::COLORREF kTransparentBack = 1u << 24;
 // (0..255) in c.
 uint32_t MakeRgba(int a, int b, int c, int d);
 win::COLORREF InverseColor(win::COLORREF color);
+// The overlays' label font: bold Arial of the cell height. A turned label
+// turns the painter, not the font.
+SiFont CreateLabelFont(int height);
 
 // Lines and frames.
 int DrawFrameRect(QPainter& painter, const GdiRect& rect, win::COLORREF color, int width);
@@ -39,6 +43,9 @@ int DrawShapeOutline(QPainter& painter, const OverlayShape& shape, win::COLORREF
 void DrawArrow(QPainter& painter, const win::POINT& from, const win::POINT& to, win::COLORREF color);
 // A one-pixel frame inside the normalised rectangle.
 void FrameRectNormalized(QPainter& painter, GdiRect rect, win::COLORREF color);
+// The normalised rectangle in the painter's own pen and brush, the outline
+// inside its right and bottom edges.
+void DrawRectNormalized(QPainter& painter, GdiRect rect);
 // The normalised rectangle filled, with a border of the width inside it (none
 // below 1).
 void FillFrameRect(QPainter& painter, GdiRect rect, win::COLORREF border, win::COLORREF fill, int width);
@@ -48,13 +55,19 @@ void DrawHollowPolygon(QPainter& painter, std::span<const win::POINT> points);
 // Red X axis and green Y axis through the point; a positive angle turns them
 // counter-clockwise.
 void DrawAxisCross(QPainter& painter, double x, double y, double angle);
+void DrawAxisCrossAt(QPainter& painter, const win::POINT& point, double angle);
 int DrawCrossClipped(QPainter& painter, const win::POINT& centre, win::COLORREF color, const GdiRect& clip,
                      const win::SIZE& size);
 void DrawCross15(QPainter& painter, const win::POINT& centre, win::COLORREF color, const GdiRect& clip);
+// Clipped only far outside any picture.
+void DrawCross15Unclipped(QPainter& painter, const win::POINT& centre, win::COLORREF color);
 
 // Texts in the overlays' bold font of the given cell height.
 // The rectangle one line of the text covers from the top-left point.
 GdiRect MeasureText(const win::POINT& topLeft, const std::string& text, int height);
+// The rectangle the text's lines cover from the top-left point, one below
+// the other (a line feed breaks a line, nothing else does).
+void MeasureTextAt(GdiRect& rect, const win::POINT& topLeft, const std::string& text, int height);
 // One line on its background; 0 when nothing was drawn (the measured
 // rectangle, stored in `measured` when given, ends left of or above 0).
 int DrawTextLabel(QPainter& painter, const win::POINT& topLeft, const std::string& text, win::COLORREF textColor,
@@ -66,6 +79,21 @@ int DrawFramedTextLabel(QPainter& painter, const win::POINT& topLeft, const std:
 // ends in "..." on the last line that fits. 0 when nothing was drawn.
 int DrawTextInRect(QPainter& painter, const GdiRect& rect, const std::string& text, win::COLORREF textColor,
                    win::COLORREF backColor, int height);
+// DrawTextInRect into the shape, its lines turned with it; 0 when the
+// shape's third corner lies left of or above 0.
+int DrawTextInShape(QPainter& painter, const OverlayShape& shape, const std::string& text, win::COLORREF textColor,
+                    win::COLORREF backColor, int height);
+// A box of the colour with the text centred in the inverse colour, placed
+// beside the anchor on the first side `room` allows (right and below, left
+// and below, right and above, left and above; a side is allowed by a
+// positive room on it), cut to the clip rectangle. `box` receives the box;
+// with no side allowed it keeps what the caller gave and nothing is drawn.
+void DrawLabelBox(GdiRect& box, QPainter& painter, const GdiRect& clip, const GdiRect& room, const win::POINT& anchor,
+                  win::COLORREF color, const std::string& text, int height);
+// DrawLabelBox framed three pixels wide in the frame colour.
+void DrawFramedLabelBox(GdiRect& box, QPainter& painter, const GdiRect& clip, const GdiRect& room,
+                        const win::POINT& anchor, win::COLORREF color, win::COLORREF frameColor,
+                        const std::string& text, int height);
 // The size of the text as DrawTextInRect lays it out in a box that needs
 // no breaks between words: its lines one below the other.
 win::SIZE MeasureTextBlock(const std::string& text, int height);
@@ -82,6 +110,9 @@ void AlphaFillRect(QPainter& painter, GdiRect rect, win::COLORREF border, win::C
 // The four bands of o around i.
 void DimOutside(QPainter& painter, const GdiRect& o, const GdiRect& i, win::COLORREF border, win::COLORREF fill,
                 uint32_t blend);
+// The arms of DrawCrossClipped as one-pixel bars at the blend value's alpha.
+int DrawAlphaCross(QPainter& painter, const win::POINT& centre, win::COLORREF color, const win::SIZE& size,
+                   uint32_t blend);
 // The source's top-left, top-right and bottom-left corners go to o and to the
 // ends of w and h turned counter-clockwise by angle.
 int DrawBitmapParallelogram(QPainter& painter, const win::POINT& o, int w, int h, const QImage& source,
@@ -89,6 +120,12 @@ int DrawBitmapParallelogram(QPainter& painter, const win::POINT& o, int w, int h
 // A quarter turn (counter-clockwise for a positive angle; other angles turn
 // nothing) and mirroring; the size swaps for 90 and -90.
 QImage RotateFlipBitmap(const QImage& source, double angle, bool mirrorX, bool mirrorY);
+QImage RotateBitmap(const QImage& source, double angle);
+// Mirrored left-right, and top-bottom.
+QImage FlipBitmapX(const QImage& source);
+QImage FlipBitmapY(const QImage& source);
+// The source area onto the shape's parallelogram, opaque.
+int DrawBitmapAtShape(QPainter& painter, const OverlayShape& shape, const QImage& source, const GdiRect& sourceRect);
 
 // Overlays.
 void DrawRectSelection(QPainter& painter, const GdiRect& rect);

@@ -178,7 +178,7 @@ bool ReadPointLine(IMTrackList& list, const std::vector<std::string>& f, double 
 
 } // namespace
 
-bool ExportPointCsv(const IMTrackList* list, int32_t imageHeight, const std::string& path)
+bool ExportCsv(const IMTrackList* list, int32_t imageHeight, const std::string& path)
 {
     if (!list)
         return false;
@@ -204,7 +204,7 @@ bool ExportPointCsv(const IMTrackList* list, int32_t imageHeight, const std::str
     return WriteTextFile(path, text);
 }
 
-bool ImportPointCsv(IMTrackList* list, IMAnalysisList* analyses, int32_t imageHeight, const std::string& path,
+bool ImportCsv(IMTrackList* list, IMAnalysisList* analyses, int32_t imageHeight, const std::string& path,
                     PointCsvError& error)
 {
     error = {};
@@ -237,7 +237,7 @@ bool ImportPointCsv(IMTrackList* list, IMAnalysisList* analyses, int32_t imageHe
     return true;
 }
 
-bool SavePointTimeline(IMTrackList* list, const MeasureDocument* document, const std::string& path)
+bool SaveTimeline(IMTrackList* list, const MeasureDocument* document, const std::string& path)
 {
     if (!list || !document)
         return false;

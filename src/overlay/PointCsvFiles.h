@@ -16,7 +16,7 @@ class MeasureDocument;
 
 // Writes the header and one line per point; an empty file for no points.
 // False without a list or when the file cannot be written.
-bool ExportPointCsv(const IMTrackList* list, int32_t imageHeight, const std::string& path);
+bool ExportCsv(const IMTrackList* list, int32_t imageHeight, const std::string& path);
 
 struct PointCsvError {
     int line = 0; // 1-based line of the file where the bad record starts; 0 when the file could not be read
@@ -28,10 +28,10 @@ struct PointCsvError {
 // become invalid. A bad line stops the import with its file and line in
 // `error`; the points read before it stay. A file too large to be a point
 // file is not read: nothing changes and `error` says so.
-bool ImportPointCsv(IMTrackList* list, IMAnalysisList* analyses, int32_t imageHeight, const std::string& path,
+bool ImportCsv(IMTrackList* list, IMAnalysisList* analyses, int32_t imageHeight, const std::string& path,
                     PointCsvError& error);
 
 // Time, then X, Y and angle of every point, one line per frame; empty fields
 // where a tracked point has no found position. Tracked points hold the
 // result of the range's last frame afterwards.
-bool SavePointTimeline(IMTrackList* list, const MeasureDocument* document, const std::string& path);
+bool SaveTimeline(IMTrackList* list, const MeasureDocument* document, const std::string& path);

@@ -16,8 +16,7 @@ void SquareFrame::SetFromPoints(const std::vector<win::POINT>& points)
 {
     if (points.size() != 2)
         return;
-    rect = NormalizedRect(points[0], points[1]);
-    ApplyRect(rect);
+    SetRectFromPoints(points[0], points[1]);
 }
 
 void SquareFrame::SetOutline(const win::POINT& topLeft, const win::POINT& bottomRight)

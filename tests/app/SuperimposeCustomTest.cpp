@@ -17,7 +17,7 @@ const std::string kDefaultList = "T: ---, T: ID, T: Scene, T: Trigger, T: Trigge
 TEST(SuperimposeLayoutTexts, DefaultListKeepsItsRowsAndDropsEmptyGroups)
 {
     std::vector<SpiLayoutRow> rows;
-    EXPECT_EQ(LoadSpiLayoutList(kDefaultList, rows), 13);
+    EXPECT_EQ(LoadLayoutList(kDefaultList, rows), 13);
     ASSERT_EQ(rows.size(), 13u);
     EXPECT_EQ(rows[0], (SpiLayoutRow{"Top", "---"}));
     EXPECT_EQ(rows[6], (SpiLayoutRow{"Upper", "---"}));
@@ -46,7 +46,7 @@ TEST_P(SuperimposeListParse, RowsAndTexts)
 {
     const ListCase& c = GetParam();
     std::vector<SpiLayoutRow> rows;
-    EXPECT_EQ(LoadSpiLayoutList(c.text, rows), c.pieces);
+    EXPECT_EQ(LoadLayoutList(c.text, rows), c.pieces);
     EXPECT_EQ(rows, c.rows);
     const SpiLayoutTexts texts = BuildSpiLayoutTexts(rows);
     EXPECT_EQ(texts.layout, c.layout);

@@ -252,7 +252,7 @@ TEST(AviOutput, EachMotionJpegFrameIsTheStreamOfAWriterThatEncodedNothingBefore)
     std::string error;
     MjpegAviWriter reused(settings("reused.avi"));
     reused.Prepare(static_cast<int64_t>(pictures.size()), "");
-    ASSERT_TRUE(reused.Open(error)) << error;
+    ASSERT_TRUE(reused.OpenOutput(error)) << error;
     std::vector<std::unique_ptr<EncodedFrame>> held;
     // Two held at once, then each let go before the next is encoded.
     for (size_t i = 0; i < pictures.size(); ++i) {
@@ -264,18 +264,18 @@ TEST(AviOutput, EachMotionJpegFrameIsTheStreamOfAWriterThatEncodedNothingBefore)
             ASSERT_EQ(reused.Commit(*frame, error), CommitResult::Done) << i << error;
         held.clear();
     }
-    ASSERT_TRUE(reused.Close());
+    ASSERT_TRUE(reused.CloseOutput());
 
     MjpegAviWriter fresh(settings("fresh.avi"));
     fresh.Prepare(static_cast<int64_t>(pictures.size()), "");
-    ASSERT_TRUE(fresh.Open(error)) << error;
+    ASSERT_TRUE(fresh.OpenOutput(error)) << error;
     for (size_t i = 0; i < pictures.size(); ++i) {
         const MjpegAviWriter alone(settings("unused.avi"));
         const auto frame = alone.Encode(*pictures[i], static_cast<int32_t>(i), static_cast<int32_t>(i), error);
         ASSERT_TRUE(frame) << i << error;
         ASSERT_EQ(fresh.Commit(*frame, error), CommitResult::Done) << i << error;
     }
-    ASSERT_TRUE(fresh.Close());
+    ASSERT_TRUE(fresh.CloseOutput());
 
     const auto got = StoredFrames(settings("reused.avi").path);
     const auto want = StoredFrames(settings("fresh.avi").path);

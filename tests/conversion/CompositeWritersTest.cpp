@@ -103,6 +103,19 @@ TEST(NormalComposite, HandsTheFrameOnUnchanged)
     EXPECT_EQ(normal.GetOutputSize(w, h), 40 + 4 * 24);
 }
 
+TEST(CompositeFactory, MakesThePlainOrTheWaveCompositeOfItsKindOnly)
+{
+    FakeGraph graph(401, 350);
+    const auto plain = ConvExFactory(0, 8, 4, &graph, GraphPlacement::Right, 1000).Create();
+    ASSERT_NE(dynamic_cast<ConvExNormal*>(plain.get()), nullptr);
+    const auto wave = ConvExFactory(1, 500, 300, &graph, GraphPlacement::Right, 2000).Create();
+    ASSERT_NE(dynamic_cast<ConvExWave*>(wave.get()), nullptr);
+    int32_t w = 0, h = 0;
+    EXPECT_EQ(wave->GetOutputSize(w, h), 40 + 352 * 904 * 3) << "the graph's size, read when it was made";
+    EXPECT_EQ(ConvExFactory(2, 8, 4, &graph, GraphPlacement::Right, 1000).Create(), nullptr);
+    EXPECT_EQ(ConvExFactory(-1, 8, 4, &graph, GraphPlacement::Right, 1000).Create(), nullptr);
+}
+
 struct Written {
     std::unique_ptr<EncodedFrame> frame;
     std::string error;

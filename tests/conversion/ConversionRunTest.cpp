@@ -105,10 +105,10 @@ public:
     }
     // A writer that holds back what it writes finds the drive full only
     // when it is closed.
-    bool Close() override
+    bool CloseOutput() override
     {
         if (!fullAtClose)
-            return BmpSequenceWriter::Close();
+            return BmpSequenceWriter::CloseOutput();
         errno = ENOSPC;
         return false;
     }

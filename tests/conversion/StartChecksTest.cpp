@@ -304,6 +304,18 @@ TEST_P(StartChain, RefusesOrAsksAsTheJobsRequire)
 INSTANTIATE_TEST_SUITE_P(Cases, StartChain, testing::ValuesIn(kChain),
                          [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
+TEST(StartChecks, EveryCheckedJobCountsWhateverItWrites)
+{
+    ContFCParams jobs;
+    EXPECT_EQ(CountCheckedJobs(jobs), 0);
+    jobs.jobs.resize(3);
+    jobs.jobs[0].typeParam.type = kTypeRecorded;
+    jobs.jobs[1].enabled = 0;
+    EXPECT_EQ(CountCheckedJobs(jobs), 2);
+    jobs.jobs[2].enabled = 0;
+    EXPECT_EQ(CountCheckedJobs(jobs), 1);
+}
+
 TEST(StartChecks, TheSizeWarningListsTheJobsInTheFullFolderThenTheLimitsAndAsks)
 {
     win::SetStringLanguage(win::LANG_ENGLISH_US);

@@ -94,7 +94,7 @@ TEST(AviDocTest, AMovieWithoutInformationIsTimedAtItsOwnFrameRate)
     InitTrackListForImage(points, kHeight, "px");
     points.AddPoint("0", 1, 1, 0)->name = "p";
     const std::string timeline = (dir / "timeline.csv").string();
-    ASSERT_TRUE(SavePointTimeline(&points, &measured, timeline));
+    ASSERT_TRUE(SaveTimeline(&points, &measured, timeline));
     std::vector<std::string> times;
     std::istringstream lines(testing_support::TempDir::read(timeline));
     for (std::string line; std::getline(lines, line);)

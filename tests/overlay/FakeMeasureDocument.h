@@ -7,7 +7,7 @@
 
 class FakeMeasureDocument : public MeasureDocument {
 public:
-    win::SIZE GetImageSize() const override { return imageSize; }
+    win::SIZE GetImageSizePacked() const override { return imageSize; }
     bool IsTrimmingEnabled() const override { return trimming; }
     GdiRect GetTrimmingRect() const override { return trimRect; }
     int32_t GetFrameCount() const override { return frameCount; }

@@ -130,6 +130,22 @@ TEST(TrackFrames, ResultsAreStoredOnlyInExistingSlotsAndSelectedByFrame)
     EXPECT_EQ(track.validInFrame, 0);
 }
 
+TEST(TrackFrames, TheTemplateIsTheGreyOfTheWholeTemplatePicture)
+{
+    IMTrackData track;
+    EXPECT_TRUE(track.TakeTemplate().IsEmpty()) << "no picture, no template";
+    QImage picture(4, 2, QImage::Format_BGR888);
+    picture.fill(Qt::black);
+    picture.setPixelColor(3, 1, Qt::white);
+    track.SetTemplate({4, 2}, {8, 8}, picture, 0.8);
+    const track::Template templ = track.TakeTemplate();
+    ASSERT_EQ(templ.width, 4);
+    ASSERT_EQ(templ.height, 2);
+    EXPECT_EQ(templ.grey[0], 0.0f);
+    EXPECT_NEAR(templ.grey[7], 255.0f, 0.01);
+    EXPECT_NEAR(templ.mean, 255.0 / 8, 0.01);
+}
+
 TEST(TrackFrames, EveryTrackFollowsTheShownFrame)
 {
     IMTrackList list;

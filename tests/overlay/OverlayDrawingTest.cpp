@@ -101,6 +101,20 @@ TEST(GdiFrames, InsideFrameBordersAndRectanglesExcludeTheirFarEdges)
     EXPECT_EQ(At(image, 80, 15), 0xFFFFFFu);
 }
 
+TEST(GdiFrames, ANormalisedRectangleKeepsThePaintersPenAndBrush)
+{
+    QImage image = Canvas();
+    Paint(image, [](QPainter& p) {
+        p.setPen(QColor(Qt::red));
+        p.setBrush(QColor(Qt::green));
+        DrawRectNormalized(p, GdiRect(30, 30, 10, 10)); // flipped: normalised
+    });
+    EXPECT_EQ(At(image, 10, 10), 0x0000FFu);
+    EXPECT_EQ(At(image, 29, 29), 0x0000FFu);
+    EXPECT_EQ(At(image, 20, 20), 0x00FF00u);
+    EXPECT_EQ(At(image, 30, 30), 0xFFFFFFu);
+}
+
 TEST(GdiCross, FifteenPixelArmsClippedToTheRectangle)
 {
     QImage image = Canvas();
@@ -118,6 +132,42 @@ TEST(GdiCross, FifteenPixelArmsClippedToTheRectangle)
     // The left arm stops at the clip rectangle's left edge.
     EXPECT_EQ(At(image, 8, 80), 0x0000FFu);
     EXPECT_EQ(At(image, 7, 80), 0xFFFFFFu);
+}
+
+// The crosses the clipped one stands for: unclipped, it is the clipped cross
+// inside a picture; at full alpha the blended cross is the same arms.
+struct CrossCase {
+    const char* name;
+    std::function<void(QPainter&)> draw;
+};
+
+class GdiCrossKinds : public testing::TestWithParam<CrossCase> {};
+
+TEST_P(GdiCrossKinds, DrawTheClippedCrossArms)
+{
+    QImage expected = Canvas();
+    Paint(expected, [](QPainter& p) { DrawCross15(p, {50, 50}, 0x0000FF, GdiRect(-1000, -1000, 1000, 1000)); });
+    QImage image = Canvas();
+    Paint(image, GetParam().draw);
+    EXPECT_EQ(image, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, GdiCrossKinds,
+    testing::Values(CrossCase{"unclipped", [](QPainter& p) { DrawCross15Unclipped(p, {50, 50}, 0x0000FF); }},
+                    CrossCase{"alpha", [](QPainter& p) {
+                                  DrawAlphaCross(p, {50, 50}, 0x0000FF, {15, 15}, MakeRgba(0, 0, 255, 0));
+                              }}),
+    [](const testing::TestParamInfo<CrossCase>& info) { return testing_support::CaseName(info.param.name); });
+
+TEST(GdiCross, AnAxisCrossAtAPointIsTheCrossAtItsCoordinates)
+{
+    QImage expected = Canvas();
+    Paint(expected, [](QPainter& p) { DrawAxisCross(p, 40, 60, 30); });
+    QImage image = Canvas();
+    Paint(image, [](QPainter& p) { DrawAxisCrossAt(p, {40, 60}, 30); });
+    EXPECT_EQ(image, expected);
+    EXPECT_NE(At(image, 40, 60), 0xFFFFFFu);
 }
 
 TEST(GdiArrow, HasAHeadAndNothingForCoincidingEnds)
@@ -187,6 +237,96 @@ TEST(GdiText, RepeatedLabelsMatchThePainterPixelForPixel)
     EXPECT_EQ(first, clipped);
     EXPECT_EQ(again, clipped);
     EXPECT_NE(first, striped());
+}
+
+TEST(GdiText, TextMeasuredAtAPointCoversItsLinesOneBelowTheOther)
+{
+    GdiRect one(1, 2, 3, 4);
+    GdiRect two;
+    MeasureTextAt(one, {10, 20}, "12", 20);
+    MeasureTextAt(two, {10, 20}, "12\n12", 20);
+    EXPECT_EQ(one.left, 10);
+    EXPECT_EQ(one.top, 20);
+    const GdiRect label = MeasureText({10, 20}, "12", 20);
+    EXPECT_EQ(one.Width(), label.Width()) << "one line is as wide as its label";
+    EXPECT_NEAR(one.Height(), label.Height(), 1);
+    EXPECT_EQ(two.Width(), one.Width());
+    EXPECT_GE(two.Height(), 2 * one.Height() - 2);
+}
+
+struct LabelBoxCase {
+    const char* name;
+    GdiRect room;
+    GdiRect box; // 20 high, "ab" is 2 * 20 wide, the box 20 + 12 high
+};
+
+class GdiLabelBox : public testing::TestWithParam<LabelBoxCase> {};
+
+TEST_P(GdiLabelBox, StandsOnTheFirstSideWithRoom)
+{
+    const LabelBoxCase& c = GetParam();
+    QImage image = Canvas(200, 200);
+    GdiRect box(1, 2, 3, 4);
+    Paint(image, [&](QPainter& p) {
+        DrawLabelBox(box, p, GdiRect(0, 0, 200, 200), c.room, {100, 100}, 0x0000FF, "ab", 20);
+    });
+    EXPECT_EQ(box, c.box);
+    if (c.box == GdiRect(1, 2, 3, 4)) {
+        EXPECT_EQ(CountNot(image, kWhite, image.rect()), 0);
+        return;
+    }
+    EXPECT_EQ(At(image, c.box.left, c.box.top), 0x0000FFu);
+    EXPECT_EQ(At(image, c.box.right - 1, c.box.bottom - 1), 0x0000FFu);
+    EXPECT_EQ(CountNot(image, kWhite, image.rect()), c.box.Width() * c.box.Height());
+    // The text is in the inverse colour, inside the box.
+    EXPECT_GT(CountNot(image, qRgb(255, 0, 0), c.box.ToQRect()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, GdiLabelBox,
+    testing::Values(LabelBoxCase{"right below", {1, 1, 0, 0}, {100, 100, 140, 132}},
+                    LabelBoxCase{"left below", {0, 1, 1, 0}, {60, 100, 100, 132}},
+                    LabelBoxCase{"right above", {1, 0, 0, 1}, {100, 68, 140, 100}},
+                    LabelBoxCase{"left above", {0, 0, 1, 1}, {60, 68, 100, 100}},
+                    LabelBoxCase{"no room", {0, 0, 0, 0}, {1, 2, 3, 4}}),
+    [](const testing::TestParamInfo<LabelBoxCase>& info) { return testing_support::CaseName(info.param.name); });
+
+TEST(GdiText, ALabelBoxIsCutToTheClipAndFramedWhenAsked)
+{
+    QImage image = Canvas(200, 200);
+    GdiRect box;
+    Paint(image, [&](QPainter& p) {
+        DrawFramedLabelBox(box, p, GdiRect(0, 0, 120, 200), {1, 1, 0, 0}, {100, 100}, 0x0000FF, 0x00FF00, "ab", 20);
+    });
+    EXPECT_EQ(box, GdiRect(100, 100, 120, 132));
+    EXPECT_EQ(At(image, 121, 110), 0xFFFFFFu);
+    EXPECT_EQ(At(image, 100, 100), 0x00FF00u) << "the frame";
+    EXPECT_EQ(At(image, 105, 128), 0x0000FFu);
+}
+
+TEST(GdiText, TextInAShapeTurnsWithItAndNeedsItsFarCornerOnTheImage)
+{
+    QImage straight = Canvas(200, 200);
+    QImage turned = Canvas(200, 200);
+    QImage hidden = Canvas(200, 200);
+    int off = 1;
+    Paint(straight, [](QPainter& p) {
+        DrawTextInShape(p, OverlayShape(win::POINT{60, 100}, 80, 40, 0), "WWWW", 0, 0x0000FF, 20);
+    });
+    Paint(turned, [](QPainter& p) {
+        DrawTextInShape(p, OverlayShape(win::POINT{60, 100}, 80, 40, 90), "WWWW", 0, 0x0000FF, 20);
+    });
+    Paint(hidden, [&](QPainter& p) {
+        off = DrawTextInShape(p, OverlayShape(win::POINT{-100, 10}, 40, 40, 0), "WWWW", 0, 0x0000FF, 20);
+    });
+    EXPECT_EQ(off, 0);
+    EXPECT_EQ(CountNot(hidden, kWhite, hidden.rect()), 0);
+    // Unturned the text runs right from the position; turned a quarter it
+    // runs up from it.
+    EXPECT_GT(CountNot(straight, kWhite, QRect(60, 100, 80, 40)), 0);
+    EXPECT_EQ(CountNot(straight, kWhite, QRect(60, 20, 40, 80)), 0);
+    EXPECT_GT(CountNot(turned, kWhite, QRect(60, 20, 40, 80)), 0);
+    EXPECT_EQ(CountNot(turned, kWhite, QRect(61, 101, 80, 40)), 0);
 }
 
 TEST(GdiText, ALongTextStaysInsideItsRectangle)
@@ -262,6 +402,8 @@ struct TurnCase {
     QSize size;
     // Where the source's top-left (red) and top-right (green) pixels land.
     QPoint topLeft, topRight;
+    // The one-purpose turn the row goes through instead, when given.
+    QImage (*turn)(const QImage&) = nullptr;
 };
 
 class BitmapTurn : public testing::TestWithParam<TurnCase> {};
@@ -273,7 +415,7 @@ TEST_P(BitmapTurn, MovesTheCornersWhereTheTurnTakesThem)
     source.setPixelColor(0, 0, Qt::red);
     source.setPixelColor(39, 0, Qt::green);
     const TurnCase& c = GetParam();
-    const QImage turned = RotateFlipBitmap(source, c.angle, c.mirrorX, c.mirrorY);
+    const QImage turned = c.turn ? c.turn(source) : RotateFlipBitmap(source, c.angle, c.mirrorX, c.mirrorY);
     ASSERT_EQ(turned.size(), c.size);
     EXPECT_EQ(turned.pixelColor(c.topLeft), QColor(Qt::red));
     EXPECT_EQ(turned.pixelColor(c.topRight), QColor(Qt::green));
@@ -286,7 +428,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TurnCase{"quarter back", -90, false, false, {30, 40}, {29, 0}, {29, 39}},
                     TurnCase{"half", 180, false, false, {40, 30}, {39, 29}, {0, 29}},
                     TurnCase{"mirror x", 0, true, false, {40, 30}, {39, 0}, {0, 0}},
-                    TurnCase{"mirror y", 0, false, true, {40, 30}, {0, 29}, {39, 29}}),
+                    TurnCase{"mirror y", 0, false, true, {40, 30}, {0, 29}, {39, 29}},
+                    TurnCase{"rotate quarter", 90, false, false, {30, 40}, {0, 39}, {0, 0},
+                             [](const QImage& s) { return RotateBitmap(s, 90); }},
+                    TurnCase{"flip x", 0, false, false, {40, 30}, {39, 0}, {0, 0}, &FlipBitmapX},
+                    TurnCase{"flip y", 0, false, false, {40, 30}, {0, 29}, {39, 29}, &FlipBitmapY}),
     [](const testing::TestParamInfo<TurnCase>& info) { return testing_support::CaseName(info.param.name); });
 
 TEST(OverlaySelection, HandlesAreWhiteSquaresAndTheRotationHandleGreen)
@@ -331,6 +477,10 @@ TEST(OverlayShapes, PicturesAndFillsFollowTheTurnedShape)
     EXPECT_EQ(At(image, 70, 60), 0x0000FFu);
     EXPECT_EQ(At(image, 70, 110), 0xFFFFFFu);
     EXPECT_EQ(At(image, 110, 60), 0xFFFFFFu);
+
+    QImage opaque = Canvas(200, 200);
+    Paint(opaque, [&](QPainter& p) { DrawBitmapAtShape(p, turned, red, GdiRect(0, 0, 8, 4)); });
+    EXPECT_EQ(opaque, image) << "a picture at the shape is the picture in it, opaque";
 
     QImage fill = Canvas(200, 200);
     Paint(fill, [&](QPainter& p) { FillShape(p, turned, 0, 0x00FF00, 1, MakeRgba(0, 0, 255, 0)); });

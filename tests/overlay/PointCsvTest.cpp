@@ -53,7 +53,7 @@ TEST(PointCsv, ExportThenImportRestoresPointsAndSystem)
     const std::string path = (dir / "points.csv").string();
     IMTrackList source;
     FillPoints(source);
-    ASSERT_TRUE(ExportPointCsv(&source, kHeight, path));
+    ASSERT_TRUE(ExportCsv(&source, kHeight, path));
 
     IMTrackList read;
     read.AddPoint("0", 0, 0, 0);
@@ -61,7 +61,7 @@ TEST(PointCsv, ExportThenImportRestoresPointsAndSystem)
     IMAnalysisData* before = analyses.Add(IMAnalysisDistance, 0);
     ASSERT_TRUE(ApplyAnalysisPoints(*before, read, {0, 0}));
     PointCsvError error;
-    ASSERT_TRUE(ImportPointCsv(&read, &analyses, kHeight, path, error)) << error.text;
+    ASSERT_TRUE(ImportCsv(&read, &analyses, kHeight, path, error)) << error.text;
 
     // The point without a position in the shown frame is not read back.
     ASSERT_EQ(read.GetCount(), 4);
@@ -113,7 +113,7 @@ TEST(PointCsv, ExportWritesTheHeaderAndDashesForAPointWithoutPosition)
     IMTrackData* lost = list.AddTrack("0.5", 1, 2, 0x0000FF, {11, 11}, {22, 22}, 0.8, QImage());
     lost->ResetFrames(1);
     lost->SelectFrame(0);
-    ASSERT_TRUE(ExportPointCsv(&list, kHeight, path));
+    ASSERT_TRUE(ExportCsv(&list, kHeight, path));
     const std::vector<std::string> lines = Lines(TempDir::read(path));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].rfind("No.,Name,X[px],Y[px],Angle[deg],RelativeTime[sec],TestName,", 0), 0u) << lines[0];
@@ -124,10 +124,10 @@ TEST(PointCsv, ExportWritesTheHeaderAndDashesForAPointWithoutPosition)
     EXPECT_EQ(lines[2].substr(0, 16), "2,Track2,-,-,-,-");
 
     IMTrackList empty;
-    ASSERT_TRUE(ExportPointCsv(&empty, kHeight, path));
+    ASSERT_TRUE(ExportCsv(&empty, kHeight, path));
     EXPECT_EQ(TempDir::read(path), "");
-    EXPECT_FALSE(ExportPointCsv(nullptr, kHeight, path));
-    EXPECT_FALSE(ExportPointCsv(&list, kHeight, (dir / "missing" / "points.csv").string()));
+    EXPECT_FALSE(ExportCsv(nullptr, kHeight, path));
+    EXPECT_FALSE(ExportCsv(&list, kHeight, (dir / "missing" / "points.csv").string()));
 }
 
 struct BadLineCase {
@@ -146,7 +146,7 @@ TEST_P(PointCsvBadLine, StopsTheImportAndKeepsWhatWasRead)
     const std::string path = dir.write("bad.csv", std::string("header\n") + good + GetParam().line + "\n" + good).string();
     IMTrackList list;
     PointCsvError error;
-    EXPECT_FALSE(ImportPointCsv(&list, nullptr, kHeight, path, error));
+    EXPECT_FALSE(ImportCsv(&list, nullptr, kHeight, path, error));
     EXPECT_EQ(error.line, 3);
     EXPECT_NE(error.text.find(path), std::string::npos) << error.text;
     EXPECT_NE(error.text.find("line 3"), std::string::npos) << error.text;
@@ -176,13 +176,13 @@ TEST(PointCsv, AnEmptyOrHeaderOnlyFileClearsThePoints)
         IMTrackList list;
         list.AddPoint("0", 1, 1, 0);
         PointCsvError error;
-        EXPECT_TRUE(ImportPointCsv(&list, nullptr, kHeight, path, error));
+        EXPECT_TRUE(ImportCsv(&list, nullptr, kHeight, path, error));
         EXPECT_EQ(list.GetCount(), 0);
     }
     IMTrackList list;
     PointCsvError error;
-    EXPECT_FALSE(ImportPointCsv(&list, nullptr, kHeight, (dir / "none.csv").string(), error));
-    EXPECT_FALSE(ImportPointCsv(nullptr, nullptr, kHeight, (dir / "points.csv").string(), error));
+    EXPECT_FALSE(ImportCsv(&list, nullptr, kHeight, (dir / "none.csv").string(), error));
+    EXPECT_FALSE(ImportCsv(nullptr, nullptr, kHeight, (dir / "points.csv").string(), error));
 }
 
 // No regular file, or one past what a point file can be: refused unread,
@@ -197,7 +197,7 @@ TEST(PointCsv, HostileFilesAreRefusedUnread)
         IMTrackList list;
         list.AddPoint("0", 1, 1, 0);
         PointCsvError error;
-        EXPECT_FALSE(ImportPointCsv(&list, nullptr, kHeight, file.path.string(), error));
+        EXPECT_FALSE(ImportCsv(&list, nullptr, kHeight, file.path.string(), error));
         EXPECT_EQ(list.GetCount(), 1);
         const bool past = std::string(file.kind) == "SparsePastTheLimit";
         EXPECT_EQ(error.text.find("larger than a point file can be (64 MB)") != std::string::npos, past)
@@ -222,7 +222,7 @@ TEST(PointTimeline, OneLinePerFrameWithEmptyFieldsWhereATrackWasNotFound)
     untracked->name = "new, untracked";
     FakeMeasureDocument doc;
     doc.frameCount = 3;
-    ASSERT_TRUE(SavePointTimeline(&list, &doc, path));
+    ASSERT_TRUE(SaveTimeline(&list, &doc, path));
     const std::vector<std::string> lines = Lines(TempDir::read(path));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "Time[sec],fixed(X)[px],fixed(Y)[px],fixed(Angle)[deg],Track2(X)[px],Track2(Y)[px],"
@@ -233,7 +233,7 @@ TEST(PointTimeline, OneLinePerFrameWithEmptyFieldsWhereATrackWasNotFound)
     EXPECT_EQ(lines[3], "0.02,10,20,63.434949,3,3,45,,,\r");
     // The tracks hold the range's last frame afterwards.
     EXPECT_EQ(track->x, 3);
-    EXPECT_FALSE(SavePointTimeline(&list, nullptr, path));
+    EXPECT_FALSE(SaveTimeline(&list, nullptr, path));
 }
 
 } // namespace

@@ -182,6 +182,21 @@ TEST(RectangleFrame, GetRectKeepsTheRegionOfTheDragStartWhileDragRectIsLive)
     EXPECT_FALSE(frame->HandleEvent(kMove, {90, 90}));
 }
 
+TEST(RectangleFrame, TwoPointsGiveTheirNormalisedRegionAndItsOutline)
+{
+    auto frame = MakeFrame(0, kBox);
+    auto* square = dynamic_cast<SquareFrame*>(frame.get());
+    ASSERT_NE(square, nullptr);
+    square->changed = false;
+    square->SetRectFromPoints({70, 60}, {30, 20});
+    RECT r;
+    square->GetRect(r);
+    EXPECT_EQ(r, (RECT{30, 20, 70, 60}));
+    EXPECT_TRUE(square->changed);
+    const std::vector<POINT> outline = {{70, 20}, {70, 60}, {30, 60}, {30, 20}};
+    EXPECT_EQ(square->OutlinePoints(), outline);
+}
+
 TEST(RectangleFrame, SideHandlesAreHitAtMinimumSideButDrawnOnlyAbove)
 {
     const auto owner = MakeFrame(0, RECT{10, 10, 35, 60});

@@ -194,8 +194,8 @@ void DocumentLayer::RegisterDocTemplates()
         spi.spiColorImage = now.spiColorBitmap;
         spi.spiGreyImage = now.spiGrayBitmap;
         spi.style = SuperimposeStyle(now.conversion);
-        spi.siLayout = now.conversion.siLayout;
-        spi.siLayoutList = now.conversion.siLayoutList;
+        spi.siLayout = app->GetSiLayout();
+        spi.siLayoutList = app->GetSiLayoutList();
         return spi;
     });
     for (const KindEntry& entry : Kinds()) {

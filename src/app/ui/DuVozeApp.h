@@ -126,6 +126,10 @@ public:
     const std::vector<CGuiParam>& CamCtrlLayout() const { return camCtrlLayout_; }
     // The recording items the custom superimpose type shows ([SPI_CUSTOM]).
     CSpiParam& SpiCustom();
+    // The custom superimpose layout ([CONVERSION] SI_LAYOUT, grouped by
+    // location) and its entry list (SI_LAYOUTLIST, every row of the list).
+    std::string GetSiLayout() const { return settings_.conversion.siLayout; }
+    std::string GetSiLayoutList() const { return settings_.conversion.siLayoutList; }
     // Problems of a batch, shown together when it is over.
     CollectedMessages& Collected() { return collected_; }
     // The camera parameter file and the recording parameter record the

@@ -68,19 +68,7 @@ private:
             const AppSettings& s = app_.Settings();
             const std::string imageFolder = app_.OptionStore().DefaultImageInputFolder();
             const auto& c = s.conversion;
-            conversion::FCTypeParam type;
-            type.type = c.defConvType;
-            type.compStr = c.compStr;
-            type.fourcc = static_cast<uint32_t>(c.fcc);
-            type.quality = c.quality;
-            type.keyFrame = c.compKeyFrm;
-            type.bitRate = c.compBps;
-            type.compState = c.compState;
-            type.fpsScale = c.aviFpsScale;
-            type.fpsRate = c.aviFpsRate;
-            type.softMjpeg = c.applyMjpeg;
-            type.convPps = c.convPps;
-            type.avi2 = c.applyAvi2;
+            const conversion::FCTypeParam type = FromAppDefaults(s);
             // The list is made afresh for each dialog: the recordings open
             // now, the program's conversion settings as they are now.
             jobs_ = std::make_shared<conversion::ContFCParams>();
@@ -137,4 +125,25 @@ private:
 void MapFormatConversionCommand(CMainFrame& frame, CDuVozeApp& app)
 {
     (new FormatConvCommand(frame, app))->Map(); // owned by the frame
+}
+
+conversion::FCTypeParam FromAppDefaults(const AppSettings& settings)
+{
+    const auto& c = settings.conversion;
+    conversion::FCTypeParam type;
+    type.type = c.defConvType;
+    type.compStr = c.compStr;
+    type.fourcc = static_cast<uint32_t>(c.fcc);
+    type.quality = c.quality;
+    type.keyFrame = c.compKeyFrm;
+    type.bitRate = c.compBps;
+    type.compState = c.compState;
+    type.fpsScale = c.aviFpsScale;
+    type.fpsRate = c.aviFpsRate;
+    type.softMjpeg = c.applyMjpeg;
+    type.convPps = c.convPps;
+    type.avi2 = c.applyAvi2;
+    type.waveComposite = settings.option.convImgWave;
+    type.recRateAvi = settings.option.setRecRateAvi;
+    return type;
 }

@@ -5,7 +5,15 @@
 // recording (recorded-data files, movies, image sequences) in the format conversion dialog, kept open beside the program;
 // asked again, the open dialog comes to the front.
 
+#include "conversion/JobRecords.h"
+
+class AppSettings;
 class CDuVozeApp;
 class CMainFrame;
 
 void MapFormatConversionCommand(CMainFrame& frame, CDuVozeApp& app);
+
+// A job's output type as the program's default conversion settings give it
+// ([CONVERSION], with the wave composite and the recording-rate AVI of
+// [OPTION]).
+conversion::FCTypeParam FromAppDefaults(const AppSettings& settings);

@@ -181,7 +181,7 @@ SpiItemDetailDlg::SpiItemDetailDlg(CSpiParam& edited, SuperimposeSettingsRef app
     alignLeft_ = now.alignLeft;
     distributed_ = now.distributed;
     app_.conversion.siUseSiCustomFont = customFontOn_;
-    LoadSpiLayoutList(now.layoutList, rows_);
+    LoadLayoutList(now.layoutList, rows_);
     BuildWidgets();
     ShowRows();
     ShowFont();
@@ -193,10 +193,7 @@ void SpiItemDetailDlg::BuildWidgets()
     auto* top = new QHBoxLayout(this);
     list_ = Named(new SpiItemList(this), 2465);
     list_->SetDlgCtrlID(2465);
-    list_->InsertColumn(0, ui::StringText(IDS_SPI_LOCATION), ListCtrl::kFormatLeft, 60);
-    list_->InsertColumn(1, ui::StringText(IDS_SPI_ITEM), ListCtrl::kFormatLeft, 100);
-    list_->SetGridLines(true);
-    list_->SetRowSelect(1);
+    SetUpList();
     list_->setMinimumWidth(190);
     // A click anywhere on a row opens the drop-down over its item.
     list_->rowClicked = [this](int row) { OpenChoice(row); };
@@ -253,6 +250,14 @@ void SpiItemDetailDlg::BuildWidgets()
     side->addStretch();
     side->addWidget(OkCancel(this));
     top->addLayout(side);
+}
+
+void SpiItemDetailDlg::SetUpList()
+{
+    list_->InsertColumn(0, ui::StringText(IDS_SPI_LOCATION), ListCtrl::kFormatLeft, 60);
+    list_->InsertColumn(1, ui::StringText(IDS_SPI_ITEM), ListCtrl::kFormatLeft, 100);
+    list_->SetGridLines(true);
+    list_->SetRowSelect(1);
 }
 
 void SpiItemDetailDlg::ShowRows()

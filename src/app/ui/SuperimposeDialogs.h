@@ -101,6 +101,8 @@ public:
 
 private:
     void BuildWidgets();
+    // The two columns (Location, Item), grid lines and whole-row selection.
+    void SetUpList();
     void ShowRows();
     void ShowFont();
     void OnChoice(int row, const std::string& text);

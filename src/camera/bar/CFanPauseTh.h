@@ -25,6 +25,8 @@ public:
     virtual void Stop() { worker_.Stop(); }
 
     int32_t Remaining() const { return worker_.Remaining(); }
+    // The seconds (counts) it was set to.
+    int32_t Count() const { return worker_.Initial(); }
     bool HasEnded() const { return worker_.HasEnded(); }
 
 private:

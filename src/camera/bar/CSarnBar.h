@@ -162,6 +162,8 @@ public:
     void StartCountdown(int32_t count, uint32_t message, uint32_t intervalMs = 1000);
     // The running countdown's count left; 0 without one.
     virtual int32_t GetCountdownRemaining() const;
+    // The seconds the running countdown was set to; 0 when none runs.
+    int32_t GetFanPauseSeconds() const;
 
     // Timer 114 paces the live refresh of the SDK cameras.
     static constexpr uint32_t kLiveTimer = 114;

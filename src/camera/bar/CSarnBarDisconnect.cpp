@@ -36,10 +36,8 @@ void DetachFrames(const CameraNodeMap& map)
 // Every start step in turn (V6, V5, V3, X9, V7).
 void CSarnBar::StartDisconnectSteps()
 {
-    // The cameras get their own recording settings back while they can
-    // still take them.
-    if (sequence_.IsCustomRecording())
-        SetCustomRecording(0);
+    // A recording preset stays on the cameras: only the end of a sequence
+    // that finds every camera in VIEW or READY takes it off.
     StartV3Disconnect();
     StartV5Disconnect();
     StartV6Disconnect();

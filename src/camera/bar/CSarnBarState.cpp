@@ -43,6 +43,11 @@ int32_t CSarnBar::GetCountdownRemaining() const
     return CountdownThread ? CountdownThread->Remaining() : 0;
 }
 
+int32_t CSarnBar::GetFanPauseSeconds() const
+{
+    return CountdownThread && !CountdownThread->HasEnded() ? CountdownThread->Count() : 0;
+}
+
 void CSarnBar::StartLiveTimer()
 {
     if (Families[kFamilyV5].Nodes == 0 && Families[kFamilyV6].Nodes == 0 && Families[kFamilyV7].Nodes == 0)

@@ -40,6 +40,8 @@ public:
     void Stop();
 
     int32_t Remaining() const { return remaining_.load(); }
+    // The count it starts from.
+    int32_t Initial() const { return initial_; }
     bool HasEnded() const;
 
 private:

@@ -265,6 +265,9 @@ public:
     // The camera's play range; always true.
     bool GetPlayRange(BlockFrame& start, BlockFrame& end) const;
     BlockFrame GetCurFramePos() const { return GetCurFrame(); }
+    // The recording rate as the document base answers it: the camera's
+    // while connected, the one last known otherwise.
+    int32_t GetRecordRateFwd() const { return GetRecordRate(); }
     // The play range (3012) with the other end kept; always true.
     win::BOOL SetStartFrame(const BlockFrame& position) override;
     win::BOOL SetEndFrame(const BlockFrame& position) override;

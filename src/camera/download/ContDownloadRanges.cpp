@@ -80,18 +80,24 @@ int ContDownloadParam::GetRecRangeUnion(double& start, double& end, bool timeMod
         return 0;
     const SceneParam& first = m_vecScene.front();
     if (timeMode) {
-        double lo = first.m_dRecTop;
-        double hi = first.m_dRecBottom;
-        for (size_t i = 1; i < m_vecScene.size(); ++i)
-            Unite(lo, hi, m_vecScene[i].m_dRecTop, m_vecScene[i].m_dRecBottom);
+        double lo = 0, hi = 0;
+        first.GetRecRange(lo, hi);
+        for (size_t i = 1; i < m_vecScene.size(); ++i) {
+            double top = 0, bottom = 0;
+            m_vecScene[i].GetRecRange(top, bottom);
+            Unite(lo, hi, top, bottom);
+        }
         start = lo;
         end = hi;
         return 1;
     }
-    int32_t lo = first.m_iRecStartFrame;
-    int32_t hi = first.m_iRecEndFrame;
-    for (size_t i = 1; i < m_vecScene.size(); ++i)
-        Unite(lo, hi, m_vecScene[i].m_iRecStartFrame, m_vecScene[i].m_iRecEndFrame);
+    int32_t lo = 0, hi = 0;
+    first.GetRecRange(lo, hi);
+    for (size_t i = 1; i < m_vecScene.size(); ++i) {
+        int32_t recStart = 0, recEnd = 0;
+        m_vecScene[i].GetRecRange(recStart, recEnd);
+        Unite(lo, hi, recStart, recEnd);
+    }
     if (lo == 0 && hi == -1) {
         start = kSceneFromStart;
         end = kSceneToEnd;
@@ -117,12 +123,11 @@ int ContDownloadParam::IsRecRangeInSave(int sceneIndex, int pairIndex, std::pair
         range = {lo, hi};
         return 1;
     }
-    const bool valid = IsValidPair(scene->m_iRecStartFrame, scene->m_iRecEndFrame) &&
-                       IsValidPair(scene->m_iSaveStartFrame, scene->m_iSaveEndFrame);
-    return valid && std::min(scene->m_iRecEndFrame, scene->m_iSaveEndFrame) >=
-                        std::max(scene->m_iRecStartFrame, scene->m_iSaveStartFrame)
-               ? 1
-               : 0;
+    int32_t recStart = 0, recEnd = 0, saveStart = 0, saveEnd = 0;
+    scene->GetRecRange(recStart, recEnd);
+    scene->GetSaveFrameRange(saveStart, saveEnd);
+    const bool valid = IsValidPair(recStart, recEnd) && IsValidPair(saveStart, saveEnd);
+    return valid && std::min(recEnd, saveEnd) >= std::max(recStart, saveStart) ? 1 : 0;
 }
 
 void ContDownloadParam::SetTimeRangeAll(double start, double end, int32_t rate, bool plainConversion,

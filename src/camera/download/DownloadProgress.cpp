@@ -38,17 +38,17 @@ void DownloadProgress::Start(const std::string& totalText, uint32_t nowMs)
     done_ = 0;
     startMs_ = nowMs;
     totalText_ = frames_ ? totalText : AmountText(total_);
-    doneText_.clear();
-    timeLeft_ = "---";
 }
 
 void DownloadProgress::Update(const std::string& doneText, uint32_t nowMs)
 {
     done_ = ReadAmountText(doneText);
-    doneText_ = AmountText(done_);
     const uint32_t elapsed = nowMs - startMs_;
-    if (elapsed >= 1000 && done_ > 0) {
-        const double msLeft = static_cast<double>(elapsed) / static_cast<double>(done_) * static_cast<double>(Remaining());
+    if (elapsed >= 1000) {
+        // Nothing done yet gives no rate to wait by.
+        const double msLeft = done_ > 0 ? static_cast<double>(elapsed) / static_cast<double>(done_) *
+                                              static_cast<double>(Remaining())
+                                        : 0.0;
         const auto seconds = static_cast<int64_t>(msLeft / 1000.0);
         timeLeft_ = win::FormatString(win::LoadStringText(conversion::IDS_TIME_REMAINING).c_str(),
                                       static_cast<int>(seconds / 60), static_cast<int>(seconds % 60));

@@ -5,9 +5,10 @@
 // of a save the camera converts), the percent for the bar, and the time
 // left from the rate so far. Amounts arrive as decimal texts.
 //
-// The time left stays "---" until a second has passed and something is
-// done; the remaining amount never goes below 0, and a total of 0 shows 0
-// percent. User-interface thread only.
+// The time left is empty until a second has passed; a notice with nothing
+// done after that leaves no time to wait for (0 minutes 0 seconds). The
+// remaining amount never goes below 0, and a total of 0 shows 0 percent.
+// User-interface thread only.
 
 #include <cstdint>
 #include <string>
@@ -30,20 +31,18 @@ public:
     int32_t Percent(int32_t upper = 100) const;
     std::string PercentText(int32_t upper = 100) const;
     std::string TotalText() const { return totalText_; }
-    std::string DoneText() const { return doneText_; }
-    // "%dmin %dsec remaining", or "---" while there is no rate yet.
+    // "%dmin %dsec remaining"; empty within the first second.
     std::string TimeLeftText() const { return timeLeft_; }
-
-private:
+    // An amount as the window shows it: frames as they are, bytes in MB.
     std::string AmountText(int64_t amount) const;
 
+private:
     bool frames_;
     uint32_t startMs_ = 0;
     int64_t total_ = 0;
     int64_t done_ = 0;
     std::string totalText_;
-    std::string doneText_;
-    std::string timeLeft_ = "---";
+    std::string timeLeft_;
 };
 
 // A decimal text as the camera reports amounts: leading blanks skipped,

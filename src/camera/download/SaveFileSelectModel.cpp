@@ -245,6 +245,11 @@ std::string SaveFileSelectModel::UpdateFileName()
     std::string error;
     if (!setup_.scene.ApplyNumberedName("", error))
         return {};
+    return GetFileNameText();
+}
+
+std::string SaveFileSelectModel::GetFileNameText() const
+{
     std::string drive, folder, name, extension;
     SplitPath(setup_.scene.GetOutputName(), drive, folder, name, extension);
     return name + extension;

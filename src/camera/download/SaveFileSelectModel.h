@@ -165,6 +165,8 @@ public:
     // The scene's numbered output name for its type; the name shown (name
     // and extension), or empty when no usable name results.
     std::string UpdateFileName();
+    // The scene's output name without its folder: name and extension.
+    std::string GetFileNameText() const;
     // The scene moves to the folder; the name it would get there.
     std::string NameForFolder(const std::string& folder);
     // The ratio controls after a type change. shownRatio is the number in

@@ -87,6 +87,22 @@ public:
     bool AddRange(double start, double end);
     bool CombineTimeRange(double start, double end);
     bool GetRecTimeRange(int index, std::pair<double, double>& pair) const;
+    // The recorded range in seconds and in frames, and the frames to save.
+    void GetRecRange(double& top, double& bottom) const
+    {
+        top = m_dRecTop;
+        bottom = m_dRecBottom;
+    }
+    void GetRecRange(int32_t& start, int32_t& end) const
+    {
+        start = m_iRecStartFrame;
+        end = m_iRecEndFrame;
+    }
+    void GetSaveFrameRange(int32_t& start, int32_t& end) const
+    {
+        start = m_iSaveStartFrame;
+        end = m_iSaveEndFrame;
+    }
     int64_t GetSaveFrameCount(int32_t recRate, int32_t outRate) const;
     int64_t GetSaveFrameCount() const { return GetSaveFrameCount(m_iRecRate, m_iRecRate); }
     int64_t GetSaveByteSize() const;

@@ -29,6 +29,15 @@ std::string AddTrailingSeparator(const std::string& folder)
     return folder + "/";
 }
 
+std::string DriveRootPath(const std::string& path)
+{
+    if (path.size() != 2 || path[1] != ':')
+        return path;
+    const char c = path[0];
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return letter ? path + "\\" : path;
+}
+
 void SceneParam::SetOutputPath(const std::string& folder)
 {
     m_strOutFolder = folder;

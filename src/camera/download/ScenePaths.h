@@ -31,3 +31,6 @@ void MakeFilePath(std::string& out, const std::string& folder, const std::string
 void AppendSizeListText(unsigned stringId, const OutputSizeMap& sizes, std::string& out);
 // The folder with one "/" at its end.
 std::string AddTrailingSeparator(const std::string& folder);
+// A bare drive ("D:", as camera settings written elsewhere name one) with
+// the backslash of its root; every other text unchanged.
+std::string DriveRootPath(const std::string& path);

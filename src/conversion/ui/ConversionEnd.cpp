@@ -37,6 +37,22 @@ void WriteWaveSideFiles(CBNLightDoc& doc, const FinishedConversion& run, Convers
         report.messages.push_back(CannotWrite(files.allCsv));
 }
 
+// The output as a document of its kind; a new recording turned and
+// mirrored as the one it came from.
+bool OpenResult(const CTvrsDoc* recording, const FinishedConversion& run, const ConversionEndOptions& options)
+{
+    ResultDocument result;
+    result.path = run.resultPath;
+    result.recorded = run.recorded;
+    if (run.recorded && recording) {
+        const CutoutSettings shown = recording->GetCutoutSettings();
+        result.rotation = shown.rotation;
+        result.flipTopBottom = shown.flipTopBottom;
+        result.flipLeftRight = shown.flipLeftRight;
+    }
+    return options.open(result);
+}
+
 } // namespace
 
 WaveSideFiles WaveSideFileNames(const std::string& outPath)
@@ -60,16 +76,7 @@ ConversionEndReport EndConversion(CBNLightDoc& doc, const ConversionOutcome& out
         WriteWaveSideFiles(doc, run, report);
     if (!options.openResult || !options.open || run.resultPath.empty())
         return report;
-    ResultDocument result;
-    result.path = run.resultPath;
-    result.recorded = run.recorded;
-    if (run.recorded && recording) {
-        const CutoutSettings shown = recording->GetCutoutSettings();
-        result.rotation = shown.rotation;
-        result.flipTopBottom = shown.flipTopBottom;
-        result.flipLeftRight = shown.flipLeftRight;
-    }
-    report.resultOpened = options.open(result);
+    report.resultOpened = OpenResult(recording, run, options);
     return report;
 }
 

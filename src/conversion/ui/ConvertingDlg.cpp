@@ -51,7 +51,7 @@ ConvertingDlg::ConvertingDlg(QWidget* parent) : QDialog(parent), countTextId_(ID
     layout->addLayout(buttons);
     connect(interruption_, &QPushButton::clicked, this, &ConvertingDlg::Interrupt);
     connect(this, &ConvertingDlg::workPosted, this, &ConvertingDlg::RunPosted, Qt::QueuedConnection);
-    OnStarted(1);
+    CreateProgress(1);
 }
 
 ConvertingDlg::~ConvertingDlg() = default;
@@ -59,10 +59,10 @@ ConvertingDlg::~ConvertingDlg() = default;
 ConversionCallbacks ConvertingDlg::Callbacks()
 {
     ConversionCallbacks callbacks;
-    callbacks.started = [this](int64_t total) { Post([this, total] { OnStarted(total); }); };
-    callbacks.stepped = [this](int64_t remaining) { Post([this, remaining] { OnStepped(remaining); }); };
+    callbacks.started = [this](int64_t total) { Post([this, total] { CreateProgress(total); }); };
+    callbacks.stepped = [this](int64_t remaining) { Post([this, remaining] { StepProgress(remaining); }); };
     callbacks.timeText = [this](const std::string& text) {
-        Post([this, text = QString::fromStdString(text)] { timeText_->setText(text); });
+        Post([this, text = QString::fromStdString(text)] { SetTimeText(text); });
     };
     callbacks.message = [this](const std::string& text) {
         Post([this, text = QString::fromStdString(text)] { messages_.push_back(text); });
@@ -100,7 +100,7 @@ ConversionOutcome ConvertingDlg::Execute(ConversionRun& run, bool visible)
 
 ConversionOutcome ConvertingDlg::ExecuteWhole(const std::function<ConversionOutcome()>& write, int64_t frames)
 {
-    OnStarted(frames);
+    CreateProgress(frames);
     progress_->setRange(0, 0);
     interruption_->setEnabled(false);
     const ConversionOutcome outcome = Execute(write, {}, true);
@@ -175,7 +175,7 @@ int ConvertingDlg::Progress() const
     return progress_->value();
 }
 
-void ConvertingDlg::OnStarted(qint64 total)
+void ConvertingDlg::CreateProgress(qint64 total)
 {
     total_ = total;
     progress_->setRange(0, static_cast<int>(std::min<qint64>(total, INT32_MAX)));
@@ -183,11 +183,16 @@ void ConvertingDlg::OnStarted(qint64 total)
     countText_->setText(CountTextOf(total));
 }
 
-void ConvertingDlg::OnStepped(qint64 remaining)
+void ConvertingDlg::StepProgress(qint64 remaining)
 {
     countText_->setText(CountTextOf(remaining));
     progress_->setValue(std::min(progress_->maximum(), progress_->value() + 1));
     emit stepped(remaining);
+}
+
+void ConvertingDlg::SetTimeText(const QString& text)
+{
+    timeText_->setText(text);
 }
 
 void ConvertingDlg::Interrupt()

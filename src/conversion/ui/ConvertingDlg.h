@@ -80,8 +80,11 @@ private:
     // Queues work from the run's worker to run on the window's thread.
     void Post(std::function<void()> work);
     void RunPosted();
-    void OnStarted(qint64 total);
-    void OnStepped(qint64 remaining);
+    // The run's step count: the bar's range and the count shown.
+    void CreateProgress(qint64 total);
+    // One step done; `remaining` counts it still.
+    void StepProgress(qint64 remaining);
+    void SetTimeText(const QString& text);
     void EndRun();
     QString CountTextOf(qint64 count) const;
 

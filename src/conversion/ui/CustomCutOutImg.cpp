@@ -304,7 +304,9 @@ void CCustomCutOutImg::FillSizeList(bool withCurrent)
     if (withCurrent)
         sizeList_->addItem(
             QString::fromStdString(CutOutSizeText(geometry_.CutSize().cx, geometry_.CutSize().cy)));
-    for (const std::string& preset : geometry_.Limits().sizePresets)
+    std::vector<std::string> presets;
+    GetSizePresets(presets);
+    for (const std::string& preset : presets)
         sizeList_->addItem(QString::fromStdString(preset));
 }
 
@@ -336,7 +338,8 @@ void CCustomCutOutImg::OnSizePopupClosed()
     if (sizeList_->currentIndex() >= 0)
         return;
     const std::string current = CutOutSizeText(geometry_.CutSize().cx, geometry_.CutSize().cy);
-    const auto& presets = geometry_.Limits().sizePresets;
+    std::vector<std::string> presets;
+    GetSizePresets(presets);
     FillSizeList(std::find(presets.begin(), presets.end(), current) == presets.end());
     const QSignalBlocker quiet(sizeList_);
     sizeList_->setCurrentIndex(sizeList_->findText(QString::fromStdString(current)));
@@ -397,11 +400,10 @@ void CCustomCutOutImg::StepPosition(int id, int up)
 void CCustomCutOutImg::StepSize(int id, int up)
 {
     int v = EditValue(id);
-    const CutOutLimits& limits = geometry_.Limits();
-    if (id == kWidthEdit && v < limits.minCutWidth)
-        v = limits.minCutWidth;
-    else if (id == kWidthEdit && v > limits.maxCutWidth)
-        v = limits.maxCutWidth;
+    if (id == kWidthEdit && v < GetMinCutWidth())
+        v = GetMinCutWidth();
+    else if (id == kWidthEdit && v > GetMaxCutWidth())
+        v = GetMaxCutWidth();
     else
         v += 4 * up;
     SetEditValue(id, v);
@@ -501,9 +503,8 @@ void CCustomCutOutImg::paintEvent(QPaintEvent*)
 
 void CCustomCutOutImg::PaintFrame(QPainter& painter)
 {
-    const CutOutLimits& limits = geometry_.Limits();
     if (!shape_) {
-        shape_ = CreateShapeFrame(0, {0, 0}, {limits.frameSpaceWidth, limits.frameSpaceHeight});
+        shape_ = CreateShapeFrame(0, {0, 0}, {GetFrameSpaceWidth(), GetFrameSpaceHeight()});
         shape_->dragSize = view_.dragSize;
         shape_->minSideSize = view_.miniSideSize;
         shape_->dragPosEx = view_.dragPosEx;
@@ -571,12 +572,11 @@ void CCustomCutOutImg::mousePressEvent(QMouseEvent* event)
     captured_ = true;
     if (!shape_)
         return;
-    const CutOutLimits& limits = geometry_.Limits();
     const win::POINT p = geometry_.FrameSpacePoint({at.x(), at.y()});
     shape_->screenPoint = {at.x(), at.y()};
     if (shape_->IsOutside(p)) {
         // A press away from the frame draws a new rectangle from there.
-        shape_ = CreateShapeFrame(0, {0, 0}, {limits.frameSpaceWidth, limits.frameSpaceHeight});
+        shape_ = CreateShapeFrame(0, {0, 0}, {GetFrameSpaceWidth(), GetFrameSpaceHeight()});
         shape_->dragSize = view_.dragSize;
         shape_->minSideSize = view_.miniSideSize;
         shape_->dragPosEx = view_.dragPosEx;
@@ -628,8 +628,7 @@ void CCustomCutOutImg::mouseReleaseEvent(QMouseEvent* event)
         }
         if (narrowed_) {
             narrowed_ = false;
-            const CutOutLimits& limits = geometry_.Limits();
-            shape_->SetBounds({0, 0}, {limits.frameSpaceWidth, limits.frameSpaceHeight});
+            shape_->SetBounds({0, 0}, {GetFrameSpaceWidth(), GetFrameSpaceHeight()});
         }
         geometry_.SetCutRect(geometry_.FrameSpaceToOutput(r));
         geometry_.KeepCutInsideImage();

@@ -71,6 +71,18 @@ public:
     int GetColourIndex() const { return colourIndex_; }
     int GetBinning() const { return geometry_.Binning(); }
 
+    // The limits of this dialog's camera series: the cut-out's side lengths,
+    // the space the frame is dragged in, the magnifications and the sizes
+    // the list offers.
+    int GetMaxCutWidth() const { return geometry_.Limits().maxCutWidth; }
+    int GetMinCutWidth() const { return geometry_.Limits().minCutWidth; }
+    int GetMaxCutHeight() const { return geometry_.Limits().maxCutHeight; }
+    int GetMinCutHeight() const { return geometry_.Limits().minCutHeight; }
+    int GetFrameSpaceWidth() const { return geometry_.Limits().frameSpaceWidth; }
+    int GetFrameSpaceHeight() const { return geometry_.Limits().frameSpaceHeight; }
+    void GetZoomSteps(std::vector<int>& steps) const { steps = geometry_.Limits().zoomSteps; }
+    void GetSizePresets(std::vector<std::string>& presets) const { presets = geometry_.Limits().sizePresets; }
+
     const CutOutImgGeometry& Geometry() const { return geometry_; }
     QWidget* Control(int id) const;
     bool HasPreviewImage() const { return frame_ != nullptr; }

@@ -6,7 +6,7 @@
 #include "controls/ui/FolderDialogs.h"
 #include "controls/ui/ListColours.h"
 #include "conversion/BatchMakers.h"
-#include "conversion/DocJobSource.h"
+#include "conversion/ui/TvrsJobSource.h"
 #include "conversion/FileSizeChk.h"
 #include "conversion/FormatConvTexts.h"
 #include "conversion/JobFrames.h"
@@ -836,9 +836,7 @@ bool CFormatConvDlg::FillBatchJob(const FCParam& job, CBatchConvData& batchJob, 
     batchJob.DstFileType = BatchFileTypeOfOutput(job.typeParam.type, kBatchUnknown);
     const std::string path = CombinePath(GetPathFolder(job.srcPath), job.dstName.substr(0, job.dstName.find('.')) + ".fcv");
     failedFile = path;
-    const auto* source = dynamic_cast<const DocJobSource*>(job.source.get());
-    const std::shared_ptr<CBNLightDoc> doc = source ? source->Document() : nullptr;
-    auto* recording = dynamic_cast<CTvrsDoc*>(doc.get());
+    const std::shared_ptr<CTvrsDoc> recording = GetTvrsDoc(job);
     if (!recording)
         return false;
     // The ".fcv" carries the document's range and settings: the job's are

@@ -37,6 +37,12 @@ int32_t TvrsJobSource::FileCount() const
     return recording ? static_cast<int32_t>(recording->FileSet().Files().size()) : 1;
 }
 
+std::shared_ptr<CTvrsDoc> GetTvrsDoc(const FCParam& job)
+{
+    const auto* source = dynamic_cast<const DocJobSource*>(job.source.get());
+    return source ? Recording(*source) : nullptr;
+}
+
 FCParam MakeRecordingJob(const std::shared_ptr<CBNLightDoc>& doc, const FCTypeParam& type, const std::string& folder)
 {
     FCParam job = MakeDocumentJob(doc, type, folder);

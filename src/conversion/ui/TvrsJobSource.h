@@ -6,6 +6,8 @@
 
 #include "conversion/DocJobSource.h"
 
+class CTvrsDoc;
+
 namespace conversion {
 
 class TvrsJobSource : public DocJobSource {
@@ -18,6 +20,10 @@ public:
     // The part files the recording is connected from.
     int32_t FileCount() const override;
 };
+
+// The recording a job was made from while it is open; null for a job of
+// another document or of none.
+std::shared_ptr<CTvrsDoc> GetTvrsDoc(const FCParam& job);
 
 // MakeDocumentJob, with a recording's own source and recording mode.
 FCParam MakeRecordingJob(const std::shared_ptr<CBNLightDoc>& doc, const FCTypeParam& type, const std::string& folder);

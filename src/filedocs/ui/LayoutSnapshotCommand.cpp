@@ -7,6 +7,7 @@
 #include "foundation/SnapshotName.h"
 #include "foundation/ui/OpenInExplorer.h"
 #include "overlay/BitmapHelpers.h"
+#include "overlay/ui/WindowCapture.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
@@ -29,7 +30,7 @@ QImage GraphImage(CThumbnailChildFrame& frame)
     QWidget* graph = frame.GraphPane();
     if (!frame.Layout().GetWaveTabView() || !frame.IsGraphShown() || !graph || graph->height() < kMinGraphHeight)
         return {};
-    return graph->grab().toImage().convertToFormat(QImage::Format_BGR888);
+    return CaptureWindow(graph);
 }
 
 } // namespace

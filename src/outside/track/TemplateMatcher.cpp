@@ -287,14 +287,22 @@ constexpr double kDirectLimit = 4.0e5;
 
 } // namespace
 
-Template prepare(const QImage& frame, const QRect& rect)
+size_t MoTrk_GetTemplateBrightnessSize(const QRect& rect)
+{
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return 0;
+    return static_cast<size_t>(rect.width()) * static_cast<size_t>(rect.height());
+}
+
+Template MoTrk_GetTemplateBrightness(const QImage& frame, const QRect& rect)
 {
     Template t;
-    if (rect.width() <= 0 || rect.height() <= 0)
+    const size_t count = MoTrk_GetTemplateBrightnessSize(rect);
+    if (count == 0)
         return t;
     t.width = rect.width();
     t.height = rect.height();
-    t.grey.assign(static_cast<size_t>(t.width) * static_cast<size_t>(t.height), 0.0f);
+    t.grey.assign(count, 0.0f);
     ReadGrey(frame, rect, t.grey.data(), static_cast<size_t>(t.width));
     double sum = 0.0;
     for (float v : t.grey)
@@ -312,7 +320,7 @@ Template prepare(const QImage& frame, const QRect& rect)
     return t;
 }
 
-MatchResult match(const Template& templ, const QImage& frame, const QRect& searchRect)
+MatchResult MoTrk_MatchTemplate2(const Template& templ, const QImage& frame, const QRect& searchRect)
 {
     MatchResult result;
     if (templ.IsFlat() || !templ.IsConsistent())

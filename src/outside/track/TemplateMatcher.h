@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <cstddef>
 #include <vector>
 
 namespace track {
@@ -53,13 +54,16 @@ inline float GreyOf(int r, int g, int b)
     return 0.299f * static_cast<float>(r) + 0.587f * static_cast<float>(g) + 0.114f * static_cast<float>(b);
 }
 
+// The number of grey values a template of the rectangle holds; 0 for an
+// empty rectangle.
+size_t MoTrk_GetTemplateBrightnessSize(const QRect& rect);
 // The pixels of `rect` of the frame; pixels outside the frame count as
 // black, as a template cut at the frame's edge is.
-Template prepare(const QImage& frame, const QRect& rect);
+Template MoTrk_GetTemplateBrightness(const QImage& frame, const QRect& rect);
 
 // The best position of the template inside `searchRect`, which is first
 // clipped to the frame. Status kMatchFailed for a flat template or when the
 // template fits nowhere inside the clipped area.
-MatchResult match(const Template& templ, const QImage& frame, const QRect& searchRect);
+MatchResult MoTrk_MatchTemplate2(const Template& templ, const QImage& frame, const QRect& searchRect);
 
 } // namespace track

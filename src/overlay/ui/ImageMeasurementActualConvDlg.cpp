@@ -319,7 +319,7 @@ void CImageMeasurementActualConvDlg::StoreChecks()
 int CImageMeasurementActualConvDlg::ImageHeight() const
 {
     const MeasureDocument* document = Host() ? Host()->GetMeasureDocument() : nullptr;
-    return document ? document->GetImageSize().cy : 0;
+    return document ? document->GetImageSizePacked().cy : 0;
 }
 
 QImage CImageMeasurementActualConvDlg::TemplateImage() const { return Host() ? Host()->GetCurrentImage() : QImage(); }
@@ -851,7 +851,7 @@ void CImageMeasurementActualConvDlg::OnExport()
     const std::string path = list ? ChooseCsv(true) : std::string();
     if (path.empty())
         return;
-    if (!ExportPointCsv(list, ImageHeight(), path))
+    if (!ExportCsv(list, ImageHeight(), path))
         Inform(LoadResString(measure::IDS_EXPORT_FAILED));
     else
         Inform(LoadResString(list->HasTracks() ? measure::IDS_EXPORT_DONE_TRACKS : measure::IDS_EXPORT_DONE));
@@ -868,7 +868,7 @@ void CImageMeasurementActualConvDlg::OnImport()
         for (int i = 0; i < list->GetCount(); ++i)
             overlays->RemoveByName(PointOverlayName(list->IdAt(i)), 1);
     PointCsvError error;
-    const bool ok = ImportPointCsv(list, GetAnalysisList(), ImageHeight(), path, error);
+    const bool ok = ImportCsv(list, GetAnalysisList(), ImageHeight(), path, error);
     Inform(ok ? LoadResString(measure::IDS_IMPORT_DONE)
               : error.text.empty() ? LoadResString(measure::IDS_IMPORT_FAILED) : error.text);
     SetMode(kModeAddPoints);
@@ -888,7 +888,7 @@ void CImageMeasurementActualConvDlg::OnSaveTimeline()
     const std::string path = list ? ChooseCsv(true) : std::string();
     if (path.empty())
         return;
-    const bool ok = SavePointTimeline(list, Host()->GetMeasureDocument(), path);
+    const bool ok = SaveTimeline(list, Host()->GetMeasureDocument(), path);
     Inform(LoadResString(ok ? measure::IDS_TIMELINE_DONE : measure::IDS_TIMELINE_FAILED));
     // The timeline leaves the points on the range's last frame.
     if (tracker_)

@@ -8,6 +8,7 @@
 #include "SampleRecordings.h"
 #include "app/Menu120CommandIds.h"
 #include "app/ui/ExposureBars.h"
+#include "app/ui/FormatConvCommand.h"
 #include "docview/BNLightDoc.h"
 #include "options/AppSettingsStore.h"
 #include "platform/app/MessageBoxAnswers.h"
@@ -229,3 +230,38 @@ TEST(StartupServicesTest, TheStartUpLaysOutTheCameraControlsAndEmptiesTheCollect
 }
 
 } // namespace
+
+TEST(FormatConversionJobs, TakeTheirOutputTypeFromTheDefaultConversionSettings)
+{
+    AppSettings settings;
+    auto& c = settings.conversion;
+    c.defConvType = 4;
+    c.compStr = "Motion JPEG";
+    c.fcc = 0x47504A4D;
+    c.quality = 8000;
+    c.compKeyFrm = 5;
+    c.compBps = 300;
+    c.compState = "00FF";
+    c.aviFpsScale = 2;
+    c.aviFpsRate = 60;
+    c.applyMjpeg = 1;
+    c.convPps = 250;
+    c.applyAvi2 = 1;
+    settings.option.convImgWave = 1;
+    settings.option.setRecRateAvi = 1;
+    const conversion::FCTypeParam type = FromAppDefaults(settings);
+    EXPECT_EQ(type.type, 4);
+    EXPECT_EQ(type.compStr, "Motion JPEG");
+    EXPECT_EQ(type.fourcc, 0x47504A4Du);
+    EXPECT_EQ(type.quality, 8000);
+    EXPECT_EQ(type.keyFrame, 5);
+    EXPECT_EQ(type.bitRate, 300);
+    EXPECT_EQ(type.compState, "00FF");
+    EXPECT_EQ(type.fpsScale, 2);
+    EXPECT_EQ(type.fpsRate, 60);
+    EXPECT_EQ(type.softMjpeg, 1);
+    EXPECT_EQ(type.convPps, 250);
+    EXPECT_EQ(type.avi2, 1);
+    EXPECT_EQ(type.waveComposite, 1);
+    EXPECT_EQ(type.recRateAvi, 1);
+}

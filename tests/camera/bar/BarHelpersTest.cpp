@@ -188,7 +188,7 @@ TEST_F(BarHelpers, ThePresetIsPutBackOnceAtTheEndOfASequence)
     EXPECT_EQ(doc->modeWrites, writes);
 }
 
-TEST_F(BarHelpers, AnAbortedSequenceAndADisconnectPutThePresetBack)
+TEST_F(BarHelpers, AnAbortedSequencePutsThePresetBackAndADisconnectLeavesIt)
 {
     auto doc = std::make_shared<PresetDoc>(log, "a");
     auto never = std::make_shared<PresetDoc>(log, "b");
@@ -200,9 +200,11 @@ TEST_F(BarHelpers, AnAbortedSequenceAndADisconnectPutThePresetBack)
     EXPECT_EQ(never->Settings(), "START 20 ON EVENT 4");
     EXPECT_EQ(never->modeWrites, 0);
     bar->SetCustomRecording(1);
+    const int writes = doc->modeWrites;
     bar->StartDisconnectSteps();
-    EXPECT_FALSE(bar->Sequence().IsCustomRecording());
-    EXPECT_EQ(doc->Settings(), "START 20 ON EVENT 4");
+    EXPECT_TRUE(bar->Sequence().IsCustomRecording()) << "the next sequence end takes it off";
+    EXPECT_EQ(doc->Settings(), "CUSTOM 999 OFF NORMAL 1");
+    EXPECT_EQ(doc->modeWrites, writes) << "nothing is written back at a disconnect";
 }
 
 // ---- device lists ----

@@ -58,6 +58,7 @@ TEST_F(BarLifetime, AFreshBarHasNoCamerasAndNoSequenceStep)
     }
     EXPECT_EQ(bar->IsAnyCameraConnected(), 0);
     EXPECT_EQ(bar->GetCountdownRemaining(), 0);
+    EXPECT_EQ(bar->GetFanPauseSeconds(), 0);
     EXPECT_EQ(bar->IsContSaving(), 0);
     EXPECT_EQ(bar->Connection().GetJCamConnectResult(), -1);
     EXPECT_FALSE(bar->Connection().IsJCamConnectDone());
@@ -238,6 +239,10 @@ TEST_F(BarLifetime, TheCountdownPostsEachCountAndEndsAtZero)
         EXPECT_EQ(posted[i].lParam, static_cast<intptr_t>(2 - i));
     }
     EXPECT_EQ(bar->GetCountdownRemaining(), 0);
+    // The worker ends just after its last post.
+    while (bar->GetFanPauseSeconds() != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_EQ(bar->GetFanPauseSeconds(), 0) << "an ended countdown runs no more";
 }
 
 TEST_F(BarLifetime, AStoppedOrDestroyedCountdownPostsNothingMore)
@@ -250,8 +255,10 @@ TEST_F(BarLifetime, AStoppedOrDestroyedCountdownPostsNothingMore)
         std::this_thread::yield();
     EXPECT_EQ(stopped.Remaining(), 5);
     bar->StartCountdown(5, kMsgCountdown, 3600 * 1000);
+    EXPECT_EQ(bar->GetFanPauseSeconds(), 5);
     bar->StartCountdown(4, kMsgCountdown, 3600 * 1000);
     EXPECT_EQ(bar->GetCountdownRemaining(), 4);
+    EXPECT_EQ(bar->GetFanPauseSeconds(), 4) << "the countdown that runs now";
     bar.reset();
     EXPECT_EQ(window->Size(), 0u);
 }

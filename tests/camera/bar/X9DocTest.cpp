@@ -134,6 +134,7 @@ TEST_F(X9Doc, TwoCamerasConnectGoLiveAndDisconnect)
     EXPECT_EQ(CountDelivered(kMsgJCamConnectionState, uintptr_t{1} << 16), 1u);
     EXPECT_EQ(CountDelivered(kMsgJCamConnectionState, uintptr_t{2} << 16), 1u);
 
+    EXPECT_EQ(first.GetRecordRateFwd(), first.GetRecordRate()) << "connected: the camera's rate";
     EXPECT_EQ(first.CameraCommand1(), 1);
     EXPECT_EQ(NewMethods(1).back(), 3);
     EXPECT_EQ(first.SetLive(1, 1, 1), 1);
@@ -337,6 +338,7 @@ TEST(X9DocUnbound, WithoutAControlNothingIsSent)
     doc.TableEntry().Nickname = "X9-A";
     EXPECT_EQ(doc.GetCameraTableName(), "X9-A");
     EXPECT_EQ(doc.GetCurFramePos(), doc.GetCurFrame());
+    EXPECT_EQ(doc.GetRecordRateFwd(), doc.GetRecordRate());
 }
 
 // ---- settings and information texts ----

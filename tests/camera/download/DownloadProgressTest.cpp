@@ -34,8 +34,8 @@ TEST(DownloadProgress, PercentMbAndTimeLeft)
     };
     // 100 MiB in all, started at 1000 ms.
     const Step steps[] = {
-        {"within the first second: no time left yet", "10485760", 1500, 100, 10, "10.0 MB", "---"},
-        {"nothing done after a second: still no rate", "0", 2500, 100, 0, "0.0 MB", "---"},
+        {"within the first second: no time left yet", "10485760", 1500, 100, 10, "10.0 MB", ""},
+        {"nothing done after a second: nothing to wait by", "0", 2500, 100, 0, "0.0 MB", "0min 0sec remaining"},
         {"a quarter after two seconds", "26214400", 3000, 100, 25, "25.0 MB", "0min 6sec remaining"},
         {"all of it", "104857600", 9000, 100, 100, "100.0 MB", "0min 0sec remaining"},
         {"clamped to a lower bound of the bar", "104857600", 9000, 80, 80, "100.0 MB", "0min 0sec remaining"},
@@ -49,7 +49,7 @@ TEST(DownloadProgress, PercentMbAndTimeLeft)
             progress.Update("26214400", 3000); // a rate from earlier notices
         progress.Update(s.done, s.atMs);
         EXPECT_EQ(progress.Percent(s.upper), s.percent) << s.name;
-        EXPECT_EQ(progress.DoneText(), s.doneText) << s.name;
+        EXPECT_EQ(progress.AmountText(progress.Done()), s.doneText) << s.name;
         EXPECT_EQ(progress.TimeLeftText(), s.timeLeft) << s.name;
         EXPECT_GE(progress.Remaining(), 0) << s.name;
     }
@@ -69,7 +69,7 @@ TEST(DownloadProgress, ATotalOfZeroOrFramesNeverDivides)
     frames.Start("200", 0);
     frames.Update("50", 2000);
     EXPECT_EQ(frames.TotalText(), "200");
-    EXPECT_EQ(frames.DoneText(), "50");
+    EXPECT_EQ(frames.AmountText(frames.Done()), "50");
     EXPECT_EQ(frames.PercentText(), "25%");
     EXPECT_EQ(frames.TimeLeftText(), "0min 6sec remaining");
 }

@@ -52,6 +52,19 @@ conversion::VolumeProbe Probe(std::optional<uint64_t> free)
     return probe;
 }
 
+TEST(SaveFileSelect, TheFileNameTextIsTheOutputNameWithoutItsFolder)
+{
+    const struct {
+        const char* outputName;
+        const char* text;
+    } cases[] = {{"CAM1-C03.avi", "CAM1-C03.avi"}, {"/data/run1/CAM1.tvr", "CAM1.tvr"}, {"CAM1", "CAM1"}, {"", ""}};
+    for (const auto& c : cases) {
+        SaveFileSelectModel model(BaseSetup());
+        model.Scene().SetOutputName(c.outputName);
+        EXPECT_EQ(model.GetFileNameText(), c.text) << c.outputName;
+    }
+}
+
 TEST(SaveFileSelect, TheTypeListFollowsTheDocumentsFormats)
 {
     EXPECT_EQ(BuildSaveFileFilter(kThreeFormats),

@@ -244,6 +244,14 @@ TEST(SceneNamingTest, FoldersPrefixesAndPaths)
     EXPECT_EQ(scene.GetOutputBase(), "/data/CAM1/CAM1") << "an image sequence writes into its own folder";
     EXPECT_EQ(scene.GetFirstOutputFile(), "/data/CAM1/CAM1_00000000.jpg");
 
+    const struct {
+        const char* path;
+        const char* root;
+    } drives[] = {{"D:", "D:\\"}, {"d:", "d:\\"}, {"1:", "1:"}, {"D:\\", "D:\\"}, {"D", "D"}, {"", ""},
+                  {"/data", "/data"}, {"DD:", "DD:"}};
+    for (const auto& row : drives)
+        EXPECT_EQ(DriveRootPath(row.path), row.root) << row.path;
+
     std::string replaced;
     EXPECT_TRUE(ReplaceFileExtension("/data/CAM1.avi", "csdt", replaced));
     EXPECT_EQ(replaced, "/data/CAM1.csdt");

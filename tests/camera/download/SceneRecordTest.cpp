@@ -52,6 +52,32 @@ TEST_F(SceneRecordTest, DefaultAndDocumentScenesStartAsTheRecordSays)
     EXPECT_EQ(recorded.m_iCamNo, 0);
 }
 
+TEST_F(SceneRecordTest, RangesAreReadAsTheyAreKept)
+{
+    SceneParam scene;
+    scene.m_dRecTop = -0.5;
+    scene.m_dRecBottom = 1.25;
+    scene.m_iRecStartFrame = -10;
+    scene.m_iRecEndFrame = 20;
+    scene.m_iSaveStartFrame = -3;
+    scene.m_iSaveEndFrame = 7;
+    double top = 0, bottom = 0;
+    scene.GetRecRange(top, bottom);
+    EXPECT_DOUBLE_EQ(top, -0.5);
+    EXPECT_DOUBLE_EQ(bottom, 1.25);
+    int32_t start = 0, end = 0;
+    scene.GetRecRange(start, end);
+    EXPECT_EQ(start, -10);
+    EXPECT_EQ(end, 20);
+    scene.GetSaveFrameRange(start, end);
+    EXPECT_EQ(start, -3);
+    EXPECT_EQ(end, 7);
+    const SceneParam plain;
+    plain.GetSaveFrameRange(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, -1) << "no save range set";
+}
+
 TEST_F(SceneRecordTest, StateTextsAreBoundsCheckedAndStatesReachTheCamera)
 {
     FakeSceneCamera camera;

@@ -8,6 +8,7 @@
 #include "conversion/DocJobSource.h"
 #include "conversion/OutputTypes.h"
 #include "conversion/ui/FormatConvDlg.h"
+#include "conversion/ui/TvrsJobSource.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "recdoc/TvrsDoc.h"
@@ -56,6 +57,33 @@ protected:
     testing_support::TempDir dir_;
     ui::MessageBoxAnswers boxes_;
 };
+
+TEST_F(BatchJobFcv, AJobKnowsItsRecordingWhileOpenAndTakesItsRangesAsAsked)
+{
+    auto doc = std::make_shared<CTvrsDoc>();
+    ASSERT_TRUE(doc->OpenFiles(Recording("rec.tvr")));
+    ASSERT_TRUE(doc->SetStartFrame({0, -5}));
+    ASSERT_TRUE(doc->SetEndFrame({0, 6}));
+    FCParam job = MakeRecordingJob(doc, FCTypeParam{}, (dir_ / "out").string());
+    EXPECT_EQ(GetTvrsDoc(job), doc);
+    EXPECT_EQ(job.beginFrame, -5);
+    EXPECT_EQ(job.endFrame, 6);
+
+    // Without the selected range only the recorded one is taken.
+    FCParam recorded;
+    recorded.beginFrame = 1;
+    recorded.endFrame = 2;
+    recorded.RangeFromDoc(*doc, 0);
+    EXPECT_EQ(recorded.firstFrame, job.firstFrame);
+    EXPECT_EQ(recorded.lastFrame, job.lastFrame);
+    EXPECT_LE(recorded.firstFrame, -5);
+    EXPECT_EQ(recorded.beginFrame, 1);
+    EXPECT_EQ(recorded.endFrame, 2);
+
+    EXPECT_EQ(GetTvrsDoc(FCParam{}), nullptr) << "a job of no document";
+    doc.reset();
+    EXPECT_EQ(GetTvrsDoc(job), nullptr) << "the recording was closed";
+}
 
 TEST_F(BatchJobFcv, HoldsEveryKeyOfTheRecordingsOwnFileAndRoundTrips)
 {

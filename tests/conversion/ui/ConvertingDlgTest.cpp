@@ -42,7 +42,7 @@ public:
 class HeldWriter : public FrameWriter {
 public:
     explicit HeldWriter(int holdAfter) : holdAfter_(holdAfter) {}
-    bool Open(std::string&) override { return true; }
+    bool OpenOutput(std::string&) override { return true; }
     std::unique_ptr<EncodedFrame> Encode(const Bitmap&, int32_t, int32_t, std::string&) const override
     {
         return std::make_unique<EncodedFrame>();
@@ -55,7 +55,7 @@ public:
         }
         return CommitResult::Done;
     }
-    bool Close() override { return true; }
+    bool CloseOutput() override { return true; }
     void Discard() override {}
     std::string ResultPath() const override { return {}; }
     void Release()

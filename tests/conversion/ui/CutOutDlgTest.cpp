@@ -112,6 +112,46 @@ TEST_F(CutOutDlgTest, ShowsTheValuesItIsGiven)
     EXPECT_EQ(dlg->size(), QSize(970, 833));
 }
 
+struct SeriesLimits {
+    const char* name;
+    bool pz;
+    int maxSide, frameSpace;
+    std::vector<int> zoomSteps;
+    size_t presets;
+    const char* lastPreset;
+};
+
+class CutOutSeries : public CutOutDlgTest, public ::testing::WithParamInterface<SeriesLimits> {};
+
+TEST_P(CutOutSeries, HasTheLimitsOfItsCameraSeries)
+{
+    const SeriesLimits& c = GetParam();
+    auto dlg = Make({}, 0, 100, c.pz);
+    EXPECT_EQ(dlg->GetMaxCutWidth(), c.maxSide);
+    EXPECT_EQ(dlg->GetMaxCutHeight(), c.maxSide);
+    EXPECT_EQ(dlg->GetMinCutWidth(), 4);
+    EXPECT_EQ(dlg->GetMinCutHeight(), 4);
+    EXPECT_EQ(dlg->GetFrameSpaceWidth(), c.frameSpace);
+    EXPECT_EQ(dlg->GetFrameSpaceHeight(), c.frameSpace);
+    std::vector<int> steps = {7};
+    dlg->GetZoomSteps(steps);
+    EXPECT_EQ(steps, c.zoomSteps);
+    std::vector<std::string> presets = {"old"};
+    dlg->GetSizePresets(presets);
+    ASSERT_EQ(presets.size(), c.presets);
+    EXPECT_EQ(presets.front(), "320x240");
+    EXPECT_EQ(presets.back(), c.lastPreset);
+    auto* sizes = qobject_cast<QComboBox*>(dlg->Control(CCustomCutOutImg::kSizeList));
+    ASSERT_NE(sizes, nullptr);
+    EXPECT_EQ(sizes->count(), static_cast<int>(c.presets) + 1) << "the current size, then the presets";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Series, CutOutSeries,
+    ::testing::Values(SeriesLimits{"standard", false, 1500, 3000, {50, 100, 200, 400}, 7, "1280x1024"},
+                      SeriesLimits{"pz", true, 3000, 6000, {25, 50, 100, 200, 400}, 8, "2560x1920"}),
+    [](const ::testing::TestParamInfo<SeriesLimits>& info) { return std::string(info.param.name); });
+
 TEST_F(CutOutDlgTest, PreviewShowsTheFrameCentredAndMirrored)
 {
     for (const bool mirror : {false, true}) {

@@ -22,7 +22,7 @@ constexpr win::COLORREF kYellow = 0x00FFFF; // the reference line's colour
 
 class StillDocument : public MeasureDocument {
 public:
-    win::SIZE GetImageSize() const override { return {300, 300}; }
+    win::SIZE GetImageSizePacked() const override { return {300, 300}; }
     bool IsTrimmingEnabled() const override { return false; }
     GdiRect GetTrimmingRect() const override { return {}; }
     int32_t GetFrameCount() const override { return 3; }
@@ -166,7 +166,7 @@ TEST(LayoutMeasureMarks, AMarkIsDrawnWhereAClickOnItsImagePositionLands)
 
 class FrameDocument : public MeasureDocument {
 public:
-    win::SIZE GetImageSize() const override { return {300, 300}; }
+    win::SIZE GetImageSizePacked() const override { return {300, 300}; }
     bool IsTrimmingEnabled() const override { return false; }
     GdiRect GetTrimmingRect() const override { return {}; }
     int32_t GetFrameCount() const override { return 3; }

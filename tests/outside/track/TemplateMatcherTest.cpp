@@ -76,8 +76,8 @@ TEST_P(MatchTable, FindsTheMovedTemplateAsTheReferenceDoes)
     const QImage first = Texture(c.frame.width() + 40, c.frame.height() + 40, 7);
     const QImage frameA = first.copy(20, 20, c.frame.width(), c.frame.height());
     const QImage frameB = first.copy(20 - c.shift.x(), 20 - c.shift.y(), c.frame.width(), c.frame.height());
-    const track::Template t = track::prepare(frameA, c.templ);
-    const track::MatchResult got = track::match(t, frameB, c.search);
+    const track::Template t = track::MoTrk_GetTemplateBrightness(frameA, c.templ);
+    const track::MatchResult got = track::MoTrk_MatchTemplate2(t, frameB, c.search);
     ASSERT_EQ(got.status, c.status);
     if (c.status != track::kMatchFound)
         return;
@@ -107,16 +107,16 @@ TEST(TemplateMatcher, FlatTemplateFailsEvenWhereItFits)
 {
     QImage frame(30, 30, QImage::Format_RGB32);
     frame.fill(QColor(90, 90, 90));
-    const track::Template t = track::prepare(frame, QRect(5, 5, 6, 6));
+    const track::Template t = track::MoTrk_GetTemplateBrightness(frame, QRect(5, 5, 6, 6));
     EXPECT_TRUE(t.IsFlat());
-    EXPECT_EQ(track::match(t, Texture(30, 30, 3), QRect(0, 0, 30, 30)).status, track::kMatchFailed);
+    EXPECT_EQ(track::MoTrk_MatchTemplate2(t, Texture(30, 30, 3), QRect(0, 0, 30, 30)).status, track::kMatchFailed);
 }
 
 TEST(TemplateMatcher, TemplateCutAcrossTheEdgeIsBlackOutside)
 {
     QImage frame(10, 10, QImage::Format_Grayscale8);
     frame.fill(200);
-    const track::Template t = track::prepare(frame, QRect(-2, 0, 4, 1));
+    const track::Template t = track::MoTrk_GetTemplateBrightness(frame, QRect(-2, 0, 4, 1));
     ASSERT_EQ(t.grey.size(), 4u);
     EXPECT_EQ(t.grey[0], 0.0f);
     EXPECT_EQ(t.grey[1], 0.0f);
@@ -124,14 +124,24 @@ TEST(TemplateMatcher, TemplateCutAcrossTheEdgeIsBlackOutside)
     EXPECT_NEAR(t.mean, 100.0, 1e-9);
 }
 
+TEST(TemplateMatcher, ATemplateHoldsOneGreyValuePerPixelOfItsRectangle)
+{
+    EXPECT_EQ(track::MoTrk_GetTemplateBrightnessSize(QRect(3, 4, 7, 5)), 35u);
+    EXPECT_EQ(track::MoTrk_GetTemplateBrightnessSize(QRect(3, 4, 0, 5)), 0u);
+    EXPECT_EQ(track::MoTrk_GetTemplateBrightnessSize(QRect()), 0u);
+    const track::Template t = track::MoTrk_GetTemplateBrightness(Texture(20, 20, 1), QRect(3, 4, 7, 5));
+    EXPECT_EQ(t.grey.size(), track::MoTrk_GetTemplateBrightnessSize(QRect(3, 4, 7, 5)));
+    EXPECT_TRUE(track::MoTrk_GetTemplateBrightness(Texture(20, 20, 1), QRect(3, 4, 0, 5)).IsEmpty());
+}
+
 TEST(TemplateMatcher, GreyIsTheSameForEveryPixelFormat)
 {
     const QImage bgr = Texture(16, 16, 11);
     const QRect r(2, 3, 9, 7);
-    const track::Template reference = track::prepare(bgr, r);
+    const track::Template reference = track::MoTrk_GetTemplateBrightness(bgr, r);
     for (QImage::Format f : {QImage::Format_RGB888, QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied,
                              QImage::Format_RGBX8888}) {
-        const track::Template other = track::prepare(bgr.convertToFormat(f), r);
+        const track::Template other = track::MoTrk_GetTemplateBrightness(bgr.convertToFormat(f), r);
         ASSERT_EQ(other.grey.size(), reference.grey.size()) << f;
         for (size_t i = 0; i < other.grey.size(); ++i)
             ASSERT_FLOAT_EQ(other.grey[i], reference.grey[i]) << "format " << f << " value " << i;
@@ -143,9 +153,9 @@ TEST(TemplateMatcher, AgreesWithTheReferenceOnAnImperfectMatch)
     // The template comes from another picture: no exact match anywhere, so
     // the best score and its position must be the reference's.
     const QImage frame = Texture(30, 26, 5);
-    const track::Template t = track::prepare(Texture(12, 12, 9), QRect(1, 1, 7, 5));
+    const track::Template t = track::MoTrk_GetTemplateBrightness(Texture(12, 12, 9), QRect(1, 1, 7, 5));
     const QRect search(3, 2, 25, 20);
-    const track::MatchResult got = track::match(t, frame, search);
+    const track::MatchResult got = track::MoTrk_MatchTemplate2(t, frame, search);
     const track::MatchResult naive = NaiveMatch(t, frame, search);
     ASSERT_EQ(got.status, track::kMatchFound);
     EXPECT_EQ(got.x, naive.x);
@@ -163,7 +173,7 @@ TEST(TemplateMatcher, GreyOfEveryPixelIsExactlyGreyOf)
         for (int width : {7, 8, 9, 10, 11, 17, 26}) {
             const QImage frame = Texture(width, 3, 40 + width).convertToFormat(f);
             for (const QRect& r : {frame.rect(), QRect(1, 0, width - 1, 3), QRect(-2, 1, width + 4, 2)}) {
-                const track::Template t = track::prepare(frame, r);
+                const track::Template t = track::MoTrk_GetTemplateBrightness(frame, r);
                 for (int y = 0; y < r.height(); ++y)
                     for (int x = 0; x < r.width(); ++x) {
                         const QPoint p = r.topLeft() + QPoint(x, y);
@@ -190,10 +200,10 @@ TEST_P(MatchShapes, BestOfAnImperfectMatchIsTheReferences)
 {
     const ShapeCase& c = GetParam();
     const QImage frame = Texture(c.search.width() + 6, c.search.height() + 6, 17);
-    const track::Template t = track::prepare(Texture(c.templ.width() + 4, c.templ.height() + 4, 23),
+    const track::Template t = track::MoTrk_GetTemplateBrightness(Texture(c.templ.width() + 4, c.templ.height() + 4, 23),
                                              QRect(QPoint(2, 2), c.templ));
     const QRect search(QPoint(3, 3), c.search);
-    const track::MatchResult got = track::match(t, frame, search);
+    const track::MatchResult got = track::MoTrk_MatchTemplate2(t, frame, search);
     const track::MatchResult naive = NaiveMatch(t, frame, search);
     ASSERT_EQ(got.status, track::kMatchFound);
     EXPECT_EQ(got.x, naive.x);

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
+
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -48,7 +50,11 @@ CTvrsDloadDlg::CTvrsDloadDlg(const SceneParam* scene, QWidget* parent, Clock clo
     Build();
 }
 
-CTvrsDloadDlg::~CTvrsDloadDlg() = default;
+CTvrsDloadDlg::~CTvrsDloadDlg()
+{
+    if (waitCursor_)
+        QApplication::restoreOverrideCursor();
+}
 
 void CTvrsDloadDlg::Build()
 {
@@ -113,15 +119,33 @@ bool CTvrsDloadDlg::Create(int32_t lower, int32_t upper, const std::string& titl
 void CTvrsDloadDlg::StartProgress(const std::string& totalText)
 {
     progress_.Start(totalText, clock_());
+    done_->clear();
     Refresh();
 }
 
 void CTvrsDloadDlg::UpdateProgress(const std::string& doneText)
 {
     progress_.Update(doneText, clock_());
+    ShowDone(doneText);
     if (progress_.Total() - progress_.Done() <= 0)
         EnableCancel(false);
     Refresh();
+}
+
+void CTvrsDloadDlg::ShowDone(const std::string& doneText)
+{
+    done_->setText(Text(progress_.AmountText(ReadAmountText(doneText))));
+}
+
+void CTvrsDloadDlg::SetPos(int32_t position)
+{
+    bar_->setValue(std::clamp(position, lower_, upper_));
+}
+
+void CTvrsDloadDlg::StepIt()
+{
+    const int32_t next = bar_->value() + 1;
+    bar_->setValue(next > upper_ ? lower_ : next);
 }
 
 void CTvrsDloadDlg::ShowDoneBytes(const std::string& /*bytesText*/) {}
@@ -130,7 +154,6 @@ void CTvrsDloadDlg::Refresh()
 {
     bar_->setValue(std::max(lower_, progress_.Percent(upper_)));
     percent_->setText(Text(progress_.PercentText(upper_)));
-    done_->setText(Text(progress_.DoneText()));
     total_->setText(Text(progress_.TotalText()));
     timeLeft_->setText(Text(progress_.TimeLeftText()));
 }
@@ -144,6 +167,11 @@ void CTvrsDloadDlg::reject()
     // Esc and Cancel ask once; the window stays until its owner ends it.
     if (cancelPosted_)
         return;
+    // The wait lasts until the owner ends the window, with the save.
+    if (!waitCursor_) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        waitCursor_ = true;
+    }
     allCancelButton_->setEnabled(false);
     cancelButton_->setEnabled(false);
     cancel_ = true;

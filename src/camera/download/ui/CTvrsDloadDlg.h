@@ -49,7 +49,13 @@ public:
     // The total and the amount done, as decimal texts.
     void StartProgress(const std::string& totalText);
     void UpdateProgress(const std::string& doneText);
+    // The amount done, a decimal text, in the window's unit.
+    void ShowDone(const std::string& doneText);
     virtual void ShowDoneBytes(const std::string& bytesText);
+    // The bar's position, and one step on (past the upper bound it starts
+    // again at the lower one).
+    void SetPos(int32_t position);
+    void StepIt();
     void SetRangeText(const std::string& text);
     void EnableCancel(bool enable);
     void SetStop() { stop_ = true; }
@@ -89,6 +95,7 @@ private:
     bool stop_ = false;
     bool hideAllCancel_ = false;
     bool cancelPosted_ = false;
+    bool waitCursor_ = false;
     std::function<void()> postCancel_;
     QProgressBar* bar_ = nullptr;
     QLabel* percent_ = nullptr;

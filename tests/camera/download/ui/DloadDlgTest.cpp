@@ -5,11 +5,14 @@
 #include "camera/download/ui/CTvrsDloadDlg.h"
 #include "platform/win/StringTable.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -38,13 +41,14 @@ TEST_F(DloadDlg, ProgressShowsPercentMbAndTimeLeft)
     ASSERT_TRUE(dialog.Create(0, 100, "cam1", "DrpID : 1"));
     dialog.StartProgress("104857600");
     EXPECT_EQ(LabelText(dialog, CTvrsDloadDlg::kIdTotal), "100.0 MB");
+    EXPECT_EQ(LabelText(dialog, CTvrsDloadDlg::kIdTimeLeft), "") << "no time left before a notice";
 
     now += 500;
     dialog.UpdateProgress("52428800");
     EXPECT_EQ(dialog.ControlAs<QProgressBar>(CTvrsDloadDlg::kIdProgress)->value(), 50);
     EXPECT_EQ(LabelText(dialog, CTvrsDloadDlg::kIdPercent), "50%");
     EXPECT_EQ(LabelText(dialog, CTvrsDloadDlg::kIdDone), "50.0 MB");
-    EXPECT_EQ(LabelText(dialog, CTvrsDloadDlg::kIdTimeLeft), "---") << "no time left within the first second";
+    EXPECT_EQ(LabelText(dialog, CTvrsDloadDlg::kIdTimeLeft), "") << "no time left within the first second";
 
     now += 1500;
     dialog.UpdateProgress("78643200");
@@ -69,12 +73,16 @@ TEST_F(DloadDlg, CancelAndAllCancelPostOneCancelEach)
         {"All Cancel", CTvrsDloadDlg::kIdAllCancel, true, true},
     };
     for (const Case& c : cases) {
-        CTvrsDloadDlg dialog(&scene, nullptr, Clock());
+        auto dialog_ = std::make_unique<CTvrsDloadDlg>(&scene, nullptr, Clock());
+        CTvrsDloadDlg& dialog = *dialog_;
         int posts = 0;
         dialog.SetCancelPoster([&] { ++posts; });
         dialog.Create(0, 100, {}, {});
         dialog.StartProgress("1000");
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.name;
         QTest::mouseClick(Button(dialog, c.button), Qt::LeftButton);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr) << c.name << ": the save is being stopped";
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor) << c.name;
         // Esc afterwards asks nothing more.
         QTest::keyClick(&dialog, Qt::Key_Escape);
         EXPECT_EQ(posts, 1) << c.name;
@@ -82,7 +90,46 @@ TEST_F(DloadDlg, CancelAndAllCancelPostOneCancelEach)
         EXPECT_EQ(dialog.IsAllCancel(), c.allCancel) << c.name;
         EXPECT_TRUE(dialog.isVisible()) << c.name << ": the owner ends the window";
         EXPECT_FALSE(Button(dialog, CTvrsDloadDlg::kIdCancel)->isEnabled()) << c.name;
+        dialog_.reset();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.name << ": the wait ends with the window";
     }
+}
+
+TEST_F(DloadDlg, TheOwnerSetsAndStepsTheBar)
+{
+    struct Case {
+        const char* name;
+        int32_t position;
+        int steps;
+        int expected;
+    };
+    const Case cases[] = {
+        {"set", 30, 0, 30},
+        {"one step", 30, 1, 31},
+        {"up to the upper bound", 99, 1, 100},
+        {"past the upper bound: from the lower one again", 100, 1, 10},
+        {"set below the range", 2, 0, 10},
+    };
+    for (const Case& c : cases) {
+        CTvrsDloadDlg dialog(&scene, nullptr, Clock());
+        dialog.Create(10, 100, {}, {});
+        dialog.SetPos(c.position);
+        for (int i = 0; i < c.steps; ++i)
+            dialog.StepIt();
+        EXPECT_EQ(dialog.ControlAs<QProgressBar>(CTvrsDloadDlg::kIdProgress)->value(), c.expected) << c.name;
+    }
+}
+
+TEST_F(DloadDlg, TheOwnersDoneAmountIsShownInTheWindowsUnit)
+{
+    CTvrsDloadDlg bytes(&scene, nullptr, Clock());
+    bytes.Create(0, 100, {}, {});
+    bytes.ShowDone("1572864");
+    EXPECT_EQ(LabelText(bytes, CTvrsDloadDlg::kIdDone), "1.5 MB");
+    CFcDloadDlg frames(&scene, nullptr, Clock());
+    frames.Create(0, 100, {}, {});
+    frames.ShowDone(" 42x");
+    EXPECT_EQ(LabelText(frames, CTvrsDloadDlg::kIdDone), "42");
 }
 
 TEST_F(DloadDlg, TheOwnersCancelAndStopAreKeptWithoutAPost)

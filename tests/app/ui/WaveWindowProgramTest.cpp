@@ -333,6 +333,8 @@ TEST(WaveWindowProgram, AWaveFileOpensInAWindowOfItsOwnWhoseGraphTakesTheWindow)
 TEST(WaveWindowProgram, DroppedFilesOpenTheirWindowsAndTheFileMenuHasNoOpenFile)
 {
     ASSERT_EQ(tvrs::RegisterConverterClass(), com::S_OK);
+    // Given back however the test ends: the tests after it register it again.
+    const std::shared_ptr<void> registered(nullptr, [](void*) { tvrs::UnregisterConverterClass(); });
     ui::MessageBoxAnswers boxes;
     WaveProgram program;
     ASSERT_TRUE(program->Started());

@@ -139,14 +139,14 @@ int JpegEncoder::run(const JpegInputRows& rows, int32_t quality, int32_t dct, De
     cinfo_.image_width = static_cast<JDIMENSION>(std::max(rows.width, 0));
     cinfo_.image_height = static_cast<JDIMENSION>(std::max(rows.height, 0));
     cinfo_.input_components = 3;
-    cinfo_.in_color_space = JCS_EXT_BGR;
+    cinfo_.in_color_space = rows.rgb ? JCS_EXT_RGB : JCS_EXT_BGR;
     jpeg_set_defaults(&cinfo_);
     jpeg_default_colorspace(&cinfo_);
     jpeg_set_quality(&cinfo_, quality, FALSE);
     cinfo_.dct_method = dct == JpegDctFast ? JDCT_IFAST : dct == JpegDctFloat ? JDCT_FLOAT : JDCT_ISLOW;
-    cinfo_.density_unit = 2;
-    cinfo_.X_density = 56;
-    cinfo_.Y_density = 56;
+    cinfo_.density_unit = densityUnit_;
+    cinfo_.X_density = density_;
+    cinfo_.Y_density = density_;
     jpeg_start_compress(&cinfo_, TRUE);
     while (cinfo_.next_scanline < cinfo_.image_height) {
         JDIMENSION count = 0;

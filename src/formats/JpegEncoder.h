@@ -1,11 +1,13 @@
 #pragma once
 
 // One libjpeg compression object, kept for as many pictures as its owner
-// compresses. Input rows are 24-bit B,G,R pixels handed to the library as row
-// pointers (top of the picture first), so bottom-up DIB rows and the rows of
-// one field of an interlaced frame need no copy. Output is a plain JFIF stream:
-// YCbCr with the library's default sampling, quality scaling without forced
-// baseline tables, density 56 x 56 dots per centimetre.
+// compresses. Input rows are 24-bit B,G,R pixels (or R,G,B, for a picture
+// made in that order) handed to the library as row pointers (top of the
+// picture first), so bottom-up DIB rows, the rows of one field of an
+// interlaced frame and the top-down rows of an image need no copy. Output is a
+// plain JFIF stream: YCbCr with the library's default sampling, quality
+// scaling without forced baseline tables, density 56 x 56 dots per centimetre
+// unless the owner declares another.
 
 #include "formats/JpegErrorTrap.h"
 
@@ -19,6 +21,8 @@ struct JpegInputRows {
     int32_t width = 0;
     int32_t height = 0;
     std::ptrdiff_t step = 0;
+    // Pixels in the order R, G, B rather than B, G, R.
+    bool rgb = false;
 };
 
 class JpegEncoder {
@@ -30,6 +34,12 @@ public:
 
     // False when the library could not create its object (no memory).
     bool isValid() const { return created_; }
+    // The density the streams declare from now on, in dots per inch.
+    void setDotsPerInch(uint16_t dpi)
+    {
+        densityUnit_ = 1;
+        density_ = dpi;
+    }
 
     // Appends the JPEG stream to `out`, which may grow by at most `limit`
     // bytes. Returns 0, or the library's message code of the failure (a stream
@@ -46,6 +56,8 @@ private:
     jpeg_compress_struct cinfo_ {};
     JpegErrorTrap trap_;
     bool created_ = false;
+    uint8_t densityUnit_ = 2; // dots per centimetre
+    uint16_t density_ = 56;
     // Where the library writes a stream bound for a vector.
     std::vector<uint8_t> scratch_;
 };

@@ -75,6 +75,8 @@ PagesmithApi LoadPagesmith(const std::filesystem::path& file, std::string* error
     VARIR_PGS(FinishExport);
 #undef VARIR_PGS
     api.LayoutCompose = library.Function<decltype(api.LayoutCompose)>("PGS_LayoutCompose");
+    api.LayoutWriteSharedImage =
+        library.Function<decltype(api.LayoutWriteSharedImage)>("PGS_LayoutWriteSharedImage");
     if (!missing.empty()) {
         if (error)
             *error = file.string() + ": " + missing + " missing";

@@ -7,6 +7,7 @@
 #include "Pagesmith.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 struct PagesmithApi {
@@ -39,6 +40,8 @@ struct PagesmithApi {
                                    const char*) = nullptr;
     PGS_HANDLE (*LayoutCreate)(PGS_HANDLE) = nullptr;
     int32_t (*LayoutWriteImage)(PGS_HANDLE, int32_t, const Bitmap*) = nullptr;
+    // Optional: a library without it takes a copy of every picture.
+    int32_t (*LayoutWriteSharedImage)(PGS_HANDLE, int32_t, const std::shared_ptr<const Bitmap>*) = nullptr;
     int32_t (*LayoutWriteTitleA)(PGS_HANDLE, int32_t, const char*) = nullptr;
     int32_t (*LayoutSaveFileA)(PGS_HANDLE, const char*) = nullptr;
     // Optional: a library without it composes each page as it saves it.

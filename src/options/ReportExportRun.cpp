@@ -132,7 +132,7 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
     done_ = 0;
     // The layout moves on this thread only, one frame after another: it
     // takes the panes' pictures and hands them over with the page, which a
-    // worker fills (copying each picture into the page) and writes while
+    // worker fills (putting each picture into the page) and writes while
     // the layout moves on. An image page is composed ahead of its encode,
     // beside the encode of the one before; a document's exporter sizes its
     // pages itself as it takes them.
@@ -166,7 +166,8 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
             continue;
         }
         // The pictures are immutable and shared: the next move shows new
-        // ones and leaves these to the page until it has copied them.
+        // ones and leaves these to the page, which holds them until it is
+        // closed (or, from a library that copies them, until the copy).
         struct Pane {
             int index;
             std::shared_ptr<const Bitmap> image;
@@ -179,10 +180,15 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
             shown.push_back({p, layout_.PaneImage(p), layout_.PaneTitle(p)});
             ok = shown.back().image && ok;
         }
+        // A library that holds the pictures reads each one only where its
+        // page needs it; another copies them into the page.
         ReportPageWriter::Fill fill = [this, shown = std::move(shown)](PGS_HANDLE filled) {
             bool whole = true;
             for (const Pane& pane : shown) {
-                whole = pane.image && api_.LayoutWriteImage(filled, pane.index, pane.image.get()) == PGS_S_OK && whole;
+                const int32_t put = !pane.image                       ? PGS_E_POINTER
+                                    : api_.LayoutWriteSharedImage   ? api_.LayoutWriteSharedImage(filled, pane.index, &pane.image)
+                                                                    : api_.LayoutWriteImage(filled, pane.index, pane.image.get());
+                whole = put == PGS_S_OK && whole;
                 api_.LayoutWriteTitleA(filled, pane.index, pane.title.c_str());
             }
             return whole;

@@ -134,4 +134,4 @@ int ReportPageWorkers(bool document)
     return std::clamp(cores - 1, 1, 4);
 }
 
-int ReportPageComposers(int workers) { return std::max(1, (workers + 2) / 3); }
+int ReportPageComposers(int workers) { return std::max(1, workers); }

@@ -97,6 +97,8 @@ private:
 // process kept to a few cores would otherwise run more writers than it has
 // cores, each slowing the others.
 int ReportPageWorkers(bool document);
-// Composers beside `workers` writers: a page composes in about a third of
-// its encode, so one keeps up to three writers busy.
+// Composers beside `workers` writers: one each. A page composes in a
+// fraction of its encode, but fewer composers than writers set the pace
+// whenever the composition meets the encodes' memory traffic or a move of
+// the layout on the cores the writers share.
 int ReportPageComposers(int workers);

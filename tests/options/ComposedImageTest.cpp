@@ -106,9 +106,9 @@ std::vector<std::pair<int32_t, Bitmap>> RunOneFrame(CThumbnailDoc& layout, const
 {
     Written().clear();
     PagesmithApi api = BuiltPagesmith();
-    api.LayoutWriteImage = [](PGS_HANDLE page, int32_t cell, const Bitmap* image) {
-        Written().emplace_back(cell, *image);
-        return BuiltPagesmith().LayoutWriteImage(page, cell, image);
+    api.LayoutWriteSharedImage = [](PGS_HANDLE page, int32_t cell, const std::shared_ptr<const Bitmap>* image) {
+        Written().emplace_back(cell, **image);
+        return BuiltPagesmith().LayoutWriteSharedImage(page, cell, image);
     };
     ReportRunInput input;
     input.exportSettings.ExportFormat = 0;
@@ -185,10 +185,10 @@ TEST(ReportSource, ThePagesTakeThePanesOwnPicturesAndTheLayoutIsDrawnAgainAtTheE
     images.clear();
     PagesmithApi api = BuiltPagesmith();
     // One writer: the pages are filled in their order.
-    api.LayoutWriteImage = [](PGS_HANDLE page, int32_t cell, const Bitmap* image) {
-        images.emplace_back(cell, *image);
+    api.LayoutWriteSharedImage = [](PGS_HANDLE page, int32_t cell, const std::shared_ptr<const Bitmap>* image) {
+        images.emplace_back(cell, **image);
         shownMeanwhile.push_back(watched->GetBitmap());
-        return BuiltPagesmith().LayoutWriteImage(page, cell, image);
+        return BuiltPagesmith().LayoutWriteSharedImage(page, cell, image);
     };
     testing_support::TempDir dir;
     ReportRunInput input;

@@ -283,6 +283,8 @@ PagesmithApi FakeLibrary()
     };
     api.LayoutCreate = [](PGS_HANDLE) { return fake::Handle(); };
     api.LayoutWriteImage = [](PGS_HANDLE, int32_t, const Bitmap*) { return PGS_S_OK; };
+    // A library that copies every picture.
+    api.LayoutWriteSharedImage = nullptr;
     api.LayoutWriteTitleA = [](PGS_HANDLE, int32_t, const char*) { return PGS_S_OK; };
     api.CloseLayout = [](PGS_HANDLE) { return PGS_S_OK; };
     api.BeginExportA = [](PGS_HANDLE, const char* path) {

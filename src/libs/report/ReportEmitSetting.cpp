@@ -6,6 +6,28 @@
 
 namespace report {
 
+namespace {
+
+// Pages (and cells) a run holds at once: those composed or waiting for one
+// of its writers, and those being written.
+constexpr size_t kPooledPages = 16;
+
+} // namespace
+
+std::shared_ptr<FramePool> ReportPagePixels()
+{
+    static const std::shared_ptr<FramePool> pool = std::make_shared<FramePool>(kPooledPages);
+    return pool;
+}
+
+std::shared_ptr<FramePool> ReportCellPixels(size_t cell)
+{
+    static const std::array<std::shared_ptr<FramePool>, 4> pools{
+        std::make_shared<FramePool>(kPooledPages), std::make_shared<FramePool>(kPooledPages),
+        std::make_shared<FramePool>(kPooledPages), std::make_shared<FramePool>(kPooledPages)};
+    return pools[cell % pools.size()];
+}
+
 int32_t ReportEmitSetting::SetResizeCustom(int32_t width, int32_t height, bool keepAspect, bool selectCustom)
 {
     if (customWidth == width && customHeight == height && customKeepsAspect == keepAspect)

@@ -29,6 +29,10 @@ struct TestInfoEntry {
     bool visible = false;
 };
 
+// The process's pools of page pixels and of the pixels of cell 0 .. 3.
+std::shared_ptr<FramePool> ReportPagePixels();
+std::shared_ptr<FramePool> ReportCellPixels(size_t cell);
+
 struct ReportEmitSetting {
     int32_t layoutCode = 0;
     int32_t outputFormat = 0;
@@ -50,15 +54,15 @@ struct ReportEmitSetting {
     int32_t arrangeOrder = 0; // 0 across first ("Z"), 1 down first ("N")
     int32_t columns = 3;
     int32_t rows = 4;
-    // The pixels of the setting's pages and of their cells (a pool per
-    // cell, whose pane keeps its size from page to page), each handed back
-    // as its page lets go of it: a run's pages reuse the few the pages in
-    // flight hold rather than have fresh memory mapped (and faulted in) for
-    // every page. They go with the setting and its last page.
-    std::shared_ptr<FramePool> pagePixels = std::make_shared<FramePool>(16);
-    std::array<std::shared_ptr<FramePool>, 4> cellPixels{
-        std::make_shared<FramePool>(16), std::make_shared<FramePool>(16), std::make_shared<FramePool>(16),
-        std::make_shared<FramePool>(16)};
+    // The pixels of the pages and of their cells (a pool per cell, whose
+    // pane keeps its size from page to page), each handed back as its page
+    // lets go of it: pages reuse the few the pages in flight hold rather
+    // than have fresh memory mapped (and faulted in) for every page. The
+    // pools are the process's (ReportPagePixels), so the next report's pages
+    // find the memory the last one's left.
+    std::shared_ptr<FramePool> pagePixels = ReportPagePixels();
+    std::array<std::shared_ptr<FramePool>, 4> cellPixels{ReportCellPixels(0), ReportCellPixels(1), ReportCellPixels(2),
+                                                         ReportCellPixels(3)};
 
     TestInfoEntry& Item(TestItem item) { return testInfo[static_cast<size_t>(item)]; }
     const TestInfoEntry& Item(TestItem item) const { return testInfo[static_cast<size_t>(item)]; }

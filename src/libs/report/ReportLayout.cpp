@@ -3,7 +3,8 @@
 #include "Pagesmith.h"
 #include "formats/Bitmap.h"
 #include "formats/FramePool.h"
-#include "platform/win/StagedFile.h"
+#include "libs/report/CellRows.h"
+#include "libs/report/PageImageFile.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -15,8 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include <immintrin.h>
 
 namespace report {
 
@@ -33,39 +32,6 @@ int32_t CellCountOfCode(int32_t code)
     case 2: return 4;
     default: return 0;
     }
-}
-
-// One row of 24-bit pixels with the first and third byte of each swapped,
-// into another row.
-void SwapRedAndBlueScalar(const uchar* in, uchar* out, int pixels)
-{
-    for (int x = 0; x < pixels; ++x, in += 3, out += 3) {
-        out[0] = in[2];
-        out[1] = in[1];
-        out[2] = in[0];
-    }
-}
-
-// Four pixels a step: sixteen bytes read and written, the last four
-// written again by the next step (or the scalar tail), so no step reaches
-// past either row.
-__attribute__((target("ssse3"))) void SwapRedAndBlueSsse3(const uchar* in, uchar* out, int pixels)
-{
-    const __m128i order = _mm_setr_epi8(2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, 12, 13, 14, 15);
-    int x = 0;
-    for (; x + 6 <= pixels; x += 4, in += 12, out += 12)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                         _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)), order));
-    SwapRedAndBlueScalar(in, out, pixels - x);
-}
-
-void SwapRedAndBlue(const uchar* in, uchar* out, int pixels)
-{
-    static const bool ssse3 = __builtin_cpu_supports("ssse3");
-    if (ssse3)
-        SwapRedAndBlueSsse3(in, out, pixels);
-    else
-        SwapRedAndBlueScalar(in, out, pixels);
 }
 
 // A 24-bit RGB image over pixels of the pool, which they go back to when
@@ -86,35 +52,30 @@ QImage PooledRgb888(FramePool& pool, int32_t width, int32_t height)
     return image;
 }
 
-QImage FromBitmap(const Bitmap& bitmap, FramePool& pool)
+// A bitmap cell's image in 24-bit RGB, for the places that take the cell
+// as an image (a scaled cell, a cell of its own in a document).
+QImage RgbOfBitmap(const Bitmap& bitmap)
 {
-    QImage::Format format = QImage::Format_Invalid;
-    switch (bitmap.bitCount()) {
-    case 8: format = QImage::Format_Indexed8; break;
-    case 24: format = QImage::Format_BGR888; break;
-    case 32: format = QImage::Format_RGB32; break;
-    default: return QImage();
-    }
-    QImage view(bitmap.bits(), bitmap.width(), bitmap.height(), bitmap.stride(), format);
-    if (format == QImage::Format_BGR888) {
-        // The cell owns its pixels: the caller keeps its bitmap. Turned to
-        // RGB on the way into pixels of the pool.
-        QImage cell = PooledRgb888(pool, bitmap.width(), bitmap.height());
-        if (cell.isNull())
-            return cell;
-        uchar* to = cell.bits();
-        for (int y = 0; y < bitmap.height(); ++y)
-            SwapRedAndBlue(view.constScanLine(y), to + y * cell.bytesPerLine(), bitmap.width());
-        return cell;
-    }
-    if (format == QImage::Format_Indexed8) {
-        QList<QRgb> table;
-        for (uint32_t entry : bitmap.palette())
-            table.append(0xFF000000u | entry);
-        view.setColorTable(table);
-    }
-    // The cell owns its pixels: the caller keeps its bitmap.
-    return view.convertToFormat(QImage::Format_RGB888);
+    const CellRows rows(bitmap);
+    if (!rows.IsReadable())
+        return QImage();
+    QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB888);
+    if (image.isNull())
+        return image;
+    for (int32_t y = 0; y < bitmap.height(); ++y)
+        rows.Row(y, 0, bitmap.width(), image.scanLine(y));
+    return image;
+}
+
+// A copy of the caller's bitmap in pixels of the pool, as it lies.
+std::shared_ptr<const Bitmap> PooledCopy(FramePool& pool, const Bitmap& bitmap)
+{
+    std::shared_ptr<Bitmap> copy = pool.AcquireOrAllocate(bitmap.width(), bitmap.height(), bitmap.bitCount());
+    if (!copy || copy->byteSize() != bitmap.byteSize())
+        return nullptr;
+    std::copy(bitmap.bits(), bitmap.bits() + bitmap.byteSize(), copy->bits());
+    copy->setPalette(bitmap.palette());
+    return copy;
 }
 
 // A Japanese face first, so kana and kanji titles never fall back to boxes:
@@ -196,6 +157,30 @@ void CopyRows(QImage& canvas, const QRect& place, const QImage& image)
     }
 }
 
+// The same from a bitmap cell: its rows turned to RGB on their way into
+// the canvas, the one pass over them the page makes.
+void CopyRows(QImage& canvas, const QRect& place, const CellRows& rows)
+{
+    const QRect inside = place.intersected(canvas.rect());
+    if (inside.isEmpty())
+        return;
+    uchar* bits = canvas.bits();
+    const qsizetype stride = canvas.bytesPerLine();
+    const int dx = inside.left() - place.left();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        rows.Row(y - place.top(), dx, inside.width(), bits + y * stride + 3 * inside.left());
+}
+
+// The grey levels of ToGrey, over the image itself.
+void ToGreyInPlace(QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* p = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x, p += 3)
+            p[0] = p[1] = p[2] = static_cast<uchar>((306 * p[0] + 601 * p[1] + 117 * p[2]) >> 10);
+    }
+}
+
 } // namespace
 
 QRect FitRectToAspect(int32_t W, int32_t H, int32_t w, int32_t h)
@@ -260,6 +245,7 @@ ReportLayout::ReportLayout(std::shared_ptr<ReportEmitSetting> setting)
 {
     const auto cells = static_cast<size_t>(CellCountOfCode(setting_->layoutCode));
     titles_.resize(cells);
+    bitmaps_.resize(cells);
     images_.resize(cells);
     const bool office = setting_->outputFormat == PGS_FORMAT_WORD || setting_->outputFormat == PGS_FORMAT_POWERPOINT;
     background_ = office ? QColor(255, 255, 255) : QColor(205, 205, 205);
@@ -270,9 +256,19 @@ void ReportLayout::WriteImage(int32_t index, const Bitmap* bitmap)
 {
     if (index < 0 || index >= CellCount())
         return;
-    images_[static_cast<size_t>(index)] =
-        bitmap == nullptr || bitmap->isNull() ? QImage()
-                                             : FromBitmap(*bitmap, *setting_->cellPixels[static_cast<size_t>(index)]);
+    const auto i = static_cast<size_t>(index);
+    bitmaps_[i] = bitmap == nullptr || bitmap->isNull() ? nullptr : PooledCopy(*setting_->cellPixels[i], *bitmap);
+    images_[i] = QImage();
+    composed_ = QImage();
+}
+
+void ReportLayout::WriteImage(int32_t index, std::shared_ptr<const Bitmap> bitmap)
+{
+    if (index < 0 || index >= CellCount())
+        return;
+    const auto i = static_cast<size_t>(index);
+    bitmaps_[i] = bitmap && !bitmap->isNull() ? std::move(bitmap) : nullptr;
+    images_[i] = QImage();
     composed_ = QImage();
 }
 
@@ -280,8 +276,25 @@ void ReportLayout::WriteImage(int32_t index, QImage image)
 {
     if (index < 0 || index >= CellCount())
         return;
+    bitmaps_[static_cast<size_t>(index)] = nullptr;
     images_[static_cast<size_t>(index)] = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB888);
     composed_ = QImage();
+}
+
+const QImage& ReportLayout::CellImage(int32_t index) const
+{
+    const auto i = static_cast<size_t>(index);
+    if (images_[i].isNull() && bitmaps_[i])
+        images_[i] = RgbOfBitmap(*bitmaps_[i]);
+    return images_[i];
+}
+
+QSize ReportLayout::CellSize(int32_t index) const
+{
+    const auto i = static_cast<size_t>(index);
+    if (bitmaps_[i])
+        return QSize(bitmaps_[i]->width(), bitmaps_[i]->height());
+    return images_[i].isNull() ? QSize(0, 0) : images_[i].size();
 }
 
 void ReportLayout::WriteTitle(int32_t index, const char* title)
@@ -321,8 +334,8 @@ bool ReportLayout::PlaceCells(Geometry& g) const
     std::vector<int32_t> w(static_cast<size_t>(n)), h(static_cast<size_t>(n));
     std::vector<QSize> t(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
-        w[i] = images_[i].width();
-        h[i] = images_[i].height();
+        w[i] = CellSize(i).width();
+        h[i] = CellSize(i).height();
         t[i] = TitleSize(i);
     }
     const int32_t m = resizeMode_, cw = customWidth_, ch = customHeight_;
@@ -330,7 +343,7 @@ bool ReportLayout::PlaceCells(Geometry& g) const
     int32_t limit = 0;
     g.imageRects.assign(static_cast<size_t>(n), QRect());
     if (n == 1) {
-        if (images_[0].isNull())
+        if (!HasImage(0))
             return false;
         if (m == 3) {
             const int32_t boxH = ch - t[0].height() - 2;
@@ -344,7 +357,7 @@ bool ReportLayout::PlaceCells(Geometry& g) const
             g.canvas = QSize(std::max(sw, t[0].width()), sh + 2 + t[0].height());
         }
     } else if (n == 2) {
-        if (images_[0].isNull() && images_[1].isNull())
+        if (!HasImage(0) && !HasImage(1))
             return false;
         int32_t cellW = 0, cellH = 0;
         const bool fit = m != 3 || keepAspect_;
@@ -362,7 +375,7 @@ bool ReportLayout::PlaceCells(Geometry& g) const
         g.imageRects[1].translate(cellW + 2, 0);
         limit = cellW;
     } else if (n == 4) {
-        if (images_[0].isNull() && images_[1].isNull())
+        if (!HasImage(0) && !HasImage(1))
             return false;
         int32_t cellW = 0, cellH = 0;
         const bool fit = m != 3 || keepAspect_;
@@ -444,30 +457,36 @@ QImage ReportLayout::Compose() const
     QImage canvas = PooledRgb888(*setting_->pagePixels, g.canvas.width(), g.canvas.height());
     if (canvas.isNull())
         return canvas;
-    // A cell shown at its own size is its rows copied: the painter would
-    // blit the same pixels, through its generic 24-bit paths, at several
-    // times the cost. Cells of the page's own format only (as they are
-    // kept); any other size is scaled by the painter. The background goes
-    // only where no copied cell lies.
+    // A cell shown at its own size is its rows copied (a bitmap's turned to
+    // RGB on the way), straight into the page where it lands: the painter
+    // would blit the same pixels, through its generic 24-bit paths, at
+    // several times the cost. Any other size is scaled by the painter. The
+    // background goes only where no copied cell lies; the page's memory may
+    // be an earlier page's, so every pixel outside the copies is written.
     std::vector<bool> copied(static_cast<size_t>(CellCount()), false);
     std::vector<QRect> covered;
     for (int32_t i = 0; i < CellCount(); ++i) {
         const QRect inside = g.imageRects[i].intersected(canvas.rect());
-        copied[i] = !images_[i].isNull() && images_[i].format() == QImage::Format_RGB888 &&
-                    g.imageRects[i].size() == images_[i].size() && !inside.isEmpty();
+        const bool rgb = bitmaps_[i] || images_[i].format() == QImage::Format_RGB888;
+        copied[i] = HasImage(i) && rgb && g.imageRects[i].size() == CellSize(i) && !inside.isEmpty();
         if (copied[i])
             covered.push_back(inside);
     }
     FillRgb888Outside(canvas, background_, covered);
-    for (int32_t i = 0; i < CellCount(); ++i)
-        if (copied[i])
+    for (int32_t i = 0; i < CellCount(); ++i) {
+        if (!copied[i])
+            continue;
+        if (bitmaps_[i])
+            CopyRows(canvas, g.imageRects[i], CellRows(*bitmaps_[i]));
+        else
             CopyRows(canvas, g.imageRects[i], images_[i]);
+    }
     {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         for (int32_t i = 0; i < CellCount(); ++i) {
-            if (!copied[i] && !images_[i].isNull() && !g.imageRects[i].isEmpty())
-                painter.drawImage(g.imageRects[i], images_[i]);
+            if (!copied[i] && HasImage(i) && !g.imageRects[i].isEmpty())
+                painter.drawImage(g.imageRects[i], CellImage(i));
         }
         painter.setFont(font_);
         const QFontMetricsF metrics(font_);
@@ -484,17 +503,19 @@ QImage ReportLayout::Compose() const
         }
     }
     for (int32_t i = 0; i < CellCount(); ++i) {
-        if (!images_[i].isNull())
-            DrawGrid(canvas, g.imageRects[i], images_[i].size());
+        if (HasImage(i))
+            DrawGrid(canvas, g.imageRects[i], CellSize(i));
     }
-    return setting_->colourMode == 0 ? ToGrey(canvas) : canvas;
+    if (setting_->colourMode == 0)
+        ToGreyInPlace(canvas);
+    return canvas;
 }
 
 QImage ReportLayout::ComposeCell(int32_t index) const
 {
-    if (index < 0 || index >= CellCount() || images_[index].isNull())
+    if (index < 0 || index >= CellCount() || !HasImage(index))
         return QImage();
-    QImage canvas = images_[index].copy();
+    QImage canvas = CellImage(index).copy();
     DrawGrid(canvas, canvas.rect(), canvas.size());
     return setting_->colourMode == 0 ? ToGrey(canvas) : canvas;
 }
@@ -504,16 +525,7 @@ int32_t ReportLayout::SaveToFile(const std::string& path) const
     const QImage page = Compose();
     if (page.isNull())
         return PGS_E_UNEXPECTED;
-    const QString suffix = QString::fromStdString(path).section('.', -1).toLower();
-    const auto formats = QImageWriter::supportedImageFormats();
-    if (!QString::fromStdString(path).contains('.') || !formats.contains(suffix.toLatin1()))
-        return PGS_E_FAIL;
-    const QByteArray bytes = EncodeImage(page, suffix.toLatin1().constData());
-    if (bytes.isEmpty())
-        return PGS_E_FAIL;
-    return win::WriteFileReplacing(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))
-               ? PGS_S_OK
-               : PGS_E_FAIL;
+    return SavePageImage(page, path);
 }
 
 int32_t ReportLayout::CopyToClipboard() const

@@ -38,10 +38,19 @@ public:
     const ReportEmitSetting& Setting() const { return *setting_; }
 
     // An index outside the cells is ignored; a null bitmap empties the cell.
+    // The bitmap is copied: the caller keeps it.
     void WriteImage(int32_t index, const Bitmap* bitmap);
+    // A bitmap nobody changes any more is held, not copied: it is the cell's
+    // image as a copy would be. A cell shown at its own size is read from it
+    // straight into the page.
+    void WriteImage(int32_t index, std::shared_ptr<const Bitmap> bitmap);
     void WriteImage(int32_t index, QImage image);
     void WriteTitle(int32_t index, const char* title);
-    const QImage& CellImage(int32_t index) const { return images_[static_cast<size_t>(index)]; }
+    // The cell's image in 24-bit RGB (null for an empty cell); a cell written
+    // from a bitmap is turned into it at the first call.
+    const QImage& CellImage(int32_t index) const;
+    // The cell image's size, (0, 0) for an empty cell.
+    QSize CellSize(int32_t index) const;
     const std::string& Title(int32_t index) const { return titles_[static_cast<size_t>(index)]; }
 
     void SetCaptionFontSize(int32_t points);
@@ -89,8 +98,13 @@ private:
     int32_t customWidth_;
     int32_t customHeight_;
     bool keepAspect_;
+    bool HasImage(int32_t index) const { return !CellSize(index).isEmpty(); }
+
     std::vector<std::string> titles_;
-    std::vector<QImage> images_;
+    // A cell written from a bitmap holds it; its RGB image is made only
+    // where one is asked for. Any other cell holds its RGB image alone.
+    std::vector<std::shared_ptr<const Bitmap>> bitmaps_;
+    mutable std::vector<QImage> images_;
     QColor background_;
     QFont font_;
     // The page ComposeAhead made; null when none is kept.

@@ -217,8 +217,8 @@ bool WordExporter::PushLayout(ReportLayout* layout, const std::string& pageText)
     if (layout == nullptr || !writer_)
         return false;
     int32_t W = 0, H = 0;
-    const auto w = [&](int i) { return layout->CellImage(i).width(); };
-    const auto h = [&](int i) { return layout->CellImage(i).height(); };
+    const auto w = [&](int i) { return layout->CellSize(i).width(); };
+    const auto h = [&](int i) { return layout->CellSize(i).height(); };
     switch (layout->CellCount()) {
     case 1: W = w(0), H = h(0); break;
     case 2: W = 2 * std::max(w(0), w(1)), H = std::max(h(0), h(1)); break;

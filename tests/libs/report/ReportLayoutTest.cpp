@@ -298,17 +298,23 @@ TEST(ReportLayoutCompose, GridPixelsAreThoseOfAThinPen)
     }
 }
 
+// A page is written in the format of its name's extension, as the colours
+// it holds, at the screen's 96 dots an inch; nothing is written for an
+// extension no encoder writes or where the folder is missing.
 TEST(ReportLayoutSave, FormatBySuffixAndNothingForAnUnknownOne)
 {
     testing_support::TempDir dir;
     ReportLayout layout(Setting(0));
-    layout.WriteImage(0, Solid(64, 48, Qt::blue));
+    layout.WriteImage(0, Solid(64, 48, QColor(200, 120, 20)));
     struct Case {
         const char* name;
         int32_t result;
         const char* format;
-    } cases[] = {{"page.bmp", PGS_S_OK, "bmp"}, {"page.JPG", PGS_S_OK, "jpeg"}, {"page.xyz", PGS_E_FAIL, nullptr},
-                 {"page", PGS_E_FAIL, nullptr}};
+        int tolerance; // of each channel, for a lossy format
+    } cases[] = {{"page.bmp", PGS_S_OK, "bmp", 0},        {"page.JPG", PGS_S_OK, "jpeg", 6},
+                 {"page.jpeg", PGS_S_OK, "jpeg", 6},      {"page.xyz", PGS_E_FAIL, nullptr, 0},
+                 {"page", PGS_E_FAIL, nullptr, 0},        {"missing/page.bmp", PGS_E_FAIL, nullptr, 0},
+                 {"missing/page.jpg", PGS_E_FAIL, nullptr, 0}};
     for (const Case& c : cases) {
         const std::string path = (dir / c.name).string();
         EXPECT_EQ(layout.SaveToFile(path), c.result) << c.name;
@@ -319,8 +325,15 @@ TEST(ReportLayoutSave, FormatBySuffixAndNothingForAnUnknownOne)
         QImageReader reader(QString::fromStdString(path));
         EXPECT_EQ(reader.format(), QByteArray(c.format)) << c.name;
         EXPECT_EQ(reader.size(), QSize(64, 50)) << c.name;
+        const QImage read = reader.read();
+        EXPECT_EQ(std::lround(read.dotsPerMeterX() * 0.0254), 96) << c.name;
+        const QColor centre = read.pixelColor(32, 24);
+        EXPECT_LE(std::abs(centre.red() - 200), c.tolerance) << c.name;
+        EXPECT_LE(std::abs(centre.green() - 120), c.tolerance) << c.name;
+        EXPECT_LE(std::abs(centre.blue() - 20), c.tolerance) << c.name;
     }
-    EXPECT_EQ(layout.SaveToFile((dir / "missing" / "page.bmp").string()), PGS_E_FAIL);
+    const auto left = std::distance(std::filesystem::directory_iterator(dir.path()), {});
+    EXPECT_EQ(left, 3) << "no file but the pages written";
 }
 
 // Cells shown at their own size are their pixels exactly, at their
@@ -369,25 +382,107 @@ TEST(ReportLayoutCompose, CellsAtTheirOwnSizeAreThePaintersPage)
     }
 }
 
-// A 24-bit bitmap (bytes blue, green, red) goes into its cell as the same
-// colours, every pixel, whatever the row's length (the rows are turned four
-// pixels a step, the rest one by one).
-TEST(ReportLayoutCells, ABitmapsPixelsKeepTheirColours)
+// A bitmap (24-bit blue, green, red; 32-bit with a fourth byte; 8-bit
+// through its colour table) goes into its cell, and from there into its
+// page, as the same colours, every pixel, whatever the row's length (the
+// rows are turned four pixels a step, the rest one by one): copied, or held
+// and read straight into the page. The one cell fills the page's width, so
+// its rows meet the page's edges. A copy is the bitmap as it was written.
+TEST(ReportLayoutCells, ABitmapsPixelsKeepTheirColoursInTheCellAndThePage)
 {
-    for (const int width : {1, 4, 5, 6, 7, 10, 13, 64, 67}) {
-        Bitmap bitmap(width, 3, 24);
-        for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 3 * width; ++x)
-                bitmap.row(y)[x] = static_cast<uint8_t>(x * 5 + y * 70 + 1);
-        ReportLayout layout(Setting(0));
-        layout.WriteImage(0, &bitmap);
-        const QImage& cell = layout.CellImage(0);
-        ASSERT_EQ(cell.size(), QSize(width, 3)) << width;
+    const auto colour = [](int bits, int x, int y) {
+        if (bits == 8)
+            return QColor((x * 3 + y) % 256, (x * 5 + 40) % 256, (x * 7 + y * 11) % 256);
+        return QColor((x * 5 + y * 70 + 3) % 256, (x * 5 + y * 70 + 2) % 256, (x * 5 + y * 70 + 1) % 256);
+    };
+    const auto make = [&](int bits, int width) {
+        auto bitmap = std::make_shared<Bitmap>(width, 3, bits);
+        if (bits == 8) {
+            std::vector<uint32_t> table(256);
+            for (int i = 0; i < 256; ++i) {
+                const QColor c = colour(8, i % 64, i / 64);
+                table[size_t(i)] = uint32_t(c.red()) << 16 | uint32_t(c.green()) << 8 | uint32_t(c.blue());
+            }
+            bitmap->setPalette(table);
+        }
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < width; ++x) {
-                const uint8_t* p = bitmap.row(y) + 3 * x;
-                ASSERT_EQ(cell.pixelColor(x, y), QColor(p[2], p[1], p[0])) << width << " wide, at " << x << ", " << y;
+                uint8_t* p = bitmap->row(y) + x * bits / 8;
+                if (bits == 8) {
+                    p[0] = static_cast<uint8_t>(y * 64 + x % 64);
+                    continue;
+                }
+                const QColor c = colour(bits, x, y);
+                p[0] = uint8_t(c.blue()), p[1] = uint8_t(c.green()), p[2] = uint8_t(c.red());
+                if (bits == 32)
+                    p[3] = 0x99;
             }
+        return bitmap;
+    };
+    const auto expected = [&](int bits, int x, int y) { return bits == 8 ? colour(8, x % 64, y) : colour(bits, x, y); };
+    for (const int bits : {24, 32, 8})
+        for (const bool shared : {false, true})
+            for (const int width : {1, 4, 5, 6, 7, 10, 13, 64, 67}) {
+                SCOPED_TRACE(testing::Message() << bits << " bits, " << (shared ? "held" : "copied") << ", " << width
+                                                << " wide");
+                std::shared_ptr<Bitmap> bitmap = make(bits, width);
+                ReportLayout layout(Setting(0));
+                if (shared) {
+                    layout.WriteImage(0, std::shared_ptr<const Bitmap>(bitmap));
+                } else {
+                    layout.WriteImage(0, bitmap.get());
+                    std::fill(bitmap->bits(), bitmap->bits() + bitmap->byteSize(), uint8_t{0});
+                }
+                const QImage page = layout.Compose();
+                ASSERT_EQ(page.size(), QSize(width, 5));
+                EXPECT_EQ(page.pixelColor(0, 4), QColor(205, 205, 205));
+                const QImage& cell = layout.CellImage(0);
+                ASSERT_EQ(cell.size(), QSize(width, 3));
+                for (int y = 0; y < 3; ++y)
+                    for (int x = 0; x < width; ++x) {
+                        ASSERT_EQ(page.pixelColor(x, y), expected(bits, x, y)) << "page at " << x << ", " << y;
+                        ASSERT_EQ(cell.pixelColor(x, y), expected(bits, x, y)) << "cell at " << x << ", " << y;
+                    }
+            }
+}
+
+// A page's memory is that of pages before it, whatever they held: a page
+// shows none of it, where its cells leave background (an empty cell, a
+// narrower one centred, a scaled one) or in its titles' strip.
+TEST(ReportLayoutCompose, APageInReusedMemoryShowsNothingOfAnEarlierPage)
+{
+    const auto filled = [](int w, int h, uint8_t level) {
+        auto bitmap = std::make_shared<Bitmap>(w, h, 24);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < 3 * w; ++x)
+                bitmap->row(y)[x] = static_cast<uint8_t>(level + x % 3 * 40);
+        return std::shared_ptr<const Bitmap>(bitmap);
+    };
+    struct Case {
+        const char* name;
+        QSize last; // the fourth cell; the others are 48 x 32
+        bool secondEmpty;
+    };
+    for (const Case c : {Case{"an empty cell", {48, 32}, true}, Case{"a narrower cell", {30, 32}, false},
+                         Case{"a cell scaled up", {24, 16}, false}}) {
+        const auto compose = [&] {
+            ReportLayout layout(Setting(2));
+            for (int i = 0; i < 4; ++i) {
+                if (i == 1 && c.secondEmpty)
+                    continue;
+                layout.WriteImage(i, i == 3 ? filled(c.last.width(), c.last.height(), 30) : filled(48, 32, 10));
+                layout.WriteTitle(i, "pane");
+            }
+            return layout.Compose();
+        };
+        const QImage expected = compose().copy();
+        // Memory of the page's size, as an earlier page may have left it.
+        {
+            std::shared_ptr<Bitmap> earlier = ReportPagePixels()->AcquireOrAllocate(expected.width(), expected.height());
+            ASSERT_TRUE(earlier);
+            std::fill(earlier->bits(), earlier->bits() + earlier->byteSize(), uint8_t{0x5A});
+        }
+        EXPECT_EQ(compose(), expected) << c.name;
     }
 }
 

@@ -355,6 +355,13 @@ PGS_API int32_t PGS_LayoutWriteImage(PGS_HANDLE layout, int32_t cell, const Bitm
     return WithLayout(layout, [&](ReportLayout& l) { return l.WriteImage(cell, image), PGS_S_OK; });
 }
 
+PGS_API int32_t PGS_LayoutWriteSharedImage(PGS_HANDLE layout, int32_t cell, const std::shared_ptr<const Bitmap>* image)
+{
+    return WithLayout(layout, [&](ReportLayout& l) {
+        return l.WriteImage(cell, image == nullptr ? nullptr : *image), PGS_S_OK;
+    });
+}
+
 PGS_API int32_t PGS_LayoutWriteTitleA(PGS_HANDLE layout, int32_t cell, const char* title)
 {
     return WithLayout(layout, [&](ReportLayout& l) { return l.WriteTitle(cell, title), PGS_S_OK; });

@@ -12,6 +12,7 @@
 // naming the file concerned.
 
 #include <cstdint>
+#include <memory>
 
 class Bitmap;
 
@@ -93,6 +94,9 @@ PGS_API int32_t PGS_SettingPageGetArrangeMode(PGS_HANDLE setting, int32_t* colum
 PGS_API PGS_HANDLE PGS_LayoutCreate(PGS_HANDLE setting);
 PGS_API int32_t PGS_LayoutGetLayoutCount(PGS_HANDLE layout);
 PGS_API int32_t PGS_LayoutWriteImage(PGS_HANDLE layout, int32_t cell, const Bitmap* image);
+// The same for a bitmap its holders no longer change: the page holds it
+// instead of a copy, and reads it only where the page needs its pixels.
+PGS_API int32_t PGS_LayoutWriteSharedImage(PGS_HANDLE layout, int32_t cell, const std::shared_ptr<const Bitmap>* image);
 PGS_API int32_t PGS_LayoutWriteTitleA(PGS_HANDLE layout, int32_t cell, const char* title);
 PGS_API int32_t PGS_LayoutSaveFileA(PGS_HANDLE layout, const char* path);
 // Composes the page now, on the calling thread, for the save or export that

@@ -3,15 +3,19 @@
 // report through the report library. The anchors in the same run: the
 // layout stepped through the same frames with nothing exported, and the
 // library's export of the same 100 pages from images at hand. The run
-// should take at most 1.5 times the two anchors together. The same run
-// writing JPEG pages stands beside the pages' JPEG encodes alone on as
-// many threads as the run's writers: at most 1.2 times. What a page costs
-// besides its encode (its fill and composition) is shown on its own.
+// should take at most 1.5 times the two anchors together.
+// The run writing JPEG pages of four 2048 x 1080 recordings (pages of
+// 4098 x 2244, 9.2 Mpix), 20 and 100 a run, on 1 and 4 writers, stands
+// beside the encode-and-write alone of the same pages on as many threads,
+// both writing their files, each pair timed in the same repetition: at most
+// 1.2 times. What a page costs besides its encode (its fill and
+// composition) is shown on its own.
 
 #include "SampleRecordings.h"
 #include "filedocs/AviDoc.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "formats/Bitmap.h"
+#include "libs/report/PageImageFile.h"
 #include "libs/report/ReportLayout.h"
 #include "options/ReportExportRun.h"
 #include "options/ReportPageWriter.h"
@@ -22,7 +26,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+
+#include <sys/resource.h>
+
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,31 +49,70 @@ const std::filesystem::path& Folder()
     return folder;
 }
 
+// The application object the layout and the library's fonts need, made once.
+void Application()
+{
+    static int argc = 1;
+    static char name[] = "bench_report_layout_run";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+    static const bool registered = (outside::RegisterOutsideClasses(), true);
+    (void)registered;
+}
+
+std::vector<std::string> WriteMovies(const std::string& prefix, const sample::AviOptions& options)
+{
+    Application();
+    std::filesystem::create_directories(Folder());
+    std::vector<std::string> out;
+    for (int n = 0; n < 4; ++n) {
+        const std::string path = (Folder() / (prefix + std::to_string(n) + ".avi")).string();
+        if (!std::filesystem::exists(path))
+            sample::WriteAvi(path, options);
+        out.push_back(path);
+    }
+    return out;
+}
+
 const std::vector<std::string>& Movies()
 {
     static const std::vector<std::string> paths = [] {
-        static int argc = 1;
-        static char name[] = "bench_report_layout_run";
-        static char* argv[] = {name, nullptr};
-        static QGuiApplication application(argc, argv);
-        outside::RegisterOutsideClasses();
-        std::filesystem::create_directories(Folder());
-        std::vector<std::string> out;
-        for (int n = 0; n < 4; ++n) {
-            const std::string path = (Folder() / ("pane" + std::to_string(n) + ".avi")).string();
-            sample::AviOptions options;
-            options.width = kWidth;
-            options.height = kHeight;
-            options.frames = kFrames;
-            options.rate = 1000;
-            options.motionJpeg = true;
-            if (!std::filesystem::exists(path))
-                sample::WriteAvi(path, options);
-            out.push_back(path);
-        }
-        return out;
+        sample::AviOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.frames = kFrames;
+        options.rate = 1000;
+        options.motionJpeg = true;
+        return WriteMovies("pane", options);
     }();
     return paths;
+}
+
+// The JPEG pages' recordings: 2048 x 1080, uncompressed (the run's move
+// reads its frames, it decodes none), a few frames each, which the pages
+// go through again and again (the files stay small).
+constexpr int32_t kLargeWidth = 2048, kLargeHeight = 1080;
+constexpr int kLargeFrames = 5;
+
+const std::vector<std::string>& LargeMovies()
+{
+    static const std::vector<std::string> paths = [] {
+        sample::AviOptions options;
+        options.width = kLargeWidth;
+        options.height = kLargeHeight;
+        options.frames = kLargeFrames;
+        options.rate = 1000;
+        return WriteMovies("large", options);
+    }();
+    return paths;
+}
+
+// The process's page faults so far.
+long Faults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
 }
 
 struct Fixture {
@@ -72,9 +120,9 @@ struct Fixture {
     std::unique_ptr<CThumbnailDoc> layout = std::make_unique<CThumbnailDoc>();
     bool ok = true;
 
-    Fixture()
+    explicit Fixture(const std::vector<std::string>& movies = Movies())
     {
-        for (const std::string& path : Movies()) {
+        for (const std::string& path : movies) {
             docs.push_back(std::make_unique<CAviDoc>());
             ok = ok && docs.back()->OnOpenDocument(path);
         }
@@ -136,21 +184,29 @@ BENCHMARK(BM_Anchor_StepOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Rep
 // The report run's own move through the same frames, nothing exported: the
 // panes alone moved and their pictures taken, as the pages take them.
 // Beside BM_Anchor_StepOnly, which draws the layout's picture at each frame.
+// Argument 1: the JPEG pages' recordings (2048 x 1080, uncompressed),
+// their frames again and again, with the page faults a move takes.
 void BM_ReportMoveOnly(benchmark::State& state)
 {
-    Fixture fixture;
+    const bool large = state.range(0) == 1;
+    Fixture fixture(large ? LargeMovies() : Movies());
     if (!fixture.ok) {
         state.SkipWithError("movies did not open");
         return;
     }
+    const long faults = Faults();
     for (auto _ : state) {
         ThumbnailReportSource source(*fixture.layout);
-        for (int f = 0; f < kFrames; ++f)
-            if (!source.MoveTo(BlockFrame(0, f), fixture.layout->FrameToTime(f, 1000)) || !source.PaneImage(3))
+        for (int f = 0; f < kFrames; ++f) {
+            const int frame = large ? f % kLargeFrames : f;
+            if (!source.MoveTo(BlockFrame(0, frame), fixture.layout->FrameToTime(frame, 1000)) || !source.PaneImage(3))
                 state.SkipWithError("a pane did not move");
+        }
     }
+    state.counters["faults_per_move"] =
+        static_cast<double>(Faults() - faults) / static_cast<double>(state.iterations() * kFrames);
 }
-BENCHMARK(BM_ReportMoveOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_ReportMoveOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
 // Four pane images at hand, of the movies' size.
 std::vector<Bitmap> PaneImages()
@@ -192,113 +248,191 @@ void BM_Anchor_LibraryOnly(benchmark::State& state)
 }
 BENCHMARK(BM_Anchor_LibraryOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
-// The run writing each page to a JPEG file of its own instead: the layout
-// moved, each page filled, composed and encoded.
-ReportRunInput JpegPagesInput()
+// Pages of JPEG files of their own: `pages` entries going through the
+// large recordings' frames, on `writers` writers.
+ReportRunInput JpegPagesInput(int pages, int writers)
 {
     ReportRunInput input = Input();
     input.exportSettings.ExportFormat = 1;
     input.outputPath = (Folder() / "pages").string();
+    input.entries.clear();
+    for (int f = 0; f < pages; ++f)
+        input.entries.push_back({0, double(f % kLargeFrames)});
+    input.imageWriters = writers;
     return input;
 }
 
-// Arguments: the run's writers (0: as many as the cores allow), each
-// against the anchor on as many threads; whether each page is composed
-// ahead of its encode (1, beside the encode of the one before) or by the
-// writer as it saves it (0, as a library without that composition does).
-void BM_ReportRunJpegPages(benchmark::State& state)
+// The distinct pages of that run, composed by the library with the run's
+// settings from the recordings' own frames (written as BMP and read back,
+// the page exactly).
+std::vector<QImage> ComposedPages(Fixture& fixture)
 {
-    ReportRunInput input = JpegPagesInput();
-    input.imageWriters = static_cast<int>(state.range(0));
-    state.counters["writers"] = input.imageWriters > 0 ? input.imageWriters : ReportPageWorkers(false);
-    PagesmithApi api = ProgramPagesmith();
-    if (state.range(1) == 0)
-        api.LayoutCompose = nullptr;
-    RunReports(state, input, api);
-}
-BENCHMARK(BM_ReportRunJpegPages)
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->ArgNames({"writers", "ahead"})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->UseRealTime();
-
-// What a JPEG page costs besides its encode, on one thread: the pane
-// pictures (24-bit bitmaps, as the layout gives them) put into 100 pages,
-// each composed, with the run's settings. Beside BM_Anchor_JpegEncodeOnly/1.
-void BM_PageFillAndComposeOnly(benchmark::State& state)
-{
-    Movies();
-    const std::vector<Bitmap> images = PaneImages();
-    PGS_HANDLE setting = PGS_SettingCreate();
-    FillReportSetting(ProgramPagesmith(), setting, JpegPagesInput(), 4);
-    for (auto _ : state) {
-        for (int f = 0; f < kFrames; ++f) {
-            PGS_HANDLE page = PGS_LayoutCreate(setting);
-            for (int n = 0; n < 4; ++n) {
-                PGS_LayoutWriteImage(page, n, &images[size_t(n)]);
-                PGS_LayoutWriteTitleA(page, n, "pane");
-            }
-            if (PGS_LayoutCompose(page) != PGS_S_OK)
-                state.SkipWithError("page not composed");
-            PGS_CloseLayout(page);
+    std::vector<QImage> pages;
+    const PagesmithApi api = ProgramPagesmith();
+    const std::string path = (Folder() / "anchor_page.bmp").string();
+    ThumbnailReportSource source(*fixture.layout);
+    PGS_HANDLE setting = api.SettingCreate();
+    FillReportSetting(api, setting, JpegPagesInput(1, 1), 4);
+    for (int f = 0; f < kLargeFrames; ++f) {
+        if (!source.MoveTo(BlockFrame(0, f), fixture.layout->FrameToTime(f, 1000)))
+            return {};
+        PGS_HANDLE page = api.LayoutCreate(setting);
+        for (int n = 0; n < 4; ++n) {
+            const std::shared_ptr<const Bitmap> image = source.PaneImage(n);
+            if (!image)
+                return {};
+            api.LayoutWriteImage(page, n, image.get());
+            api.LayoutWriteTitleA(page, n, source.PaneTitle(n).c_str());
         }
+        const bool saved = api.LayoutSaveFileA(page, path.c_str()) == PGS_S_OK;
+        api.CloseLayout(page);
+        if (!saved)
+            return {};
+        pages.push_back(QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888));
     }
-    PGS_SettingDelete(setting);
+    api.SettingDelete(setting);
+    source.MoveBack(BlockFrame(0, 0), 0);
+    return pages;
 }
-BENCHMARK(BM_PageFillAndComposeOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
-// Its anchor: the same number of pages, already composed, encoded to JPEG
-// alone, on as many threads as the run's writers (argument 0: as many as
-// the cores allow; 1: one after another), each taking the next page. The page is one
-// the library wrote with the run's settings, read back.
-void BM_Anchor_JpegEncodeOnly(benchmark::State& state)
+// The anchor: the same pages encoded and written alone, each to a file of
+// its own, on `threads` threads each taking the next page.
+double EncodeAndWriteAlone(const std::vector<QImage>& pages, int count, int threads)
 {
-    Movies();
-    const std::vector<Bitmap> images = PaneImages();
-    const std::string path = (Folder() / "anchor.jpg").string();
-    PGS_HANDLE setting = PGS_SettingCreate();
-    FillReportSetting(ProgramPagesmith(), setting, JpegPagesInput(), 4);
-    PGS_HANDLE layout = PGS_LayoutCreate(setting);
-    for (int n = 0; n < 4; ++n) {
-        PGS_LayoutWriteImage(layout, n, &images[size_t(n)]);
-        PGS_LayoutWriteTitleA(layout, n, "pane");
+    const std::filesystem::path folder = Folder() / "anchor_pages";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::atomic<int> next{0};
+    std::atomic<bool> ok{true};
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> encoders;
+    for (int t = 0; t < threads; ++t)
+        encoders.emplace_back([&] {
+            for (int i = next++; i < count; i = next++) {
+                const std::string file = (folder / ("page" + std::to_string(i) + ".jpg")).string();
+                if (report::SavePageImage(pages[size_t(i) % pages.size()], file) != PGS_S_OK)
+                    ok = false;
+            }
+        });
+    for (std::thread& encoder : encoders)
+        encoder.join();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return ok ? seconds : -1;
+}
+
+// Arguments: the pages of a run and the run's writers. Each repetition
+// times the run and then its anchor (the other way round every second
+// one), under the same load: the time is the run's, with the anchor's
+// (anchor_ms) and their ratio beside it.
+void BM_ReportJpegPages(benchmark::State& state)
+{
+    const int pages = static_cast<int>(state.range(0));
+    const int writers = static_cast<int>(state.range(1));
+    Fixture fixture(LargeMovies());
+    if (!fixture.ok) {
+        state.SkipWithError("recordings did not open");
+        return;
     }
-    const bool saved = PGS_LayoutSaveFileA(layout, path.c_str()) == PGS_S_OK;
-    PGS_CloseLayout(layout);
-    PGS_SettingDelete(setting);
-    // In the format the library composes its pages in (a JPEG file reads
-    // back in 32 bits, which the encoder would convert first).
-    const QImage page = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
-    if (!saved || page.isNull()) {
+    const std::vector<QImage> composed = ComposedPages(fixture);
+    if (composed.empty()) {
         state.SkipWithError("no page to encode");
         return;
     }
-    const int threads = state.range(0) == 0 ? ReportPageWorkers(false) : static_cast<int>(state.range(0));
+    const ReportRunInput input = JpegPagesInput(pages, writers);
+    const PagesmithApi api = ProgramPagesmith();
+    static int round = 0;
+    double runs = 0, anchors = 0, ratios = 0, runFaults = 0, anchorFaults = 0;
     for (auto _ : state) {
-        std::atomic<int> next{0};
-        std::vector<std::thread> encoders;
-        for (int t = 0; t < threads; ++t)
-            encoders.emplace_back([&] {
-                while (next++ < kFrames)
-                    benchmark::DoNotOptimize(report::EncodeImage(page, "jpg").size());
-            });
-        for (std::thread& encoder : encoders)
-            encoder.join();
+        std::filesystem::remove_all(input.outputPath);
+        std::filesystem::create_directories(input.outputPath);
+        const auto runOnce = [&] {
+            ThumbnailReportSource source(*fixture.layout);
+            ReportExportRun run(api, source, input);
+            const long faults = Faults();
+            const auto start = std::chrono::steady_clock::now();
+            const bool written = run.Run().outcome == ReportRunResult::Outcome::Written;
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            runFaults += static_cast<double>(Faults() - faults);
+            return written ? seconds : -1;
+        };
+        const auto anchorOnce = [&] {
+            const long faults = Faults();
+            const double seconds = EncodeAndWriteAlone(composed, pages, writers);
+            anchorFaults += static_cast<double>(Faults() - faults);
+            return seconds;
+        };
+        double run = 0, anchor = 0;
+        if (round++ % 2 == 0) {
+            run = runOnce();
+            anchor = anchorOnce();
+        } else {
+            anchor = anchorOnce();
+            run = runOnce();
+        }
+        if (run < 0 || anchor < 0) {
+            state.SkipWithError(run < 0 ? "report not written" : "a page was not written");
+            return;
+        }
+        state.SetIterationTime(run);
+        runs += run;
+        anchors += anchor;
+        ratios += run / anchor;
     }
-    state.counters["page_px"] = page.width() * page.height();
-    state.counters["threads"] = threads;
+    const double n = static_cast<double>(state.iterations());
+    state.counters["run_ms"] = 1e3 * runs / n;
+    state.counters["anchor_ms"] = 1e3 * anchors / n;
+    state.counters["ratio"] = ratios / n;
+    state.counters["run_faults"] = runFaults / n;
+    state.counters["anchor_faults"] = anchorFaults / n;
+    state.counters["page_px"] = composed.front().width() * composed.front().height();
 }
-BENCHMARK(BM_Anchor_JpegEncodeOnly)
-    ->Arg(0)
-    ->Arg(1)
+BENCHMARK(BM_ReportJpegPages)
+    ->Args({20, 1})
+    ->Args({20, 4})
+    ->Args({100, 1})
+    ->Args({100, 4})
+    ->ArgNames({"pages", "writers"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)
-    ->UseRealTime();
+    ->UseManualTime();
+
+// What a JPEG page costs besides its encode, on one thread: the large
+// recordings' pictures held by 20 pages, each composed, with the run's
+// settings. Beside the encode-and-write of BM_ReportJpegPages/*/writers:1.
+void BM_PageFillAndComposeOnly(benchmark::State& state)
+{
+    Fixture fixture(LargeMovies());
+    if (!fixture.ok) {
+        state.SkipWithError("recordings did not open");
+        return;
+    }
+    ThumbnailReportSource source(*fixture.layout);
+    std::vector<std::shared_ptr<const Bitmap>> images;
+    for (int n = 0; n < 4; ++n) {
+        if (!source.MoveTo(BlockFrame(0, n), fixture.layout->FrameToTime(n, 1000)) || !source.PaneImage(n)) {
+            state.SkipWithError("a pane did not move");
+            return;
+        }
+        images.push_back(source.PaneImage(n));
+    }
+    const PagesmithApi api = ProgramPagesmith();
+    PGS_HANDLE setting = api.SettingCreate();
+    FillReportSetting(api, setting, JpegPagesInput(1, 1), 4);
+    for (auto _ : state) {
+        for (int f = 0; f < 20; ++f) {
+            PGS_HANDLE page = api.LayoutCreate(setting);
+            for (int n = 0; n < 4; ++n) {
+                api.LayoutWriteSharedImage(page, n, &images[size_t(n)]);
+                api.LayoutWriteTitleA(page, n, "pane");
+            }
+            if (api.LayoutCompose(page) != PGS_S_OK)
+                state.SkipWithError("page not composed");
+            api.CloseLayout(page);
+        }
+    }
+    api.SettingDelete(setting);
+}
+BENCHMARK(BM_PageFillAndComposeOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace report {
@@ -140,26 +141,29 @@ void FillRgb888Outside(QImage& canvas, const QColor& colour, std::vector<QRect> 
     }
 }
 
-// The image's rows into the canvas at `place` (the image's size), clipped
-// to the canvas; both 24-bit RGB.
-void CopyRows(QImage& canvas, const QRect& place, const QImage& image)
+using Rgb = std::array<uchar, 3>;
+
+void Put(uchar* pixel, const Rgb& rgb)
 {
-    const QRect inside = place.intersected(canvas.rect());
-    if (inside.isEmpty())
-        return;
-    uchar* bits = canvas.bits();
-    const qsizetype stride = canvas.bytesPerLine();
-    const size_t bytes = 3 * static_cast<size_t>(inside.width());
-    const int dx = inside.left() - place.left();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const uchar* from = image.constScanLine(y - place.top()) + 3 * dx;
-        std::copy(from, from + bytes, bits + y * stride + 3 * inside.left());
-    }
+    pixel[0] = rgb[0];
+    pixel[1] = rgb[1];
+    pixel[2] = rgb[2];
 }
 
-// The same from a bitmap cell: its rows turned to RGB on their way into
-// the canvas, the one pass over them the page makes.
-void CopyRows(QImage& canvas, const QRect& place, const CellRows& rows)
+Rgb GridColour(const ReportEmitSetting& setting)
+{
+    return {static_cast<uchar>(setting.gridRed), static_cast<uchar>(setting.gridGreen),
+            static_cast<uchar>(setting.gridBlue)};
+}
+
+// A cell's rows into the canvas at `place` (the cell's size), clipped to
+// the canvas, each with the grid's pixels over it as it is written: one
+// pass over the rows, each still in the cache for its grid, where lines
+// drawn one after another would walk the page's columns.
+// row(y, x, pixels, out) writes pixels x .. x + pixels - 1 of the cell's
+// row y as R, G, B.
+template <class Row>
+void CopyRows(QImage& canvas, const QRect& place, Row row, const std::vector<QRect>& grid, const Rgb& colour)
 {
     const QRect inside = place.intersected(canvas.rect());
     if (inside.isEmpty())
@@ -167,8 +171,17 @@ void CopyRows(QImage& canvas, const QRect& place, const CellRows& rows)
     uchar* bits = canvas.bits();
     const qsizetype stride = canvas.bytesPerLine();
     const int dx = inside.left() - place.left();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        rows.Row(y - place.top(), dx, inside.width(), bits + y * stride + 3 * inside.left());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        uchar* line = bits + y * stride;
+        row(y - place.top(), dx, inside.width(), line + 3 * inside.left());
+        for (const QRect& span : grid) {
+            if (y < span.top() || y > span.bottom())
+                continue;
+            const int last = std::min(span.right(), inside.right());
+            for (int x = std::max(span.left(), inside.left()); x <= last; ++x)
+                Put(line + 3 * x, colour);
+        }
+    }
 }
 
 // The grey levels of ToGrey, over the image itself.
@@ -411,20 +424,13 @@ bool ReportLayout::PlaceCells(Geometry& g) const
     return g.canvas.width() > 0 && g.canvas.height() > 0;
 }
 
-void ReportLayout::DrawGrid(QImage& canvas, const QRect& area, QSize reference) const
+std::vector<QRect> ReportLayout::GridSpans(const QRect& area, QSize reference, const QRect& bounds) const
 {
+    std::vector<QRect> spans;
     if (!setting_->gridVisible)
-        return;
+        return spans;
     const auto lines =
         setting_->GetGridLines(area.x(), area.y(), area.width(), area.height(), reference.width(), reference.height());
-    // The grid's lines are whole rows and columns of a 24-bit canvas: their
-    // pixels are set directly, clipped to the canvas, as a painter's thin
-    // pen would draw them, without the painter's per-line hand-offs to its
-    // thread pool (they cost more than a page's JPEG encode).
-    const uchar rgb[3] = {static_cast<uchar>(setting_->gridRed), static_cast<uchar>(setting_->gridGreen),
-                          static_cast<uchar>(setting_->gridBlue)};
-    uchar* bits = canvas.bits();
-    const qsizetype stride = canvas.bytesPerLine();
     for (const GridLine& l : lines) {
         // The end point is not drawn.
         const int dx = (l.x2 > l.x1) - (l.x2 < l.x1), dy = (l.y2 > l.y1) - (l.y2 < l.y1);
@@ -432,11 +438,29 @@ void ReportLayout::DrawGrid(QImage& canvas, const QRect& area, QSize reference) 
             continue;
         const QRect span = QRect(QPoint(std::min(l.x1, l.x2 - dx), std::min(l.y1, l.y2 - dy)),
                                  QPoint(std::max(l.x1, l.x2 - dx), std::max(l.y1, l.y2 - dy)))
-                               .intersected(canvas.rect());
+                               .intersected(bounds);
+        if (!span.isEmpty())
+            spans.push_back(span);
+    }
+    return spans;
+}
+
+void ReportLayout::DrawGrid(QImage& canvas, const std::vector<QRect>& spans, const QRect& drawn) const
+{
+    // The lines' pixels are set directly, as a painter's thin pen would draw
+    // them, without the painter's per-line hand-offs to its thread pool
+    // (they cost more than a page's JPEG encode).
+    const Rgb colour = GridColour(*setting_);
+    uchar* bits = canvas.bits();
+    const qsizetype stride = canvas.bytesPerLine();
+    for (const QRect& span : spans) {
+        if (drawn.contains(span))
+            continue;
         for (int y = span.top(); y <= span.bottom(); ++y) {
-            uchar* pixel = bits + y * stride + 3 * span.left();
-            for (int x = span.left(); x <= span.right(); ++x, pixel += 3)
-                std::copy(rgb, rgb + 3, pixel);
+            const bool across = y >= drawn.top() && y <= drawn.bottom();
+            for (int x = span.left(); x <= span.right(); ++x)
+                if (!across || x < drawn.left() || x > drawn.right())
+                    Put(bits + y * stride + 3 * x, colour);
         }
     }
 }
@@ -473,13 +497,27 @@ QImage ReportLayout::Compose() const
             covered.push_back(inside);
     }
     FillRgb888Outside(canvas, background_, covered);
+    std::vector<std::vector<QRect>> grids(static_cast<size_t>(CellCount()));
+    for (int32_t i = 0; i < CellCount(); ++i)
+        if (HasImage(i))
+            grids[i] = GridSpans(g.imageRects[i], CellSize(i), canvas.rect());
+    const Rgb gridColour = GridColour(*setting_);
     for (int32_t i = 0; i < CellCount(); ++i) {
         if (!copied[i])
             continue;
-        if (bitmaps_[i])
-            CopyRows(canvas, g.imageRects[i], CellRows(*bitmaps_[i]));
-        else
-            CopyRows(canvas, g.imageRects[i], images_[i]);
+        if (bitmaps_[i]) {
+            const CellRows rows(*bitmaps_[i]);
+            CopyRows(canvas, g.imageRects[i],
+                     [&](int y, int x, int pixels, uchar* out) { rows.Row(y, x, pixels, out); }, grids[i], gridColour);
+        } else {
+            const QImage& image = images_[i];
+            CopyRows(canvas, g.imageRects[i],
+                     [&](int y, int x, int pixels, uchar* out) {
+                         const uchar* from = image.constScanLine(y) + 3 * x;
+                         std::copy(from, from + 3 * pixels, out);
+                     },
+                     grids[i], gridColour);
+        }
     }
     {
         QPainter painter(&canvas);
@@ -502,10 +540,10 @@ QImage ReportLayout::Compose() const
             painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
         }
     }
-    for (int32_t i = 0; i < CellCount(); ++i) {
-        if (HasImage(i))
-            DrawGrid(canvas, g.imageRects[i], CellSize(i));
-    }
+    // The grid of a cell the painter drew, and any line of a copied cell's
+    // grid outside its copied rows.
+    for (int32_t i = 0; i < CellCount(); ++i)
+        DrawGrid(canvas, grids[i], copied[i] ? g.imageRects[i].intersected(canvas.rect()) : QRect());
     if (setting_->colourMode == 0)
         ToGreyInPlace(canvas);
     return canvas;
@@ -516,7 +554,7 @@ QImage ReportLayout::ComposeCell(int32_t index) const
     if (index < 0 || index >= CellCount() || !HasImage(index))
         return QImage();
     QImage canvas = CellImage(index).copy();
-    DrawGrid(canvas, canvas.rect(), canvas.size());
+    DrawGrid(canvas, GridSpans(canvas.rect(), canvas.size(), canvas.rect()), QRect());
     return setting_->colourMode == 0 ? ToGrey(canvas) : canvas;
 }
 

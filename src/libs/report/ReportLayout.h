@@ -91,7 +91,11 @@ private:
     QSize TitleSize(int32_t index) const;
     bool PlaceCells(Geometry& g) const;
     QRect TitleRect(const QRect& image, QSize title, int32_t limit) const;
-    void DrawGrid(QImage& canvas, const QRect& area, QSize reference) const;
+    // The grid's lines over an image drawn into `area` (`reference` its own
+    // size), each a row or column of pixels, clipped to `bounds`.
+    std::vector<QRect> GridSpans(const QRect& area, QSize reference, const QRect& bounds) const;
+    // Sets the grid's pixels outside `drawn` (where a copy set them already).
+    void DrawGrid(QImage& canvas, const std::vector<QRect>& spans, const QRect& drawn) const;
 
     std::shared_ptr<ReportEmitSetting> setting_;
     int32_t resizeMode_;

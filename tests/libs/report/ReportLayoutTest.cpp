@@ -291,6 +291,17 @@ TEST(ReportLayoutCompose, GridPixelsAreThoseOfAThinPen)
         for (int i = 0; i < 4; ++i)
             PaintGrid(expected, *s, CellArea(plain.Compose(), i, plain.Background()), sizes[i]);
         EXPECT_EQ(gridded.Compose(), expected);
+        // The same cells held as bitmaps: their grid goes over their rows
+        // as they are read into the page.
+        ReportLayout held(s);
+        for (int i = 0; i < 4; ++i) {
+            const QImage bgr = Solid(sizes[i].width(), sizes[i].height(), colours[i]).convertToFormat(QImage::Format_BGR888);
+            auto bitmap = std::make_shared<Bitmap>(bgr.width(), bgr.height(), 24);
+            for (int y = 0; y < bgr.height(); ++y)
+                std::copy(bgr.constScanLine(y), bgr.constScanLine(y) + 3 * bgr.width(), bitmap->row(y));
+            held.WriteImage(i, std::shared_ptr<const Bitmap>(bitmap));
+        }
+        EXPECT_EQ(held.Compose(), expected) << "held bitmaps";
 
         QImage cell = Solid(c.image.width(), c.image.height(), Qt::white);
         PaintGrid(cell, *s, cell.rect(), cell.size());

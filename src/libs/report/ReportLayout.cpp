@@ -259,6 +259,7 @@ ReportLayout::ReportLayout(std::shared_ptr<ReportEmitSetting> setting)
     const auto cells = static_cast<size_t>(CellCountOfCode(setting_->layoutCode));
     titles_.resize(cells);
     bitmaps_.resize(cells);
+    held_.resize(cells);
     images_.resize(cells);
     const bool office = setting_->outputFormat == PGS_FORMAT_WORD || setting_->outputFormat == PGS_FORMAT_POWERPOINT;
     background_ = office ? QColor(255, 255, 255) : QColor(205, 205, 205);
@@ -271,6 +272,7 @@ void ReportLayout::WriteImage(int32_t index, const Bitmap* bitmap)
         return;
     const auto i = static_cast<size_t>(index);
     bitmaps_[i] = bitmap == nullptr || bitmap->isNull() ? nullptr : PooledCopy(*setting_->cellPixels[i], *bitmap);
+    held_[i] = false;
     images_[i] = QImage();
     composed_ = QImage();
 }
@@ -281,6 +283,7 @@ void ReportLayout::WriteImage(int32_t index, std::shared_ptr<const Bitmap> bitma
         return;
     const auto i = static_cast<size_t>(index);
     bitmaps_[i] = bitmap && !bitmap->isNull() ? std::move(bitmap) : nullptr;
+    held_[i] = bitmaps_[i] != nullptr;
     images_[i] = QImage();
     composed_ = QImage();
 }
@@ -290,6 +293,7 @@ void ReportLayout::WriteImage(int32_t index, QImage image)
     if (index < 0 || index >= CellCount())
         return;
     bitmaps_[static_cast<size_t>(index)] = nullptr;
+    held_[static_cast<size_t>(index)] = false;
     images_[static_cast<size_t>(index)] = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB888);
     composed_ = QImage();
 }
@@ -469,6 +473,12 @@ void ReportLayout::ComposeAhead()
 {
     composed_ = QImage();
     composed_ = Compose();
+    for (size_t i = 0; i < bitmaps_.size(); ++i)
+        if (held_[i]) {
+            bitmaps_[i] = nullptr;
+            images_[i] = QImage();
+            held_[i] = false;
+        }
 }
 
 QImage ReportLayout::Compose() const

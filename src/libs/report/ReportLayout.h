@@ -68,7 +68,10 @@ public:
     QImage Compose() const;
     // Composes the page now and keeps it for the save that follows, so that
     // a caller composes one page while another is encoded; any change to the
-    // page lets it go.
+    // page lets it go. The bitmaps the cells hold rather than copies go back
+    // to their owners at once (a page waiting for its encode would keep a
+    // recording's frames from its next pictures): such a cell is empty from
+    // then on, in a page composed again after a change as well.
     void ComposeAhead();
     // One cell's image with its grid, in the setting's colour mode; null for
     // an index outside the cells or a cell without an image.
@@ -108,6 +111,8 @@ private:
     // A cell written from a bitmap holds it; its RGB image is made only
     // where one is asked for. Any other cell holds its RGB image alone.
     std::vector<std::shared_ptr<const Bitmap>> bitmaps_;
+    // Whether a cell's bitmap is its writer's, held rather than copied.
+    std::vector<bool> held_;
     mutable std::vector<QImage> images_;
     QColor background_;
     QFont font_;

@@ -563,6 +563,26 @@ TEST(ReportLayoutCompose, APageComposedAheadIsThePageAsItIsWhenSaved)
         c.change(plain);
         EXPECT_EQ(ahead.Compose(), plain.Compose()) << c.name;
     }
+    // A held bitmap goes back to its owner as the page is composed ahead;
+    // the page keeps it, and a cell written again is in the page after it.
+    {
+        auto bitmap = std::make_shared<Bitmap>(64, 48, 24);
+        std::fill(bitmap->bits(), bitmap->bits() + bitmap->byteSize(), uint8_t{200});
+        std::weak_ptr<const Bitmap> watched = bitmap;
+        ReportLayout ahead(Setting(1));
+        fill(ahead);
+        ahead.WriteImage(0, std::shared_ptr<const Bitmap>(std::move(bitmap)));
+        ReportLayout plain(Setting(1));
+        fill(plain);
+        plain.WriteImage(0, Solid(64, 48, QColor(200, 200, 200)));
+        ahead.ComposeAhead();
+        EXPECT_TRUE(watched.expired()) << "the page let go of the bitmap";
+        EXPECT_EQ(ahead.Compose(), plain.Compose());
+        ahead.WriteImage(1, Solid(32, 48, Qt::green));
+        plain.WriteImage(1, Solid(32, 48, Qt::green));
+        plain.WriteImage(0, QImage());
+        EXPECT_EQ(ahead.Compose(), plain.Compose()) << "composed again, the let-go cell is empty";
+    }
     testing_support::TempDir dir;
     ReportLayout empty(Setting(0));
     empty.ComposeAhead();

@@ -95,13 +95,16 @@ PGS_API PGS_HANDLE PGS_LayoutCreate(PGS_HANDLE setting);
 PGS_API int32_t PGS_LayoutGetLayoutCount(PGS_HANDLE layout);
 PGS_API int32_t PGS_LayoutWriteImage(PGS_HANDLE layout, int32_t cell, const Bitmap* image);
 // The same for a bitmap its holders no longer change: the page holds it
-// instead of a copy, and reads it only where the page needs its pixels.
+// instead of a copy, and reads it only where the page needs its pixels,
+// until it is composed ahead (PGS_LayoutCompose) or closed.
 PGS_API int32_t PGS_LayoutWriteSharedImage(PGS_HANDLE layout, int32_t cell, const std::shared_ptr<const Bitmap>* image);
 PGS_API int32_t PGS_LayoutWriteTitleA(PGS_HANDLE layout, int32_t cell, const char* title);
 PGS_API int32_t PGS_LayoutSaveFileA(PGS_HANDLE layout, const char* path);
 // Composes the page now, on the calling thread, for the save or export that
 // follows: a caller composes a page while the one before is encoded. A
-// change to the page after it composes it again.
+// change to the page after it composes it again. The bitmaps written with
+// PGS_LayoutWriteSharedImage are let go here: their cells are empty from
+// then on.
 PGS_API int32_t PGS_LayoutCompose(PGS_HANDLE layout);
 PGS_API int32_t PGS_LayoutToClipboard(PGS_HANDLE layout);
 PGS_API int32_t PGS_CloseLayout(PGS_HANDLE layout);

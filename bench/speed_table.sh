@@ -59,7 +59,7 @@ for ((r = 1; r <= runs && ${REPARSE:-0} == 0; r++)); do
     gb tone_pipeline 'BM_Baseline_TablePerChannel$|BM_Pipeline/Default$' --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
     gb image_view_paint 'ViewPaint32ActualSize|PlainCopy4MiB'
     gb doc_stepping 'StepPlain|FfmpegOneThread'
-    gb report_layout_run 'JpegPages/writers:./ahead:1|JpegEncodeOnly' --benchmark_enable_random_interleaving=true
+    gb report_layout_run 'BM_ReportJpegPages'
     gb view_frames_memory 'FramesPerShownDocument'
     bash "$startup" "$build" 10 >"$out/startup.$r.txt" 2>&1
 done
@@ -208,11 +208,14 @@ sp = [find(load("doc_stepping", r), "BM_StepPlain") for r in R]
 sf = [find(load("doc_stepping", r), "BM_FfmpegOneThread/manual_time") for r in R]
 add("Motion-JPEG step held down, painting view, vs ffmpeg -threads 1 per frame", [ms(b) for b in sp], [ms(b) for b in sf],
     [div(ms(a), ms(b)) for a, b in zip(sp, sf)], "<= 0.5", " ms")
-for writers, label in ((1, "one writer"), (0, "writers as the cores allow")):
-    rp = [find(load("report_layout_run", r), f"BM_ReportRunJpegPages/writers:{writers}/ahead:1") for r in R]
-    ra = [find(load("report_layout_run", r), f"BM_Anchor_JpegEncodeOnly/{writers}") for r in R]
-    add(f"report JPEG pages, {label}, vs their encodes alone on as many threads (medians of 3)", [ms(b) for b in rp],
-        [ms(b) for b in ra], [div(ms(a), ms(b)) for a, b in zip(rp, ra)], "<= 1.2", " ms")
+# Each repetition times the run and, beside it, the encode-and-write alone
+# of the same pages on as many threads (both writing their files): the
+# run's time, the anchor's, and the median of the repetitions' ratios.
+for pages in (20, 100):
+    for writers in (1, 4):
+        rp = [find(load("report_layout_run", r), f"BM_ReportJpegPages/pages:{pages}/writers:{writers}/manual_time") for r in R]
+        add(f"report JPEG pages, 4 panes 2048x1080, {pages} pages, {writers} writer(s), vs their encode-and-write alone on as many threads (medians of 3)",
+            [ms(b) for b in rp], [c(b, "anchor_ms") for b in rp], [c(b, "ratio") for b in rp], "<= 1.2", " ms")
 print("figure | value per run | anchor per run | ratio per run | target")
 for l in lines:
     print(" | ".join(l))

@@ -115,6 +115,15 @@ long Faults()
     return usage.ru_minflt + usage.ru_majflt;
 }
 
+// The processor time of all the process's threads so far, in seconds.
+double ProcessCpu()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * t.tv_usec; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 struct Fixture {
     std::vector<std::unique_ptr<CAviDoc>> docs;
     std::unique_ptr<CThumbnailDoc> layout = std::make_unique<CThumbnailDoc>();
@@ -323,7 +332,8 @@ double EncodeAndWriteAlone(const std::vector<QImage>& pages, int count, int thre
 // Arguments: the pages of a run and the run's writers. Each repetition
 // times the run and then its anchor (the other way round every second
 // one), under the same load: the time is the run's, with the anchor's
-// (anchor_ms) and their ratio beside it.
+// (anchor_ms) and their ratio beside it, and either side's page faults and
+// processor time.
 void BM_ReportJpegPages(benchmark::State& state)
 {
     const int pages = static_cast<int>(state.range(0));
@@ -341,7 +351,7 @@ void BM_ReportJpegPages(benchmark::State& state)
     const ReportRunInput input = JpegPagesInput(pages, writers);
     const PagesmithApi api = ProgramPagesmith();
     static int round = 0;
-    double runs = 0, anchors = 0, ratios = 0, runFaults = 0, anchorFaults = 0;
+    double runs = 0, anchors = 0, ratios = 0, runFaults = 0, anchorFaults = 0, runCpu = 0, anchorCpu = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(input.outputPath);
         std::filesystem::create_directories(input.outputPath);
@@ -349,15 +359,19 @@ void BM_ReportJpegPages(benchmark::State& state)
             ThumbnailReportSource source(*fixture.layout);
             ReportExportRun run(api, source, input);
             const long faults = Faults();
+            const double cpu = ProcessCpu();
             const auto start = std::chrono::steady_clock::now();
             const bool written = run.Run().outcome == ReportRunResult::Outcome::Written;
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            runCpu += ProcessCpu() - cpu;
             runFaults += static_cast<double>(Faults() - faults);
             return written ? seconds : -1;
         };
         const auto anchorOnce = [&] {
             const long faults = Faults();
+            const double cpu = ProcessCpu();
             const double seconds = EncodeAndWriteAlone(composed, pages, writers);
+            anchorCpu += ProcessCpu() - cpu;
             anchorFaults += static_cast<double>(Faults() - faults);
             return seconds;
         };
@@ -383,6 +397,10 @@ void BM_ReportJpegPages(benchmark::State& state)
     state.counters["anchor_ms"] = 1e3 * anchors / n;
     state.counters["ratio"] = ratios / n;
     state.counters["run_faults"] = runFaults / n;
+    // The processor time of every thread of either side: what the machine
+    // must give each, whatever its load.
+    state.counters["run_cpu_ms"] = 1e3 * runCpu / n;
+    state.counters["anchor_cpu_ms"] = 1e3 * anchorCpu / n;
     state.counters["anchor_faults"] = anchorFaults / n;
     state.counters["page_px"] = composed.front().width() * composed.front().height();
 }

@@ -9,7 +9,10 @@ ReportPageWriter::ReportPageWriter(int workers, Write write, Close close, std::a
 {
     const int writers = std::max(1, workers);
     const int composers = compose_ ? ReportPageComposers(writers) : 0;
-    depth_ = static_cast<size_t>(writers + std::max(1, composers));
+    // One page more than the writers waits, composed or not: the composers
+    // outpace the writers, and a composed page holds its memory (tens of
+    // megabytes for a large layout) until it is written.
+    depth_ = static_cast<size_t>(writers + 1);
     // One writer has one composer: its pages reach it in the order given.
     for (int i = 0; i < composers; ++i)
         composers_.emplace_back([this] { ComposeWork(); });

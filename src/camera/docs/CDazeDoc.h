@@ -82,9 +82,9 @@ public:
     int CameraCommand6() override;
     std::string GetCamParam1057Text() override { return {}; }
     std::string GetPlayParam3060Text() override { return "ON"; }
-    int SetRecParam2060Text(const std::string&) override { return 1; }
+    int SetCamParam2060(const std::string&) override { return 1; }
     // The one choice of 2060.
-    int GetKind99List(std::vector<std::string>& list) override
+    int GetOnOffList2060(std::vector<std::string>& list) override
     {
         list.push_back("ON");
         return 1;
@@ -126,7 +126,7 @@ public:
     // The gain combo's setting goes to the registers.
     int GetX9ValueB(const std::string& mode) override { return SetSensorGain(mode); }
     // "OFF", "LOW", "MID", "HIGH" with the setting, else nothing (0).
-    int GetKind146List(std::vector<std::string>& list) override;
+    int GetSensorGainChoices(std::vector<std::string>& list) override;
 
     // ---- synchronisation and outputs (CDazeDocSync.cpp) ----
     // The synchronisation source, a time source (strings 210, 211, 230) with
@@ -191,13 +191,13 @@ public:
     // ---- exposure timing (2056): only "STANDARD" and "LEGACY2" ----
     int SetExposureTiming(const std::string& text) override;
     // Strings 893 and 899 while connected.
-    int GetKind77List(std::vector<std::string>& list) override;
+    int GetCompatModeList(std::vector<std::string>& list) override;
 
     // ---- memory partitions (CDazeDocPartitions.cpp) ----
     // With a partition table the fifth-generation choices; without one a
     // single segment of the whole memory (and "CUSTOM" for a custom
     // partition setting), offered while open and connected. Always 1.
-    int GetKind30List(std::vector<std::string>& list) override;
+    int GetPartitionChoices(std::vector<std::string>& list) override;
     int GetFactorList(std::vector<std::string>& list) override;
 
     // ---- image rotation (CDazeDocRotation.cpp) ----
@@ -262,7 +262,7 @@ public:
 
     // ---- recording methods and the save's live stop ----
     // The one method "NORMAL" while connected (1); 0 offline.
-    int GetKind34List(std::vector<std::string>& list) override
+    int GetRecMethodChoices(std::vector<std::string>& list) override
     {
         if (!IsConnected())
             return 0;

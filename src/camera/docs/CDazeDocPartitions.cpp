@@ -21,10 +21,10 @@ int FillSegmentChoices(CLCamBaseDoc& doc, std::vector<std::string>& list,
 
 } // namespace
 
-int CLCamBaseDoc::GetKind30List(std::vector<std::string>& list)
+int CLCamBaseDoc::GetPartitionChoices(std::vector<std::string>& list)
 {
     if (partitionTable_)
-        return CSarnV5Doc::GetKind30List(list);
+        return CSarnV5Doc::GetPartitionChoices(list);
     return FillSegmentChoices(*this, list, [](int32_t mib) { return SegmentSizeTextExact(mib, 1); });
 }
 

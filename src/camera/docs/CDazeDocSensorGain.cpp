@@ -105,7 +105,7 @@ std::string CLCamBaseDoc::GetCamParam6201Text()
     return text.empty() ? "---" : text;
 }
 
-int CLCamBaseDoc::GetKind146List(std::vector<std::string>& list)
+int CLCamBaseDoc::GetSensorGainChoices(std::vector<std::string>& list)
 {
     if (sensorGain_.empty())
         return 0;

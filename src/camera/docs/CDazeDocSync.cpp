@@ -364,7 +364,7 @@ int CLCamBaseDoc::SetExposureTiming(const std::string& text)
     return SetParamText(kExposureTiming, value);
 }
 
-int CLCamBaseDoc::GetKind77List(std::vector<std::string>& list)
+int CLCamBaseDoc::GetCompatModeList(std::vector<std::string>& list)
 {
     if (!IsConnected())
         return 0;

@@ -82,7 +82,7 @@ bool CL5vCamDoc::GetFrameSizeList(int kind, std::vector<std::string>& list, int3
     return true;
 }
 
-int CL5vCamDoc::GetKind59List(std::vector<std::string>& list)
+int CL5vCamDoc::GetBitDepthList(std::vector<std::string>& list)
 {
     if (!IsConnected())
         return 0;

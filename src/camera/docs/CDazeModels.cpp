@@ -53,7 +53,7 @@ std::string CLCamPriorityDoc::GetRecParam2403Text() { return FamilyText(kRecPrio
 std::string CLCamPriorityDoc::GetPlayParam3403Text() { return FamilyText(kPlayPriorityParam, "---"); }
 int CLCamPriorityDoc::SetRecParam2403(const std::string& mode) { return FamilySetIfChanged(kRecPriorityParam, mode); }
 
-int CLCamPriorityDoc::GetKind164List(std::vector<std::string>& list)
+int CLCamPriorityDoc::GetParam2403Choices(std::vector<std::string>& list)
 {
     if (!IsConnected() || GetParamText(kRecPriorityParam).empty())
         return 0;

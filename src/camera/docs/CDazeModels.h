@@ -58,7 +58,7 @@ public:
     // 0 offline, 1 for the current mode, else the write's answer.
     int SetRecParam2403(const std::string& mode) override;
     // Strings 134 and 135 while connected and 2403 is not empty (1); else 0.
-    int GetKind164List(std::vector<std::string>& list) override;
+    int GetParam2403Choices(std::vector<std::string>& list) override;
 };
 
 class CL1mCamDoc : public CLCamPriorityDoc {
@@ -101,7 +101,7 @@ public:
     bool GetFrameSizeList(int kind, std::vector<std::string>& list, int32_t rate, const std::string& size,
                           bool flag) override;
     // "8bit", "10bit" while connected (1); 0 offline.
-    int GetKind59List(std::vector<std::string>& list) override;
+    int GetBitDepthList(std::vector<std::string>& list) override;
 
     // ---- EST mode shared by the documents of one camera ----
     // "EST2" is kept as "EST1"; "OFF" and "---" change nothing once a mode

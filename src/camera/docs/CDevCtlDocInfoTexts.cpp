@@ -192,7 +192,7 @@ int32_t CDevCtlDoc::FindFactorIndex(int32_t factor)
 std::string CDevCtlDoc::GetPartitionChoiceText(int32_t count)
 {
     std::vector<std::string> partitions;
-    if (!GetKind30List(partitions))
+    if (!GetPartitionChoices(partitions))
         return {};
     if (GetCamParam1137().IsCustom())
         return "CUSTOM";

@@ -213,7 +213,7 @@ const SettingKind kSettingKinds[] = {
     {7, IDS_SETTING_SHUTTER, GET(d.GetPlayShutterSpeed()), nullptr, nullptr},
     {8, IDS_SETTING_WHITE_BALANCE, GET(d.GetRecWhiteBalance()),
      SET(ApplyWhiteBalance(d, t, &CDevCtlDoc::SetRecWhiteBalance)),
-     &StoreInRecord<&CDevCtlDoc::GetWhiteBalanceList, CRecParam::WB>},
+     &StoreInRecord<&CDevCtlDoc::GetRecWhiteBalanceList, CRecParam::WB>},
     {9, IDS_SETTING_KNEE, GET(d.GetRecKnee()), SET(d.SetRecKnee(t)),
      &StoreInRecord<&CDevCtlDoc::GetKneeList, CRecParam::KNEE>},
     {10, IDS_SETTING_GAIN, GET(d.GetRecGain()), SET(d.SetRecGain(t)),
@@ -302,7 +302,7 @@ const SettingKind kSettingKinds[] = {
     {92, 0, GET(d.GetPlayParam3058Text()), nullptr, nullptr},
     {93, 0, GET(d.GetRecParam2058Text()), SET(d.SetRecParam2058Text(t)), nullptr},
     {95, 0, nullptr, SET(d.SetCamParam1095Text(t)), nullptr},
-    {99, 0, GET(d.GetRecParam2060Text()), SET(d.SetRecParam2060Text(t)), nullptr},
+    {99, 0, GET(d.GetRecParam2060Text()), SET(d.SetCamParam2060(t)), nullptr},
     {101, 0, nullptr, SET(d.SetCamParam1096Text(t)), nullptr},
     {103, 0, nullptr, SET(d.SetLowLightSwitch(t)), nullptr},
     {104, 0, GET(TimeBaseText(d.GetCamParam1098Text())), SET(d.SetCamParam1098Text(t)), nullptr},
@@ -420,7 +420,7 @@ int CDevCtlDoc::ApplyOrientationSetting(const std::string& text)
 
 // ---- the option lists the base answers ----
 
-int CDevCtlDoc::GetKind56List(std::vector<std::string>& list)
+int CDevCtlDoc::GetRotationList(std::vector<std::string>& list)
 {
     if (!IsConnected())
         return 0;
@@ -430,7 +430,7 @@ int CDevCtlDoc::GetKind56List(std::vector<std::string>& list)
     return 1;
 }
 
-int CDevCtlDoc::GetKind57List(std::vector<std::string>& list)
+int CDevCtlDoc::GetFlipList(std::vector<std::string>& list)
 {
     if (!IsConnected())
         return 0;
@@ -447,7 +447,7 @@ int CDevCtlDoc::GetKind119List(std::vector<std::string>& list)
     return 1;
 }
 
-int CDevCtlDoc::GetKind152List(std::vector<std::string>& list)
+int CDevCtlDoc::GetRecDeviceChoices(std::vector<std::string>& list)
 {
     list.push_back("RAM");
     return 1;

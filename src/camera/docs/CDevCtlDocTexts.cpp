@@ -86,7 +86,7 @@ int CDevCtlDoc::SelectPartitionByText(const std::string& text)
         return 0;
     const std::string count = text.substr(0, x);
     std::vector<std::string> partitions;
-    GetKind30List(partitions);
+    GetPartitionChoices(partitions);
     for (const std::string& entry : partitions) {
         if (entry.find(count) == std::string::npos)
             continue;

@@ -20,59 +20,59 @@ int Append(std::vector<std::string>& list, std::initializer_list<const char*> wo
 
 } // namespace
 
-int CPZ1Doc::GetKind34List(std::vector<std::string>& list)
+int CPZ1Doc::GetRecMethodChoices(std::vector<std::string>& list)
 {
-    if (!CBZ8Doc::GetKind34List(list))
+    if (!CBZ8Doc::GetRecMethodChoices(list))
         return 0;
     return Append(list, {"DUAL", "MULTI1(A)", "MULTI1(C)", "MULTI2(A)", "MULTI2(C)", "MULTI3(A)", "MULTI3(C)",
                          "LINEAR"});
 }
 
-int CPZ1Doc::GetKind61List(std::vector<std::string>& list)
+int CPZ1Doc::GetParam2053Choices(std::vector<std::string>& list)
 {
     // Offline the text reads "---", which is not empty: only "CUSTOM" then.
     if (!IsConnected() && GetRecParam2053Text().empty())
         return 0;
-    CBZ8Doc::GetKind61List(list);
+    CBZ8Doc::GetParam2053Choices(list);
     list.emplace_back("CUSTOM");
     return 1;
 }
 
-int CPZ1Doc::GetKind108List(std::vector<std::string>& list)
+int CPZ1Doc::GetPlayLuminanceEncodingChoices(std::vector<std::string>& list)
 {
     if (!IsConnected() && GetPlayLutSel().empty())
         return 0;
     return Append(list, {"NORMAL", "LINEAR", "CUSTOM", "TABLE"});
 }
 
-int CPZ1Doc::GetKind109List(std::vector<std::string>& list)
+int CPZ1Doc::GetRecLuminanceEncodingChoices(std::vector<std::string>& list)
 {
     if (!IsConnected() && GetLutSel().empty())
         return 0;
     return Append(list, {"NORMAL", "LINEAR", "CUSTOM", "TABLE"});
 }
 
-int CPZ1Doc::GetKind146List(std::vector<std::string>& list) { return Append(list, {"LOW", "MID", "HIGH"}); }
+int CPZ1Doc::GetSensorGainChoices(std::vector<std::string>& list) { return Append(list, {"LOW", "MID", "HIGH"}); }
 
-int CPZ1Doc::GetKind149List(std::vector<std::string>& list) { return Append(list, {"ON", "OFF"}); }
+int CPZ1Doc::GetCamParam1122FlagChoices(std::vector<std::string>& list) { return Append(list, {"ON", "OFF"}); }
 
-int CPZ1Doc::GetKind150List(std::vector<std::string>& list)
+int CPZ1Doc::GetCamParam2116Choices(std::vector<std::string>& list)
 {
     return IsFirmwareAbove108() ? Append(list, {"ON", "OFF"}) : 0;
 }
 
-int CPZ1Doc::GetKind152List(std::vector<std::string>& list)
+int CPZ1Doc::GetRecDeviceChoices(std::vector<std::string>& list)
 {
-    CBZ8Doc::GetKind152List(list);
+    CBZ8Doc::GetRecDeviceChoices(list);
     list.emplace_back("SB-Kor");
     if (!GetCamParam1679Text().empty())
         list.push_back(win::LoadStringText(camera::IDS_SB_KOR_HIGH));
     return 1;
 }
 
-int CPZ1Doc::GetKind154List(std::vector<std::string>& list) { return Append(list, {"ON", "OFF"}); }
+int CPZ1Doc::GetCamParam1665Choices(std::vector<std::string>& list) { return Append(list, {"ON", "OFF"}); }
 
-int CPZ1Doc::GetKind164List(std::vector<std::string>& list)
+int CPZ1Doc::GetParam2403Choices(std::vector<std::string>& list)
 {
     // The camera's own text: the getter shows an empty one as "---".
     if (!IsConnected() || GetParamText(2403).empty())

@@ -23,14 +23,14 @@ int CSarnDoc::SetLivePollingRate(int32_t rate)
     return IsConnected() ? SetParamLong(kLivePollingParam, rate) : 0;
 }
 
-int32_t CSarnDoc::GetAppLivePollingRate()
+int32_t CSarnDoc::GetLivePollingRateSetting()
 {
     return Host().KtLivePollingRate();
 }
 
 int CSarnDoc::ApplyLivePollingRate()
 {
-    return SetLivePollingRate(GetAppLivePollingRate());
+    return SetLivePollingRate(GetLivePollingRateSetting());
 }
 
 bool CSarnDoc::IsCustomShutterAvailable() const

@@ -116,7 +116,7 @@ public:
     int ApplyPlayRate(const std::string& rateText) override;
     double GetFrameRateFactor() override { return 1.0; }
     int32_t GetFrameRateDivisor() override { return 1; }
-    int GetKind38List(std::vector<std::string>&) override { return 1; }
+    int GetLiveDivisorList(std::vector<std::string>&) override { return 1; }
     std::string GetInfoText() const override { return {}; }
 
     int RefreshCachedSettings() override;
@@ -396,7 +396,7 @@ public:
     int SetLiveRateText(const std::string& text) override;
     int32_t GetLivePollingRate() override;
     int SetLivePollingRate(int32_t rate) override;
-    int32_t GetAppLivePollingRate() override;
+    int32_t GetLivePollingRateSetting() override;
     int ApplyLivePollingRate() override;
 
     // ---- live image intake (CSarnV5DocLiveIntake.cpp) ----
@@ -657,7 +657,7 @@ public:
     // ---- option lists by kind (CSarnV5DocOptionLists.cpp) ----
     int GetKind3List(std::vector<std::string>& list) override;
     int GetKind5List(std::vector<std::string>& list) override;
-    int GetWhiteBalanceList(std::vector<std::string>& list) override;
+    int GetRecWhiteBalanceList(std::vector<std::string>& list) override;
     int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
     int GetKneeList(std::vector<std::string>& list) override;
     int GetPlayChromaList(std::vector<std::string>& list) override;
@@ -666,11 +666,11 @@ public:
     void GetLowLightRateList(std::vector<std::string>& list) override;
     int GetKind25List(std::vector<std::string>& list) override;
     int GetKind29List(std::vector<std::string>& list) override;
-    int GetKind30List(std::vector<std::string>& list) override;
+    int GetPartitionChoices(std::vector<std::string>& list) override;
     int GetFactorList(std::vector<std::string>& list) override;
-    int GetKind59List(std::vector<std::string>& list) override;
-    int GetKind108List(std::vector<std::string>& list) override;
-    int GetKind109List(std::vector<std::string>& list) override;
+    int GetBitDepthList(std::vector<std::string>& list) override;
+    int GetPlayLuminanceEncodingChoices(std::vector<std::string>& list) override;
+    int GetRecLuminanceEncodingChoices(std::vector<std::string>& list) override;
     int GetAeModeList(std::vector<std::string>& list) override;
     int GetAeAreaList(std::vector<std::string>& list) override;
     virtual int AppendEstModes(std::vector<std::string>& list);
@@ -684,10 +684,10 @@ public:
     // ---- word texts (CSarnV5DocWordTexts.cpp) ----
     std::string GetDeviceIdentityText();
     std::string GetCamParamText446();
-    std::string GetCamParam1089() override;
-    std::string GetCamParam1089Text() override;
+    std::string GetCamParam1089Text1() override;
+    std::string GetCamParam1089Text2() override;
     std::string GetCamParam1051Text() override;
-    int32_t GetCamParam1538() override;
+    int32_t GetCamParam1538Number() override;
     std::string GetCamParam1538Text2();
     std::string GetCamParam1539Text1();
     std::string GetCamParam1539Text2(bool refresh);

@@ -212,7 +212,7 @@ public:
     std::string GetSensorGainText() override;
 
     // ---- option lists and the white-balance file (CX9DocOptionLists.cpp) ----
-    int GetWhiteBalanceList(std::vector<std::string>& list) override;
+    int GetRecWhiteBalanceList(std::vector<std::string>& list) override;
     // "SET" ends the list while the camera is READY.
     int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
     int GetKneeList(std::vector<std::string>& list) override;
@@ -227,7 +227,7 @@ public:
     void GetLowLightRateList(std::vector<std::string>& list) override;
     int GetKind29List(std::vector<std::string>& list) override;
     int GetKind82List(std::vector<std::string>& list) override;
-    int GetKind146List(std::vector<std::string>& list) override;
+    int GetSensorGainChoices(std::vector<std::string>& list) override;
     // "15pps" with a control, empty without.
     std::string GetLowLightRateText() const;
     // Whether the camera's white-balance file was set up

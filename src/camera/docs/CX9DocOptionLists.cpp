@@ -83,7 +83,7 @@ int CX9Doc::GetShutterList(std::vector<std::string>& list)
     return shutters.empty() ? 0 : 1;
 }
 
-int CX9Doc::GetWhiteBalanceList(std::vector<std::string>& list)
+int CX9Doc::GetRecWhiteBalanceList(std::vector<std::string>& list)
 {
     Append(list, {"3100K", "5000K", "9000K", "REG"});
     if (IsConnected() && IsView())
@@ -178,7 +178,7 @@ int CX9Doc::GetKind82List(std::vector<std::string>& list)
     return 1;
 }
 
-int CX9Doc::GetKind146List(std::vector<std::string>& list)
+int CX9Doc::GetSensorGainChoices(std::vector<std::string>& list)
 {
     Append(list, {"0db", "6db", "12db"});
     return 1;

@@ -123,7 +123,7 @@ protected:
     // The view is handed its frames (SetDisplayImage): a frame change shows
     // the one it has.
     ui::ViewFrame FetchFrame() override { return Frame(); }
-    virtual void DrawOverlay(QPainter& painter) = 0;
+    virtual void DrawImageOverlay(QPainter& painter) = 0;
     virtual void OnZoomChanged() {}
     virtual void OnRectZoomDone() { OnZoomChanged(); }
     virtual void OnRightButtonDown(QMouseEvent* event);

@@ -42,7 +42,7 @@ public:
             text += std::to_string(bit);
         return Log("bits", text);
     }
-    int SetRecParam2060Text(const std::string& t) override { return Log("2060", t); }
+    int SetCamParam2060(const std::string& t) override { return Log("2060", t); }
     int SetTimeSourceFromDisplay(const std::string& t) override { return Log("time", t); }
     int SetRecEstMode(const std::string& t) override { return Log("est", t); }
     int SetEstView(const std::string& t) override { return Log("input", t); }

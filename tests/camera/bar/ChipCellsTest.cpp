@@ -44,7 +44,7 @@ public:
     std::string GetHeadStatusText(int32_t) override { return po_; }
     std::string GetCamInfoText(int32_t) override { return cams_; }
     std::string GetDeviceVersionText() override { return version; }
-    int32_t GetCamParam1538() override { return param1538; }
+    int32_t GetCamParam1538Number() override { return param1538; }
     int CameraCommand8() override
     {
         if (frame != nullptr)

@@ -45,7 +45,7 @@ public:
     bool IsModelClass12() override { return class12; }
     bool IsMultiHeadModel() override { return multiHead; }
     bool IsParam2057Set() override { return param2057; }
-    int32_t GetCamParam1538() override { return param1538; }
+    int32_t GetCamParam1538Number() override { return param1538; }
     int GetSegmentCount() const override { return segments; }
     std::string GetDisplayName() const override { return name; }
     int32_t HideSegment(int32_t segment) override

@@ -170,9 +170,9 @@ TEST(DazeAnswers, FixedAnswersNeedNoCamera)
     EXPECT_EQ(sim.doc.GetInfoText(), "");
     EXPECT_EQ(sim.doc.GetCamParam1057Text(), "");
     EXPECT_EQ(sim.doc.GetPlayParam3060Text(), "ON");
-    EXPECT_EQ(sim.doc.SetRecParam2060Text("ON"), 1);
+    EXPECT_EQ(sim.doc.SetCamParam2060("ON"), 1);
     std::vector<std::string> list;
-    EXPECT_EQ(sim.doc.GetKind99List(list), 1);
+    EXPECT_EQ(sim.doc.GetOnOffList2060(list), 1);
     EXPECT_EQ(list, std::vector<std::string>{"ON"});
     EXPECT_EQ(sim.doc.GetFrameRateDivisor(), 4) << "the bar's DAze family type";
     EXPECT_TRUE(sim.camera->Log().empty());
@@ -236,11 +236,11 @@ TEST(DazeAnswers, RecordingMethodIsNormalWhileConnected)
 {
     SimulatedDaze sim;
     std::vector<std::string> list;
-    EXPECT_EQ(sim.doc.GetKind34List(list), 1);
+    EXPECT_EQ(sim.doc.GetRecMethodChoices(list), 1);
     EXPECT_EQ(list, std::vector<std::string>{"NORMAL"});
     sim.camera->SetConnected(false);
     list.clear();
-    EXPECT_EQ(sim.doc.GetKind34List(list), 0);
+    EXPECT_EQ(sim.doc.GetRecMethodChoices(list), 0);
     EXPECT_TRUE(list.empty());
 }
 
@@ -332,7 +332,7 @@ TEST(DazePartitions, WithoutAPartitionTableTheWholeMemoryIsOneSegment)
     sim.doc.CheckPartitionSource();
     ASSERT_FALSE(sim.doc.UsesSdkPartitions());
     std::vector<std::string> partitions, factors;
-    EXPECT_EQ(sim.doc.GetKind30List(partitions), 1);
+    EXPECT_EQ(sim.doc.GetPartitionChoices(partitions), 1);
     EXPECT_EQ(sim.doc.GetFactorList(factors), 1);
     EXPECT_EQ(partitions, (std::vector<std::string>{SegmentSizeTextExact(4096, 1)}));
     EXPECT_EQ(factors, (std::vector<std::string>{"x1"}));
@@ -340,7 +340,7 @@ TEST(DazePartitions, WithoutAPartitionTableTheWholeMemoryIsOneSegment)
     sim.doc.setting = CustomValueList("CUSTOM,2,100 200");
     partitions.clear();
     factors.clear();
-    sim.doc.GetKind30List(partitions);
+    sim.doc.GetPartitionChoices(partitions);
     sim.doc.GetFactorList(factors);
     EXPECT_EQ(partitions.size(), 2U);
     EXPECT_EQ(factors, (std::vector<std::string>{"x1", "CUSTOM"}));
@@ -353,7 +353,7 @@ TEST(DazePartitions, WithoutAPartitionTableTheWholeMemoryIsOneSegment)
         else
             other.doc.Close();
         std::vector<std::string> none;
-        EXPECT_EQ(other.doc.GetKind30List(none), 1);
+        EXPECT_EQ(other.doc.GetPartitionChoices(none), 1);
         EXPECT_EQ(other.doc.GetFactorList(none), 1);
         EXPECT_TRUE(none.empty()) << (offline ? "offline" : "not open");
     }
@@ -365,7 +365,7 @@ TEST(DazePartitions, WithAPartitionTableTheFifthGenerationChoicesApply)
     sim.doc.CheckPartitionSource();
     ASSERT_TRUE(sim.doc.UsesSdkPartitions());
     std::vector<std::string> partitions, factors;
-    sim.doc.GetKind30List(partitions);
+    sim.doc.GetPartitionChoices(partitions);
     sim.doc.GetFactorList(factors);
     EXPECT_EQ(partitions, (std::vector<std::string>{"4.2GBx1", "2.1GBx2"}));
     EXPECT_EQ(factors, (std::vector<std::string>{"x1", "x2"}));

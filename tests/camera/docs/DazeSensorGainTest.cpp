@@ -79,7 +79,7 @@ TEST(DazeSensorGain, TheStoredModeNeedsNoWriteAndStartsLow)
     EXPECT_EQ(sim.doc.SetSensorGain("---"), 0);
     EXPECT_TRUE(sim.camera->Log().empty());
     std::vector<std::string> list;
-    EXPECT_EQ(sim.doc.GetKind146List(list), 1);
+    EXPECT_EQ(sim.doc.GetSensorGainChoices(list), 1);
     EXPECT_EQ(list, (std::vector<std::string>{"OFF", "LOW", "MID", "HIGH"}));
 
     sim.camera->SetConnected(false);
@@ -95,7 +95,7 @@ TEST(DazeSensorGain, WithoutTheSettingThereIsNoGain)
     EXPECT_EQ(sim.doc.GetCamParam6201Text(), "---");
     EXPECT_EQ(sim.doc.SetSensorGain("HIGH"), 0);
     std::vector<std::string> list;
-    EXPECT_EQ(sim.doc.GetKind146List(list), 0);
+    EXPECT_EQ(sim.doc.GetSensorGainChoices(list), 0);
     EXPECT_TRUE(list.empty());
     EXPECT_TRUE(sim.camera->Log().empty());
 }

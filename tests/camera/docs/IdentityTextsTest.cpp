@@ -41,7 +41,7 @@ struct IdentityDoc : TestCameraDoc {
     bool IsDualRecMode() override { return dualRec; }
     int32_t GetRecParam2118() override { return recPair; }
     int GetSegmentCount() const override { return segments; }
-    int GetKind30List(std::vector<std::string>& list) override
+    int GetPartitionChoices(std::vector<std::string>& list) override
     {
         list = partitions;
         return !partitions.empty();

@@ -14,6 +14,8 @@
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
+#include <QPointer>
+
 namespace {
 
 // The family's own messages.
@@ -43,6 +45,12 @@ CSarnChildFrame::CSarnChildFrame(ui::Document& document, ui::DocTemplate& docTem
 {
     MapSarnCommands();
     MapSarnMenuCommands();
+    QPointer<CSarnChildFrame> self(this);
+    if (CSarnDoc* doc = GetSarnDocument())
+        doc->SetLiveResolutionCommand([self](uint32_t id) {
+            if (self)
+                self->OnLiveResolution(id);
+        });
 }
 
 CSarnDoc* CSarnChildFrame::GetSarnDocument() const
@@ -85,7 +93,7 @@ void CSarnChildFrame::RefreshCameraIdentity()
         ui::MessageBox(win::LoadStringText(uitext::LowLightFailed), ui::MB_OK);
     if (doc->ApplyLivePollingRate() != 1)
         ui::MessageBox(win::FormatString("SetLivePolingRate Failed.(%ld)\n",
-                                         static_cast<long>(doc->GetAppLivePollingRate())),
+                                         static_cast<long>(doc->GetLivePollingRateSetting())),
                        ui::MB_OK);
     doc->RefreshColorTypes();
     doc->RefreshRecordedInfo();

@@ -122,7 +122,7 @@ int32_t CSarnBar::CheckPoPortAssignments()
                 continue;
             const bool headOnPort = std::any_of(heads.begin(), heads.end(),
                                                 [&](const CBZ5CamParam& h) { return h.PortNo == entry.PortNo; });
-            if (headOnPort && doc->GetCamParam1538Number() <= 0 && doc->IsReady())
+            if (headOnPort && doc->GetCamParam1538() <= 0 && doc->IsReady())
                 doc->CameraCommand8();
         }
     }

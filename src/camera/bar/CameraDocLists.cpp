@@ -420,7 +420,7 @@ bool CameraDocLists::IsAnyCameraBusyOrNotReady() const
     CameraDocList list;
     GetCameraDocList(list);
     return std::any_of(list.begin(), list.end(),
-                       [](CDevCtlDoc* doc) { return doc->GetCamParam1538Number() > 0 || !doc->IsReady(); });
+                       [](CDevCtlDoc* doc) { return doc->GetCamParam1538() > 0 || !doc->IsReady(); });
 }
 
 void CameraDocLists::AttachDetachCameras() const

@@ -165,7 +165,7 @@ int32_t SendTimeStamp(const CameraDocList& docs, const std::string& text)
     bool all = true;
     ForEachCamera(
         docs, IsIdleAndLinked,
-        [&](CDevCtlDoc& doc) { all = doc.SetCamParam2060(text) != 0 && all; });
+        [&](CDevCtlDoc& doc) { all = doc.SetRecParam2060Text(text) != 0 && all; });
     return all ? 1 : 0;
 }
 
@@ -256,12 +256,12 @@ int32_t CameraSettingAppliers::SetTimeStampKind13(const std::string& text)
 
 void CameraSettingAppliers::SetTimeStampMapKind9(const std::string& text)
 {
-    ForEachCamera(MapDocs(port_->NodeMap(kFamilyV5)), IsLinked, [&](CDevCtlDoc& doc) { doc.SetCamParam2060(text); });
+    ForEachCamera(MapDocs(port_->NodeMap(kFamilyV5)), IsLinked, [&](CDevCtlDoc& doc) { doc.SetRecParam2060Text(text); });
 }
 
 void CameraSettingAppliers::SetTimeStampMapKind13(const std::string& text)
 {
-    ForEachCamera(MapDocs(port_->NodeMap(kFamilyV6)), IsLinked, [&](CDevCtlDoc& doc) { doc.SetCamParam2060(text); });
+    ForEachCamera(MapDocs(port_->NodeMap(kFamilyV6)), IsLinked, [&](CDevCtlDoc& doc) { doc.SetRecParam2060Text(text); });
 }
 
 void CameraSettingAppliers::ReapplyWindowMoveKind13()

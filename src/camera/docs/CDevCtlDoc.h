@@ -133,6 +133,60 @@ public:
 #include "camera/docs/CameraDocOps.def"
 #include "camera/docs/CameraDocOpsEnd.h"
 
+    // ---- the kind table's names of the option lists above ----
+    // GetOptionList reaches a list by these; each answers the list its
+    // family gives under the name of what the list holds.
+    int GetWhiteBalanceList(std::vector<std::string>& list) { return GetRecWhiteBalanceList(list); }
+    int GetKind30List(std::vector<std::string>& list) { return GetPartitionChoices(list); }
+    int GetKind31List(std::vector<std::string>& list) { return GetEventFrameList(list); }
+    int GetKind34List(std::vector<std::string>& list) { return GetRecMethodChoices(list); }
+    int GetKind38List(std::vector<std::string>& list) { return GetLiveDivisorList(list); }
+    int GetKind40List(std::vector<std::string>& list) { return GetRecIIGateTimeList(list); }
+    int GetKind41List(std::vector<std::string>& list) { return GetRecIIValue2052List(list); }
+    int GetKind42List(std::vector<std::string>& list) { return GetRecIIGateModeList(list); }
+    int GetKind56List(std::vector<std::string>& list) { return GetRotationList(list); }
+    int GetKind57List(std::vector<std::string>& list) { return GetFlipList(list); }
+    int GetKind59List(std::vector<std::string>& list) { return GetBitDepthList(list); }
+    int GetKind61List(std::vector<std::string>& list) { return GetParam2053Choices(list); }
+    int GetKind74List(std::vector<std::string>& list) { return GetPolarityList(list); }
+    int GetKind75List(std::vector<std::string>& list) { return GetAutoLoopList(list); }
+    int GetKind76List(std::vector<std::string>& list) { return GetVideoFormatList(list); }
+    int GetKind77List(std::vector<std::string>& list) { return GetCompatModeList(list); }
+    int GetKind79List(std::vector<std::string>& list) { return GetOnOffListA(list); }
+    int GetKind80List(std::vector<std::string>& list) { return GetOffOnlyList(list); }
+    int GetKind81List(std::vector<std::string>& list) { return GetSyncSourceList(list); }
+    int GetKind83List(std::vector<std::string>& list) { return GetNoneBusyValidList(list); }
+    int GetKind84List(std::vector<std::string>& list) { return GetOnOffList2057(list); }
+    int GetKind89List(std::vector<std::string>& list) { return GetLiveZoomList(list); }
+    int GetKind99List(std::vector<std::string>& list) { return GetOnOffList2060(list); }
+    int GetKind104List(std::vector<std::string>& list) { return GetTriggerCurrentList(list); }
+    int GetKind106List(std::vector<std::string>& list) { return GetOnOffList2061(list); }
+    int GetKind107List(std::vector<std::string>& list) { return GetOnOffList3061(list); }
+    int GetKind108List(std::vector<std::string>& list) { return GetPlayLuminanceEncodingChoices(list); }
+    int GetKind109List(std::vector<std::string>& list) { return GetRecLuminanceEncodingChoices(list); }
+    int GetKind112List(std::vector<std::string>& list) { return GetAlwaysStopList(list); }
+    int GetKind121List(std::vector<std::string>& list) { return GetOffWhiteBlackList(list); }
+    int GetKind123List(std::vector<std::string>& list) { return GetCounterModeList(list); }
+    int GetKind124List(std::vector<std::string>& list) { return GetNoneFrameAllList(list); }
+    int GetKind128List(std::vector<std::string>& list) { return GetTriggerTimeKindList(list); }
+    int GetKind129List(std::vector<std::string>& list) { return GetEstSyncList(list); }
+    int GetKind146List(std::vector<std::string>& list) { return GetSensorGainChoices(list); }
+    int GetKind149List(std::vector<std::string>& list) { return GetCamParam1122FlagChoices(list); }
+    int GetKind150List(std::vector<std::string>& list) { return GetCamParam2116Choices(list); }
+    int GetKind151List(std::vector<std::string>& list) { return GetFollowStartManualList(list); }
+    int GetKind152List(std::vector<std::string>& list) { return GetRecDeviceChoices(list); }
+    int GetKind154List(std::vector<std::string>& list) { return GetCamParam1665Choices(list); }
+    int GetKind164List(std::vector<std::string>& list) { return GetParam2403Choices(list); }
+
+    // ---- the older names of parameter operations above ----
+    // The bar, the setting kinds and the families' own pairs call these.
+    int SetRecParam2060Text(const std::string& text) { return SetCamParam2060(text); }
+    int SetRecParam2101(const std::string& text) { return SetCamParam2101(text); }
+    int32_t GetAppLivePollingRate() { return GetLivePollingRateSetting(); }
+    std::string GetCamParam1089() { return GetCamParam1089Text1(); }
+    std::string GetCamParam1089Text() { return GetCamParam1089Text2(); }
+    int32_t GetCamParam1538() { return GetCamParam1538Number(); }
+
     // ---- the family's table rows of the operations above ----
     // A family that keeps rows for the table operations answers them here;
     // no answer (no row) leaves the operation's base value. Refresh: the

@@ -94,7 +94,7 @@ int CPZ1Doc::ApplyParamFileRecord(const std::string& path)
     for (const CSarnParam& r : Host().ParamFileRecords()) {
         if (r.Cid == entry.Cid && r.DevType == entry.DevType && r.Nickname == entry.Nickname &&
             !r.SensorGain.empty())
-            SetCamParam2101(r.SensorGain);
+            SetRecParam2101(r.SensorGain);
     }
     return 1;
 }

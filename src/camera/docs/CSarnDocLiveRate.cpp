@@ -30,7 +30,7 @@ int32_t CSarnDoc::GetLivePollingRateSetting()
 
 int CSarnDoc::ApplyLivePollingRate()
 {
-    return SetLivePollingRate(GetLivePollingRateSetting());
+    return SetLivePollingRate(GetAppLivePollingRate());
 }
 
 bool CSarnDoc::IsCustomShutterAvailable() const

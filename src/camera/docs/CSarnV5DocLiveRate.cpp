@@ -62,5 +62,5 @@ int32_t CSarnV5Doc::GetLivePollingRateSetting()
 
 int CSarnV5Doc::ApplyLivePollingRate()
 {
-    return SetLivePollingRate(GetLivePollingRateSetting());
+    return SetLivePollingRate(GetAppLivePollingRate());
 }

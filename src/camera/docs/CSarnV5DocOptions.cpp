@@ -139,10 +139,10 @@ int CSarnV5Doc::SetParam1089Pair(int32_t first, int32_t second)
 
 int CSarnV5Doc::SetCamParam1089First(const std::string& text)
 {
-    return SetParam1089Pair(Number(text), Number(GetCamParam1089Text2()));
+    return SetParam1089Pair(Number(text), Number(GetCamParam1089Text()));
 }
 
 int CSarnV5Doc::SetCamParam1089Second(const std::string& text)
 {
-    return SetParam1089Pair(Number(GetCamParam1089Text1()), Number(text));
+    return SetParam1089Pair(Number(GetCamParam1089()), Number(text));
 }

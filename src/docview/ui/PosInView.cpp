@@ -211,7 +211,7 @@ void CPosInView::PaintOverlay(QPainter& painter)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRect(QPoint(pressPoint.x, pressPoint.y), QPoint(bandEnd_->x, bandEnd_->y)).normalized());
     }
-    DrawImageOverlay(painter);
+    DrawOverlay(painter);
 }
 
 win::POINT CPosInView::BandEnd(win::POINT client) const

@@ -93,7 +93,7 @@ void CSarnChildFrame::RefreshCameraIdentity()
         ui::MessageBox(win::LoadStringText(uitext::LowLightFailed), ui::MB_OK);
     if (doc->ApplyLivePollingRate() != 1)
         ui::MessageBox(win::FormatString("SetLivePolingRate Failed.(%ld)\n",
-                                         static_cast<long>(doc->GetLivePollingRateSetting())),
+                                         static_cast<long>(doc->GetAppLivePollingRate())),
                        ui::MB_OK);
     doc->RefreshColorTypes();
     doc->RefreshRecordedInfo();

@@ -406,7 +406,8 @@ public:
     int SetLiveRateText(const std::string& text) override;
     int32_t GetLivePollingRate() override;
     int SetLivePollingRate(int32_t rate) override;
-    int32_t GetAppLivePollingRate() override;
+    int32_t GetLivePollingRateSetting();
+    int32_t GetAppLivePollingRate() override { return GetLivePollingRateSetting(); }
     int ApplyLivePollingRate() override;
 
     // ---- live image intake (CSarnV5DocLiveIntake.cpp) ----
@@ -668,7 +669,8 @@ public:
     // ---- option lists by kind (CSarnV5DocOptionLists.cpp) ----
     int GetKind3List(std::vector<std::string>& list) override;
     int GetKind5List(std::vector<std::string>& list) override;
-    int GetWhiteBalanceList(std::vector<std::string>& list) override;
+    int GetRecWhiteBalanceList(std::vector<std::string>& list);
+    int GetWhiteBalanceList(std::vector<std::string>& list) override { return GetRecWhiteBalanceList(list); }
     int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
     int GetKneeList(std::vector<std::string>& list) override;
     int GetPlayChromaList(std::vector<std::string>& list) override;
@@ -677,13 +679,42 @@ public:
     void GetLowLightRateList(std::vector<std::string>& list) override;
     int GetKind25List(std::vector<std::string>& list) override;
     int GetKind29List(std::vector<std::string>& list) override;
-    int GetKind30List(std::vector<std::string>& list) override;
+    int GetPartitionChoices(std::vector<std::string>& list);
+    int GetKind30List(std::vector<std::string>& list) override { return GetPartitionChoices(list); }
     int GetFactorList(std::vector<std::string>& list) override;
-    int GetKind59List(std::vector<std::string>& list) override;
-    int GetKind108List(std::vector<std::string>& list) override;
-    int GetKind109List(std::vector<std::string>& list) override;
+    int GetBitDepthList(std::vector<std::string>& list);
+    int GetKind59List(std::vector<std::string>& list) override { return GetBitDepthList(list); }
+    int GetPlayLuminanceEncodingChoices(std::vector<std::string>& list);
+    int GetKind108List(std::vector<std::string>& list) override { return GetPlayLuminanceEncodingChoices(list); }
+    int GetRecLuminanceEncodingChoices(std::vector<std::string>& list);
+    int GetKind109List(std::vector<std::string>& list) override { return GetRecLuminanceEncodingChoices(list); }
     int GetAeModeList(std::vector<std::string>& list) override;
     int GetAeAreaList(std::vector<std::string>& list) override;
+    // The fixed lists of the family's table, by what they hold.
+    int GetEventFrameList(std::vector<std::string>& list) { return GetKind31List(list); }
+    int GetRecMethodChoices(std::vector<std::string>& list) { return GetKind34List(list); }
+    int GetParam2053Choices(std::vector<std::string>& list) { return GetKind61List(list); }
+    int GetPolarityList(std::vector<std::string>& list) { return GetKind74List(list); }
+    int GetAutoLoopList(std::vector<std::string>& list) { return GetKind75List(list); }
+    int GetVideoFormatList(std::vector<std::string>& list) { return GetKind76List(list); }
+    int GetCompatModeList(std::vector<std::string>& list) { return GetKind77List(list); }
+    int GetOnOffListA(std::vector<std::string>& list) { return GetKind79List(list); }
+    int GetOffOnlyList(std::vector<std::string>& list) { return GetKind80List(list); }
+    int GetSyncSourceList(std::vector<std::string>& list) { return GetKind81List(list); }
+    int GetNoneBusyValidList(std::vector<std::string>& list) { return GetKind83List(list); }
+    int GetOnOffList2057(std::vector<std::string>& list) { return GetKind84List(list); }
+    int GetLiveZoomList(std::vector<std::string>& list) { return GetKind89List(list); }
+    int GetOnOffList2060(std::vector<std::string>& list) { return GetKind99List(list); }
+    int GetTriggerCurrentList(std::vector<std::string>& list) { return GetKind104List(list); }
+    int GetOnOffList2061(std::vector<std::string>& list) { return GetKind106List(list); }
+    int GetOnOffList3061(std::vector<std::string>& list) { return GetKind107List(list); }
+    int GetAlwaysStopList(std::vector<std::string>& list) { return GetKind112List(list); }
+    int GetOffWhiteBlackList(std::vector<std::string>& list) { return GetKind121List(list); }
+    int GetCounterModeList(std::vector<std::string>& list) { return GetKind123List(list); }
+    int GetNoneFrameAllList(std::vector<std::string>& list) { return GetKind124List(list); }
+    int GetTriggerTimeKindList(std::vector<std::string>& list) { return GetKind128List(list); }
+    int GetEstSyncList(std::vector<std::string>& list) { return GetKind129List(list); }
+    int GetFollowStartManualList(std::vector<std::string>& list) { return GetKind151List(list); }
     virtual int AppendEstModes(std::vector<std::string>& list);
     int GetEstModeList(std::vector<std::string>& list);
     int GetTriggerModeList(std::vector<std::string>& list);
@@ -695,10 +726,13 @@ public:
     // ---- word texts (CSarnV5DocWordTexts.cpp) ----
     std::string GetDeviceIdentityText();
     std::string GetCamParamText446();
-    std::string GetCamParam1089() override;
-    std::string GetCamParam1089Text() override;
+    std::string GetCamParam1089Text1();
+    std::string GetCamParam1089() override { return GetCamParam1089Text1(); }
+    std::string GetCamParam1089Text2();
+    std::string GetCamParam1089Text() override { return GetCamParam1089Text2(); }
     std::string GetCamParam1051Text() override;
-    int32_t GetCamParam1538() override;
+    int32_t GetCamParam1538Number();
+    int32_t GetCamParam1538() override { return GetCamParam1538Number(); }
     std::string GetCamParam1538Text2();
     std::string GetCamParam1539Text1();
     std::string GetCamParam1539Text2(bool refresh);

@@ -445,8 +445,10 @@ public:
     int GetShutterList(std::vector<std::string>& list) override;
     int GetRecFrameRateList(std::vector<std::string>& list) override;
     int GetRecFrameSizeList(std::vector<std::string>& list) override;
-    int GetKind3List(std::vector<std::string>& list) override;  // the held recording's rate
-    int GetKind5List(std::vector<std::string>& list) override;  // and size
+    int GetPlayFrameRateList(std::vector<std::string>& list);  // the held recording's rate
+    int GetKind3List(std::vector<std::string>& list) override { return GetPlayFrameRateList(list); }
+    int GetPlayFrameSizeList(std::vector<std::string>& list);  // and size
+    int GetKind5List(std::vector<std::string>& list) override { return GetPlayFrameSizeList(list); }
     int GetKneeList(std::vector<std::string>& list) override;
     // The fixed choice lists: rows of "camera/docs/SarnDocFixedChoices.def".
     std::optional<int> TableChoices(CameraDocOp op, std::vector<std::string>& list) override;
@@ -454,18 +456,23 @@ public:
     int GetEventFrameList(std::vector<std::string>& list) { return GetKind31List(list); }
     int GetLiveDivisorList(std::vector<std::string>& list) { return GetKind38List(list); }
     int GetSyncSourceList(std::vector<std::string>& list) { return GetKind81List(list); }
+    int GetDownloadRangeModeList(std::vector<std::string>& list) { return GetKind82List(list); }
     int GetRecWhiteBalanceList(std::vector<std::string>& list);
     int GetWhiteBalanceList(std::vector<std::string>& list) override { return GetRecWhiteBalanceList(list); }
     int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
-    int GetTriggerList(std::vector<std::string>& list) override;
+    int GetTriggerPositionList(std::vector<std::string>& list);
+    int GetTriggerList(std::vector<std::string>& list) override { return GetTriggerPositionList(list); }
     // "OFF" and the rates; nothing for a camera without low light.
-    int GetLowLightList(std::vector<std::string>& list) override;
+    int GetLowLightModeList(std::vector<std::string>& list);
+    int GetLowLightList(std::vector<std::string>& list) override { return GetLowLightModeList(list); }
     int GetKind25List(std::vector<std::string>& list) override; // the rates
-    int GetKind29List(std::vector<std::string>& list) override; // segments
+    int GetSegmentList(std::vector<std::string>& list); // segments
+    int GetKind29List(std::vector<std::string>& list) override { return GetSegmentList(list); }
     int GetPartitionChoices(std::vector<std::string>& list); // partitions ("8.5GBx2")
     int GetKind30List(std::vector<std::string>& list) override { return GetPartitionChoices(list); }
     int GetFactorList(std::vector<std::string>& list) override; // their divisors ("x2")
-    int GetNumberList(std::vector<std::string>& list) override; // segment counts
+    int GetSegmentCountList(std::vector<std::string>& list); // segment counts
+    int GetNumberList(std::vector<std::string>& list) override { return GetSegmentCountList(list); }
     int GetBlockNumberList(std::vector<std::string>& list);
     int GetEstModeList(std::vector<std::string>& list);
     int AddSyncMenuItems(std::vector<std::string>& list) override;

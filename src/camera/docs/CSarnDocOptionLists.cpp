@@ -163,13 +163,13 @@ int CSarnDoc::GetRecFrameSizeList(std::vector<std::string>& list)
     return found ? 1 : 0;
 }
 
-int CSarnDoc::GetKind3List(std::vector<std::string>& list)
+int CSarnDoc::GetPlayFrameRateList(std::vector<std::string>& list)
 {
     list.push_back(GetPlayFrameRateStr());
     return 1;
 }
 
-int CSarnDoc::GetKind5List(std::vector<std::string>& list)
+int CSarnDoc::GetPlayFrameSizeList(std::vector<std::string>& list)
 {
     list.push_back(GetPlayFrameSizeStr());
     return 1;
@@ -258,7 +258,7 @@ int CSarnDoc::GetPlayWhiteBalanceList(std::vector<std::string>& list)
     return 1;
 }
 
-int CSarnDoc::GetTriggerList(std::vector<std::string>& list)
+int CSarnDoc::GetTriggerPositionList(std::vector<std::string>& list)
 {
     Append(list, {"START", "CENTER", "END"});
     if (GetBlockCount() == 1 && GetRecModeText() == "BURST")
@@ -284,7 +284,7 @@ void CSarnDoc::GetLowLightRateList(std::vector<std::string>& list)
         list.push_back(rate);
 }
 
-int CSarnDoc::GetLowLightList(std::vector<std::string>& list)
+int CSarnDoc::GetLowLightModeList(std::vector<std::string>& list)
 {
     const size_t start = list.size();
     list.push_back("OFF");
@@ -300,7 +300,7 @@ int CSarnDoc::GetKind25List(std::vector<std::string>& list)
     return 1;
 }
 
-int CSarnDoc::GetKind29List(std::vector<std::string>& list)
+int CSarnDoc::GetSegmentList(std::vector<std::string>& list)
 {
     if (IsConnected() && facts_.Has(SarnV3CameraFacts::kCapSegments)) {
         for (int32_t i = 1; i <= GetSegmentCount(); ++i)
@@ -346,7 +346,7 @@ int CSarnDoc::GetFactorList(std::vector<std::string>& list)
     return AppendPartitions(*this, list, true);
 }
 
-int CSarnDoc::GetNumberList(std::vector<std::string>& list)
+int CSarnDoc::GetSegmentCountList(std::vector<std::string>& list)
 {
     if (!facts_.Has(SarnV3CameraFacts::kCapBlockNumber))
         return 0;

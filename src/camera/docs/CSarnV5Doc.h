@@ -373,7 +373,8 @@ public:
     std::string GetRecIdText() override;
     std::string GetDevTypeCopy() override;
     std::string GetCidText() override;
-    int GetRotationOptions(std::vector<std::string>& list) override;
+    int GetAngleList1107(std::vector<std::string>& list);
+    int GetRotationOptions(std::vector<std::string>& list) override { return GetAngleList1107(list); }
     int SetRotationText(const std::string& text) override;
     CVeltranoKtTbl BuildHeadTableRows();
 
@@ -667,18 +668,22 @@ public:
     int SetConvertType(int32_t type) override;
 
     // ---- option lists by kind (CSarnV5DocOptionLists.cpp) ----
-    int GetKind3List(std::vector<std::string>& list) override;
-    int GetKind5List(std::vector<std::string>& list) override;
+    int GetPlayFrameRateList(std::vector<std::string>& list);
+    int GetKind3List(std::vector<std::string>& list) override { return GetPlayFrameRateList(list); }
+    int GetPlayFrameSizeList(std::vector<std::string>& list);
+    int GetKind5List(std::vector<std::string>& list) override { return GetPlayFrameSizeList(list); }
     int GetRecWhiteBalanceList(std::vector<std::string>& list);
     int GetWhiteBalanceList(std::vector<std::string>& list) override { return GetRecWhiteBalanceList(list); }
     int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
     int GetKneeList(std::vector<std::string>& list) override;
     int GetPlayChromaList(std::vector<std::string>& list) override;
     int GetRecChromaList(std::vector<std::string>& list);
-    int GetTriggerList(std::vector<std::string>& list) override;
+    int GetTriggerPositionList(std::vector<std::string>& list);
+    int GetTriggerList(std::vector<std::string>& list) override { return GetTriggerPositionList(list); }
     void GetLowLightRateList(std::vector<std::string>& list) override;
     int GetKind25List(std::vector<std::string>& list) override;
-    int GetKind29List(std::vector<std::string>& list) override;
+    int GetSegmentList(std::vector<std::string>& list);
+    int GetKind29List(std::vector<std::string>& list) override { return GetSegmentList(list); }
     int GetPartitionChoices(std::vector<std::string>& list);
     int GetKind30List(std::vector<std::string>& list) override { return GetPartitionChoices(list); }
     int GetFactorList(std::vector<std::string>& list) override;
@@ -715,6 +720,9 @@ public:
     int GetTriggerTimeKindList(std::vector<std::string>& list) { return GetKind128List(list); }
     int GetEstSyncList(std::vector<std::string>& list) { return GetKind129List(list); }
     int GetFollowStartManualList(std::vector<std::string>& list) { return GetKind151List(list); }
+    int GetDownloadRangeModeList(std::vector<std::string>& list) { return GetKind82List(list); }
+    // "1" to the document's segment limit.
+    int GetSegmentCountList(std::vector<std::string>& list) { return GetNumberList(list); }
     virtual int AppendEstModes(std::vector<std::string>& list);
     int GetEstModeList(std::vector<std::string>& list);
     int GetTriggerModeList(std::vector<std::string>& list);

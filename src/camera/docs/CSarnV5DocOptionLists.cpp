@@ -87,13 +87,13 @@ bool CSarnV5Doc::IsBz5Type()
 
 // ---- recorded images ----
 
-int CSarnV5Doc::GetKind3List(std::vector<std::string>& list)
+int CSarnV5Doc::GetPlayFrameRateList(std::vector<std::string>& list)
 {
     list.push_back(GetPlayFrameRateStr());
     return 1;
 }
 
-int CSarnV5Doc::GetKind5List(std::vector<std::string>& list)
+int CSarnV5Doc::GetPlayFrameSizeList(std::vector<std::string>& list)
 {
     list.push_back(GetPlayFrameSizeStr());
     return 1;
@@ -142,7 +142,7 @@ int CSarnV5Doc::GetRecChromaList(std::vector<std::string>& list)
     return sarnv5choices::ChromaChoices(*GetRecColorType(), list);
 }
 
-int CSarnV5Doc::GetTriggerList(std::vector<std::string>& list)
+int CSarnV5Doc::GetTriggerPositionList(std::vector<std::string>& list)
 {
     Append(list, {"START", "CENTER", "END"});
     if (Connected())
@@ -171,7 +171,7 @@ int CSarnV5Doc::GetKind25List(std::vector<std::string>& list)
 
 // ---- memory segments and partitions ----
 
-int CSarnV5Doc::GetKind29List(std::vector<std::string>& list)
+int CSarnV5Doc::GetSegmentList(std::vector<std::string>& list)
 {
     if (Connected()) {
         for (int n = 1; n <= GetSegmentCount(); ++n)

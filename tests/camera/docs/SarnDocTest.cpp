@@ -741,12 +741,12 @@ TEST_F(SarnDocTest, OptionListsByCameraAndState)
          L{"AUTO", "3100K", "5000K", "9000K", "REG", "SET"}, 1},
         {"WhiteBalanceInReady", {{2042, "COLOR"}}, 3, &CSarnDoc::GetRecWhiteBalanceList,
          L{"AUTO", "3100K", "5000K", "9000K", "REG"}, 1},
-        {"TriggerOfABurst", {{2047, "1"}, {2020, "4"}}, 3, &CSarnDoc::GetTriggerList,
+        {"TriggerOfABurst", {{2047, "1"}, {2020, "4"}}, 3, &CSarnDoc::GetTriggerPositionList,
          L{"START", "CENTER", "END", "BURST", "CUSTOM"}, 1},
-        {"TriggerOfSeveralBlocks", {{2047, "2"}, {2020, "4"}}, 3, &CSarnDoc::GetTriggerList,
+        {"TriggerOfSeveralBlocks", {{2047, "2"}, {2020, "4"}}, 3, &CSarnDoc::GetTriggerPositionList,
          L{"START", "CENTER", "END", "CUSTOM"}, 1},
-        {"LowLightModesWithoutTheFunction", {{1063, "-1"}}, 3, &CSarnDoc::GetLowLightList, L{}, 1},
-        {"LowLightModes", {{1063, "0"}}, 3, &CSarnDoc::GetLowLightList,
+        {"LowLightModesWithoutTheFunction", {{1063, "-1"}}, 3, &CSarnDoc::GetLowLightModeList, L{}, 1},
+        {"LowLightModes", {{1063, "0"}}, 3, &CSarnDoc::GetLowLightModeList,
          L{"OFF", "100pps", "250pps", "500pps", "1000pps"}, 1},
         {"SmallestPartition", {{1025, "1"}, {1026, "100"}}, 3, &CSarnDoc::GetPartitionChoices, L{"104MBx1"}, 1},
         {"Partitions", {{1025, "1"}, {1026, "16384"}, {1015, "ktk5"}}, 3, &CSarnDoc::GetPartitionChoices,
@@ -763,6 +763,7 @@ TEST_F(SarnDocTest, OptionListsByCameraAndState)
          L{"Y3 Compatible", "Y4 Compatible"}, 1},
         {"Rotations", {}, 3, &CSarnDoc::GetRotationList, L{"0 ", "90 ", "180 ", "270 "}, 1},
         {"OnOff", {}, 3, &CSarnDoc::GetOnOffList, L{"ON", "OFF"}, 1},
+        {"DownloadRangeModes", {}, 3, &CSarnDoc::GetDownloadRangeModeList, L{"PLAY", "SETTING"}, 1},
     };
     Camera({{2012, "-1"}});
     doc.LoadCameraCapabilities();
@@ -785,7 +786,7 @@ TEST_F(SarnDocTest, OptionListsByCameraAndState)
     Camera({{1025, "0"}, {3044, "0"}});
     doc.LoadCameraCapabilities();
     L counts;
-    EXPECT_EQ(doc.GetNumberList(counts), 1);
+    EXPECT_EQ(doc.GetSegmentCountList(counts), 1);
     EXPECT_EQ(counts.size(), 16u);
     EXPECT_EQ(counts.back(), "16");
 }

@@ -109,6 +109,11 @@ TEST(SarnV5OptionLists, EachKindFromTheCamerasTexts)
         {"EST view", 129, [](SimulatedV5Camera& s) { s.camera->SetText(2068, "EST"); },
          {"OFF (Internal Sync)", "ON (EST/A-EST)"}},
         {"follow", 151, Nothing, {"FOLLOW", "START", "MANUAL"}},
+        {"download range modes", 82, Nothing, {"PLAY", "SETTING"}},
+        {"segment counts", 32, Nothing,
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16"}},
+        {"rotation angles", 140, [](SimulatedV5Camera& s) { s.camera->SetText(1107, "0"); }, {"0", "270"}},
+        {"no rotation", 140, [](SimulatedV5Camera& s) { s.camera->SetText(1107, ""); }, {}},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,11 +197,11 @@ TEST(SarnV5OptionLists, OfflineOnlyTheSegmentListIsOffered)
         EXPECT_TRUE(list.empty());
     }
     Texts list;
-    EXPECT_EQ(sim.doc.GetKind29List(list), 1);
+    EXPECT_EQ(sim.doc.GetSegmentList(list), 1);
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(sim.doc.GetPartitionChoices(list), 1);
     EXPECT_TRUE(list.empty()) << "no partitions without the camera";
-    EXPECT_EQ(sim.doc.GetTriggerList(list), 1);
+    EXPECT_EQ(sim.doc.GetTriggerPositionList(list), 1);
     EXPECT_EQ(list, (Texts{"START", "CENTER", "END"})) << "no CUSTOM offline";
 }
 

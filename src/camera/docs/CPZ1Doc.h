@@ -604,6 +604,13 @@ public:
     bool IsParamValid() { return GetRecParam2092Text() == "VALID"; }
     // Whether the camera answers 1673 (it takes "PASS" there).
     void UpdateNetworkFlag() { param1673Present_ = IsConnected() && !GetCamParam1673Text().empty() ? 1 : 0; }
+    // The camera's synchronisation: 1 while its system switch (1026) is on.
+    int32_t GetSyncMode() { return IsCamParam1026On() ? 1 : 0; }
+    // 1 for the mode the camera already has; otherwise the bar sets the node.
+    int32_t SetSyncMode(int32_t mode)
+    {
+        return mode == GetSyncMode() ? 1 : Host().SetNodeSyncMode(mode, static_cast<int16_t>(GetNodeNumber()));
+    }
 
     // ---- what the bar's per-family walks set on a PZ camera ----
     int SetTimeUnitParam(int32_t unit) override { return SetCamParam1124(unit); }

@@ -96,6 +96,8 @@ public:
     int SetParamBool(int32_t id, bool value) override;
     int WaitParamCompletion(int32_t id, uint32_t timeoutMs) override;
     int SendParamRaw(int32_t id, const std::string& text) override;
+    // A request whose answer the camera then holds for GetParamText.
+    int QueryParam(int32_t id, const std::string& text) { return SendParamRaw(id, text); }
     int SetParamAt(int32_t index, int32_t id, const std::string& text);
 
     // ---- commands ----
@@ -120,7 +122,8 @@ public:
     bool ParseNumberText(const std::string& /*text*/) const { return true; }
 
     // ---- family answers ----
-    bool IsPlayDataUnavailable() const override;
+    bool IsPlayDataInvalid() const;
+    bool IsPlayDataUnavailable() const override { return IsPlayDataInvalid(); }
     int ApplyPlayRate(const std::string& rateText) override;
     double GetFrameRateFactor() override { return 1.0; }
     int32_t GetFrameRateDivisor() override { return 1; }

@@ -102,7 +102,7 @@ std::string CSarnV5Doc::GetCamParam1539Text2(bool refresh)
         return "0";
     // Asked afresh: the camera answers the empty request with its value.
     if (refresh)
-        SendParamRaw(kParam1539, std::string());
+        QueryParam(kParam1539, std::string());
     return OfTwo(GetParamText(kParam1539), 1, "0");
 }
 

@@ -203,6 +203,19 @@ TEST(PzDocument, NewDocumentTakesTheFamilysVersionsAndFirstModelCode)
 
 using OperationRow = camdoctest::PzWriteRow<SimulatedPz>;
 
+// The bar's synchronisation setter: 7 for synchronisation on at the
+// document's own node, -1 for anything else.
+void SyncThroughTheBar(SimulatedPz& sim)
+{
+    struct SyncBar : CameraDocHost {
+        int32_t SetNodeSyncMode(int32_t mode, int16_t node) override { return mode == 1 && node == expected ? 7 : -1; }
+        int16_t expected = 0;
+    };
+    auto bar = std::make_shared<SyncBar>();
+    bar->expected = static_cast<int16_t>(sim.doc.GetNodeNumber());
+    sim.doc.SetHost(bar);
+}
+
 class PzOperations : public testing::TestWithParam<OperationRow> {};
 
 TEST_P(PzOperations, WriteWhatDiffers) { camdoctest::ExpectWrites(GetParam()); }
@@ -263,6 +276,15 @@ INSTANTIATE_TEST_SUITE_P(
         OperationRow{"Gain2101Same", [](CPZ1Doc& d) { return d.SetCamParam2101("12dB"); }, {}, 1},
         OperationRow{"Gain2101Refused", [](CPZ1Doc& d) { return d.SetCamParam2101("HIGH"); }, {"2101=HIGH"}, 0,
                      [](SimulatedPz& s) { s.camera->Refuse(2101, 105); }},
+        // The synchronisation: the mode the system switch (1026) already has
+        // needs nothing; another goes to the bar for the node.
+        OperationRow{"SyncModeHeld", [](CPZ1Doc& d) { return d.SetSyncMode(0); }, {}, 1, SyncThroughTheBar},
+        OperationRow{"SyncModeHeldOn", [](CPZ1Doc& d) { return d.SetSyncMode(1); }, {}, 1,
+                     [](SimulatedPz& s) {
+                         SyncThroughTheBar(s);
+                         s.camera->SetText(1026, "ON");
+                     }},
+        OperationRow{"SyncModeThroughTheBar", [](CPZ1Doc& d) { return d.SetSyncMode(1); }, {}, 7, SyncThroughTheBar},
         OperationRow{"Plain1655AlwaysWritten", [](CPZ1Doc& d) { return d.SetCamParam1655("ON"); }, {"1655=ON"}, 1,
                      Holds(1655, "ON")},
         OperationRow{"Plain1655Offline", [](CPZ1Doc& d) { return d.SetCamParam1655("ON"); }, {}, 0, Offline},

@@ -291,7 +291,8 @@ public:
 
     // ---- "PASS" (1090, or 1673 / 1674 on cameras that answer 1673) ----
     // The pass command: "PASS" to 1673 in VIEW, to 1674 otherwise.
-    int TriggerCamParam1090() override;
+    int SetPassMode();
+    int TriggerCamParam1090() override { return SetPassMode(); }
     // 1673's first word in VIEW, 1674's in READY, else 1090's text.
     std::string GetBusyText() override;
 
@@ -332,10 +333,12 @@ public:
     int LockAllSegments() override { return SetAllSegmentStatusBits(kLockedBit); }
     int UnlockAllSegments() override { return ClearAllSegmentStatusBits(kLockedBit); }
     // A segment of 1..count is locked.
-    bool IsAnySegmentProtected() override;
+    bool HasLockedSegment();
+    bool IsAnySegmentProtected() override { return HasLockedSegment(); }
     // With the capability flag the bar's status for GetSegmentStatusKey;
     // else the base's.
-    int32_t GetSegmentStateText(int32_t segment) override;
+    int32_t GetSegmentStatusCode(int32_t segment);
+    int32_t GetSegmentStateText(int32_t segment) override { return GetSegmentStatusCode(segment); }
     // The camera's recording segment (2500).
     int32_t GetLiveSegment() { return GetParamLong(2500); }
     // The first segment that is downloading; else the SDK-v5 document's.

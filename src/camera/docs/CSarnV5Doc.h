@@ -204,7 +204,8 @@ public:
     bool IsCustomFrameSize() override;
     bool SetCustomFrameSizeOn(bool on) override;
     int StoreCustomSizeText() override;
-    bool HasCustomFrameSize() override { return !customSizeText_.empty(); }
+    bool AllowsCustomFrameSize() const { return !customSizeText_.empty(); }
+    bool HasCustomFrameSize() override { return AllowsCustomFrameSize(); }
     std::string GetRecFrameRateStr() override;
     std::string GetRecFrameSizeStr() override;
     std::string GetRecFrameSizeStr2() override;

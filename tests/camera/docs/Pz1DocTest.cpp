@@ -664,7 +664,7 @@ TEST(PzDocument, PassGoesToTheSideOfTheState)
         ASSERT_EQ(sim.doc.IsParam1673Present(), c.present);
         sim.doc.SetStatusText(c.status);
         sim.camera->ClearLog();
-        EXPECT_EQ(sim.doc.TriggerCamParam1090(), 1);
+        EXPECT_EQ(sim.doc.SetPassMode(), 1);
         EXPECT_EQ(sim.camera->Writes(), c.written);
         // What the camera answers afterwards.
         sim.camera->SetText(1673, "P1 x");

@@ -94,7 +94,7 @@ TEST(PzSegmentStatus, ListFillsTheRecordsOnlyWhenItHoldsItsCount)
         sim.doc.OnParam1138Change();
         for (int segment = 1; segment <= 3; ++segment)
             EXPECT_EQ(sim.doc.GetSegStatus(segment), c.records[segment - 1]) << "segment " << segment;
-        EXPECT_EQ(sim.doc.IsAnySegmentProtected(), c.locked);
+        EXPECT_EQ(sim.doc.HasLockedSegment(), c.locked);
     }
 }
 
@@ -126,7 +126,7 @@ TEST(PzSegmentStatus, AllLockAndUnlockRewriteEveryWord)
     sim.camera->ClearLog();
     EXPECT_EQ(sim.doc.UnlockAllSegments(), 1);
     EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>({"1138=3,1 1 0"}));
-    EXPECT_FALSE(sim.doc.IsAnySegmentProtected());
+    EXPECT_FALSE(sim.doc.HasLockedSegment());
     sim.camera->ClearLog();
     EXPECT_EQ(sim.doc.UnlockAllSegments(), 0) << "an unchanged list is not written";
     EXPECT_TRUE(sim.camera->Writes().empty());
@@ -186,7 +186,7 @@ TEST(PzSegmentStatus, StatusKeyOfStateLockCurrentAndReservation)
         SegmentCamera sim("2,0 0");
         sim.doc.GetSegStatus(c.segment) = static_cast<uint8_t>(c.status);
         EXPECT_EQ(Pz1SegmentStatusKey(sim.doc.GetSegStatus(c.segment), c.segment == sim.doc.GetLiveSegment()), c.key);
-        EXPECT_EQ(sim.doc.GetSegmentStateText(c.segment), 71) << "the bar's code for a key it does not know";
+        EXPECT_EQ(sim.doc.GetSegmentStatusCode(c.segment), 71) << "the bar's code for a key it does not know";
     }
 }
 

@@ -51,8 +51,7 @@ int StatusEvent(const std::string& status)
 
 BzCameraStates::BzCameraStates(Port port, camsdk::WaitContext wait) : port_(std::move(port)), wait_(std::move(wait))
 {
-    for (const char* name : {kDisconnect, kReady, kView, kWait, kArmRec, kPlay})
-        states_.emplace(name, std::make_unique<CamState>(*this, name));
+    BuildStates();
     Accept(kReady, kVariableRateParam, false);
     Accept(kReady, kPlayVariableRateParam, false);
     Accept(kView, kVariableRateParam, true);
@@ -83,6 +82,12 @@ BzCameraStates::BzCameraStates(Port port, camsdk::WaitContext wait) : port_(std:
 
 BzCameraStates::~BzCameraStates() = default;
 
+void BzCameraStates::BuildStates()
+{
+    for (const char* name : {kDisconnect, kReady, kView, kWait, kArmRec, kPlay})
+        states_.emplace(name, std::make_unique<CamState>(*this, name));
+}
+
 BzCameraStates::CamState& BzCameraStates::State(const char* name)
 {
     return *states_.at(name);
@@ -91,8 +96,13 @@ BzCameraStates::CamState& BzCameraStates::State(const char* name)
 void BzCameraStates::Accept(const char* state, int32_t id, bool viaWait, Handler handler)
 {
     if (!handler)
-        handler = [this](int32_t setting, const std::string& text) { return port_.writeSetting(setting, text); };
+        handler = [this](int32_t setting, const std::string& text) { return ApplySettingText(setting, text); };
     State(state).Accepted().emplace(id, CamState::Entry{std::move(handler), viaWait});
+}
+
+int BzCameraStates::ApplySettingText(int32_t id, const std::string& text)
+{
+    return port_.writeSetting(id, text);
 }
 
 const char* BzCameraStates::StateName() const
@@ -142,10 +152,10 @@ int BzCameraStates::RouteSetting(CamState& state, int id, intptr_t argument)
 
 void BzCameraStates::LeaveWait(CxState* left, void*)
 {
-    static_cast<CamState*>(left)->Owner().FinishWaiting();
+    static_cast<CamState*>(left)->Owner().SignalSettingDone();
 }
 
-void BzCameraStates::FinishWaiting()
+void BzCameraStates::SignalSettingDone()
 {
     if (waiting_)
         waiting_->done = true;
@@ -163,9 +173,7 @@ int BzCameraStates::RequestSetting(int32_t id, const std::string& text, uint32_t
     request->id = id;
     request->text = text;
     pending_.emplace(key, request);
-    bool done = false;
-    if (port_.post(id, key))
-        done = wait_.wait([&request] { return request->done; }, timeoutMs);
+    const bool done = port_.post(id, key) && WaitSettingDone(*request, timeoutMs);
     pending_.erase(key);
     if (done)
         return request->result;
@@ -174,6 +182,11 @@ int BzCameraStates::RequestSetting(int32_t id, const std::string& text, uint32_t
         Resynchronise();
     }
     return 0;
+}
+
+bool BzCameraStates::WaitSettingDone(const Request& request, uint32_t timeoutMs)
+{
+    return wait_.wait([&request] { return request.done; }, timeoutMs);
 }
 
 void BzCameraStates::Resynchronise()

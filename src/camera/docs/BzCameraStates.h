@@ -70,9 +70,16 @@ private:
         bool viaWait = false;
     };
 
+    // The six states, DISCONNECT to PLAY.
+    void BuildStates();
     CamState& State(const char* name);
+    // The handler of an accepted setting that names none of its own.
+    int ApplySettingText(int32_t id, const std::string& text);
     int RouteSetting(CamState& state, int id, intptr_t argument);
-    void FinishWaiting();
+    // Leaving WAIT completes the request whose write sent the machine there.
+    void SignalSettingDone();
+    // True once the request is done; false when the wait ran out.
+    bool WaitSettingDone(const Request& request, uint32_t timeoutMs);
     static void LeaveWait(CxState* left, void* param);
     // After a setting wait ran out: back to VIEW, then on to where the
     // camera's status says.

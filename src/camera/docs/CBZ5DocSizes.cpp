@@ -106,6 +106,6 @@ std::string CBZ5Doc::GetPlayParam3073Text(bool query)
     if (!IsConnected())
         return "---";
     if (query)
-        SendParamRaw(kParam3073, std::string());
+        QueryParam(kParam3073, std::string());
     return GetParamText(kParam3073);
 }

@@ -143,7 +143,7 @@ int32_t CBZ8Doc::GetRecParam2081(bool query)
     if (!IsConnected())
         return 0;
     if (query)
-        SendParamRaw(2081, std::string());
+        QueryParam(2081, std::string());
     return GetParamLong(2081);
 }
 

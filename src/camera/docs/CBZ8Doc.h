@@ -32,7 +32,7 @@ public:
     void SetStateRouter(StateRouter router) { stateRouter_ = std::move(router); }
 
     // ---- pair images ----
-    bool IsImage1st() const { return image1st_ != 0; }
+    bool IsImage1stSelected() const { return image1st_ != 0; }
     // Once the camera is known: the first image unless the camera shows the
     // second ("2nd").
     void TakeImageSelFromCamera() { image1st_ = GetRecImageSelText() == "2nd" ? 0 : 1; }

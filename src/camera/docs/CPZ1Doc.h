@@ -213,6 +213,11 @@ public:
     int SetCamParam1136(const std::string& text) override;
     int SetCamParam1673(const std::string& text);
     int SetCamParam1674(const std::string& text);
+    int SetCamParam1673Ext(const std::string& text);
+    int SetCamParam1674Ext(const std::string& text);
+    // A differing live resolution (1554) goes through the frame's state
+    // machine, which writes it once the camera may take it.
+    int SetCamParam1554Text(const std::string& text) override;
     // The erase of a segment: its mode and number, "%s %ld".
     int SetCamParam1663(const std::string& text) override;
     int SetCamParam1656(int32_t first, int32_t second);
@@ -286,7 +291,8 @@ public:
 
     // ---- "PASS" (1090, or 1673 / 1674 on cameras that answer 1673) ----
     // The pass command: "PASS" to 1673 in VIEW, to 1674 otherwise.
-    int TriggerCamParam1090() override;
+    int SetPassMode();
+    int TriggerCamParam1090() override { return SetPassMode(); }
     // 1673's first word in VIEW, 1674's in READY, else 1090's text.
     std::string GetBusyText() override;
 
@@ -327,10 +333,12 @@ public:
     int LockAllSegments() override { return SetAllSegmentStatusBits(kLockedBit); }
     int UnlockAllSegments() override { return ClearAllSegmentStatusBits(kLockedBit); }
     // A segment of 1..count is locked.
-    bool IsAnySegmentProtected() override;
+    bool HasLockedSegment();
+    bool IsAnySegmentProtected() override { return HasLockedSegment(); }
     // With the capability flag the bar's status for GetSegmentStatusKey;
     // else the base's.
-    int32_t GetSegmentStateText(int32_t segment) override;
+    int32_t GetSegmentStatusCode(int32_t segment);
+    int32_t GetSegmentStateText(int32_t segment) override { return GetSegmentStatusCode(segment); }
     // The camera's recording segment (2500).
     int32_t GetLiveSegment() { return GetParamLong(2500); }
     // The first segment that is downloading; else the SDK-v5 document's.
@@ -342,6 +350,13 @@ public:
     // are taken the segment cache and the status of the old and the new
     // segment follow; in any case the dual save range follows the segment.
     bool SelectSegment(int32_t segment) override;
+    // Per block of the current segment's list: whether the interval check
+    // of the segment leaves its flag other than 1 (1: the longer interval
+    // follows the even frame). The bar's refresh reads them again.
+    void UpdateBlockFlags();
+    using CBZ8Doc::UpdateBlockFlags;
+    const std::vector<bool>& BlockFlags() const { return blockFlags_; }
+    void RefreshBlockFlags() override { UpdateBlockFlags(); }
 
     // ---- live resolution, live ratio, live image size (CPZ1DocLive.cpp) ----
     // The live ratio word with "x1" as "1/1", kept for the live title.
@@ -354,6 +369,9 @@ public:
     // and "x1". Off: writes the kept words back with 2560 x 1920, and only
     // once both were kept. The answer of the last write.
     int SwitchFullResolution(bool on);
+    // The SDK-v5 family's full-resolution live when the application asks
+    // for that kind ([SARN] FULL_LIVE_TYPE), else the switch above.
+    int ForceFullResolution(bool on) override;
     const std::string& GetSavedLiveRatio() const { return savedLiveRatio_; }
     // The live bitmap scaled back by the live record's ratio factors
     // (fields 8 and 9, 1/65536) is the whole sensor.
@@ -394,8 +412,10 @@ public:
     std::string GetPlayNumBlocksText() override;
     // Above model level 7 and not READY only the live switch goes off.
     int StopLiveForSave() override;
-    // Compare before set.
-    int SetRecParam2101(const std::string& text) override;
+    // Compare before set; a write then waits for the camera's event 9,
+    // unless the bar sets every camera at once.
+    int SetCamParam2101(const std::string& text);
+    int SetRecParam2101(const std::string& text) override { return SetCamParam2101(text); }
     // After the common settings, the sensor gain (2101) of every record of
     // this camera's CID, device type and nickname.
     int ApplyParamFileRecord(const std::string& path) override;
@@ -453,16 +473,26 @@ public:
     std::string GetSBKorDataRateText() override { return GetCamParam1666Text(); }
 
     // ---- option lists (CPZ1DocLists.cpp) ----
-    int GetKind34List(std::vector<std::string>& list) override;
-    int GetKind61List(std::vector<std::string>& list) override;
-    int GetKind108List(std::vector<std::string>& list) override;
-    int GetKind109List(std::vector<std::string>& list) override;
-    int GetKind146List(std::vector<std::string>& list) override;
-    int GetKind149List(std::vector<std::string>& list) override;
-    int GetKind150List(std::vector<std::string>& list) override;
-    int GetKind152List(std::vector<std::string>& list) override;
-    int GetKind154List(std::vector<std::string>& list) override;
-    int GetKind164List(std::vector<std::string>& list) override;
+    int GetRecMethodChoices(std::vector<std::string>& list);
+    int GetKind34List(std::vector<std::string>& list) override { return GetRecMethodChoices(list); }
+    int GetParam2053Choices(std::vector<std::string>& list);
+    int GetKind61List(std::vector<std::string>& list) override { return GetParam2053Choices(list); }
+    int GetPlayLuminanceEncodingChoices(std::vector<std::string>& list);
+    int GetKind108List(std::vector<std::string>& list) override { return GetPlayLuminanceEncodingChoices(list); }
+    int GetRecLuminanceEncodingChoices(std::vector<std::string>& list);
+    int GetKind109List(std::vector<std::string>& list) override { return GetRecLuminanceEncodingChoices(list); }
+    int GetSensorGainChoices(std::vector<std::string>& list);
+    int GetKind146List(std::vector<std::string>& list) override { return GetSensorGainChoices(list); }
+    int GetCamParam1122FlagChoices(std::vector<std::string>& list);
+    int GetKind149List(std::vector<std::string>& list) override { return GetCamParam1122FlagChoices(list); }
+    int GetCamParam2116Choices(std::vector<std::string>& list);
+    int GetKind150List(std::vector<std::string>& list) override { return GetCamParam2116Choices(list); }
+    int GetRecDeviceChoices(std::vector<std::string>& list);
+    int GetKind152List(std::vector<std::string>& list) override { return GetRecDeviceChoices(list); }
+    int GetCamParam1665Choices(std::vector<std::string>& list);
+    int GetKind154List(std::vector<std::string>& list) override { return GetCamParam1665Choices(list); }
+    int GetParam2403Choices(std::vector<std::string>& list);
+    int GetKind164List(std::vector<std::string>& list) override { return GetParam2403Choices(list); }
     int GetTimeSourceChoices(std::vector<std::string>& list) override;
     // No setting kind reaches these: the words of the signal output pair,
     // the step values and the directions (the interface's list).
@@ -565,7 +595,8 @@ public:
 
     // ---- fixed answers and small services (CPZ1DocServices.cpp) ----
     // The SDK-v5 family writes 2060; this camera has nothing to write.
-    int SetRecParam2060Text(const std::string&) override { return 1; }
+    int SetCamParam2060(const std::string&) { return 1; }
+    int SetRecParam2060Text(const std::string& text) override { return SetCamParam2060(text); }
     // No trigger range (the SDK-v5 family has one).
     int32_t GetTriggerRangeType() const { return 2; }
     bool CheckShutterList() override { return false; }
@@ -576,6 +607,13 @@ public:
     bool IsParamValid() { return GetRecParam2092Text() == "VALID"; }
     // Whether the camera answers 1673 (it takes "PASS" there).
     void UpdateNetworkFlag() { param1673Present_ = IsConnected() && !GetCamParam1673Text().empty() ? 1 : 0; }
+    // The camera's synchronisation: 1 while its system switch (1026) is on.
+    int32_t GetSyncMode() { return IsCamParam1026On() ? 1 : 0; }
+    // 1 for the mode the camera already has; otherwise the bar sets the node.
+    int32_t SetSyncMode(int32_t mode)
+    {
+        return mode == GetSyncMode() ? 1 : Host().SetNodeSyncMode(mode, static_cast<int16_t>(GetNodeNumber()));
+    }
 
     // ---- what the bar's per-family walks set on a PZ camera ----
     int SetTimeUnitParam(int32_t unit) override { return SetCamParam1124(unit); }
@@ -606,6 +644,7 @@ private:
     // ---- live resolution and LUT pieces ----
     std::string liveRatioText_;
     std::string savedLiveResolution_;
+    std::vector<bool> blockFlags_;
     std::string savedLiveRatio_;
     bool fullResolution_ = false;
     bool lutReadRecording_ = true;

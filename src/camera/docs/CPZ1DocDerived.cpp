@@ -205,7 +205,7 @@ std::string CPZ1Doc::DoubleRateText(const std::string& text)
 
 // ---- "PASS" ----
 
-int CPZ1Doc::TriggerCamParam1090()
+int CPZ1Doc::SetPassMode()
 {
     if (!IsParam1673Present())
         return CBZ8Doc::TriggerCamParam1090();

@@ -20,7 +20,7 @@ int Append(std::vector<std::string>& list, std::initializer_list<const char*> wo
 
 } // namespace
 
-int CPZ1Doc::GetKind34List(std::vector<std::string>& list)
+int CPZ1Doc::GetRecMethodChoices(std::vector<std::string>& list)
 {
     if (!CBZ8Doc::GetKind34List(list))
         return 0;
@@ -28,7 +28,7 @@ int CPZ1Doc::GetKind34List(std::vector<std::string>& list)
                          "LINEAR"});
 }
 
-int CPZ1Doc::GetKind61List(std::vector<std::string>& list)
+int CPZ1Doc::GetParam2053Choices(std::vector<std::string>& list)
 {
     // Offline the text reads "---", which is not empty: only "CUSTOM" then.
     if (!IsConnected() && GetRecParam2053Text().empty())
@@ -38,30 +38,30 @@ int CPZ1Doc::GetKind61List(std::vector<std::string>& list)
     return 1;
 }
 
-int CPZ1Doc::GetKind108List(std::vector<std::string>& list)
+int CPZ1Doc::GetPlayLuminanceEncodingChoices(std::vector<std::string>& list)
 {
     if (!IsConnected() && GetPlayLutSel().empty())
         return 0;
     return Append(list, {"NORMAL", "LINEAR", "CUSTOM", "TABLE"});
 }
 
-int CPZ1Doc::GetKind109List(std::vector<std::string>& list)
+int CPZ1Doc::GetRecLuminanceEncodingChoices(std::vector<std::string>& list)
 {
     if (!IsConnected() && GetLutSel().empty())
         return 0;
     return Append(list, {"NORMAL", "LINEAR", "CUSTOM", "TABLE"});
 }
 
-int CPZ1Doc::GetKind146List(std::vector<std::string>& list) { return Append(list, {"LOW", "MID", "HIGH"}); }
+int CPZ1Doc::GetSensorGainChoices(std::vector<std::string>& list) { return Append(list, {"LOW", "MID", "HIGH"}); }
 
-int CPZ1Doc::GetKind149List(std::vector<std::string>& list) { return Append(list, {"ON", "OFF"}); }
+int CPZ1Doc::GetCamParam1122FlagChoices(std::vector<std::string>& list) { return Append(list, {"ON", "OFF"}); }
 
-int CPZ1Doc::GetKind150List(std::vector<std::string>& list)
+int CPZ1Doc::GetCamParam2116Choices(std::vector<std::string>& list)
 {
     return IsFirmwareAbove108() ? Append(list, {"ON", "OFF"}) : 0;
 }
 
-int CPZ1Doc::GetKind152List(std::vector<std::string>& list)
+int CPZ1Doc::GetRecDeviceChoices(std::vector<std::string>& list)
 {
     CBZ8Doc::GetKind152List(list);
     list.emplace_back("SB-Kor");
@@ -70,9 +70,9 @@ int CPZ1Doc::GetKind152List(std::vector<std::string>& list)
     return 1;
 }
 
-int CPZ1Doc::GetKind154List(std::vector<std::string>& list) { return Append(list, {"ON", "OFF"}); }
+int CPZ1Doc::GetCamParam1665Choices(std::vector<std::string>& list) { return Append(list, {"ON", "OFF"}); }
 
-int CPZ1Doc::GetKind164List(std::vector<std::string>& list)
+int CPZ1Doc::GetParam2403Choices(std::vector<std::string>& list)
 {
     // The camera's own text: the getter shows an empty one as "---".
     if (!IsConnected() || GetParamText(2403).empty())

@@ -5,6 +5,7 @@
 
 #include "camera/docs/CPZ1Doc.h"
 
+#include "camera/docs/CameraDocHost.h"
 #include "camparam/NumericSettingParams.h"
 #include "foundation/DebugTrace.h"
 #include "camera/sdk/CLiveData.h"
@@ -58,6 +59,14 @@ int CPZ1Doc::SwitchFullResolution(bool on)
     SetLiveResolution(savedLiveResolution_, kRestoredWidth, kRestoredHeight);
     UpdateFullResolutionFlag();
     return SetLiveRatio(savedLiveRatio_);
+}
+
+int CPZ1Doc::ForceFullResolution(bool on)
+{
+    if (!Host().FullResolutionLiveOnConnect())
+        return SwitchFullResolution(on);
+    SetFullResLive(on);
+    return 1;
 }
 
 bool CPZ1Doc::CheckLiveRatio()

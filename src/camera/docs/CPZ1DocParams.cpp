@@ -115,6 +115,18 @@ int CPZ1Doc::SetCamParam1665(const std::string& text) { return Params().WritePla
 int CPZ1Doc::SetCamParam1136(const std::string& text) { return Params().WritePlain(1136, text); }
 int CPZ1Doc::SetCamParam1673(const std::string& text) { return Params().WritePlain(1673, text); }
 int CPZ1Doc::SetCamParam1674(const std::string& text) { return Params().WritePlain(1674, text); }
+int CPZ1Doc::SetCamParam1673Ext(const std::string& text) { return Params().WritePlain(1673, text); }
+int CPZ1Doc::SetCamParam1674Ext(const std::string& text) { return Params().WritePlain(1674, text); }
+
+int CPZ1Doc::SetCamParam1554Text(const std::string& text)
+{
+    constexpr int32_t kLiveResolutionParam = 1554;
+    if (!IsConnected())
+        return 0;
+    if (GetParamText(kLiveResolutionParam) == text)
+        return 1;
+    return RouteSetting(kLiveResolutionParam, text);
+}
 
 int CPZ1Doc::SetCamParam1663(const std::string& text) { return Params().WritePlain(1663, text); }
 

@@ -1,11 +1,12 @@
 // The PZ recording modes: the camera spells the multi-recording modes
 // "MULTIM1(A)" ... "MULTIM3(C)", the program "MULTI1(A)" ... "MULTI3(C)";
 // the count of a multi recording; what a save stops of the live images;
-// the sensor gain a parameter file carries.
+// the sensor gain and the one a parameter file carries.
 
 #include "camera/docs/CPZ1Doc.h"
 
 #include "camera/docs/CameraDocHost.h"
+#include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/ParamTextHelpers.h"
 #include "camparam/SarnParamFile.h"
 #include "camparam/SettingWords.h"
@@ -14,8 +15,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
+
+constexpr int32_t kSensorGainParam = 2101;
+constexpr int32_t kSensorGainEvent = 9;
 
 // MULTI2 records the camera's count; MULTI1 and MULTI3 one of each; other
 // modes count blocks.
@@ -58,7 +63,27 @@ int CPZ1Doc::StopLiveForSave()
     return 1;
 }
 
-int CPZ1Doc::SetRecParam2101(const std::string& text) { return FamilySetIfChanged(2101, text); }
+int CPZ1Doc::SetCamParam2101(const std::string& text)
+{
+    if (!IsConnected())
+        return 0;
+    if (GetParamText(kSensorGainParam) == text)
+        return 1;
+    if (!SetParamText(kSensorGainParam, text))
+        return 0;
+    // The camera settles its sensor gain after the write's completion and
+    // tells so with event 9. The bar, setting every camera at once, waits
+    // for all of them itself.
+    if (camsdk::CStoreCamCtl* control = Control()) {
+        const auto node = static_cast<int16_t>(GetNodeNumber());
+        const std::vector<int32_t> events{kSensorGainEvent};
+        if (IsWaitSuppressed())
+            control->PrepareEventKeys(node, events);
+        else
+            control->PrepareEventKeysAndWait(node, events);
+    }
+    return 1;
+}
 
 int CPZ1Doc::ApplyParamFileRecord(const std::string& path)
 {

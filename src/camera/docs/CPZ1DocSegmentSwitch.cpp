@@ -19,11 +19,20 @@ bool CPZ1Doc::SelectSegment(int32_t segment)
     if (switched) {
         SelectSegInfo(previous);
         SetSavedSegmentState(IsPlayDataUnavailable() ? 1 : 0, GetCurrentSegment());
-        RefreshBlockFlags();
+        UpdateBlockFlags();
         UpdateCurSegInfo();
         RefreshSegmentStatus();
     }
     SyncDualSegments();
     segmentChanging_ = false;
     return switched;
+}
+
+void CPZ1Doc::UpdateBlockFlags()
+{
+    SBILIST list = blockList;
+    CheckBlockFrameIntervals(GetCurrentSegment(), list);
+    blockFlags_.clear();
+    for (const SbiBlock& block : list.blocks)
+        blockFlags_.push_back(block.reserved != 1);
 }

@@ -142,7 +142,7 @@ int CPZ1Doc::ClearAllSegmentStatusBits(uint8_t mask)
     return result;
 }
 
-bool CPZ1Doc::IsAnySegmentProtected()
+bool CPZ1Doc::HasLockedSegment()
 {
     const int count = GetSegmentCount();
     for (int32_t segment = 1; segment <= count; ++segment) {
@@ -152,7 +152,7 @@ bool CPZ1Doc::IsAnySegmentProtected()
     return false;
 }
 
-int32_t CPZ1Doc::GetSegmentStateText(int32_t segment)
+int32_t CPZ1Doc::GetSegmentStatusCode(int32_t segment)
 {
     if (GetCapabilityFlag() == 0)
         return CBZ8Doc::GetSegmentStateText(segment);

@@ -55,7 +55,7 @@ Pz1ParamAccess& CPZ1Doc::Params()
         port.playDataUnavailable = [this] { return IsPlayDataUnavailable(); };
         port.text = [this](int32_t id) { return GetParamText(id); };
         port.familyText = [this](int32_t id, const char* offline) { return FamilyText(id, offline); };
-        port.send = [this](int32_t id, const std::string& text) { SendParamRaw(id, text); };
+        port.send = [this](int32_t id, const std::string& text) { QueryParam(id, text); };
         port.write = [this](int32_t id, const std::string& text) { return SetParamText(id, text); };
         params_ = std::make_unique<Pz1ParamAccess>(std::move(port));
     }

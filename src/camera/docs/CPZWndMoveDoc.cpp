@@ -43,6 +43,12 @@ int32_t CPZWndMoveDoc::GetSensorHeightWm(int32_t mode)
     return mode != 0 || model == 4 || model == 11 ? kHalfHeight : 1920;
 }
 
+void CPZWndMoveDoc::GetSensorSizeWm(int32_t mode, int32_t& width, int32_t& height)
+{
+    width = GetSensorWidthWm(mode);
+    height = GetSensorHeightWm(mode);
+}
+
 bool CPZWndMoveDoc::GetRecWindowParam(CIFSZWParam2& window)
 {
     return IsConnected() && window.Parse(GetParamText(kRecWindowParam));

@@ -26,8 +26,10 @@ public:
     ~CPZWndMoveDoc() override;
 
     // 1280 x 960 in half resolution or for models 4 and 11, else 2560 x 1920.
+    int SupportsWindowMove() override { return 1; }
     int32_t GetSensorWidthWm(int32_t mode);
     int32_t GetSensorHeightWm(int32_t mode);
+    void GetSensorSizeWm(int32_t mode, int32_t& width, int32_t& height);
 
     // ---- the window parameter ----
     // The parse result; false offline.

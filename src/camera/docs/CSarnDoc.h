@@ -33,6 +33,7 @@
 #include "camera/sdk/CSarnCtl.h"
 #include "camera/sdk/V3ControlSink.h"
 #include "camparam/CAESettingParam.h"
+#include "camparam/NumericSettingParams.h"
 #include "formats/FramePool.h"
 
 #include <array>
@@ -162,6 +163,12 @@ public:
     // "1/1", "1/2" or "1/4" into the live setting (1065).
     int SetLiveDivisor(const std::string& text) override;
     std::string GetLiveDivisorText() override;
+    // The frame's live-resolution command (1/1, 1/2 or 1/4 by command id).
+    using LiveResolutionCommand = std::function<void(uint32_t commandId)>;
+    void SetLiveResolutionCommand(LiveResolutionCommand command) { liveResolutionCommand_ = std::move(command); }
+    // On: the live setting (1065) kept and the frame's command for 1/1. Off:
+    // the frame's command for the kept setting's divisor. 0 without a frame.
+    int ForceFullResolution(bool on) override;
     // "ON"/"OFF" (or "1"/"0"): parameter 1021. Switching off pauses for the
     // live-off delay while messages go on being handled.
     int SetLive(const std::string& text) override;
@@ -183,7 +190,8 @@ public:
     // setting for these cameras; 0 while not connected.
     int32_t GetLivePollingRate() override;
     int SetLivePollingRate(int32_t rate) override;
-    int32_t GetAppLivePollingRate() override;
+    int32_t GetLivePollingRateSetting();
+    int32_t GetAppLivePollingRate() override { return GetLivePollingRateSetting(); }
     int ApplyLivePollingRate() override;
     // Parameter 1004 of the camera; 1 while not connected.
     int32_t GetCamParam1004() override;
@@ -192,6 +200,14 @@ public:
     // The camera head (1013); the camera table's while not connected.
     std::string GetCameraText1013();
     std::string GetCameraHead() override { return GetCameraText1013(); }
+    // The camera's ID (1014); the recording-parameter file's while not
+    // connected. Written only when it differs.
+    std::string GetRecId();
+    std::string GetRecIdText() override { return GetRecId(); }
+    int SetCameraId(const std::string& text);
+    int SetRecIdText(const std::string& text) override { return SetCameraId(text); }
+    // The text 1008 the bar's common settings send.
+    int SetCameraText1008(const std::string& text);
     // The held recording's value 3008, the segment records' play value; 0
     // while not connected.
     int32_t GetPlayParam3008() const;
@@ -232,6 +248,8 @@ public:
     int SetRecTrigger(const std::string& text) override;
     int SetRecFrameRateStr(const std::string& text) override;
     std::string GetRecFrameRateStr() override;
+    // The number the recording frame-rate text begins with; 0 without one.
+    int32_t GetRecFrameRateNumber();
     std::string GetRecFrameSizeStr() override;
     int SetBlockCountText(const std::string& text);
     int32_t GetBlockCount() const;
@@ -240,7 +258,10 @@ public:
     std::string GetRecBlockCount() override;
     std::string GetPlayNumBlocksText() override;
     int SetRecBlockCountText(const std::string& text) override { return SetBlockCountText(text); }
+    // "Continuous" 1, any other text 0, written without comparison (2048);
+    // the family's own entry does the same.
     int SetRecMethodText(const std::string& text) override;
+    int SetRecMethodText2(const std::string& text) { return SetRecMethodText(text); }
     // Leaves a burst recording for the trigger mode given.
     int LeaveBurstMode(const std::string& mode);
     int SetRecMode(const std::string& mode, const std::string& count);
@@ -324,7 +345,13 @@ public:
     std::string GetPlayIIParam3055Text() const;
     // Takes the recording's trigger mode, blocks, ranges, time lists and
     // EST mode from the camera; 1 when the block ranges changed.
-    int RefreshRecordedInfo() override;
+    int RefreshPlayInfo();
+    int RefreshRecordedInfo() override { return RefreshPlayInfo(); }
+    // The root document's frame marks from the frame list; a recording of
+    // one trigger (a valid block list in mode 0) also marks the images of
+    // the marked frames. The root document's answer.
+    bool SetEventMarksText(const std::string& text);
+    bool LoadFrameMarkText(const std::string& text) override { return SetEventMarksText(text); }
 
     // ---- camera information (CSarnDocInfoTexts.cpp) ----
     std::string GetFirmwareVersionText();
@@ -418,32 +445,52 @@ public:
     int GetShutterList(std::vector<std::string>& list) override;
     int GetRecFrameRateList(std::vector<std::string>& list) override;
     int GetRecFrameSizeList(std::vector<std::string>& list) override;
-    int GetKind3List(std::vector<std::string>& list) override;  // the held recording's rate
-    int GetKind5List(std::vector<std::string>& list) override;  // and size
+    int GetPlayFrameRateList(std::vector<std::string>& list);  // the held recording's rate
+    int GetKind3List(std::vector<std::string>& list) override { return GetPlayFrameRateList(list); }
+    int GetPlayFrameSizeList(std::vector<std::string>& list);  // and size
+    int GetKind5List(std::vector<std::string>& list) override { return GetPlayFrameSizeList(list); }
     int GetKneeList(std::vector<std::string>& list) override;
     // The fixed choice lists: rows of "camera/docs/SarnDocFixedChoices.def".
     std::optional<int> TableChoices(CameraDocOp op, std::vector<std::string>& list) override;
-    int GetWhiteBalanceList(std::vector<std::string>& list) override;
+    int GetRecMethodChoices(std::vector<std::string>& list) { return GetKind34List(list); }
+    int GetEventFrameList(std::vector<std::string>& list) { return GetKind31List(list); }
+    int GetLiveDivisorList(std::vector<std::string>& list) { return GetKind38List(list); }
+    int GetSyncSourceList(std::vector<std::string>& list) { return GetKind81List(list); }
+    int GetDownloadRangeModeList(std::vector<std::string>& list) { return GetKind82List(list); }
+    int GetRecWhiteBalanceList(std::vector<std::string>& list);
+    int GetWhiteBalanceList(std::vector<std::string>& list) override { return GetRecWhiteBalanceList(list); }
     int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
-    int GetTriggerList(std::vector<std::string>& list) override;
+    int GetTriggerPositionList(std::vector<std::string>& list);
+    int GetTriggerList(std::vector<std::string>& list) override { return GetTriggerPositionList(list); }
     // "OFF" and the rates; nothing for a camera without low light.
-    int GetLowLightList(std::vector<std::string>& list) override;
+    int GetLowLightModeList(std::vector<std::string>& list);
+    int GetLowLightList(std::vector<std::string>& list) override { return GetLowLightModeList(list); }
     int GetKind25List(std::vector<std::string>& list) override; // the rates
-    int GetKind29List(std::vector<std::string>& list) override; // segments
-    int GetKind30List(std::vector<std::string>& list) override; // partitions ("8.5GBx2")
+    int GetSegmentList(std::vector<std::string>& list); // segments
+    int GetKind29List(std::vector<std::string>& list) override { return GetSegmentList(list); }
+    int GetPartitionChoices(std::vector<std::string>& list); // partitions ("8.5GBx2")
+    int GetKind30List(std::vector<std::string>& list) override { return GetPartitionChoices(list); }
     int GetFactorList(std::vector<std::string>& list) override; // their divisors ("x2")
-    int GetNumberList(std::vector<std::string>& list) override; // segment counts
+    int GetSegmentCountList(std::vector<std::string>& list); // segment counts
+    int GetNumberList(std::vector<std::string>& list) override { return GetSegmentCountList(list); }
     int GetBlockNumberList(std::vector<std::string>& list);
     int GetEstModeList(std::vector<std::string>& list);
     int AddSyncMenuItems(std::vector<std::string>& list) override;
     int GetOnOffList(std::vector<std::string>& list);
-    int GetKind40List(std::vector<std::string>& list) override; // gate times
-    int GetKind41List(std::vector<std::string>& list) override; // I.I. values
-    int GetKind42List(std::vector<std::string>& list) override; // gate modes
-    int GetKind56List(std::vector<std::string>& list) override; // rotations
-    int GetKind57List(std::vector<std::string>& list) override; // flips
-    int GetKind59List(std::vector<std::string>& list) override; // bit depths
-    int GetKind77List(std::vector<std::string>& list) override; // compatibility modes
+    int GetRecIIGateTimeList(std::vector<std::string>& list); // gate times
+    int GetKind40List(std::vector<std::string>& list) override { return GetRecIIGateTimeList(list); }
+    int GetRecIIValue2052List(std::vector<std::string>& list); // I.I. values
+    int GetKind41List(std::vector<std::string>& list) override { return GetRecIIValue2052List(list); }
+    int GetRecIIGateModeList(std::vector<std::string>& list); // gate modes
+    int GetKind42List(std::vector<std::string>& list) override { return GetRecIIGateModeList(list); }
+    int GetRotationList(std::vector<std::string>& list); // rotations
+    int GetKind56List(std::vector<std::string>& list) override { return GetRotationList(list); }
+    int GetFlipList(std::vector<std::string>& list); // flips
+    int GetKind57List(std::vector<std::string>& list) override { return GetFlipList(list); }
+    int GetBitDepthList(std::vector<std::string>& list); // bit depths
+    int GetKind59List(std::vector<std::string>& list) override { return GetBitDepthList(list); }
+    int GetCompatModeList(std::vector<std::string>& list); // compatibility modes
+    int GetKind77List(std::vector<std::string>& list) override { return GetCompatModeList(list); }
     int GetAeModeList(std::vector<std::string>& list) override;
     int32_t GetIIValue2053() const;
     int32_t GetIIGateTimeValue() const;
@@ -481,6 +528,10 @@ public:
     // Bytes of the selected range: its frames at 10 bits per pixel of the
     // recorded frame size, and the model's overhead.
     int64_t GetPlayRangeByteSize();
+    // Bytes of one frame at 10 bits per pixel: of the recording frame size
+    // and of the recorded one.
+    int64_t GetRecFrameBytes();
+    int64_t GetPlayFrameBytes();
     using CDevCtlDoc::GetSaveFrameCount;
     // The whole save (parameter 2015) or the selected range.
     int64_t GetSaveFrameCount(bool all);
@@ -500,6 +551,9 @@ public:
     int SwitchSegment(int32_t segment) override;
     int SendTextCommand(int32_t node, int32_t id, const std::string& text) override;
     int SetPlayPosition(const BlockFrame& position) override;
+    // The current frame sent to the camera again, while it holds a
+    // recording; 0 without one.
+    int ReapplyPlayPosition();
     int Save2() override;
     int SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame) override;
     double GetFrameRateFactor() override;
@@ -520,6 +574,8 @@ private:
     SarnDocBarSettings barSettings_;
     int32_t camState_ = 1;
     bool liveSizeCheckArmed_ = false;
+    LiveResolutionCommand liveResolutionCommand_;
+    CLiveSettingParam savedLiveSetting_;
     bool confirmPending_ = false;
     std::string keptBlockRangeText_;
     // The block control's way to the camera under the access guard.

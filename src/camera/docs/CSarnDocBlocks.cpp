@@ -231,9 +231,12 @@ int64_t CSarnDoc::GetPlayRangeByteSize()
 {
     if (IsPlayDataUnavailable())
         return 0;
-    const int64_t frameBytes = FrameBytesFromSizeText(GetPlayFrameSizeStr(), kBitsPerPixel);
-    return GetSaveFrameCount(false) * frameBytes + DeviceTypeToSizeFactor(GetDevType(), false);
+    return GetSaveFrameCount(false) * GetPlayFrameBytes() + DeviceTypeToSizeFactor(GetDevType(), false);
 }
+
+int64_t CSarnDoc::GetRecFrameBytes() { return FrameBytesFromSizeText(GetRecFrameSizeStr(), kBitsPerPixel); }
+
+int64_t CSarnDoc::GetPlayFrameBytes() { return FrameBytesFromSizeText(GetPlayFrameSizeStr(), kBitsPerPixel); }
 
 int CSarnDoc::SetAndConfirm(int32_t id, int32_t value)
 {

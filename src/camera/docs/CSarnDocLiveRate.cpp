@@ -23,7 +23,7 @@ int CSarnDoc::SetLivePollingRate(int32_t rate)
     return IsConnected() ? SetParamLong(kLivePollingParam, rate) : 0;
 }
 
-int32_t CSarnDoc::GetAppLivePollingRate()
+int32_t CSarnDoc::GetLivePollingRateSetting()
 {
     return Host().KtLivePollingRate();
 }

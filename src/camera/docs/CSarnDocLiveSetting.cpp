@@ -1,6 +1,7 @@
 #include "camera/docs/CSarnDoc.h"
 
 #include "camparam/NumericSettingParams.h"
+#include "docview/CameraMenuCommandIds.h"
 
 namespace {
 
@@ -19,6 +20,21 @@ enum StateCode : int32_t {
 };
 
 } // namespace
+
+int CSarnDoc::ForceFullResolution(bool on)
+{
+    uint32_t command = kCmdLiveFull;
+    if (on)
+        savedLiveSetting_.Parse(GetParamText(kLiveSettingParam));
+    else if (savedLiveSetting_.Divisor == 2)
+        command = kCmdLiveHalf;
+    else if (savedLiveSetting_.Divisor == 4)
+        command = kCmdLiveQuarter;
+    if (!liveResolutionCommand_)
+        return 0;
+    liveResolutionCommand_(command);
+    return 1;
+}
 
 std::string CSarnDoc::GetLiveSettingText(int32_t state)
 {

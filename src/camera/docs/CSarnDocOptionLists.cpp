@@ -163,13 +163,13 @@ int CSarnDoc::GetRecFrameSizeList(std::vector<std::string>& list)
     return found ? 1 : 0;
 }
 
-int CSarnDoc::GetKind3List(std::vector<std::string>& list)
+int CSarnDoc::GetPlayFrameRateList(std::vector<std::string>& list)
 {
     list.push_back(GetPlayFrameRateStr());
     return 1;
 }
 
-int CSarnDoc::GetKind5List(std::vector<std::string>& list)
+int CSarnDoc::GetPlayFrameSizeList(std::vector<std::string>& list)
 {
     list.push_back(GetPlayFrameSizeStr());
     return 1;
@@ -236,7 +236,7 @@ int CSarnDoc::GetKneeList(std::vector<std::string>& list)
     return knee ? 1 : 0;
 }
 
-int CSarnDoc::GetWhiteBalanceList(std::vector<std::string>& list)
+int CSarnDoc::GetRecWhiteBalanceList(std::vector<std::string>& list)
 {
     if (GetCameraColorType() == "BW") {
         list.push_back("---");
@@ -258,7 +258,7 @@ int CSarnDoc::GetPlayWhiteBalanceList(std::vector<std::string>& list)
     return 1;
 }
 
-int CSarnDoc::GetTriggerList(std::vector<std::string>& list)
+int CSarnDoc::GetTriggerPositionList(std::vector<std::string>& list)
 {
     Append(list, {"START", "CENTER", "END"});
     if (GetBlockCount() == 1 && GetRecModeText() == "BURST")
@@ -284,7 +284,7 @@ void CSarnDoc::GetLowLightRateList(std::vector<std::string>& list)
         list.push_back(rate);
 }
 
-int CSarnDoc::GetLowLightList(std::vector<std::string>& list)
+int CSarnDoc::GetLowLightModeList(std::vector<std::string>& list)
 {
     const size_t start = list.size();
     list.push_back("OFF");
@@ -300,7 +300,7 @@ int CSarnDoc::GetKind25List(std::vector<std::string>& list)
     return 1;
 }
 
-int CSarnDoc::GetKind29List(std::vector<std::string>& list)
+int CSarnDoc::GetSegmentList(std::vector<std::string>& list)
 {
     if (IsConnected() && facts_.Has(SarnV3CameraFacts::kCapSegments)) {
         for (int32_t i = 1; i <= GetSegmentCount(); ++i)
@@ -336,7 +336,7 @@ int AppendPartitions(CSarnDoc& doc, std::vector<std::string>& list, bool factors
 
 } // namespace
 
-int CSarnDoc::GetKind30List(std::vector<std::string>& list)
+int CSarnDoc::GetPartitionChoices(std::vector<std::string>& list)
 {
     return AppendPartitions(*this, list, false);
 }
@@ -346,7 +346,7 @@ int CSarnDoc::GetFactorList(std::vector<std::string>& list)
     return AppendPartitions(*this, list, true);
 }
 
-int CSarnDoc::GetNumberList(std::vector<std::string>& list)
+int CSarnDoc::GetSegmentCountList(std::vector<std::string>& list)
 {
     if (!facts_.Has(SarnV3CameraFacts::kCapBlockNumber))
         return 0;
@@ -405,7 +405,7 @@ int CSarnDoc::GetOnOffList(std::vector<std::string>& list)
     return 1;
 }
 
-int CSarnDoc::GetKind40List(std::vector<std::string>& list)
+int CSarnDoc::GetRecIIGateTimeList(std::vector<std::string>& list)
 {
     Append(list, {"1ms", "100us", "10us", "1us", "100ns", "20ns"});
     const double ns = GetIIGateTimeValue();
@@ -420,7 +420,7 @@ int CSarnDoc::GetKind40List(std::vector<std::string>& list)
     return IIChoicesOffered(*this) ? 1 : 0;
 }
 
-int CSarnDoc::GetKind41List(std::vector<std::string>& list)
+int CSarnDoc::GetRecIIValue2052List(std::vector<std::string>& list)
 {
     Append(list, {"100", "90", "80", "70", "60", "50", "40", "30", "20", "10", "0"});
     list.push_back(win::FormatString("%d", GetIIValue2053()));
@@ -428,13 +428,13 @@ int CSarnDoc::GetKind41List(std::vector<std::string>& list)
     return IIChoicesOffered(*this) ? 1 : 0;
 }
 
-int CSarnDoc::GetKind42List(std::vector<std::string>& list)
+int CSarnDoc::GetRecIIGateModeList(std::vector<std::string>& list)
 {
     Append(list, {"SINGLE", "MULTI"});
     return IIChoicesOffered(*this) ? 1 : 0;
 }
 
-int CSarnDoc::GetKind56List(std::vector<std::string>& list)
+int CSarnDoc::GetRotationList(std::vector<std::string>& list)
 {
     if (!IsConnected())
         return 0;
@@ -444,7 +444,7 @@ int CSarnDoc::GetKind56List(std::vector<std::string>& list)
     return 1;
 }
 
-int CSarnDoc::GetKind57List(std::vector<std::string>& list)
+int CSarnDoc::GetFlipList(std::vector<std::string>& list)
 {
     if (!IsConnected())
         return 0;
@@ -453,7 +453,7 @@ int CSarnDoc::GetKind57List(std::vector<std::string>& list)
     return 1;
 }
 
-int CSarnDoc::GetKind59List(std::vector<std::string>& list)
+int CSarnDoc::GetBitDepthList(std::vector<std::string>& list)
 {
     if (!IsConnected())
         return 0;
@@ -461,7 +461,7 @@ int CSarnDoc::GetKind59List(std::vector<std::string>& list)
     return 1;
 }
 
-int CSarnDoc::GetKind77List(std::vector<std::string>& list)
+int CSarnDoc::GetCompatModeList(std::vector<std::string>& list)
 {
     if (!IsConnected())
         return 0;

@@ -220,7 +220,7 @@ std::string CSarnDoc::GetPlayIIParam3055Text() const
     return PlayGateOpen(*this) ? GetParamText(kPlayIIPairParam) : "--- ---";
 }
 
-int CSarnDoc::RefreshRecordedInfo()
+int CSarnDoc::RefreshPlayInfo()
 {
     trigMode = TriggerModeFromText(GetPlayTrigger());
     int answer = 0;
@@ -240,4 +240,12 @@ int CSarnDoc::RefreshRecordedInfo()
     eventTimeList.Parse(GetEventTimeInfoText(), blockList.timeFormat);
     SetEstMode(static_cast<uint16_t>(EstModeCode(GetPlayEstText())));
     return answer;
+}
+
+bool CSarnDoc::SetEventMarksText(const std::string& text)
+{
+    const bool marked = CDevCtlDoc::LoadFrameMarkText(text);
+    if (blockList.IsValid() && blockList.mode == 0)
+        imageMarkSet.ParseList(BuildMarkText());
+    return marked;
 }

@@ -53,3 +53,8 @@ int CSarnDoc::SetPlayPosition(const BlockFrame& position)
 {
     return positions_.SetPlay(position);
 }
+
+int CSarnDoc::ReapplyPlayPosition()
+{
+    return IsPlayDataUnavailable() ? 0 : SetPlayPosition(GetCurFrame());
+}

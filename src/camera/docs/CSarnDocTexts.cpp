@@ -205,6 +205,11 @@ std::string CSarnDoc::GetRecFrameRateStr()
     return IsConnected() ? GetParamText(kRecRateParam) : "---";
 }
 
+int32_t CSarnDoc::GetRecFrameRateNumber()
+{
+    return static_cast<int32_t>(std::strtol(GetRecFrameRateStr().c_str(), nullptr, 10));
+}
+
 int CSarnDoc::SetRecFrameRateStr(const std::string& text)
 {
     std::vector<std::string> rates;

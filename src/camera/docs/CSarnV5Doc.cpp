@@ -336,7 +336,7 @@ int CSarnV5Doc::SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame
 // ---- family answers ----
 
 // No recording that can be played: not connected, or 3501 is not "0".
-bool CSarnV5Doc::IsPlayDataUnavailable() const
+bool CSarnV5Doc::IsPlayDataInvalid() const
 {
     return !Connected() || GetParamText(kNoPlayDataParam) != "0";
 }

@@ -96,6 +96,8 @@ public:
     int SetParamBool(int32_t id, bool value) override;
     int WaitParamCompletion(int32_t id, uint32_t timeoutMs) override;
     int SendParamRaw(int32_t id, const std::string& text) override;
+    // A request whose answer the camera then holds for GetParamText.
+    int QueryParam(int32_t id, const std::string& text) { return SendParamRaw(id, text); }
     int SetParamAt(int32_t index, int32_t id, const std::string& text);
 
     // ---- commands ----
@@ -120,7 +122,8 @@ public:
     bool ParseNumberText(const std::string& /*text*/) const { return true; }
 
     // ---- family answers ----
-    bool IsPlayDataUnavailable() const override;
+    bool IsPlayDataInvalid() const;
+    bool IsPlayDataUnavailable() const override { return IsPlayDataInvalid(); }
     int ApplyPlayRate(const std::string& rateText) override;
     double GetFrameRateFactor() override { return 1.0; }
     int32_t GetFrameRateDivisor() override { return 1; }
@@ -201,7 +204,8 @@ public:
     bool IsCustomFrameSize() override;
     bool SetCustomFrameSizeOn(bool on) override;
     int StoreCustomSizeText() override;
-    bool HasCustomFrameSize() override { return !customSizeText_.empty(); }
+    bool AllowsCustomFrameSize() const { return !customSizeText_.empty(); }
+    bool HasCustomFrameSize() override { return AllowsCustomFrameSize(); }
     std::string GetRecFrameRateStr() override;
     std::string GetRecFrameSizeStr() override;
     std::string GetRecFrameSizeStr2() override;
@@ -373,7 +377,8 @@ public:
     std::string GetRecIdText() override;
     std::string GetDevTypeCopy() override;
     std::string GetCidText() override;
-    int GetRotationOptions(std::vector<std::string>& list) override;
+    int GetAngleList1107(std::vector<std::string>& list);
+    int GetRotationOptions(std::vector<std::string>& list) override { return GetAngleList1107(list); }
     int SetRotationText(const std::string& text) override;
     CVeltranoKtTbl BuildHeadTableRows();
 
@@ -406,7 +411,8 @@ public:
     int SetLiveRateText(const std::string& text) override;
     int32_t GetLivePollingRate() override;
     int SetLivePollingRate(int32_t rate) override;
-    int32_t GetAppLivePollingRate() override;
+    int32_t GetLivePollingRateSetting();
+    int32_t GetAppLivePollingRate() override { return GetLivePollingRateSetting(); }
     int ApplyLivePollingRate() override;
 
     // ---- live image intake (CSarnV5DocLiveIntake.cpp) ----
@@ -666,24 +672,61 @@ public:
     int SetConvertType(int32_t type) override;
 
     // ---- option lists by kind (CSarnV5DocOptionLists.cpp) ----
-    int GetKind3List(std::vector<std::string>& list) override;
-    int GetKind5List(std::vector<std::string>& list) override;
-    int GetWhiteBalanceList(std::vector<std::string>& list) override;
+    int GetPlayFrameRateList(std::vector<std::string>& list);
+    int GetKind3List(std::vector<std::string>& list) override { return GetPlayFrameRateList(list); }
+    int GetPlayFrameSizeList(std::vector<std::string>& list);
+    int GetKind5List(std::vector<std::string>& list) override { return GetPlayFrameSizeList(list); }
+    int GetRecWhiteBalanceList(std::vector<std::string>& list);
+    int GetWhiteBalanceList(std::vector<std::string>& list) override { return GetRecWhiteBalanceList(list); }
     int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
     int GetKneeList(std::vector<std::string>& list) override;
     int GetPlayChromaList(std::vector<std::string>& list) override;
     int GetRecChromaList(std::vector<std::string>& list);
-    int GetTriggerList(std::vector<std::string>& list) override;
+    int GetTriggerPositionList(std::vector<std::string>& list);
+    int GetTriggerList(std::vector<std::string>& list) override { return GetTriggerPositionList(list); }
     void GetLowLightRateList(std::vector<std::string>& list) override;
     int GetKind25List(std::vector<std::string>& list) override;
-    int GetKind29List(std::vector<std::string>& list) override;
-    int GetKind30List(std::vector<std::string>& list) override;
+    int GetSegmentList(std::vector<std::string>& list);
+    int GetKind29List(std::vector<std::string>& list) override { return GetSegmentList(list); }
+    int GetPartitionChoices(std::vector<std::string>& list);
+    int GetKind30List(std::vector<std::string>& list) override { return GetPartitionChoices(list); }
     int GetFactorList(std::vector<std::string>& list) override;
-    int GetKind59List(std::vector<std::string>& list) override;
-    int GetKind108List(std::vector<std::string>& list) override;
-    int GetKind109List(std::vector<std::string>& list) override;
+    int GetBitDepthList(std::vector<std::string>& list);
+    int GetKind59List(std::vector<std::string>& list) override { return GetBitDepthList(list); }
+    int GetPlayLuminanceEncodingChoices(std::vector<std::string>& list);
+    int GetKind108List(std::vector<std::string>& list) override { return GetPlayLuminanceEncodingChoices(list); }
+    int GetRecLuminanceEncodingChoices(std::vector<std::string>& list);
+    int GetKind109List(std::vector<std::string>& list) override { return GetRecLuminanceEncodingChoices(list); }
     int GetAeModeList(std::vector<std::string>& list) override;
     int GetAeAreaList(std::vector<std::string>& list) override;
+    // The fixed lists of the family's table, by what they hold.
+    int GetEventFrameList(std::vector<std::string>& list) { return GetKind31List(list); }
+    int GetRecMethodChoices(std::vector<std::string>& list) { return GetKind34List(list); }
+    int GetParam2053Choices(std::vector<std::string>& list) { return GetKind61List(list); }
+    int GetPolarityList(std::vector<std::string>& list) { return GetKind74List(list); }
+    int GetAutoLoopList(std::vector<std::string>& list) { return GetKind75List(list); }
+    int GetVideoFormatList(std::vector<std::string>& list) { return GetKind76List(list); }
+    int GetCompatModeList(std::vector<std::string>& list) { return GetKind77List(list); }
+    int GetOnOffListA(std::vector<std::string>& list) { return GetKind79List(list); }
+    int GetOffOnlyList(std::vector<std::string>& list) { return GetKind80List(list); }
+    int GetSyncSourceList(std::vector<std::string>& list) { return GetKind81List(list); }
+    int GetNoneBusyValidList(std::vector<std::string>& list) { return GetKind83List(list); }
+    int GetOnOffList2057(std::vector<std::string>& list) { return GetKind84List(list); }
+    int GetLiveZoomList(std::vector<std::string>& list) { return GetKind89List(list); }
+    int GetOnOffList2060(std::vector<std::string>& list) { return GetKind99List(list); }
+    int GetTriggerCurrentList(std::vector<std::string>& list) { return GetKind104List(list); }
+    int GetOnOffList2061(std::vector<std::string>& list) { return GetKind106List(list); }
+    int GetOnOffList3061(std::vector<std::string>& list) { return GetKind107List(list); }
+    int GetAlwaysStopList(std::vector<std::string>& list) { return GetKind112List(list); }
+    int GetOffWhiteBlackList(std::vector<std::string>& list) { return GetKind121List(list); }
+    int GetCounterModeList(std::vector<std::string>& list) { return GetKind123List(list); }
+    int GetNoneFrameAllList(std::vector<std::string>& list) { return GetKind124List(list); }
+    int GetTriggerTimeKindList(std::vector<std::string>& list) { return GetKind128List(list); }
+    int GetEstSyncList(std::vector<std::string>& list) { return GetKind129List(list); }
+    int GetFollowStartManualList(std::vector<std::string>& list) { return GetKind151List(list); }
+    int GetDownloadRangeModeList(std::vector<std::string>& list) { return GetKind82List(list); }
+    // "1" to the document's segment limit.
+    int GetSegmentCountList(std::vector<std::string>& list) { return GetNumberList(list); }
     virtual int AppendEstModes(std::vector<std::string>& list);
     int GetEstModeList(std::vector<std::string>& list);
     int GetTriggerModeList(std::vector<std::string>& list);
@@ -695,10 +738,13 @@ public:
     // ---- word texts (CSarnV5DocWordTexts.cpp) ----
     std::string GetDeviceIdentityText();
     std::string GetCamParamText446();
-    std::string GetCamParam1089() override;
-    std::string GetCamParam1089Text() override;
+    std::string GetCamParam1089Text1();
+    std::string GetCamParam1089() override { return GetCamParam1089Text1(); }
+    std::string GetCamParam1089Text2();
+    std::string GetCamParam1089Text() override { return GetCamParam1089Text2(); }
     std::string GetCamParam1051Text() override;
-    int32_t GetCamParam1538() override;
+    int32_t GetCamParam1538Number();
+    int32_t GetCamParam1538() override { return GetCamParam1538Number(); }
     std::string GetCamParam1538Text2();
     std::string GetCamParam1539Text1();
     std::string GetCamParam1539Text2(bool refresh);

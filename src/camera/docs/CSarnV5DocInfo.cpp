@@ -216,7 +216,7 @@ std::string CSarnV5Doc::GetCidText()
 // ---- rotation ----
 
 // "0" and "270" while the camera reports a rotation.
-int CSarnV5Doc::GetRotationOptions(std::vector<std::string>& list)
+int CSarnV5Doc::GetAngleList1107(std::vector<std::string>& list)
 {
     list.clear();
     if (!Connected() || GetRotationText().empty())
@@ -231,7 +231,7 @@ int CSarnV5Doc::SetRotationText(const std::string& text)
     if (!Connected())
         return 0;
     std::vector<std::string> options;
-    GetRotationOptions(options);
+    GetAngleList1107(options);
     if (!ContainsTrimmedText(TrimText(text), options))
         return 0;
     if (text == GetParamText(kRotation))

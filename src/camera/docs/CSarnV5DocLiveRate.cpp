@@ -55,7 +55,7 @@ int CSarnV5Doc::SetLivePollingRate(int32_t rate)
 }
 
 // The application's LIVEPOLINGRATE_BZ, and writing it to the camera.
-int32_t CSarnV5Doc::GetAppLivePollingRate()
+int32_t CSarnV5Doc::GetLivePollingRateSetting()
 {
     return Host().AppLivePollingRate();
 }

@@ -87,13 +87,13 @@ bool CSarnV5Doc::IsBz5Type()
 
 // ---- recorded images ----
 
-int CSarnV5Doc::GetKind3List(std::vector<std::string>& list)
+int CSarnV5Doc::GetPlayFrameRateList(std::vector<std::string>& list)
 {
     list.push_back(GetPlayFrameRateStr());
     return 1;
 }
 
-int CSarnV5Doc::GetKind5List(std::vector<std::string>& list)
+int CSarnV5Doc::GetPlayFrameSizeList(std::vector<std::string>& list)
 {
     list.push_back(GetPlayFrameSizeStr());
     return 1;
@@ -101,7 +101,7 @@ int CSarnV5Doc::GetKind5List(std::vector<std::string>& list)
 
 // ---- image settings ----
 
-int CSarnV5Doc::GetWhiteBalanceList(std::vector<std::string>& list)
+int CSarnV5Doc::GetRecWhiteBalanceList(std::vector<std::string>& list)
 {
     if (sarnv5choices::IsMonochrome(*GetRecColorType())) {
         list.push_back("---");
@@ -142,7 +142,7 @@ int CSarnV5Doc::GetRecChromaList(std::vector<std::string>& list)
     return sarnv5choices::ChromaChoices(*GetRecColorType(), list);
 }
 
-int CSarnV5Doc::GetTriggerList(std::vector<std::string>& list)
+int CSarnV5Doc::GetTriggerPositionList(std::vector<std::string>& list)
 {
     Append(list, {"START", "CENTER", "END"});
     if (Connected())
@@ -171,7 +171,7 @@ int CSarnV5Doc::GetKind25List(std::vector<std::string>& list)
 
 // ---- memory segments and partitions ----
 
-int CSarnV5Doc::GetKind29List(std::vector<std::string>& list)
+int CSarnV5Doc::GetSegmentList(std::vector<std::string>& list)
 {
     if (Connected()) {
         for (int n = 1; n <= GetSegmentCount(); ++n)
@@ -197,7 +197,7 @@ int CSarnV5Doc::BuildPartitionList(std::vector<std::string>& list, bool factors)
 
 // The partitions the camera lists (1563), else those its memory (1033)
 // allows down to 256 MB each.
-int CSarnV5Doc::GetKind30List(std::vector<std::string>& list)
+int CSarnV5Doc::GetPartitionChoices(std::vector<std::string>& list)
 {
     if (Connected()) {
         const std::vector<std::string> pieces = Words(GetParamText(kPartitionsParam));
@@ -229,7 +229,7 @@ int CSarnV5Doc::GetFactorList(std::vector<std::string>& list)
 
 // ---- recording ----
 
-int CSarnV5Doc::GetKind59List(std::vector<std::string>& list)
+int CSarnV5Doc::GetBitDepthList(std::vector<std::string>& list)
 {
     if (!Connected())
         return 0;
@@ -239,12 +239,12 @@ int CSarnV5Doc::GetKind59List(std::vector<std::string>& list)
     return 1;
 }
 
-int CSarnV5Doc::GetKind108List(std::vector<std::string>& list)
+int CSarnV5Doc::GetPlayLuminanceEncodingChoices(std::vector<std::string>& list)
 {
     return EncodingList(texts_, kPlayEncodingParam, kPlayLutParam, list);
 }
 
-int CSarnV5Doc::GetKind109List(std::vector<std::string>& list)
+int CSarnV5Doc::GetRecLuminanceEncodingChoices(std::vector<std::string>& list)
 {
     return EncodingList(texts_, kRecEncodingParam, kRecLutParam, list);
 }

@@ -57,12 +57,12 @@ std::string CSarnV5Doc::GetCamParamText446()
 }
 
 // 1089 and 1051: a word of two or more, else empty.
-std::string CSarnV5Doc::GetCamParam1089()
+std::string CSarnV5Doc::GetCamParam1089Text1()
 {
     return Connected() ? OfTwoOrMore(Tokens(GetParamText(kParam1089)), 0) : "---";
 }
 
-std::string CSarnV5Doc::GetCamParam1089Text()
+std::string CSarnV5Doc::GetCamParam1089Text2()
 {
     return Connected() ? OfTwoOrMore(Tokens(GetParamText(kParam1089)), 1) : "---";
 }
@@ -77,7 +77,7 @@ std::string CSarnV5Doc::GetCamParam1051Text()
 }
 
 // 1538 and 1539: a word of exactly two, else -2, empty or "0".
-int32_t CSarnV5Doc::GetCamParam1538()
+int32_t CSarnV5Doc::GetCamParam1538Number()
 {
     if (!Connected())
         return kNoNumber;
@@ -102,7 +102,7 @@ std::string CSarnV5Doc::GetCamParam1539Text2(bool refresh)
         return "0";
     // Asked afresh: the camera answers the empty request with its value.
     if (refresh)
-        SendParamRaw(kParam1539, std::string());
+        QueryParam(kParam1539, std::string());
     return OfTwo(GetParamText(kParam1539), 1, "0");
 }
 

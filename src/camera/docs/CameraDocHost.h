@@ -75,6 +75,9 @@ public:
     // The bar writes the system switch 1026 ("ON" or "OFF") to the
     // document's camera; false when it did not.
     virtual bool SetParam1026(CDevCtlDoc& /*doc*/, bool /*on*/) { return false; }
+    // The bar's synchronisation setter of a node (the system switch of an
+    // SDK-v6 camera); its write's answer, 0 when nothing was written.
+    virtual int32_t SetNodeSyncMode(int32_t /*mode*/, int16_t /*node*/) { return 0; }
     // [SARN] SAVE_LIVESTOP_DELAY and IRIG_LOCK_EVENT2 of the application.
     virtual uint32_t SaveLiveStopDelay() const { return 10; }
     virtual int IrigLockEvent2() const { return 0; }

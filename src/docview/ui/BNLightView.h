@@ -78,7 +78,7 @@ protected:
     // The document's published picture; without one (a document that hands
     // its frames to the view itself, SetDisplayImage) the frame shown stays.
     ui::ViewFrame FetchFrame() override;
-    void DrawOverlay(QPainter&) override {}
+    void DrawImageOverlay(QPainter&) override {}
     void OnZoomChanged() override;
     void OnRectZoomDone() override;
     // The document's popup menu at the pointer.

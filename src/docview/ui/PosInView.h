@@ -123,7 +123,9 @@ protected:
     // The view is handed its frames (SetDisplayImage): a frame change shows
     // the one it has.
     ui::ViewFrame FetchFrame() override { return Frame(); }
-    virtual void DrawOverlay(QPainter& painter) = 0;
+    virtual void DrawImageOverlay(QPainter& painter) = 0;
+    // Painting draws the overlays through this, after the image and the band.
+    void DrawOverlay(QPainter& painter) { DrawImageOverlay(painter); }
     virtual void OnZoomChanged() {}
     virtual void OnRectZoomDone() { OnZoomChanged(); }
     virtual void OnRightButtonDown(QMouseEvent* event);

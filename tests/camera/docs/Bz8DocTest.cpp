@@ -66,12 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Bz8Document, ImageSelectionFollowsTheWrite)
 {
     SimulatedBz8 sim(kBz8Fixture);
-    EXPECT_TRUE(sim.doc.IsImage1st());
+    EXPECT_TRUE(sim.doc.IsImage1stSelected());
     EXPECT_EQ(sim.doc.SetRecImageSel(" 2nd"), 1);
-    EXPECT_FALSE(sim.doc.IsImage1st());
+    EXPECT_FALSE(sim.doc.IsImage1stSelected());
     sim.camera->Refuse(2077, 105);
     EXPECT_EQ(sim.doc.SetRecImageSel("1st"), 0);
-    EXPECT_FALSE(sim.doc.IsImage1st()) << "a refused write keeps the selection";
+    EXPECT_FALSE(sim.doc.IsImage1stSelected()) << "a refused write keeps the selection";
     EXPECT_EQ(sim.doc.PairParity(), std::vector<int32_t>(16, 1));
 }
 

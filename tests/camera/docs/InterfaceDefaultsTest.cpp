@@ -72,7 +72,7 @@ TEST(CameraDocInterface, EveryRowAnswersItsTableDefault)
     EXPECT_EQ(base.name("x"), value) << #name;
 #include "camera/docs/CameraDocOps.def"
 #include "camera/docs/CameraDocOpsEnd.h"
-    EXPECT_EQ(rows, 1142);
+    EXPECT_EQ(rows, 1145);
     EXPECT_EQ(pure, 44);
 }
 

@@ -203,6 +203,19 @@ TEST(PzDocument, NewDocumentTakesTheFamilysVersionsAndFirstModelCode)
 
 using OperationRow = camdoctest::PzWriteRow<SimulatedPz>;
 
+// The bar's synchronisation setter: 7 for synchronisation on at the
+// document's own node, -1 for anything else.
+void SyncThroughTheBar(SimulatedPz& sim)
+{
+    struct SyncBar : CameraDocHost {
+        int32_t SetNodeSyncMode(int32_t mode, int16_t node) override { return mode == 1 && node == expected ? 7 : -1; }
+        int16_t expected = 0;
+    };
+    auto bar = std::make_shared<SyncBar>();
+    bar->expected = static_cast<int16_t>(sim.doc.GetNodeNumber());
+    sim.doc.SetHost(bar);
+}
+
 class PzOperations : public testing::TestWithParam<OperationRow> {};
 
 TEST_P(PzOperations, WriteWhatDiffers) { camdoctest::ExpectWrites(GetParam()); }
@@ -239,6 +252,39 @@ INSTANTIATE_TEST_SUITE_P(
         OperationRow{"Write1135AboveZero", [](CPZ1Doc& d) { return d.SetCamParam1135(5); }, {"1135=5"}, 1},
         OperationRow{"Plain1673AlwaysWritten", [](CPZ1Doc& d) { return d.SetCamParam1673("PASS"); },
                      {"1673=PASS"}, 1, Holds(1673, "PASS")},
+        OperationRow{"Plain1673ExtAlwaysWritten", [](CPZ1Doc& d) { return d.SetCamParam1673Ext("PASS"); },
+                     {"1673=PASS"}, 1, Holds(1673, "PASS"), 0},
+        OperationRow{"Plain1674ExtAlwaysWritten", [](CPZ1Doc& d) { return d.SetCamParam1674Ext("PASS"); },
+                     {"1674=PASS"}, 1, Holds(1674, "PASS"), 0},
+        OperationRow{"Plain1674ExtRefused", [](CPZ1Doc& d) { return d.SetCamParam1674Ext("PASS"); },
+                     {"1674=PASS"}, 0, [](SimulatedPz& s) { s.camera->Refuse(1674, 105); }},
+        // The live resolution goes to the frame's state machine, not to the camera.
+        OperationRow{"Live1554ThroughTheFrame",
+                     [](CPZ1Doc& d) {
+                         d.SetStateRouter(
+                             [](int32_t id, const std::string& t) { return id == 1554 && t == "ON" ? 7 : 0; });
+                         return d.SetCamParam1554Text("ON");
+                     },
+                     {}, 7, Holds(1554, "OFF"), 0},
+        OperationRow{"Live1554WithoutFrame", [](CPZ1Doc& d) { return d.SetCamParam1554Text("ON"); }, {}, 0,
+                     Holds(1554, "OFF")},
+        OperationRow{"Live1554Same", [](CPZ1Doc& d) { return d.SetCamParam1554Text("OFF"); }, {}, 1,
+                     Holds(1554, "OFF")},
+        // The sensor gain: compare before set (its wait for event 9 below).
+        OperationRow{"Gain2101Changed", [](CPZ1Doc& d) { return d.SetCamParam2101("HIGH"); }, {"2101=HIGH"}, 1, {},
+                     0},
+        OperationRow{"Gain2101Same", [](CPZ1Doc& d) { return d.SetCamParam2101("12dB"); }, {}, 1},
+        OperationRow{"Gain2101Refused", [](CPZ1Doc& d) { return d.SetCamParam2101("HIGH"); }, {"2101=HIGH"}, 0,
+                     [](SimulatedPz& s) { s.camera->Refuse(2101, 105); }},
+        // The synchronisation: the mode the system switch (1026) already has
+        // needs nothing; another goes to the bar for the node.
+        OperationRow{"SyncModeHeld", [](CPZ1Doc& d) { return d.SetSyncMode(0); }, {}, 1, SyncThroughTheBar},
+        OperationRow{"SyncModeHeldOn", [](CPZ1Doc& d) { return d.SetSyncMode(1); }, {}, 1,
+                     [](SimulatedPz& s) {
+                         SyncThroughTheBar(s);
+                         s.camera->SetText(1026, "ON");
+                     }},
+        OperationRow{"SyncModeThroughTheBar", [](CPZ1Doc& d) { return d.SetSyncMode(1); }, {}, 7, SyncThroughTheBar},
         OperationRow{"Plain1655AlwaysWritten", [](CPZ1Doc& d) { return d.SetCamParam1655("ON"); }, {"1655=ON"}, 1,
                      Holds(1655, "ON")},
         OperationRow{"Plain1655Offline", [](CPZ1Doc& d) { return d.SetCamParam1655("ON"); }, {}, 0, Offline},
@@ -568,6 +614,34 @@ INSTANTIATE_TEST_SUITE_P(
                 "1|HORIZONTAL|VERTICAL|ALL"}),
     [](const testing::TestParamInfo<TextRow>& info) { return std::string(info.param.name); });
 
+// A written sensor gain settles only when the camera sends event 9: the
+// document waits for it, unless the bar sets every camera at once and waits
+// itself. The simulated camera never sends it, so a wait runs out and the
+// control keeps its report.
+TEST(PzDocument, SensorGainWaitsForItsEventUnlessTheBarSetsAll)
+{
+    struct Case {
+        const char* name;
+        bool collective;
+        const char* gain;
+        bool waited;
+    };
+    const Case cases[] = {
+        {"alone", false, "HIGH", true},
+        {"collective", true, "HIGH", false},
+        {"unchanged", false, "12dB", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedPz sim;
+        sim.doc.SetWaitSuppressed(c.collective);
+        const uint32_t before = sim.clock;
+        EXPECT_EQ(sim.doc.SetCamParam2101(c.gain), 1);
+        EXPECT_EQ(!sim.control.WaitReports().empty(), c.waited);
+        EXPECT_EQ(sim.clock != before, c.waited);
+    }
+}
+
 TEST(PzDocument, PassGoesToTheSideOfTheState)
 {
     const struct {
@@ -590,7 +664,7 @@ TEST(PzDocument, PassGoesToTheSideOfTheState)
         ASSERT_EQ(sim.doc.IsParam1673Present(), c.present);
         sim.doc.SetStatusText(c.status);
         sim.camera->ClearLog();
-        EXPECT_EQ(sim.doc.TriggerCamParam1090(), 1);
+        EXPECT_EQ(sim.doc.SetPassMode(), 1);
         EXPECT_EQ(sim.camera->Writes(), c.written);
         // What the camera answers afterwards.
         sim.camera->SetText(1673, "P1 x");

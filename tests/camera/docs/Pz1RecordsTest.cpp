@@ -183,7 +183,7 @@ TEST(PzServices, FixedAnswersAndModelLevel)
 {
     SimulatedPz sim;
     sim.camera->ClearLog();
-    EXPECT_EQ(sim.doc.SetRecParam2060Text("ON"), 1);
+    EXPECT_EQ(sim.doc.SetCamParam2060("ON"), 1);
     EXPECT_TRUE(sim.camera->Writes().empty()) << "2060 is not this camera's";
     EXPECT_EQ(sim.doc.GetTriggerRangeType(), 2);
 

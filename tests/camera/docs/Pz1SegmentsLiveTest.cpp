@@ -94,7 +94,7 @@ TEST(PzSegmentStatus, ListFillsTheRecordsOnlyWhenItHoldsItsCount)
         sim.doc.OnParam1138Change();
         for (int segment = 1; segment <= 3; ++segment)
             EXPECT_EQ(sim.doc.GetSegStatus(segment), c.records[segment - 1]) << "segment " << segment;
-        EXPECT_EQ(sim.doc.IsAnySegmentProtected(), c.locked);
+        EXPECT_EQ(sim.doc.HasLockedSegment(), c.locked);
     }
 }
 
@@ -126,7 +126,7 @@ TEST(PzSegmentStatus, AllLockAndUnlockRewriteEveryWord)
     sim.camera->ClearLog();
     EXPECT_EQ(sim.doc.UnlockAllSegments(), 1);
     EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>({"1138=3,1 1 0"}));
-    EXPECT_FALSE(sim.doc.IsAnySegmentProtected());
+    EXPECT_FALSE(sim.doc.HasLockedSegment());
     sim.camera->ClearLog();
     EXPECT_EQ(sim.doc.UnlockAllSegments(), 0) << "an unchanged list is not written";
     EXPECT_TRUE(sim.camera->Writes().empty());
@@ -186,7 +186,7 @@ TEST(PzSegmentStatus, StatusKeyOfStateLockCurrentAndReservation)
         SegmentCamera sim("2,0 0");
         sim.doc.GetSegStatus(c.segment) = static_cast<uint8_t>(c.status);
         EXPECT_EQ(Pz1SegmentStatusKey(sim.doc.GetSegStatus(c.segment), c.segment == sim.doc.GetLiveSegment()), c.key);
-        EXPECT_EQ(sim.doc.GetSegmentStateText(c.segment), 71) << "the bar's code for a key it does not know";
+        EXPECT_EQ(sim.doc.GetSegmentStatusCode(c.segment), 71) << "the bar's code for a key it does not know";
     }
 }
 
@@ -201,6 +201,42 @@ TEST(PzSegmentStatus, DownloadingSegmentIsTheCurrentOne)
 }
 
 // ---- live resolution and ratio ----
+
+// The block flags come from the interval check of the current segment's
+// list: a block flagged 1 is unflagged, 0 and 2 (not determined) flagged.
+// A segment switch and the bar's refresh both read them again.
+TEST(PzSegmentSwitch, BlockFlagsFollowTheIntervalCheck)
+{
+    struct IntervalPz : TestPz {
+        int CheckBlockFrameIntervals(int32_t segment, SBILIST& list) override
+        {
+            checked.push_back(segment);
+            for (size_t i = 0; i < list.blocks.size(); ++i)
+                list.blocks[i].reserved = flags[i % flags.size()];
+            return list.blocks.empty() ? 2 : list.blocks.front().reserved;
+        }
+        std::vector<int32_t> flags{1, 0, 2};
+        std::vector<int32_t> checked;
+    };
+    SimulatedPzOf<IntervalPz> sim;
+    sim.camera->SetText(1069, "4");
+    sim.camera->SetText(2500, "1");
+    SBILIST& list = *sim.doc.GetBlockListPtr();
+    list.blocks.resize(3);
+    list.count = 3;
+    sim.doc.UpdateBlockFlags();
+    EXPECT_EQ(sim.doc.BlockFlags(), std::vector<bool>({false, true, true}));
+    EXPECT_EQ(sim.doc.checked, std::vector<int32_t>({sim.doc.GetCurrentSegment()}));
+    EXPECT_EQ(list.blocks[0].reserved, 2) << "the document's own list is not marked";
+    sim.doc.flags = {0};
+    sim.doc.RefreshBlockFlags();
+    EXPECT_EQ(sim.doc.BlockFlags(), std::vector<bool>({true, true, true}));
+    sim.doc.flags = {1};
+    ASSERT_TRUE(sim.doc.SelectSegment(2));
+    ASSERT_EQ(sim.doc.checked.size(), 3u) << "the switch checked the segment's list";
+    for (bool flagged : sim.doc.BlockFlags())
+        EXPECT_FALSE(flagged);
+}
 
 // Switching the memory segment writes recording, then play; the status of
 // both segments is read again once the camera took the switch.
@@ -265,6 +301,45 @@ TEST(PzLiveResolution, SwitchingOffWithNothingKeptWritesNothing)
     SimulatedPz sim;
     EXPECT_EQ(sim.doc.SwitchFullResolution(false), 0);
     EXPECT_TRUE(sim.camera->Writes().empty());
+}
+
+// [SARN] FULL_LIVE_TYPE 0 forces full resolution with the PZ switch of the
+// live resolution and ratio; any other type leaves both to the SDK-v5
+// family's full-resolution live (this camera offers none).
+TEST(PzLiveResolution, ForcingFullResolutionTakesTheSwitchOfTheLiveType)
+{
+    struct LiveType : CameraDocHost {
+        bool FullResolutionLiveOnConnect() const override { return type != 0; }
+        int type = 0;
+    };
+    const struct {
+        const char* name;
+        int type;
+        bool on;
+        std::vector<std::string> written;
+    } cases[] = {
+        {"Type0On", 0, true, {"1121=FULL 640 480", "1131=x1"}},
+        {"Type0OffAfterOn", 0, false, {"1121=VALUE 2560 1920", "1131=1/4"}},
+        {"Type1On", 1, true, {}},
+        {"Type1Off", 1, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedPz sim;
+        auto host = std::make_shared<LiveType>();
+        host->type = c.type;
+        sim.doc.SetHost(host);
+        sim.camera->SetText(1121, "VALUE 640 480");
+        sim.camera->SetText(1131, "1/4");
+        if (!c.on)
+            sim.doc.ForceFullResolution(true);
+        sim.camera->ClearLog();
+        EXPECT_EQ(sim.doc.ForceFullResolution(c.on), 1);
+        std::vector<std::string> written = sim.camera->Writes();
+        std::erase_if(written,
+                      [](const std::string& w) { return w.rfind("1121=", 0) != 0 && w.rfind("1131=", 0) != 0; });
+        EXPECT_EQ(written, c.written);
+    }
 }
 
 TEST(PzLiveResolution, RatioWordsAreKeptForTheTitle)
@@ -515,7 +590,7 @@ TEST(PzOptionLists, RecordingMethodsAddTheDualAndMultiModes)
 {
     SimulatedPz sim;
     std::vector<std::string> list;
-    ASSERT_EQ(sim.doc.GetKind34List(list), 1);
+    ASSERT_EQ(sim.doc.GetRecMethodChoices(list), 1);
     ASSERT_EQ(list.size(), 21u);
     EXPECT_EQ(list[12], "MULTIS(L)");
     EXPECT_EQ(std::vector<std::string>(list.begin() + 13, list.end()),
@@ -523,7 +598,7 @@ TEST(PzOptionLists, RecordingMethodsAddTheDualAndMultiModes)
                   {"DUAL", "MULTI1(A)", "MULTI1(C)", "MULTI2(A)", "MULTI2(C)", "MULTI3(A)", "MULTI3(C)", "LINEAR"}));
     sim.camera->SetConnected(false);
     list.clear();
-    EXPECT_EQ(sim.doc.GetKind34List(list), 0);
+    EXPECT_EQ(sim.doc.GetRecMethodChoices(list), 0);
     EXPECT_TRUE(list.empty());
 }
 
@@ -540,17 +615,18 @@ TEST(PzOptionLists, ListsByConnectionAndCameraTexts)
         int answer;
     } cases[] = {
         {"TimeSourceOffline", &CPZ1Doc::GetTimeSourceChoices, Offline, {reset}, 0},
-        {"Gain2053Offline", &CPZ1Doc::GetKind61List, Offline, {"CUSTOM"}, 1},
-        {"Gain2053", &CPZ1Doc::GetKind61List, Holds(2053, "LOW"), {"OFF", "LOW", "MID", "HIGH", "CUSTOM"}, 1},
-        {"DeviceWithoutHighSpeed", &CPZ1Doc::GetKind152List, Holds(1679, ""), {"RAM", "SB-Kor"}, 1},
-        {"DeviceOffline", &CPZ1Doc::GetKind152List, Offline, {"RAM", "SB-Kor", high}, 1},
-        {"Switch2116OldFirmware", &CPZ1Doc::GetKind150List, Holds(1032, "1.08 0001"), {}, 0},
-        {"Switch2116", &CPZ1Doc::GetKind150List, Holds(1032, "1.09 0001"), {"ON", "OFF"}, 1},
-        {"Priority2403", &CPZ1Doc::GetKind164List, Holds(2403, "PASS1"),
+        {"Gain2053Offline", &CPZ1Doc::GetParam2053Choices, Offline, {"CUSTOM"}, 1},
+        {"Gain2053", &CPZ1Doc::GetParam2053Choices, Holds(2053, "LOW"), {"OFF", "LOW", "MID", "HIGH", "CUSTOM"}, 1},
+        {"DeviceWithoutHighSpeed", &CPZ1Doc::GetRecDeviceChoices, Holds(1679, ""), {"RAM", "SB-Kor"}, 1},
+        {"DeviceOffline", &CPZ1Doc::GetRecDeviceChoices, Offline, {"RAM", "SB-Kor", high}, 1},
+        {"Switch2116OldFirmware", &CPZ1Doc::GetCamParam2116Choices, Holds(1032, "1.08 0001"), {}, 0},
+        {"Switch2116", &CPZ1Doc::GetCamParam2116Choices, Holds(1032, "1.09 0001"), {"ON", "OFF"}, 1},
+        {"Priority2403", &CPZ1Doc::GetParam2403Choices, Holds(2403, "PASS1"),
          {win::LoadStringText(camparam::IDS_PRIORITY_SENSITIVE), win::LoadStringText(camparam::IDS_PRIORITY_QUALITY)},
          1},
-        {"Priority2403Empty", &CPZ1Doc::GetKind164List, Holds(2403, ""), {}, 0},
-        {"EncodingOffline", &CPZ1Doc::GetKind109List, Offline, {"NORMAL", "LINEAR", "CUSTOM", "TABLE"}, 1},
+        {"Priority2403Empty", &CPZ1Doc::GetParam2403Choices, Holds(2403, ""), {}, 0},
+        {"EncodingOffline", &CPZ1Doc::GetRecLuminanceEncodingChoices, Offline,
+         {"NORMAL", "LINEAR", "CUSTOM", "TABLE"}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

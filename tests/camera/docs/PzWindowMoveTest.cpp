@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,28 @@ struct SimulatedWindowMove : camdoctest::SimulatedCameraOf<CPZWndMoveDoc> {
 
 TEST(PzWindowMove, MadeByItsClassName)
 {
-    EXPECT_NE(dynamic_cast<CPZWndMoveDoc*>(CreateCameraDoc(CPZWndMoveDoc::kClassName).get()), nullptr);
+    const std::shared_ptr<CDevCtlDoc> doc = CreateCameraDoc(CPZWndMoveDoc::kClassName);
+    EXPECT_NE(dynamic_cast<CPZWndMoveDoc*>(doc.get()), nullptr);
+    EXPECT_EQ(doc->SupportsWindowMove(), 1);
+    EXPECT_EQ(CreateCameraDoc(CPZ1Doc::kClassName)->SupportsWindowMove(), 0) << "only the window-move document";
+}
+
+TEST(PzWindowMove, TheSensorIsHalvedInHalfResolution)
+{
+    const struct {
+        int32_t mode, width, height;
+    } cases[] = {{0, 2560, 1920}, {1, 1280, 960}, {2, 1280, 960}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SimulatedWindowMove sim;
+        int32_t width = 0;
+        int32_t height = 0;
+        sim.doc.GetSensorSizeWm(c.mode, width, height);
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+        EXPECT_EQ(sim.doc.GetSensorWidthWm(c.mode), c.width);
+        EXPECT_EQ(sim.doc.GetSensorHeightWm(c.mode), c.height);
+    }
 }
 
 TEST(PzWindowMove, PositionsStayOnTheSensor)

@@ -62,6 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
                   M{146, 147}, W{{1100, "26"}}, 1},
         WriteCase{"EqualTextSendsNothing", {{1014, "A"}}, [](CSarnDoc& d) { return d.SetParamText(1014, "A"); },
                   M{150}, W{}, 1},
+        WriteCase{"CameraIdHeld", {{1014, "A"}}, [](CSarnDoc& d) { return d.SetCameraId("A"); }, M{150}, W{}, 1},
+        WriteCase{"CameraIdWritten", {{1014, "A"}}, [](CSarnDoc& d) { return d.SetCameraId("B"); }, M{150, 151},
+                  W{{1014, "B"}}, 1},
+        WriteCase{"CameraIdOfTheParameterFileRecord", {{1014, "A"}},
+                  [](CSarnDoc& d) { return d.SetRecIdText("C"); }, M{150, 151}, W{{1014, "C"}}, 1},
+        WriteCase{"RecMethodWrittenAsItStands", {{2048, "1"}},
+                  [](CSarnDoc& d) { return d.SetRecMethodText2("Continuous"); }, M{149}, W{{2048, "1"}}, 1},
+        WriteCase{"RecMethodOtherTextIsZero", {{2048, "1"}},
+                  [](CSarnDoc& d) { return d.SetRecMethodText2("Single"); }, M{149}, W{{2048, "0"}}, 1},
+        WriteCase{"Text1008Written", {{1008, "X"}}, [](CSarnDoc& d) { return d.SetCameraText1008("Y"); },
+                  M{150, 151}, W{{1008, "Y"}}, 1},
         WriteCase{"ShortCutTo16Bits", {{1076, "0"}}, [](CSarnDoc& d) { return d.SetParamShort(1076, 65626); },
                   M{148, 149}, W{{1076, "90"}}, 1},
         WriteCase{"SegmentsBelow160MBRefused", {{1025, "1"}, {1026, "1200"}},
@@ -307,6 +318,9 @@ TEST_F(SarnDocTest, TextsByTable)
         {{{1043, "10001"}}, [](CSarnDoc& d) { return d.GetTimeSourceText(); }, "IRIG Sync Time"},
         {{{1043, "0"}}, [](CSarnDoc& d) { return d.GetTimeSourceText(); }, "IRIG is not used"},
         {{{1015, "ktk5  "}}, [](CSarnDoc& d) { return d.GetDevType(); }, "ktk5"},
+        {{{1014, "CAM 7"}}, [](CSarnDoc& d) { return d.GetRecId(); }, "CAM 7"},
+        {{{2027, "2000"}}, [](CSarnDoc& d) { return std::to_string(d.GetRecFrameRateNumber()); }, "2000"},
+        {{{1014, "CAM 8"}}, [](CSarnDoc& d) { return d.GetRecIdText(); }, "CAM 8"},
     };
     for (const auto& row : rows) {
         Camera(row.camera);
@@ -494,11 +508,96 @@ TEST_F(SarnDocTest, OfflineTextsComeFromTheBaseWithoutCameraAccess)
     EXPECT_EQ(doc.SetIIFlag2060(true), 0);
     EXPECT_EQ(doc.SetRecIIParam2055Text("1 2"), 0);
     EXPECT_EQ(doc.SetIIGateTimeValue(5), 0);
+    EXPECT_EQ(doc.GetRecId(), "---") << "the loaded file has no ID";
+    EXPECT_EQ(doc.SetCameraId("B"), 0);
+    EXPECT_EQ(doc.SetCameraText1008("Y"), 0);
     EXPECT_TRUE(Methods().empty());
+}
+
+// Full resolution forced on keeps the live setting and shows 1/1 through
+// the frame's live-resolution command; off, the command of the kept
+// divisor brings the reduction back.
+TEST_F(SarnDocTest, ForcedFullResolutionGoesThroughTheFramesLiveCommand)
+{
+    const struct {
+        const char* setting;
+        uint32_t restored;
+    } rows[] = {
+        {"0 0 1280 1024 1 2", 32888},
+        {"0 0 1280 1024 2 2", 32889},
+        {"0 0 1280 1024 4 2", 32890},
+        {"0 0 1280 1024 3 2", 32888},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.setting);
+        std::vector<uint32_t> commands;
+        doc.SetLiveResolutionCommand([&commands](uint32_t id) { commands.push_back(id); });
+        Camera({{1065, row.setting}});
+        EXPECT_EQ(doc.ForceFullResolution(true), 1);
+        Camera({{1065, "0 0 1280 1024 1 2"}});
+        EXPECT_EQ(doc.ForceFullResolution(false), 1);
+        EXPECT_EQ(commands, std::vector<uint32_t>({32888, row.restored}));
+    }
+    doc.SetLiveResolutionCommand({});
+    EXPECT_EQ(doc.ForceFullResolution(true), 0) << "no frame, no command";
+}
+
+// The frame list marks the root document's frames; a recording of one
+// trigger marks the same images, a multi-block one keeps its image marks.
+TEST_F(SarnDocTest, EventMarksOfTheFrameList)
+{
+    const struct {
+        const char* name;
+        int16_t mode;
+        bool blocks;
+        std::vector<BlockFrame> imageMarks;
+    } rows[] = {
+        {"OneTrigger", 0, true, {{0, 0}, {0, 5}, {0, 9}}},
+        {"MultiBlock", 2, true, {}},
+        {"NoBlocks", 0, false, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CSarnDoc fresh;
+        SBILIST& list = *fresh.GetBlockListPtr();
+        list.mode = row.mode;
+        if (row.blocks) {
+            SbiBlock block;
+            block.number = 0;
+            block.first = 0;
+            block.last = 99;
+            list.blocks = {block};
+            list.count = 1;
+        }
+        EXPECT_TRUE(fresh.SetEventMarksText("5 9"));
+        std::vector<BlockFrame> marks(fresh.GetImageMarkSet().begin(), fresh.GetImageMarkSet().end());
+        EXPECT_EQ(marks, row.imageMarks);
+        FrameMarkSet frameMarks;
+        fresh.GetFrameMarkSet(frameMarks);
+        EXPECT_TRUE(frameMarks.Contains({0, 9})) << "the root document's marks in every case";
+    }
+    CSarnDoc empty;
+    EXPECT_FALSE(empty.SetEventMarksText(""));
 }
 
 // The player's view of the camera: stopped while the document is set up and
 // the camera connected; its own table of play rates.
+// The current frame goes to the camera again only while it holds a
+// recording.
+TEST_F(SarnDocTest, PlayPositionIsReappliedOnlyOverARecording)
+{
+    Camera({{3021, "1"}, {3044, "0"}, {3004, "0"}});
+    EXPECT_EQ(doc.ReapplyPlayPosition(), 0);
+    EXPECT_TRUE(control->Writes().empty());
+    Camera({{3021, "0"}, {3044, "0"}, {3004, "0"}});
+    doc.SetCurFrame(BlockFrame(0, 42));
+    const size_t before = control->Writes().size();
+    EXPECT_EQ(doc.ReapplyPlayPosition(), 1);
+    const W written = control->Writes();
+    ASSERT_GT(written.size(), before);
+    EXPECT_EQ(written.back(), std::make_pair(3004, std::string("42")));
+}
+
 TEST_F(SarnDocTest, StoppedOnlyWhileSetUpAndConnected)
 {
     EXPECT_EQ(doc.GetPlayRateTableType(), 1);
@@ -531,20 +630,20 @@ TEST_F(SarnDocTest, RecordedInfoTakesBlocksTimesAndEstFromTheCamera)
     const std::string blocks = "2/0 200101120000 000 000 0.99/1 200101120000 000 000 200.249";
     Camera({{3024, "1"}, {3039, blocks}, {3046, "2/0 200101120000 000 000 10.20/1 200101120000 000 000 0.-1"},
             {3041, "1"}, {3021, "0"}, {3033, "5 6"}, {3048, "0"}});
-    EXPECT_EQ(doc.RefreshRecordedInfo(), 1);
+    EXPECT_EQ(doc.RefreshPlayInfo(), 1);
     EXPECT_EQ(doc.GetPlayNumBlocksText(), "2");
     EXPECT_EQ(doc.GetStartFrame(), BlockFrame(0, 10));
     EXPECT_EQ(doc.GetEstMode(), 1) << "the recording's EST was on";
     EXPECT_EQ(doc.GetPlayRecModeText(), "MULTI(A)");
-    EXPECT_EQ(doc.RefreshRecordedInfo(), 0) << "unchanged texts are not taken over again";
+    EXPECT_EQ(doc.RefreshPlayInfo(), 0) << "unchanged texts are not taken over again";
 
     Camera({{3024, "4"}, {3039, blocks + " "}});
-    doc.RefreshRecordedInfo();
+    doc.RefreshPlayInfo();
     EXPECT_EQ(doc.GetEventFramesText(), "0 200") << "a burst's events are its blocks";
     EXPECT_EQ(doc.GetPlayRecModeText(), "BURST");
 
     Camera({{3039, ""}, {3024, "0"}});
-    EXPECT_EQ(doc.RefreshRecordedInfo(), 0) << "no block list, nothing to take";
+    EXPECT_EQ(doc.RefreshPlayInfo(), 0) << "no block list, nothing to take";
 }
 
 TEST_F(SarnDocTest, ContextMenuItemsDisabledByState)
@@ -635,35 +734,36 @@ TEST_F(SarnDocTest, OptionListsByCameraAndState)
         {"ShutterChoicesFromTheFirstSelectable", {{1051, "OPEN 1k 2k 5k"}, {2018, "0"}, {2013, "2"}, {2030, "-1"}}, 3,
          &CSarnDoc::GetShutterList, L{"2k", "5k"}, 1},
         {"NoShutterChoices", {{1051, ""}}, 3, &CSarnDoc::GetShutterList, L{}, 0},
-        {"MonochromeWhiteBalance", {{2042, "BW"}}, 5, &CSarnDoc::GetWhiteBalanceList, L{"---"}, 0},
+        {"MonochromeWhiteBalance", {{2042, "BW"}}, 5, &CSarnDoc::GetRecWhiteBalanceList, L{"---"}, 0},
         {"MonochromeChroma", {{2042, "BW"}}, 5, &CSarnDoc::GetRecChromaList, L{"---"}, 0},
         {"ChromaSteps", {{2042, "COLOR"}}, 5, &CSarnDoc::GetRecChromaList, L{"  0%", " 50%", "100%", "150%", "200%"}, 1},
-        {"WhiteBalanceSetInView", {{2042, "COLOR"}}, 5, &CSarnDoc::GetWhiteBalanceList,
+        {"WhiteBalanceSetInView", {{2042, "COLOR"}}, 5, &CSarnDoc::GetRecWhiteBalanceList,
          L{"AUTO", "3100K", "5000K", "9000K", "REG", "SET"}, 1},
-        {"WhiteBalanceInReady", {{2042, "COLOR"}}, 3, &CSarnDoc::GetWhiteBalanceList,
+        {"WhiteBalanceInReady", {{2042, "COLOR"}}, 3, &CSarnDoc::GetRecWhiteBalanceList,
          L{"AUTO", "3100K", "5000K", "9000K", "REG"}, 1},
-        {"TriggerOfABurst", {{2047, "1"}, {2020, "4"}}, 3, &CSarnDoc::GetTriggerList,
+        {"TriggerOfABurst", {{2047, "1"}, {2020, "4"}}, 3, &CSarnDoc::GetTriggerPositionList,
          L{"START", "CENTER", "END", "BURST", "CUSTOM"}, 1},
-        {"TriggerOfSeveralBlocks", {{2047, "2"}, {2020, "4"}}, 3, &CSarnDoc::GetTriggerList,
+        {"TriggerOfSeveralBlocks", {{2047, "2"}, {2020, "4"}}, 3, &CSarnDoc::GetTriggerPositionList,
          L{"START", "CENTER", "END", "CUSTOM"}, 1},
-        {"LowLightModesWithoutTheFunction", {{1063, "-1"}}, 3, &CSarnDoc::GetLowLightList, L{}, 1},
-        {"LowLightModes", {{1063, "0"}}, 3, &CSarnDoc::GetLowLightList,
+        {"LowLightModesWithoutTheFunction", {{1063, "-1"}}, 3, &CSarnDoc::GetLowLightModeList, L{}, 1},
+        {"LowLightModes", {{1063, "0"}}, 3, &CSarnDoc::GetLowLightModeList,
          L{"OFF", "100pps", "250pps", "500pps", "1000pps"}, 1},
-        {"SmallestPartition", {{1025, "1"}, {1026, "100"}}, 3, &CSarnDoc::GetKind30List, L{"104MBx1"}, 1},
-        {"Partitions", {{1025, "1"}, {1026, "16384"}, {1015, "ktk5"}}, 3, &CSarnDoc::GetKind30List,
+        {"SmallestPartition", {{1025, "1"}, {1026, "100"}}, 3, &CSarnDoc::GetPartitionChoices, L{"104MBx1"}, 1},
+        {"Partitions", {{1025, "1"}, {1026, "16384"}, {1015, "ktk5"}}, 3, &CSarnDoc::GetPartitionChoices,
          L{"17GBx1", "8.5GBx2", "4.2GBx4", "2.1GBx8", "1.0GBx16", "531MBx32", "265MBx64"}, 1},
         {"PartitionsOfAnExtraTextModel", {{1025, "1"}, {1026, "16384"}, {1015, "ktp5"}}, 3, &CSarnDoc::GetFactorList,
          L{"x1", "x2", "x4", "x8", "x16", "x32"}, 1},
-        {"GateTimesInMicroseconds", {{2057, "1"}, {2051, "1500"}}, 3, &CSarnDoc::GetKind40List,
+        {"GateTimesInMicroseconds", {{2057, "1"}, {2051, "1500"}}, 3, &CSarnDoc::GetRecIIGateTimeList,
          L{"1ms", "100us", "10us", "1us", "100ns", "20ns", "1.5us", "CUSTOM"}, 1},
-        {"GateTimesOutsideViewAndReady", {{2057, "1"}, {2051, "2000"}}, 7, &CSarnDoc::GetKind40List,
+        {"GateTimesOutsideViewAndReady", {{2057, "1"}, {2051, "2000"}}, 7, &CSarnDoc::GetRecIIGateTimeList,
          L{"1ms", "100us", "10us", "1us", "100ns", "20ns", "2us", "CUSTOM"}, 0},
-        {"CompatModesOfAK5WithoutTheMode", {{1015, "ktk5"}, {2064, " "}}, 3, &CSarnDoc::GetKind77List,
+        {"CompatModesOfAK5WithoutTheMode", {{1015, "ktk5"}, {2064, " "}}, 3, &CSarnDoc::GetCompatModeList,
          L{"Y4 Compatible"}, 1},
-        {"CompatModesOfOthers", {{1015, "wkp5"}, {2064, "STANDARD"}}, 3, &CSarnDoc::GetKind77List,
+        {"CompatModesOfOthers", {{1015, "wkp5"}, {2064, "STANDARD"}}, 3, &CSarnDoc::GetCompatModeList,
          L{"Y3 Compatible", "Y4 Compatible"}, 1},
-        {"Rotations", {}, 3, &CSarnDoc::GetKind56List, L{"0 ", "90 ", "180 ", "270 "}, 1},
+        {"Rotations", {}, 3, &CSarnDoc::GetRotationList, L{"0 ", "90 ", "180 ", "270 "}, 1},
         {"OnOff", {}, 3, &CSarnDoc::GetOnOffList, L{"ON", "OFF"}, 1},
+        {"DownloadRangeModes", {}, 3, &CSarnDoc::GetDownloadRangeModeList, L{"PLAY", "SETTING"}, 1},
     };
     Camera({{2012, "-1"}});
     doc.LoadCameraCapabilities();
@@ -676,7 +776,7 @@ TEST_F(SarnDocTest, OptionListsByCameraAndState)
         doc.RefreshColorTypes();
         doc.LoadCameraCapabilities();
         doc.SetCameraState(row.state);
-        if (row.list == &CSarnDoc::GetKind40List)
+        if (row.list == &CSarnDoc::GetRecIIGateTimeList)
             doc.SetIIGateUnit(1);
         L list;
         EXPECT_EQ((doc.*row.list)(list), row.answer) << row.name;
@@ -686,7 +786,7 @@ TEST_F(SarnDocTest, OptionListsByCameraAndState)
     Camera({{1025, "0"}, {3044, "0"}});
     doc.LoadCameraCapabilities();
     L counts;
-    EXPECT_EQ(doc.GetNumberList(counts), 1);
+    EXPECT_EQ(doc.GetSegmentCountList(counts), 1);
     EXPECT_EQ(counts.size(), 16u);
     EXPECT_EQ(counts.back(), "16");
 }
@@ -870,6 +970,9 @@ TEST_F(SarnDocTest, BlockRangesFromInfoTexts)
     EXPECT_EQ(doc.GetSaveFrameCount(true), 1234);
     EXPECT_EQ(doc.GetSaveFrameCount(false), 100);
     EXPECT_EQ(doc.GetPlayRangeByteSize(), 100 * 1310720LL) << "10 bits per pixel";
+    EXPECT_EQ(doc.GetPlayFrameBytes(), 1310720);
+    Camera({{2028, "640x480"}});
+    EXPECT_EQ(doc.GetRecFrameBytes(), 384000) << "the recording frame size at 10 bits per pixel";
 
     const char* bad[] = {"", "abc", "2/", "1/0 garbage", "9999999999/x"};
     for (const char* text : bad) {

@@ -115,7 +115,7 @@ TEST(SarnV5Offline, WithoutControlEverythingIsNeutralAndSilent)
     EXPECT_EQ(doc.SendParamRaw(1502, ""), 0);
     EXPECT_EQ(doc.CameraCommand1(), 0);
     EXPECT_EQ(doc.CameraCommand6(), 0);
-    EXPECT_TRUE(doc.IsPlayDataUnavailable());
+    EXPECT_TRUE(doc.IsPlayDataInvalid());
     EXPECT_EQ(doc.GetSegmentCount(), 1);
     EXPECT_EQ(doc.GetDevType(), "---");
     EXPECT_TRUE(boxes.Asked().empty());
@@ -128,7 +128,7 @@ TEST(SarnV5Offline, DisconnectedNodeAnswersOfflineWithoutWriting)
     sim.camera->ClearLog();
     EXPECT_EQ(sim.doc.SetParamText(2020, "6dB"), 0);
     EXPECT_EQ(sim.doc.CameraCommand2(), 0);
-    EXPECT_TRUE(sim.doc.IsPlayDataUnavailable());
+    EXPECT_TRUE(sim.doc.IsPlayDataInvalid());
     EXPECT_TRUE(sim.camera->Writes().empty());
 }
 
@@ -224,9 +224,9 @@ TEST(SarnV5Document, KindClassNameAndPlayData)
     EXPECT_EQ(numbers.back(), "16");
 
     SimulatedV5Camera sim;
-    EXPECT_FALSE(sim.doc.IsPlayDataUnavailable());
+    EXPECT_FALSE(sim.doc.IsPlayDataInvalid());
     sim.camera->SetText(3501, "1");
-    EXPECT_TRUE(sim.doc.IsPlayDataUnavailable());
+    EXPECT_TRUE(sim.doc.IsPlayDataInvalid());
     EXPECT_EQ(sim.doc.Port().ApplyParamText(2020, "6dB"), 1) << "the dialogs' seam writes through the family";
 }
 

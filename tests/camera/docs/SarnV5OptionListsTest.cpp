@@ -109,6 +109,11 @@ TEST(SarnV5OptionLists, EachKindFromTheCamerasTexts)
         {"EST view", 129, [](SimulatedV5Camera& s) { s.camera->SetText(2068, "EST"); },
          {"OFF (Internal Sync)", "ON (EST/A-EST)"}},
         {"follow", 151, Nothing, {"FOLLOW", "START", "MANUAL"}},
+        {"download range modes", 82, Nothing, {"PLAY", "SETTING"}},
+        {"segment counts", 32, Nothing,
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16"}},
+        {"rotation angles", 140, [](SimulatedV5Camera& s) { s.camera->SetText(1107, "0"); }, {"0", "270"}},
+        {"no rotation", 140, [](SimulatedV5Camera& s) { s.camera->SetText(1107, ""); }, {}},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +131,7 @@ TEST(SarnV5OptionLists, AnswersOfListsThatAreNotOffered)
     SimulatedV5Camera sim;
     ShowMonochrome(sim);
     Texts list;
-    EXPECT_EQ(sim.doc.GetWhiteBalanceList(list), 0);
+    EXPECT_EQ(sim.doc.GetRecWhiteBalanceList(list), 0);
     EXPECT_EQ(sim.doc.GetPlayChromaList(list), 0);
     EXPECT_EQ(sim.doc.GetRecChromaList(list), 0);
     EXPECT_EQ(list, (Texts{"---", "---", "---"})) << "one entry each";
@@ -178,12 +183,12 @@ TEST(SarnV5OptionLists, OfflineOnlyTheSegmentListIsOffered)
     sim.camera->SetConnected(false);
     using ListOf = int (CSarnV5Doc::*)(Texts&);
     const std::pair<const char*, ListOf> connectedOnly[] = {
-        {"methods", &CSarnV5Doc::GetKind34List},      {"sync menu", &CSarnV5Doc::AddSyncMenuItems},
-        {"bit depth", &CSarnV5Doc::GetKind59List},    {"2053", &CSarnV5Doc::GetKind61List},
-        {"trigger input", &CSarnV5Doc::GetKind71List}, {"compatibility", &CSarnV5Doc::GetKind77List},
-        {"2057", &CSarnV5Doc::GetKind84List},         {"time source", &CSarnV5Doc::GetTimeSourceChoices},
-        {"live zoom", &CSarnV5Doc::GetKind89List},    {"1098", &CSarnV5Doc::GetKind104List},
-        {"trigger mode", &CSarnV5Doc::GetTriggerModeList},
+        {"methods", &CSarnV5Doc::GetRecMethodChoices},       {"sync menu", &CSarnV5Doc::AddSyncMenuItems},
+        {"bit depth", &CSarnV5Doc::GetBitDepthList},         {"2053", &CSarnV5Doc::GetParam2053Choices},
+        {"trigger input", &CSarnV5Doc::GetKind71List},       {"compatibility", &CSarnV5Doc::GetCompatModeList},
+        {"2057", &CSarnV5Doc::GetOnOffList2057},             {"time source", &CSarnV5Doc::GetTimeSourceChoices},
+        {"live zoom", &CSarnV5Doc::GetLiveZoomList},         {"1098", &CSarnV5Doc::GetTriggerCurrentList},
+        {"trigger mode", &CSarnV5Doc::GetTriggerModeList},   {"on/off B", &CSarnV5Doc::GetOnOffListB},
     };
     for (const auto& [name, operation] : connectedOnly) {
         SCOPED_TRACE(name);
@@ -192,12 +197,20 @@ TEST(SarnV5OptionLists, OfflineOnlyTheSegmentListIsOffered)
         EXPECT_TRUE(list.empty());
     }
     Texts list;
-    EXPECT_EQ(sim.doc.GetKind29List(list), 1);
+    EXPECT_EQ(sim.doc.GetSegmentList(list), 1);
     EXPECT_TRUE(list.empty());
-    EXPECT_EQ(sim.doc.GetKind30List(list), 1);
+    EXPECT_EQ(sim.doc.GetPartitionChoices(list), 1);
     EXPECT_TRUE(list.empty()) << "no partitions without the camera";
-    EXPECT_EQ(sim.doc.GetTriggerList(list), 1);
+    EXPECT_EQ(sim.doc.GetTriggerPositionList(list), 1);
     EXPECT_EQ(list, (Texts{"START", "CENTER", "END"})) << "no CUSTOM offline";
+}
+
+TEST(SarnV5OptionLists, SecondOnOffListWhileConnected)
+{
+    SimulatedV5Camera sim;
+    Texts list;
+    EXPECT_EQ(sim.doc.GetOnOffListB(list), 1);
+    EXPECT_EQ(list, (Texts{"ON", "OFF"}));
 }
 
 TEST(SarnV5OptionLists, EstModesFollowTheStoredCameraType)

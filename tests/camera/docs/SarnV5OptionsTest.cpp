@@ -83,8 +83,8 @@ TEST(OptionReads, RecordsTestsAndDisplayTexts)
     EXPECT_EQ(sim.doc.GetTrigIF2Param().ToString(), "TRIG2 NEGA POSI");
     EXPECT_EQ(sim.doc.GetTrigIFParam().Polarity2(), "NEGA");
     EXPECT_EQ(sim.doc.GetTriggerModeText(), "Trigger");
-    EXPECT_EQ(sim.doc.GetCamParam1089(), "3");
-    EXPECT_EQ(sim.doc.GetCamParam1089Text(), "4");
+    EXPECT_EQ(sim.doc.GetCamParam1089Text1(), "3");
+    EXPECT_EQ(sim.doc.GetCamParam1089Text2(), "4");
     EXPECT_FALSE(sim.doc.IsEstOn());
     sim.camera->SetText(2036, "EST2 POSI ---");
     EXPECT_TRUE(sim.doc.IsEstOn());
@@ -92,7 +92,7 @@ TEST(OptionReads, RecordsTestsAndDisplayTexts)
     sim.camera->SetConnected(false);
     EXPECT_FALSE(sim.doc.IsEstOn());
     EXPECT_EQ(sim.doc.GetTrigIF2Param().Input(), "");
-    EXPECT_EQ(sim.doc.GetCamParam1089(), "---");
+    EXPECT_EQ(sim.doc.GetCamParam1089Text1(), "---");
 }
 
 } // namespace

@@ -22,10 +22,10 @@ TEST(SarnV5WordTexts, OneWordOfEachParameter)
 {
     const auto identity = [](CSarnV5Doc& d) { return d.GetDeviceIdentityText(); };
     const auto identity2 = [](CSarnV5Doc& d) { return d.GetCamParamText446(); };
-    const auto first1089 = [](CSarnV5Doc& d) { return d.GetCamParam1089(); };
-    const auto second1089 = [](CSarnV5Doc& d) { return d.GetCamParam1089Text(); };
+    const auto first1089 = [](CSarnV5Doc& d) { return d.GetCamParam1089Text1(); };
+    const auto second1089 = [](CSarnV5Doc& d) { return d.GetCamParam1089Text2(); };
     const auto second1051 = [](CSarnV5Doc& d) { return d.GetCamParam1051Text(); };
-    const auto number1538 = [](CSarnV5Doc& d) { return std::to_string(d.GetCamParam1538()); };
+    const auto number1538 = [](CSarnV5Doc& d) { return std::to_string(d.GetCamParam1538Number()); };
     const auto second1538 = [](CSarnV5Doc& d) { return d.GetCamParam1538Text2(); };
     const auto first1539 = [](CSarnV5Doc& d) { return d.GetCamParam1539Text1(); };
     const auto second1539 = [](CSarnV5Doc& d) { return d.GetCamParam1539Text2(false); };
@@ -92,9 +92,9 @@ TEST(SarnV5WordTexts, OfflineAnswersAndTheFreshRead)
     sim.camera->SetConnected(false);
     EXPECT_EQ(sim.doc.GetDeviceIdentityText(), "---");
     EXPECT_EQ(sim.doc.GetCamParamText446(), "");
-    EXPECT_EQ(sim.doc.GetCamParam1089(), "---");
+    EXPECT_EQ(sim.doc.GetCamParam1089Text1(), "---");
     EXPECT_EQ(sim.doc.GetCamParam1051Text(), "---");
-    EXPECT_EQ(sim.doc.GetCamParam1538(), -2);
+    EXPECT_EQ(sim.doc.GetCamParam1538Number(), -2);
     EXPECT_EQ(sim.doc.GetCamParam1538Text2(), "");
     EXPECT_EQ(sim.doc.GetCamParam1539Text2(true), "0");
 }

@@ -241,7 +241,7 @@ public:
     int fetches = 0;
 
 protected:
-    void DrawOverlay(QPainter&) override { ++paints; }
+    void DrawImageOverlay(QPainter&) override { ++paints; }
     ui::ViewFrame FetchFrame() override
     {
         ++fetches;

@@ -59,7 +59,7 @@ public:
     std::shared_ptr<const Bitmap> next;
 
 protected:
-    void DrawOverlay(QPainter&) override { ++paints; }
+    void DrawImageOverlay(QPainter&) override { ++paints; }
     ui::ViewFrame FetchFrame() override { return next ? FrameOf(next) : CPosInView::FetchFrame(); }
     void OnZoomChanged() override { ++zoomChanges; }
     void OnRectZoomDone() override

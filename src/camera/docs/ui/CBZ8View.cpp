@@ -12,7 +12,7 @@ void CBZ8View::AdjustContextMenu(QMenu& popup)
 {
     CSarnV5View::AdjustContextMenu(popup);
     const auto* doc = dynamic_cast<CBZ8Doc*>(GetCameraDocument());
-    const bool first = !doc || doc->IsImage1st();
+    const bool first = !doc || doc->IsImage1stSelected();
     for (QAction* action : popup.actions()) {
         const uint32_t id = action->data().toUInt();
         if (id == kCmdImage1st)

@@ -67,7 +67,7 @@ public:
 
     // The partition choices less "CUSTOM", then "CUSTOM..." (40069); the
     // item greyed when no other choice is left.
-    void RebuildSegmentMenu() override;
+    void RebuildMenus() override;
     // After the BZ8 frame's: in ARM the reference-luminance set-up dialog
     // while the mode is "MANUAL" with the image trigger on; in REC it goes
     // once no camera is left in MANUAL; in READY with the capability flag

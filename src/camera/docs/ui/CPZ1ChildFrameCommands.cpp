@@ -200,7 +200,7 @@ void CPZ1ChildFrame::OnUpdateRecordingDevice(ui::CommandUpdate& cmd)
     cmd.Enable(doc->IsConnected() && (doc->IsView() || doc->IsReadyIdle()));
 }
 
-void CPZ1ChildFrame::RebuildSegmentMenu()
+void CPZ1ChildFrame::RebuildMenus()
 {
     CPZ1Doc* doc = GetPz1Document();
     if (!doc || !doc->IsInitialized())

@@ -32,7 +32,7 @@ void CPZ1ChildFrame::RefreshAfterAttention()
     doc->ApplyRecordModeText();
     doc->RefreshRecordedInfo();
     doc->ApplyImageOrientation();
-    RebuildSegmentMenu();
+    RebuildMenus();
     ApplySegmentCount(*doc);
     SetNoPlayDataFlag(doc->IsPlayDataUnavailable() ? 1 : 0);
     doc->SetSavedSegmentState(NoPlayDataFlag(), doc->GetCurrentSegment());

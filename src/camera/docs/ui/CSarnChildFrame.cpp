@@ -14,6 +14,8 @@
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
+#include <QPointer>
+
 namespace {
 
 // The family's own messages.
@@ -43,6 +45,12 @@ CSarnChildFrame::CSarnChildFrame(ui::Document& document, ui::DocTemplate& docTem
 {
     MapSarnCommands();
     MapSarnMenuCommands();
+    QPointer<CSarnChildFrame> self(this);
+    if (CSarnDoc* doc = GetSarnDocument())
+        doc->SetLiveResolutionCommand([self](uint32_t id) {
+            if (self)
+                self->OnLiveResolution(id);
+        });
 }
 
 CSarnDoc* CSarnChildFrame::GetSarnDocument() const

@@ -69,7 +69,7 @@ void CSarnChildFrame::RebuildSegmentMenu()
     if (!doc || !doc->IsFrameConnected())
         return;
     std::vector<std::string> choices;
-    doc->GetKind30List(choices);
+    doc->GetPartitionChoices(choices);
     ReplaceWithSegmentPopup(this, GetSegmentMenuPos(), choices);
 }
 

@@ -25,6 +25,6 @@ void CSarnChildFrame::OnEventMarkDisplay()
 {
     CBNLightDoc::AppSettings().SetShowFrameMark(!CBNLightDoc::AppSettings().GetShowFrameMark());
     CSarnDoc* doc = GetSarnDocument();
-    if (doc && doc->IsConnected() && !doc->IsPlayDataUnavailable())
-        doc->SetPlayPosition(doc->GetCurFrame());
+    if (doc)
+        doc->ReapplyPlayPosition();
 }

@@ -111,7 +111,7 @@ void CSarnV5ChildFrame::OnMdiActivate(bool active)
     ConnectV5Controls(active);
     if (active && doc && doc->IsConnected()) {
         OnStatusUpdate(static_cast<uintptr_t>(doc->GetNodeNumber()), 0);
-        RebuildSegmentMenu();
+        RebuildMenus();
     } else {
         SetPlayButtonIcon(kIconPlayIdle, kCmdPlay);
         SetPlayButtonIcon(kIconReverseIdle, kCmdReversePlay);
@@ -119,7 +119,7 @@ void CSarnV5ChildFrame::OnMdiActivate(bool active)
     RefreshAll();
 }
 
-void CSarnV5ChildFrame::RebuildSegmentMenu()
+void CSarnV5ChildFrame::RebuildMenus()
 {
     CDevCtlDoc* doc = GetActiveDocument();
     if (!doc || !doc->IsInitialized())

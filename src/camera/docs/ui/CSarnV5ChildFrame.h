@@ -55,7 +55,7 @@ public:
     virtual void OnDisconnected();
     // The "Memory Segment" popup in place of the item at the segment
     // position; the item greyed without choices.
-    virtual void RebuildSegmentMenu();
+    virtual void RebuildMenus();
 
     void OnMdiActivate(bool active) override;
     intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam) override;

@@ -111,7 +111,7 @@ void CSarnV5ChildFrame::UpdateMainFrameBars(bool active)
         if (CSarnV5Doc* v5 = GetV5Document(); v5 && !MainFrame().IsClosingAllDocuments())
             v5->CheckIrigEventWarning();
     }
-    RebuildSegmentMenu();
+    RebuildMenus();
 }
 
 bool CSarnV5ChildFrame::OnClose()

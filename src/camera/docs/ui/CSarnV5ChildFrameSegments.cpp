@@ -28,7 +28,7 @@ void CSarnV5ChildFrame::OnSegmentChoice(uint32_t id)
         return;
     // The partitions, in the order of the popup's factors.
     std::vector<std::string> choices;
-    doc->GetKind30List(choices);
+    doc->GetPartitionChoices(choices);
     const size_t index = id - kCmdSegmentFirst;
     if (index >= choices.size())
         return;

@@ -147,7 +147,7 @@ win::POINT CSarnV5View::GetMarkerPosition()
     return MirrorMarker(mark, L, M, doc->IsReversedTopBottom(), doc->IsReversedLeftRight());
 }
 
-void CSarnV5View::DrawOverlay(QPainter& painter)
+void CSarnV5View::DrawImageOverlay(QPainter& painter)
 {
     CSarnV5Doc* doc = GetV5Document();
     const BmpDspControl& control = Control();

@@ -44,7 +44,7 @@ public:
     int GetContextMenuIndex() override;
 
 protected:
-    void DrawOverlay(QPainter& painter) override;
+    void DrawImageOverlay(QPainter& painter) override;
     // Over several chips the bar's composite picture of them (a new size
     // starts at the picture's origin; none keeps the picture shown);
     // otherwise the document's picture (CSarnV5ViewUpdate.cpp).

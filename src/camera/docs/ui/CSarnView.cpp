@@ -67,7 +67,7 @@ void CSarnView::OnUpdate(ui::DocumentView*, intptr_t, void*)
     SetDisplayImage(std::move(bitmap));
 }
 
-void CSarnView::DrawOverlay(QPainter& painter)
+void CSarnView::DrawImageOverlay(QPainter& painter)
 {
     CSarnDoc* doc = GetSarnDocument();
     const std::shared_ptr<const Bitmap> bitmap = doc ? doc->GetBitmap() : nullptr;

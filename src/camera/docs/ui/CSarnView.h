@@ -36,7 +36,7 @@ public:
 
 protected:
     // The reticle at the image centre while the document has it on.
-    void DrawOverlay(QPainter& painter) override;
+    void DrawImageOverlay(QPainter& painter) override;
 
 private:
     int32_t LiveDivisor() const;

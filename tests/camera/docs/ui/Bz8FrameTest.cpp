@@ -250,7 +250,7 @@ TEST_F(Bz8Frame, SecondImageIsWrittenCheckedAndAnnounced)
     EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{"2077=2"});
     EXPECT_EQ(Update(kCmdImage1st).Check(), std::optional<int>(0));
     EXPECT_EQ(Update(kCmdImage2nd).Check(), std::optional<int>(1));
-    EXPECT_FALSE(Doc()->IsImage1st());
+    EXPECT_FALSE(Doc()->IsImage1stSelected());
     EXPECT_EQ(std::count(log.begin(), log.end(), "changed 2077"), 1);
 }
 
@@ -261,7 +261,7 @@ TEST_F(Bz8Frame, RefusedSecondImageKeepsTheFirstAndSendsNoNotice)
     EXPECT_TRUE(cameraFrame->OnCommand(kCmdImage2nd));
     EXPECT_EQ(Update(kCmdImage1st).Check(), std::optional<int>(1));
     EXPECT_EQ(Update(kCmdImage2nd).Check(), std::optional<int>(0));
-    EXPECT_TRUE(Doc()->IsImage1st());
+    EXPECT_TRUE(Doc()->IsImage1stSelected());
     EXPECT_EQ(std::count(log.begin(), log.end(), "changed 2077"), 0);
 }
 
@@ -321,7 +321,7 @@ TEST_F(Bz8Frame, ConnectedCameraDecidesThePairImage)
         SCOPED_TRACE(code);
         sim.camera->SetText(2077, code);
         Frame()->InitCameraSettings();
-        EXPECT_EQ(Doc()->IsImage1st(), first);
+        EXPECT_EQ(Doc()->IsImage1stSelected(), first);
     }
 }
 
@@ -590,7 +590,7 @@ TEST_F(Pz1Frame, SegmentPopupEndsWithTheCustomItem)
     while (popup->actions().size() < 30)
         popup->addAction("filler");
     Pz()->GetPz1Document()->SetInitialized(true);
-    Pz()->RebuildSegmentMenu();
+    Pz()->RebuildMenus();
     QAction* item = popup->actions().at(Pz()->CameraMenuPosition(CSarnV5ChildFrame::kSegmentItem));
     ASSERT_NE(item->menu(), nullptr);
     const QList<QAction*> items = item->menu()->actions();
@@ -775,7 +775,7 @@ TEST_F(Pz1Frame, ConnectedCameraIsIdentifiedByItsRateAndModelTable)
     EXPECT_EQ(doc->GetCapabilityValue(0), 0xa);
     EXPECT_EQ(doc->GetCapabilityValue(1), 0xff);
     EXPECT_EQ(doc->GetCapabilityValue(2), -1);
-    EXPECT_FALSE(doc->IsImage1st()) << "the BZ8 set-up ran between";
+    EXPECT_FALSE(doc->IsImage1stSelected()) << "the BZ8 set-up ran between";
 }
 
 // The bar's relay of the camera's attention end: the frame and the document

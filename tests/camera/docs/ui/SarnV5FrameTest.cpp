@@ -191,7 +191,7 @@ TEST_F(SarnV5Frame, SegmentPopupReplacesTheItemAtTheLayoutsPosition)
             popup->addAction("filler");
         const int before = static_cast<int>(popup->actions().size());
         Doc()->factors = {"x1", "x2", "x4"};
-        V5()->RebuildSegmentMenu();
+        V5()->RebuildMenus();
         QAction* item = popup->actions().at(c.position);
         ASSERT_NE(item->menu(), nullptr) << "no popup at " << c.position;
         EXPECT_EQ(item->menu()->actions().size(), 3);

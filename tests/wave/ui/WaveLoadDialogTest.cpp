@@ -11,7 +11,6 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <thread>
 
 namespace {
@@ -71,16 +70,12 @@ TEST(WaveLoadDialog, CancelInTheProgressWindowStopsALongLoad)
         watch.start(20);
         bool stopped = false;
         const Outcome outcome = runner.Run("/data/long.zwf", [&](const JobProgress& progress) {
-            // Long enough for the window; bounded so a broken Cancel fails
-            // the test rather than hanging it.
-            for (int step = 0; step < 3000; ++step) {
-                if (!progress(tellsShares ? step / 3000.0 : 0.0)) {
-                    stopped = true;
-                    return false;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-            return true;
+            // Until Cancel stops it, however long the window takes to come:
+            // a broken Cancel keeps the test here until its timeout fails it.
+            while (progress(tellsShares ? 0.5 : 0.0))
+                std::this_thread::yield();
+            stopped = true;
+            return false;
         });
         EXPECT_EQ(outcome, Outcome::Cancelled) << tellsShares;
         EXPECT_TRUE(stopped) << tellsShares;

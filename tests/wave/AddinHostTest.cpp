@@ -197,8 +197,10 @@ private:
         }
         ~Child() override
         {
+            // Reaped however long a loaded machine takes; a kill that never
+            // ends the probe keeps the test here until its time-out fails it.
             if (probe_.startsWhenKilled != 0)
-                probe_.end.wait_for(std::chrono::minutes(1));
+                probe_.end.wait();
         }
         bool HasEnded() const override { return child_->HasEnded(); }
         int ExitCode() const override { return child_->ExitCode(); }
@@ -430,7 +432,6 @@ TEST(WaveAddinHost, TrialsOnTheirOwnThreadLoadAsAStartInOneGo)
     std::future<std::thread::id> probedOn = probed.get_future();
     EXPECT_FALSE(apart.host->Ready());
     EXPECT_EQ(apart.host->Addins(), nullptr);
-    ASSERT_EQ(probedOn.wait_for(std::chrono::seconds(30)), std::future_status::ready);
     EXPECT_NE(probedOn.get(), std::this_thread::get_id());
     EXPECT_TRUE(apart.Lines().empty());
     EXPECT_FALSE(apart.host->Ready()) << "loaded without being asked";
@@ -504,7 +505,7 @@ TEST(WaveAddinHost, StoppingDuringTheTrialsKillsThemAndWritesNothing)
     over.host->StartProbe([&probed] { probed = true; });
     {
         std::unique_lock<std::mutex> lock(launcher.mutex);
-        ASSERT_TRUE(launcher.more.wait_for(lock, std::chrono::seconds(30), [&] { return launcher.started == 2; }));
+        launcher.more.wait(lock, [&] { return launcher.started == 2; });
     }
     over.host->Stop();
     EXPECT_TRUE(probed);

@@ -12,6 +12,7 @@
 #include "wave/WaveSetFactory.h"
 #include "wave/ui/MWaveTabView.h"
 #include "wave/ui/WaveListView.h"
+#include "support/NoDeadline.h"
 
 #include <QCoreApplication>
 #include <QtTest/QTest>
@@ -89,6 +90,9 @@ TEST_P(WavePlay, BothChartsAndTheListFollowTheRecordingsPlayer)
     doc.Play();
     std::set<int32_t> cursorsSeen;
     bool zoomOffWhilePlaying = false;
+    // However long a loaded machine takes: a recording that never ends, or
+    // a poll that never hears of the end, keeps the test here until its
+    // timeout fails it.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             window->Take();
@@ -98,9 +102,17 @@ TEST_P(WavePlay, BothChartsAndTheListFollowTheRecordingsPlayer)
             }
             return !doc.IsPlaying() && doc.GetCurFrame().frame == kLast;
         },
-        20000));
-    // The poll hears of the end within its period.
-    QTest::qWait(100);
+        testing_support::kNoDeadline));
+    // The poll hears of the end: the charts stand at it, zoomable again.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (int chart = 0; chart < 2; ++chart)
+                if (tab.Graph()->Chart(chart).View().cursorPoint != kLast - kFirst ||
+                    !tab.Graph()->Chart(chart).IsZoomEnabled())
+                    return false;
+            return true;
+        },
+        testing_support::kNoDeadline));
     EXPECT_GE(cursorsSeen.size(), 2u) << "the cursor moved while the recording played";
     EXPECT_TRUE(zoomOffWhilePlaying);
     for (int chart = 0; chart < 2; ++chart) {

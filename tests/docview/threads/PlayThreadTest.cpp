@@ -536,24 +536,67 @@ TEST(PlayThread, QuitEndsAWaitForTheView)
 }
 
 // A document whose frame read waits for an outside component that never
-// answers, until its reader's stop token stops it or its own limit, which is
-// shorter than the limit of a stop's answer: a close that only cancels when
-// it quits, after the stop, finds the read ended uncancelled.
+// answers, until its reader's stop token stops it or a stop is asked of its
+// player while it waits (the outside component's own limit, which is shorter
+// than the limit of a stop's answer): a close that only cancels when it
+// quits, after the stop, finds the read ended uncancelled.
 class StuckDoc : public TestDoc {
 public:
-    static constexpr uint32_t kReadLimitMs = 5000;
     void LockForFrame(const BlockFrame& position, double milliseconds) override
     {
         CBNLightDoc::LockForFrame(position, milliseconds);
-        std::mutex mutex;
-        std::condition_variable_any never;
-        std::unique_lock lock(mutex);
+        std::unique_lock lock(mutex_);
         entered = true;
-        never.wait_for(lock, win::CurrentStopToken(), std::chrono::milliseconds(kReadLimitMs), [] { return false; });
+        wake_.wait(lock, win::CurrentStopToken(), [&] { return stopAsked_; });
         cancelled = win::CurrentStopToken().stop_requested();
+    }
+    void AskStop()
+    {
+        const std::lock_guard lock(mutex_);
+        stopAsked_ = true;
+        wake_.notify_all();
     }
     std::atomic<bool> entered{false};
     std::atomic<bool> cancelled{false};
+
+private:
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    bool stopAsked_ = false;
+};
+
+// Tells the stuck document of each stop asked of its player before the
+// player is asked.
+class StopTellingFactory : public DocPlayerFactory {
+public:
+    StopTellingFactory(DocPlayerFactory& inner, StuckDoc& doc) : inner_(inner), doc_(doc) {}
+    std::unique_ptr<DocPlayer> Start(CBNLightDoc& doc) override
+    {
+        return std::make_unique<Telling>(inner_.Start(doc), doc_);
+    }
+
+private:
+    struct Telling : DocPlayer {
+        Telling(std::unique_ptr<DocPlayer> p, StuckDoc& d) : inner(std::move(p)), doc(d) {}
+        void PostRequest(int id, std::shared_ptr<SeekRequest> request) override
+        {
+            if (id == kPlayerStop)
+                doc.AskStop();
+            inner->PostRequest(id, std::move(request));
+        }
+        bool IsStopped() const override { return inner->IsStopped(); }
+        bool Stop(uint32_t timeoutMs) override
+        {
+            doc.AskStop();
+            return inner->Stop(timeoutMs);
+        }
+        void CancelReads() override { inner->CancelReads(); }
+        void Quit() override { inner->Quit(); }
+        std::unique_ptr<DocPlayer> inner;
+        StuckDoc& doc;
+    };
+    DocPlayerFactory& inner_;
+    StuckDoc& doc_;
 };
 
 TEST(PlayThread, ClosingCancelsAReadThePlayerIsStuckIn)
@@ -561,8 +604,9 @@ TEST(PlayThread, ClosingCancelsAReadThePlayerIsStuckIn)
     FakeSettings settings;
     SteadyPlayerClock clock;
     BNLightPlayerFactory players(clock);
-    CBNLightDoc::SetPlayerFactory(&players);
     StuckDoc doc;
+    StopTellingFactory telling(players, doc);
+    CBNLightDoc::SetPlayerFactory(&telling);
     SBILIST list;
     list.SetSingleBlock(0, 100, "", 0);
     doc.Load(list);

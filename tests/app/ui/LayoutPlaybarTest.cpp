@@ -30,6 +30,7 @@
 #include "platform/win/Wait.h"
 
 #include "SampleRecordings.h"
+#include "support/SteppedPlayerClock.h"
 
 #include <gtest/gtest.h>
 
@@ -177,31 +178,6 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"PageDown", Qt::Key_PageDown, Qt::NoModifier, KeyEffect::Nothing}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The player's clock as the test moves it: a wait for the next frame lasts
-// until the test has advanced the time past it (or the player is told
-// something meanwhile).
-class SteppedClock : public PlayerClock {
-public:
-    uint32_t Now() override { return now_; }
-    win::DWORD Wait(CWaitObjects& objects, win::DWORD timeoutMs) override
-    {
-        if (timeoutMs == 0 || timeoutMs == win::INFINITE)
-            return objects.Wait(false, timeoutMs);
-        const uint32_t until = now_ + timeoutMs;
-        for (;;) {
-            const win::DWORD polled = objects.Wait(false, 2);
-            if (polled != win::WAIT_TIMEOUT)
-                return polled;
-            if (static_cast<int32_t>(now_ - until) >= 0)
-                return win::WAIT_TIMEOUT;
-        }
-    }
-    void Advance(uint32_t ms) { now_ += ms; }
-
-private:
-    std::atomic<uint32_t> now_{10000};
-};
-
 // A position as the bar shows it: the block combo's text (blocks count from
 // 1) and the frame edit's.
 struct Shown {
@@ -243,7 +219,7 @@ protected:
 
 TEST_F(SampleLayoutPlaybar, TheSampleTestPlaysThroughEveryBlockToTheLayoutsEnd)
 {
-    SteppedClock clock;
+    testing_support::SteppedPlayerClock clock;
     BNLightPlayerFactory players(clock);
     ui::MessageBoxAnswers boxes{ui::IDOK};
     RunningProgram program;

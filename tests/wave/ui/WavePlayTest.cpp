@@ -1,7 +1,9 @@
 // A recording played by its real player with the ".zwf" recorded beside it:
 // the document finds the file, loads it as its time and stroke graphs, and
 // both charts and the list follow every position the player shows, with
-// zooming off while it plays and back once the play has ended.
+// zooming off while it plays and back once the play has ended. The player
+// goes by a clock the test moves on only once the charts stand where the
+// document does, so a slow user-interface thread sees every step it lets.
 
 #include "wave/WaveSets.h"
 #include "wave/ui/RecordingWithWave.h"
@@ -13,6 +15,7 @@
 #include "wave/ui/MWaveTabView.h"
 #include "wave/ui/WaveListView.h"
 #include "support/NoDeadline.h"
+#include "support/SteppedPlayerClock.h"
 
 #include <QCoreApplication>
 #include <QtTest/QTest>
@@ -25,6 +28,9 @@ namespace {
 using wave::MWaveTabView;
 
 constexpr int32_t kFirst = -100; // the recording's first frame, 1000 per second
+// The time the test lets pass at each step: a few frames' worth, so a play
+// takes some steps.
+constexpr uint32_t kStepMs = 20;
 
 struct PlayCase {
     const char* name;
@@ -46,7 +52,7 @@ TEST_P(WavePlay, BothChartsAndTheListFollowTheRecordingsPlayer)
     ASSERT_TRUE(sets.Make("run.zwf", options)); // written beside the recording
     WaveSetFactory factory(sets.Tables(), {}, {});
     CBNLightDoc::SetWaveDataFactory(&factory);
-    SteadyPlayerClock clock;
+    testing_support::SteppedPlayerClock clock;
     BNLightPlayerFactory players(clock, 50);
     CBNLightDoc::SetPlayerFactory(&players);
 
@@ -92,13 +98,16 @@ TEST_P(WavePlay, BothChartsAndTheListFollowTheRecordingsPlayer)
     bool zoomOffWhilePlaying = false;
     // However long a loaded machine takes: a recording that never ends, or
     // a poll that never hears of the end, keeps the test here until its
-    // timeout fails it.
+    // timeout fails it. The time moves on only while the player waits
+    // between its steps and the charts stand where the document does.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             window->Take();
-            if (doc.IsPlaying()) {
-                cursorsSeen.insert(tab.Graph()->Chart(0).View().cursorPoint);
+            const int32_t frame = doc.GetCurFrame().frame;
+            if (doc.IsPlaying() && clock.Waiting() && tab.Graph()->Chart(0).View().cursorPoint == frame - kFirst) {
+                cursorsSeen.insert(frame - kFirst);
                 zoomOffWhilePlaying = zoomOffWhilePlaying || !tab.Graph()->Chart(1).IsZoomEnabled();
+                clock.Advance(kStepMs);
             }
             return !doc.IsPlaying() && doc.GetCurFrame().frame == kLast;
         },

@@ -229,7 +229,8 @@ TEST(AddinHost, HangingTrialStartsAreKilledTogetherAndReported)
     folder.Add(Fake("hang_init"), "hang_b.adm");
     WatchedLauncher launcher;
     folder.launcher = &launcher;
-    folder.probeTimeout = std::chrono::milliseconds(100);
+    // Met as soon as both are started: the folder's clock stands still.
+    folder.probeTimeout = std::chrono::milliseconds(0);
     ASSERT_TRUE(folder.Load());
     EXPECT_TRUE(folder.host->Records().empty());
     EXPECT_EQ(folder.reports, (std::vector<std::string>{"hang_a.adm is not loaded: its trial start did not end.",
@@ -391,6 +392,7 @@ struct HostOverFolder {
         options.addins.probeProgram = ADDIN_PROBE;
         options.addins.launcher = launcher;
         options.addins.hostInfo = {1, 2};
+        options.addins.clock = &folder.clock;
         const std::thread::id test = std::this_thread::get_id();
         options.addins.log = [this, test](const std::string& line) { Note(test, line); };
         options.addins.report = [this, test](const std::string& line) { Note(test, "!" + line); };

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <stdexcept>
 #include <stop_token>
@@ -69,6 +70,8 @@ public:
     }
     void ShowFrame(const BlockFrame& position) override
     {
+        if (beforeShow)
+            beforeShow();
         if (throwOnShow)
             throw std::runtime_error("decoder failed");
         SetCurFrame(position);
@@ -120,6 +123,9 @@ public:
         return shownAt_;
     }
 
+    // Run on the player's thread before each frame is shown; set while no
+    // player runs.
+    std::function<void()> beforeShow;
     std::atomic<bool> stopAsked{false};
     std::atomic<int> shownAfterStop{0};
     std::atomic<bool> throwOnShow{false};
@@ -432,10 +438,15 @@ TEST(PlayThread, CommandsOutOfTheirStateChangeNothing)
     ASSERT_TRUE(ui::ModalWait([&] { return request->done == 1; }, kWaitMs));
     EXPECT_TRUE(bench.frameWindow->Take().empty());
     EXPECT_TRUE(player->IsStopped());
-    // Play twice: one start; the range's end stops it once.
+    // Play twice: one start; the range's end stops it once. The play's
+    // first frame waits until the second play is queued, so that one comes
+    // while it plays however the threads are scheduled.
+    std::promise<void> bothAsked;
+    bench.doc.beforeShow = [asked = bothAsked.get_future().share()] { asked.wait(); };
     bench.doc.SetCurFrame(BlockFrame(0, 0));
     player->PostRequest(kPlayerPlay, nullptr);
     player->PostRequest(kPlayerPlay, nullptr);
+    bothAsked.set_value();
     ASSERT_TRUE(bench.WaitPlayStates(2));
     ASSERT_TRUE(ui::ModalWait([&] { return player->IsStopped(); }, kWaitMs));
     EXPECT_EQ(bench.playStates, 2);

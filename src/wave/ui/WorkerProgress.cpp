@@ -27,6 +27,8 @@ bool RunWithProgress(QWidget* parent, const QString& label, const std::function<
     std::condition_variable ended;
     bool finished = false;
     bool result = false;
+    // Counted from before the work starts.
+    const win::Clock::Time noticed = clock.Now() + std::chrono::seconds(1);
     std::thread worker([&] {
         const bool worked = work(progress);
         const std::lock_guard lock(mutex);
@@ -42,7 +44,6 @@ bool RunWithProgress(QWidget* parent, const QString& label, const std::function<
     bool shortWork = false;
     {
         std::unique_lock lock(mutex);
-        const win::Clock::Time noticed = clock.Now() + std::chrono::seconds(1);
         while (!finished && clock.Now() < noticed)
             clock.WaitUntil(lock, ended, noticed);
         shortWork = finished;

@@ -2,9 +2,9 @@
 
 // A temporary add-in folder holding copies of built add-ins and readers,
 // and a host over it that records its log lines and messages. The trial
-// starts' time limit goes by a clock that stands still, so however long a
-// loaded machine takes to run a probe, only a probe that never ends, with
-// a limit of 0, runs out of time.
+// starts' time limit goes by a clock that stands still: however long a
+// loaded machine takes to run a probe, none runs out of time, unless a test
+// sets a limit of 0, which has passed once the probes are started.
 
 #include "platform/win/Clock.h"
 #include "support/TempDir.h"

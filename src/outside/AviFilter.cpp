@@ -66,7 +66,7 @@ bool Counted(bool read)
 
 } // namespace
 
-AviFilter::AviFilter() : pool_(kPooledFrames) {}
+AviFilter::AviFilter(win::Executor& executor) : pool_(kPooledFrames), executor_(executor) {}
 uint64_t AviFilter::FramesDecoded() { return framesDecoded.load(std::memory_order_relaxed); }
 AviFilter::~AviFilter() = default;
 
@@ -142,7 +142,8 @@ void AviFilter::StartReadAhead()
     const ReadAheadShape shape =
         ShapeReadAhead(std::thread::hardware_concurrency(), reader_->PaintBytes(), !reader_->Stored());
     readAhead_ = std::make_unique<FrameReadAhead>(std::move(factory), std::move(allocate),
-                                                  static_cast<int32_t>(info_.dwLength), shape.depth, shape.workers);
+                                                  static_cast<int32_t>(info_.dwLength), shape.depth, shape.workers,
+                                                  executor_);
     // A step let go in the middle of a movie gives back the frames made
     // ahead for it, as one held into its end does.
     readAhead_->OnLetGo([pool = &pool_] { pool->ReleaseFree(); });
@@ -283,7 +284,7 @@ std::shared_ptr<const Bitmap> AviFilter::ReadFrameBitmap(int32_t index)
     if (told_)
         heldStep_.Reset();
     const bool followed = readAhead_ != nullptr && !stored && followsHeldSteps_ && !told_;
-    const int32_t held = followed ? heldStep_.Asked(sample, std::chrono::steady_clock::now()) : 0;
+    const int32_t held = followed ? heldStep_.Asked(sample, executor_.GetClock().Now()) : 0;
     told_ = false;
     // The frames of a step held down decode ahead in time only as fast as
     // each comes out of its decode: each is shared between two threads.
@@ -298,7 +299,7 @@ std::shared_ptr<const Bitmap> AviFilter::ReadFrameBitmap(int32_t index)
     if (stored)
         handedAt_ = std::chrono::steady_clock::now();
     if (followed)
-        heldStep_.Handed(std::chrono::steady_clock::now());
+        heldStep_.Handed(executor_.GetClock().Now());
     return frame;
 }
 

@@ -24,6 +24,7 @@
 #include "outside/FrameReadAhead.h"
 #include "outside/HeldStep.h"
 #include "outside/MovieDecoder.h"
+#include "platform/win/Executor.h"
 
 #include <atomic>
 #include <chrono>
@@ -38,7 +39,9 @@ namespace outside {
 
 class AviFilter {
 public:
-    AviFilter();
+    // The read-ahead's held steps are let go, and timed, on the executor's
+    // clock.
+    explicit AviFilter(win::Executor& executor = win::Executor::Shared());
     ~AviFilter();
     AviFilter(const AviFilter&) = delete;
     AviFilter& operator=(const AviFilter&) = delete;
@@ -172,8 +175,10 @@ private:
     // told its next frames since: which of them the read-ahead serves.
     std::chrono::steady_clock::time_point handedAt_{};
     bool told_ = false;
-    // The untold requests of decoded frames: whether a step is held down.
+    // The untold requests of decoded frames: whether a step is held down,
+    // timed on the executor's clock.
     HeldStep heldStep_;
+    win::Executor& executor_;
     bool followsHeldSteps_ = false;
 };
 

@@ -38,7 +38,7 @@ void SetRef(Variant& slot, int32_t value)
 
 } // namespace
 
-AviFilterObject::AviFilterObject()
+AviFilterObject::AviFilterObject(win::Executor& executor) : filter_(executor)
 {
     using com::VT_BLOB;
     using com::VT_BSTR;

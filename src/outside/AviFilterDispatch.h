@@ -69,7 +69,8 @@ private:
 
 class AviFilterObject : public com::DispatchObject {
 public:
-    AviFilterObject();
+    // The filter's held steps go by the executor's clock.
+    explicit AviFilterObject(win::Executor& executor = win::Executor::Shared());
 
 private:
     AviFilter filter_;

@@ -225,18 +225,21 @@ std::vector<bool> CAddinFiles::ProbeAll(const std::vector<const AddinRecord*>& r
             passed[i] = false;
         }
     }
-    const auto deadline = std::chrono::steady_clock::now() + options_.probeTimeout;
+    win::Clock& clock = options_.clock ? *options_.clock : win::Clock::Steady();
+    const win::Clock::Time deadline = clock.Now() + options_.probeTimeout;
     std::vector<int> ended;
     bool cancelled = false;
     {
         std::unique_lock<std::mutex> lock(probeMutex_);
-        probeEnded_.wait_until(lock, deadline, [&] {
+        const auto over = [&] {
             for (size_t i = 0; i < records.size(); ++i) {
                 if (running[i] && codes[i] < 0)
                     return probeCancelled_;
             }
             return true;
-        });
+        };
+        while (!over() && clock.Now() < deadline)
+            clock.WaitUntil(lock, probeEnded_, deadline);
         ended = codes;
         cancelled = probeCancelled_;
     }

@@ -16,6 +16,7 @@
 // on a thread of their own (Probe) while the program shows its window; the
 // loading proper (Finish) runs on the thread that uses the add-ins.
 
+#include "platform/win/Clock.h"
 #include "platform/win/ProcessLauncher.h"
 #include "wave/AddinAbi.h"
 
@@ -72,6 +73,8 @@ public:
         // How long the probes, run side by side, may take together; a probe
         // still running then is killed and its file counts as failed.
         std::chrono::milliseconds probeTimeout{20000};
+        // The time that limit goes by; null: the steady clock.
+        win::Clock* clock = nullptr;
         // Starts the probes; null: the program's own launcher.
         win::ProcessLauncher* launcher = nullptr;
         AIHostInfo hostInfo{0, 0};

@@ -52,8 +52,8 @@ TEST(ParallelBands, ACallerThatFindsTheWorkersBusyIsHelpedOnceTheFirstBandsAreTa
     // A second player's frame must not be cut by its caller alone while the
     // workers finish the first one's last bands and then idle: here the
     // second caller's first band holds its thread until another thread has
-    // run its other band. Alone, that band would never run (the wait gives up
-    // after a minute and the test fails).
+    // run its other band. Alone, that band would never run (the test waits
+    // on until its timeout fails it).
     if (std::thread::hardware_concurrency() < 2)
         GTEST_SKIP() << "no band workers on one processor";
     std::mutex mutex;
@@ -63,7 +63,7 @@ TEST(ParallelBands, ACallerThatFindsTheWorkersBusyIsHelpedOnceTheFirstBandsAreTa
     bool helped = false;
     const auto waitFor = [&](const bool& flag) {
         std::unique_lock lock(mutex);
-        return changed.wait_for(lock, std::chrono::minutes(1), [&] { return flag; });
+        changed.wait(lock, [&] { return flag; });
     };
     const auto set = [&](bool& flag) {
         {
@@ -79,16 +79,15 @@ TEST(ParallelBands, ACallerThatFindsTheWorkersBusyIsHelpedOnceTheFirstBandsAreTa
             waitFor(firstMayEnd);
         });
     });
-    ASSERT_TRUE(waitFor(firstIn));
+    waitFor(firstIn);
     std::atomic<int32_t> started{0};
     std::thread::id firstBandThread;
     std::thread::id otherBandThread;
-    bool otherArrived = false;
     ParallelBands::Run(2, [&](int32_t) {
         if (started.fetch_add(1) == 0) {
             firstBandThread = std::this_thread::get_id();
             set(firstMayEnd);
-            otherArrived = waitFor(helped);
+            waitFor(helped);
         } else {
             otherBandThread = std::this_thread::get_id();
             set(helped);
@@ -96,7 +95,6 @@ TEST(ParallelBands, ACallerThatFindsTheWorkersBusyIsHelpedOnceTheFirstBandsAreTa
     });
     set(firstMayEnd);
     first.join();
-    EXPECT_TRUE(otherArrived);
     EXPECT_NE(firstBandThread, otherBandThread);
 }
 
@@ -105,24 +103,44 @@ TEST(ParallelBands, AThrowingBandReachesTheCallerAfterEveryStartedBandIsBack)
     // Bands reach into the caller's frame: none may still run once the call
     // has left, whichever thread the failing band ran on.
     for (int32_t failing : {0, 3}) {
-        std::atomic<bool> returned{false};
-        std::atomic<int> late{0};
+        std::mutex mutex;
+        std::condition_variable left;
+        int inside = 0; // bands under way, under the mutex
         bool caught = false;
         try {
             ParallelBands::Run(8, [&](int32_t i) {
+                {
+                    const std::lock_guard lock(mutex);
+                    ++inside;
+                }
+                struct Leave {
+                    std::mutex& mutex;
+                    std::condition_variable& left;
+                    int& inside;
+                    ~Leave()
+                    {
+                        {
+                            const std::lock_guard lock(mutex);
+                            --inside;
+                        }
+                        left.notify_all();
+                    }
+                } leave{mutex, left, inside};
                 if (i == failing)
                     throw std::runtime_error("band failed");
+                // Work enough for the failure to reach the caller while
+                // bands on other threads are still at it.
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                if (returned.load())
-                    ++late;
             });
         } catch (const std::runtime_error&) {
             caught = true;
         }
-        returned = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::unique_lock lock(mutex);
+        const int late = inside;
+        // A band left behind (the fault) ends before what it uses goes.
+        left.wait(lock, [&] { return inside == 0; });
         EXPECT_TRUE(caught) << "band " << failing;
-        EXPECT_EQ(late.load(), 0) << "band " << failing;
+        EXPECT_EQ(late, 0) << "band " << failing;
     }
 }
 

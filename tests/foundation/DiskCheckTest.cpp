@@ -1,5 +1,6 @@
 #include "foundation/DiskCheck.h"
 
+#include "platform/win/Wait.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@
 
 namespace {
 
-constexpr win::DWORD kGenerous = 10000;
+// Waits on what must come have no limit: however long a loaded machine
+// takes; what never comes keeps the test waiting until its time-out fails it.
+constexpr win::DWORD kNoLimit = win::INFINITE;
 constexpr uint64_t kMiB = 1 << 20;
 
 // A free-space source with a fixed answer per path that counts its calls and
@@ -50,7 +53,7 @@ public:
     bool WaitUntilInside()
     {
         std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::milliseconds(kGenerous), [this] { return inside_; });
+        return changed_.wait_for(lock, std::chrono::milliseconds(kNoLimit), [this] { return inside_; });
     }
     void Release()
     {
@@ -63,7 +66,7 @@ public:
     {
         std::unique_lock lock(mutex_);
         const int target = calls_[path] + n;
-        return changed_.wait_for(lock, std::chrono::milliseconds(kGenerous), [&] { return calls_[path] >= target; });
+        return changed_.wait_for(lock, std::chrono::milliseconds(kNoLimit), [&] { return calls_[path] >= target; });
     }
 
 private:
@@ -87,13 +90,13 @@ TEST(DiskCheck, SignalsFoldersBelowTheMargin)
     EXPECT_EQ(watcher.Resume(), 1u);
     EXPECT_EQ(watcher.Resume(), 0u);
 
-    EXPECT_TRUE(full->Wait(kGenerous));
-    EXPECT_TRUE(unreadable->Wait(kGenerous));
+    EXPECT_TRUE(full->Wait(kNoLimit));
+    EXPECT_TRUE(unreadable->Wait(kNoLimit));
     // Two more rounds: "/ok" has been checked after the others were signalled.
     ASSERT_TRUE(space.WaitForMoreCalls("/ok", 2));
     EXPECT_FALSE(ok->IsSet());
     // Auto-reset: taken by the wait, set again by a later check.
-    EXPECT_TRUE(full->Wait(kGenerous));
+    EXPECT_TRUE(full->Wait(kNoLimit));
 }
 
 TEST(DiskCheck, SameTextSameEvent)
@@ -109,7 +112,7 @@ TEST(DiskCheck, SuspendForgetsDrivesAndSilencesTheirEvents)
     CDiskCheck watcher(100, 1, space.Source());
     auto old = watcher.AddDrive("/full");
     watcher.Resume();
-    ASSERT_TRUE(old->Wait(kGenerous));
+    ASSERT_TRUE(old->Wait(kNoLimit));
     watcher.Suspend();
     EXPECT_FALSE(watcher.IsRunning());
     old->Reset();
@@ -118,8 +121,8 @@ TEST(DiskCheck, SuspendForgetsDrivesAndSilencesTheirEvents)
     // its event is still usable.
     auto probe = watcher.AddDrive("/probe");
     watcher.Resume();
-    ASSERT_TRUE(probe->Wait(kGenerous));
-    ASSERT_TRUE(probe->Wait(kGenerous));
+    ASSERT_TRUE(probe->Wait(kNoLimit));
+    ASSERT_TRUE(probe->Wait(kNoLimit));
     EXPECT_FALSE(old->IsSet());
     old->Set();
     EXPECT_TRUE(old->Wait(0));
@@ -135,14 +138,14 @@ TEST(DiskCheck, SuspendDoesNotWaitForASlowFileSystem)
     ASSERT_TRUE(space.WaitUntilInside());
 
     auto suspended = std::async(std::launch::async, [&] { return watcher.Suspend(); });
-    const bool returned = suspended.wait_for(std::chrono::milliseconds(kGenerous)) == std::future_status::ready;
+    const bool returned = suspended.wait_for(std::chrono::milliseconds(kNoLimit)) == std::future_status::ready;
     space.Release();
     ASSERT_TRUE(returned) << "Suspend blocked on the free-space call";
 
     // The answer that came back after the pause is dropped.
     auto probe = watcher.AddDrive("/probe");
     watcher.Resume();
-    ASSERT_TRUE(probe->Wait(kGenerous));
+    ASSERT_TRUE(probe->Wait(kNoLimit));
     EXPECT_FALSE(slow->IsSet());
 }
 

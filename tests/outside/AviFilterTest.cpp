@@ -8,6 +8,7 @@
 #include "foundation/Dib.h"
 #include "platform/com/ComException.h"
 #include "platform/com/DispatchDriver.h"
+#include "platform/win/Executor.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
 
@@ -27,6 +28,11 @@ struct Filter {
     {
         outside::RegisterOutsideClasses();
         EXPECT_TRUE(driver.CreateDispatch("Clipvox.AVIFilter"));
+    }
+    // A filter whose held steps go by the executor's clock (a manual one).
+    explicit Filter(win::Executor& executor)
+    {
+        driver.AttachDispatch(std::make_shared<outside::AviFilterObject>(executor));
     }
     void Open(const std::string& path, int32_t soft = 1)
     {
@@ -717,7 +723,11 @@ TEST_P(AviFilterHeldTest, FramesOfAHeldStepAreTheFramesAskedFor)
     const std::string path = WriteSource(dir, c.source, c.width, c.height, 24);
     Filter single;
     single.Open(path);
-    Filter held;
+    // The requests come back to back on a clock that stands still: every
+    // step repeated is held, and it is let go only where the case pauses.
+    win::ManualClock clock;
+    win::Executor executor(clock);
+    Filter held(executor);
     held.Open(path);
     held.PaintFrames(c.paint);
     held.driver.SetProperty(outside::kAviFilterFollowsHeldSteps, VT_I4, int32_t{1});
@@ -729,8 +739,11 @@ TEST_P(AviFilterHeldTest, FramesOfAHeldStepAreTheFramesAskedFor)
         EXPECT_EQ(frame->bitCount(), c.paint ? 32 : 24) << n;
         EXPECT_TRUE(HoldsRows(*frame, single.Rows(n))) << "frame " << n;
         kept.emplace_back(n, std::move(frame));
-        if (static_cast<int>(i) == c.pauseAfter)
-            std::this_thread::sleep_for(outside::HeldStep::kLetGo + std::chrono::milliseconds(200));
+        if (static_cast<int>(i) == c.pauseAfter) {
+            // The let-go has run once the executor settles.
+            clock.Advance(outside::HeldStep::kLetGo);
+            executor.Settle();
+        }
     }
     for (const auto& [n, frame] : kept)
         EXPECT_TRUE(HoldsRows(*frame, single.Rows(n))) << "frame " << n << " held";
@@ -790,18 +803,22 @@ TEST(AviFilterTest, AHeldStepHasFramesMadeAheadOfIt)
         std::vector<int32_t> frames;
     };
     for (const Case& c : {Case{"forward", Steps(0, 1, 6)}, Case{"backward at two", Steps(30, -2, 6)}}) {
-        Filter f;
+        // Back to back on a clock that stands still: the step is held, and
+        // never let go while the workers make its frames.
+        win::ManualClock clock;
+        win::Executor executor(clock);
+        Filter f(executor);
         f.Open(path);
         f.driver.SetProperty(outside::kAviFilterFollowsHeldSteps, VT_I4, int32_t{1});
         const uint64_t before = outside::AviFilter::FramesDecoded();
         for (const int32_t n : c.frames)
             ASSERT_NE(f.Handed(n), nullptr) << c.name << ", frame " << n;
-        // Each frame asked for was made once; two more ahead at least.
+        // Each frame asked for was made once; two more ahead at least. A
+        // read-ahead that never makes them keeps the test here until its
+        // timeout fails it.
         const uint64_t wanted = before + c.frames.size() + 2;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (outside::AviFilter::FramesDecoded() < wanted && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EXPECT_GE(outside::AviFilter::FramesDecoded(), wanted) << c.name;
+        while (outside::AviFilter::FramesDecoded() < wanted)
+            std::this_thread::yield();
     }
 }
 

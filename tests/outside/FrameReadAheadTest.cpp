@@ -42,9 +42,18 @@ int32_t FrameNumber(const Bitmap& frame)
 // of a pool; they count their work.
 struct CountingDecoders {
     std::mutex mutex;
+    std::condition_variable changed;
     std::multiset<int32_t> decoded;
     std::set<int32_t> failing;
     FramePool pool{16};
+
+    // Returns once a decode of frame n has begun; a read-ahead that never
+    // begins one keeps the test here until its timeout fails it.
+    void WaitDecoded(int32_t n)
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return decoded.count(n) != 0; });
+    }
 
     outside::FrameReadAhead::DecoderFactory Factory()
     {
@@ -53,6 +62,7 @@ struct CountingDecoders {
                 {
                     std::lock_guard lock(mutex);
                     decoded.insert(n);
+                    changed.notify_all();
                     if (failing.count(n) != 0)
                         return false;
                 }
@@ -273,13 +283,7 @@ TEST_P(FrameReadAheadTest, AnExpectedRequestIsDecodedBeforeItIsAsked)
     }
     // Told early enough, a worker has it in hand before the request.
     ahead.Expect(std::array{9});
-    const auto decodedNine = [&] {
-        std::lock_guard lock(decoders.mutex);
-        return decoders.decoded.count(9) != 0;
-    };
-    for (int i = 0; i < 10000 && !decodedNine(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_TRUE(decodedNine());
+    decoders.WaitDecoded(9);
     EXPECT_EQ(Taken(ahead, 9), 9);
 }
 
@@ -360,14 +364,8 @@ TEST(FrameReadAhead, ACallerPastAllItToldHasItsNextFrameMadeAhead)
     EXPECT_EQ(Taken(ahead, 2), 2);
     EXPECT_EQ(Taken(ahead, 3), 3);
     EXPECT_EQ(Taken(ahead, 4), 4);
-    const auto made = [&](int32_t n) {
-        std::lock_guard lock(decoders.mutex);
-        return decoders.decoded.count(n) != 0;
-    };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!made(5) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_TRUE(made(5)) << "the frame after the untold one is made ahead";
+    // The frame after the untold one is made ahead, before it is asked for.
+    decoders.WaitDecoded(5);
     EXPECT_EQ(Taken(ahead, 5), 5);
     EXPECT_LE(decoders.pool.InUse(), 1u) << "one worker's frame";
 }
@@ -536,12 +534,13 @@ struct OpenAllOnExit {
 };
 
 // What Showable answers once a worker's frame, made, is held: the worker
-// holds it under the read-ahead's lock just after its decoder returns.
+// holds it under the read-ahead's lock just after its decoder returns, with
+// nothing to signal it by. A read-ahead that never offers it keeps the test
+// here until its timeout fails it.
 int32_t ShowableOnceHeld(outside::FrameReadAhead& ahead, int32_t asked, int32_t held)
 {
     int32_t showable = ahead.Showable(asked);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (showable != held && std::chrono::steady_clock::now() < deadline) {
+    while (showable != held) {
         std::this_thread::yield();
         showable = ahead.Showable(asked);
     }

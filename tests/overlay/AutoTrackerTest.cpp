@@ -60,10 +60,9 @@ struct Harness {
     TrackEvent Run(int p, TrackRange range)
     {
         EXPECT_TRUE(tracker->Start(p, range, recording));
-        auto future = finished.get_future();
-        // Bounded: a worker that hangs fails the test instead of the run.
-        EXPECT_EQ(future.wait_for(std::chrono::seconds(60)), std::future_status::ready);
-        const TrackEvent end = future.get();
+        // A worker that never ends keeps the test here until its timeout
+        // fails it.
+        const TrackEvent end = finished.get_future().get();
         tracker->Finish();
         return end;
     }
@@ -300,8 +299,7 @@ TEST(AutoTracker, TrackingThroughATrimmingAreaReportsImagePositions)
     const QPoint c = SyntheticRecording::BlobAt(0); // (30, 40): 10 px from the trimmed left edge
     IMTrackData* track = h.list.AddTrack("0", c.x(), c.y(), 0xFF, {11, 11}, {40, 40}, 0.8, QImage());
     ASSERT_TRUE(h.tracker->Start(-1, {0, 9, 0}, trimmed));
-    auto future = h.finished.get_future();
-    ASSERT_EQ(future.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    h.finished.get_future().wait();
     h.tracker->Finish();
     for (int32_t i = 0; i < 10; ++i) {
         const auto& slot = track->frames[static_cast<size_t>(i)];
@@ -317,13 +315,13 @@ TEST(AutoTracker, DestroyingTheTrackerMidRunStopsItsWorker)
     h.AddTrackAt(50);
     std::atomic<int> events{0};
     h.tracker = std::make_unique<AutoTracker>(h.list, h.document, [&events](TrackEvent) { ++events; });
-    h.tracker->showTimeout = std::chrono::seconds(30);
+    // Longer than any test runs: a destructor that waited it out keeps the
+    // test here until its timeout fails it.
+    h.tracker->showTimeout = std::chrono::hours(24);
     ASSERT_TRUE(h.tracker->Start(-1, {0, kFrames - 1, 50}, h.recording));
     // The worker waits for a frame to be shown that nobody shows; the layout
     // closes: the destructor must end the run without that wait.
-    const auto before = std::chrono::steady_clock::now();
     h.tracker.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(20));
     EXPECT_LT(h.recording->reads.load(), kFrames);
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
 // A temporary add-in folder holding copies of built add-ins and readers,
-// and a host over it that records its log lines and messages.
+// and a host over it that records its log lines and messages. The trial
+// starts' time limit goes by a clock that stands still: however long a
+// loaded machine takes to run a probe, none runs out of time, unless a test
+// sets a limit of 0, which has passed once the probes are started.
 
+#include "platform/win/Clock.h"
 #include "support/TempDir.h"
 #include "wave/AddinFiles.h"
 #include "wave/CoreTable.h"
@@ -20,6 +24,7 @@ struct AddinFolder {
     AIWord* core = addin::CreateCoreTable();
     std::unique_ptr<addin::CAddinFiles> host;
     std::chrono::milliseconds probeTimeout{20000};
+    win::ManualClock clock;
     win::ProcessLauncher* launcher = nullptr;
     std::filesystem::path startMark;
     // The program's window and instance as the add-ins are told them.
@@ -45,6 +50,7 @@ struct AddinFolder {
         if (probe)
             options.probeProgram = ADDIN_PROBE;
         options.probeTimeout = probeTimeout;
+        options.clock = &clock;
         options.launcher = launcher;
         options.startMark = startMark;
         options.hostInfo = hostInfo;

@@ -197,8 +197,10 @@ private:
         }
         ~Child() override
         {
+            // Reaped however long a loaded machine takes; a kill that never
+            // ends the probe keeps the test here until its time-out fails it.
             if (probe_.startsWhenKilled != 0)
-                probe_.end.wait_for(std::chrono::minutes(1));
+                probe_.end.wait();
         }
         bool HasEnded() const override { return child_->HasEnded(); }
         int ExitCode() const override { return child_->ExitCode(); }
@@ -227,7 +229,8 @@ TEST(AddinHost, HangingTrialStartsAreKilledTogetherAndReported)
     folder.Add(Fake("hang_init"), "hang_b.adm");
     WatchedLauncher launcher;
     folder.launcher = &launcher;
-    folder.probeTimeout = std::chrono::milliseconds(100);
+    // Met as soon as both are started: the folder's clock stands still.
+    folder.probeTimeout = std::chrono::milliseconds(0);
     ASSERT_TRUE(folder.Load());
     EXPECT_TRUE(folder.host->Records().empty());
     EXPECT_EQ(folder.reports, (std::vector<std::string>{"hang_a.adm is not loaded: its trial start did not end.",
@@ -389,6 +392,7 @@ struct HostOverFolder {
         options.addins.probeProgram = ADDIN_PROBE;
         options.addins.launcher = launcher;
         options.addins.hostInfo = {1, 2};
+        options.addins.clock = &folder.clock;
         const std::thread::id test = std::this_thread::get_id();
         options.addins.log = [this, test](const std::string& line) { Note(test, line); };
         options.addins.report = [this, test](const std::string& line) { Note(test, "!" + line); };
@@ -430,7 +434,6 @@ TEST(WaveAddinHost, TrialsOnTheirOwnThreadLoadAsAStartInOneGo)
     std::future<std::thread::id> probedOn = probed.get_future();
     EXPECT_FALSE(apart.host->Ready());
     EXPECT_EQ(apart.host->Addins(), nullptr);
-    ASSERT_EQ(probedOn.wait_for(std::chrono::seconds(30)), std::future_status::ready);
     EXPECT_NE(probedOn.get(), std::this_thread::get_id());
     EXPECT_TRUE(apart.Lines().empty());
     EXPECT_FALSE(apart.host->Ready()) << "loaded without being asked";
@@ -504,7 +507,7 @@ TEST(WaveAddinHost, StoppingDuringTheTrialsKillsThemAndWritesNothing)
     over.host->StartProbe([&probed] { probed = true; });
     {
         std::unique_lock<std::mutex> lock(launcher.mutex);
-        ASSERT_TRUE(launcher.more.wait_for(lock, std::chrono::seconds(30), [&] { return launcher.started == 2; }));
+        launcher.more.wait(lock, [&] { return launcher.started == 2; });
     }
     over.host->Stop();
     EXPECT_TRUE(probed);

@@ -10,7 +10,8 @@ WaveLoadRunner::Outcome WaveLoadDialog::Run(const std::string& path,
                                             const std::function<bool(const JobProgress&)>& load)
 {
     bool cancelled = false;
-    const bool loaded = RunWithProgress(parent_ ? parent_() : nullptr, QString::fromStdString(path), load, &cancelled);
+    const bool loaded = RunWithProgress(parent_ ? parent_() : nullptr, QString::fromStdString(path), load, &cancelled,
+                                         clock_);
     if (cancelled)
         return Outcome::Cancelled;
     return loaded ? Outcome::Loaded : Outcome::Failed;

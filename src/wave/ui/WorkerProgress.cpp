@@ -8,13 +8,14 @@
 
 #include <atomic>
 #include <chrono>
-#include <future>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace wave {
 
 bool RunWithProgress(QWidget* parent, const QString& label, const std::function<bool(const Progress&)>& work,
-                     bool* cancelledOut)
+                     bool* cancelledOut, win::Clock& clock)
 {
     std::atomic<int> permille{0};
     std::atomic<bool> cancelled{false};
@@ -22,11 +23,32 @@ bool RunWithProgress(QWidget* parent, const QString& label, const std::function<
         permille = static_cast<int>(part * 1000);
         return !cancelled.load();
     };
-    std::promise<bool> done;
-    std::future<bool> result = done.get_future();
-    std::thread worker([&] { done.set_value(work(progress)); });
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool finished = false;
+    bool result = false;
+    // Counted from before the work starts.
+    const win::Clock::Time noticed = clock.Now() + std::chrono::seconds(1);
+    std::thread worker([&] {
+        const bool worked = work(progress);
+        const std::lock_guard lock(mutex);
+        result = worked;
+        finished = true;
+        ended.notify_all();
+    });
+    const auto hasEnded = [&] {
+        const std::lock_guard lock(mutex);
+        return finished;
+    };
     // Short work ends before anyone would notice a dialog.
-    if (result.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+    bool shortWork = false;
+    {
+        std::unique_lock lock(mutex);
+        while (!finished && clock.Now() < noticed)
+            clock.WaitUntil(lock, ended, noticed);
+        shortWork = finished;
+    }
+    if (!shortWork) {
         // A busy bar until the work tells a share: a step that tells
         // nothing until it returns (one add-in call) shows no false 0 %.
         QProgressDialog dialog(label, ui::StringText(uitext::Cancel), 0, 0, parent);
@@ -40,7 +62,7 @@ bool RunWithProgress(QWidget* parent, const QString& label, const std::function<
                 dialog.setMaximum(1000);
                 dialog.setValue(done);
             }
-            if (result.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            if (hasEnded())
                 dialog.accept();
         });
         QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { cancelled = true; });
@@ -52,7 +74,7 @@ bool RunWithProgress(QWidget* parent, const QString& label, const std::function<
     worker.join();
     if (cancelledOut)
         *cancelledOut = cancelled;
-    return result.get() && !cancelled;
+    return result && !cancelled;
 }
 
 } // namespace wave

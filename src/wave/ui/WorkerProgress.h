@@ -5,8 +5,9 @@
 // a busy bar until the work tells a share above 0).
 // The work must touch no widget; it reports through the Progress it is given
 // and stops when that answers false. False when the work failed or the user
-// cancelled it (`cancelled` tells which).
+// cancelled it (`cancelled` tells which). The second goes by `clock`.
 
+#include "platform/win/Clock.h"
 #include "wave/WaveRowTable.h"
 
 #include <QString>
@@ -18,6 +19,6 @@ class QWidget;
 namespace wave {
 
 bool RunWithProgress(QWidget* parent, const QString& label, const std::function<bool(const Progress&)>& work,
-                     bool* cancelled = nullptr);
+                     bool* cancelled = nullptr, win::Clock& clock = win::Clock::Steady());
 
 } // namespace wave

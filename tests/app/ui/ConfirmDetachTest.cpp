@@ -17,6 +17,7 @@
 #include "strings/StringIds.h"
 
 #include "SampleRecordings.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,11 @@ TEST_P(ConfirmDetach, TheCloseAsksOnceForUnsavedRecordingsAndCancelKeepsTheWindo
         QCoreApplication::processEvents();
     }
     program.MainFrame().close();
+    // A close that goes through may end the open test's documents first:
+    // waited for however long that takes. The events it posted are then
+    // given a while, in which a second question would come.
+    if (c.closes)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !program.MainFrame().isVisible(); }, testing_support::kNoDeadline));
     for (int i = 0; i < 10; ++i) {
         QCoreApplication::processEvents();
         QTest::qWait(5);

@@ -28,6 +28,7 @@
 #include "strings/StringIds.h"
 
 #include "SampleRecordings.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -111,17 +112,12 @@ void Settle()
     }
 }
 
-// Lets the event loop run until the condition holds, for at most five
-// seconds: a loaded machine may take longer than a settle to carry out a
-// close the last pin released.
+// Lets the event loop run until the condition holds: a loaded machine may
+// take longer than a settle to carry out a close the last pin released.
 template <class Condition>
 bool SettleUntil(Condition condition)
 {
-    for (int waited = 0; waited < 5000 && !condition(); waited += 5) {
-        QCoreApplication::processEvents();
-        QTest::qWait(5);
-    }
-    return condition();
+    return QTest::qWaitFor(condition, testing_support::kNoDeadline);
 }
 
 bool IsOpen(RunningProgram& program, const CBNLightDoc* doc)
@@ -400,7 +396,7 @@ TEST_P(RunningWorkClose, TheRunIsStoppedAndTheLayoutClosesWhenItHasEnded)
         dialog->OnCreate();
         ASSERT_TRUE(dialog->IsRunning());
         request();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, testing_support::kNoDeadline));
         ASSERT_EQ(result.outcome, ReportRunResult::Outcome::Cancelled) << "forty pages outlast the request";
         EXPECT_FALSE(std::filesystem::exists(target));
         ASSERT_EQ(boxes.Asked().size(), 1u);

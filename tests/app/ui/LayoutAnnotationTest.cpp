@@ -24,6 +24,7 @@
 #include "platform/app/MessageBoxAnswers.h"
 
 #include "SampleRecordings.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -228,8 +229,10 @@ TEST(LayoutAnnotationTest, ATestPictureOfARecordingNotOpenYetOpensItAndShowsIt)
     item.Text = "$IMAGE_TEST(" + std::to_string(added) + ")$";
     ASSERT_TRUE(AddLayoutAnnotation(layout, item));
     frame->LayoutView()->RefreshPanes(true);
+    // However long the paint after takes to come.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.GetDoc(added) != nullptr; }, testing_support::kNoDeadline))
+        << "opened for the paint after";
     Settle();
-    ASSERT_NE(list.GetDoc(added), nullptr) << "opened for the paint after";
     const std::vector<COverlayRect*> notes = PaneAnnotations(layout, 0);
     ASSERT_EQ(notes.size(), 1u);
     auto lock = layout.LockPicture();
@@ -285,15 +288,19 @@ TEST(LayoutAnnotationTest, TheFrameNumberFollowsTheLayoutAsItStepsAndPlays)
         return drawn;
     };
     const std::vector<uint8_t> first = expectShowsThePanesFrame("opened");
-    for (int i = 0; i < 3; ++i)
+    // Each step waited for until the pane stands at its next frame: the
+    // layout's player shows it, however long a loaded machine takes.
+    for (int i = 0; i < 3; ++i) {
+        const int32_t before = pane->GetCurFrame().frame;
         ASSERT_TRUE(program.Command(kCmdStepForward));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pane->GetCurFrame().frame > before; }, testing_support::kNoDeadline))
+            << "step " << i;
+    }
     Settle();
-    ASSERT_GT(pane->GetCurFrame().frame, 0);
     EXPECT_NE(expectShowsThePanesFrame("stepped"), first);
 
     ASSERT_TRUE(program.Command(kCmdPlay));
-    for (int i = 0; i < 20 && pane->GetCurFrame().frame < 10; ++i)
-        Settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->GetCurFrame().frame >= 10; }, testing_support::kNoDeadline));
     ASSERT_TRUE(program.Command(kCmdStopPlaying));
     Settle();
     EXPECT_GE(pane->GetCurFrame().frame, 10) << "it played";

@@ -22,6 +22,7 @@
 #include "platform/ui/CommandRouter.h"
 
 #include "SampleRecordings.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,8 @@ TEST(LayoutMeasurement, BarButtonFollowsTheRoutersIdlePass)
         frame->LayoutView()->RunPaneCommand(kCmdPaneMaximize,
                                             QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
         Settle();
+        // The maximise is done by now; this is the while in which anything
+        // else that polled the rule would change the button.
         QTest::qWait(250);
     };
     maximise(1);
@@ -292,8 +295,9 @@ TEST(LayoutMeasurement, PointsAddedAndDeletedWhileTheLayoutPlays)
     CThumbnailDoc& doc = layout.frame->Layout();
     doc.SetLoopPlay(1);
     doc.Play();
+    // Started by the layout's player thread, however long that takes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return doc.IsPlaying(); }, testing_support::kNoDeadline));
     Settle();
-    ASSERT_TRUE(doc.IsPlaying());
     QPushButton* deleteAll = Find<QPushButton>(layout.points, 2485);
     ASSERT_NE(deleteAll, nullptr);
     for (int round = 0; round < 4; ++round) {

@@ -30,6 +30,8 @@
 #include "platform/win/Wait.h"
 
 #include "SampleRecordings.h"
+#include "support/NoDeadline.h"
+#include "support/SteppedPlayerClock.h"
 
 #include <gtest/gtest.h>
 
@@ -136,11 +138,22 @@ TEST_P(LayoutKeys, KeyInAPaneDoesWhatTheAcceleratorsGive)
     const int32_t middle = first + 10;
     doc.SetCurFrame(BlockFrame(0, middle));
     view->viewport()->setFocus(Qt::OtherFocusReason);
-    QTest::qWait(20);
+    // The accelerators reach the pane once the window system has made its
+    // window the active one, however long that takes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->viewport()->hasFocus(); }, testing_support::kNoDeadline));
     QTest::keyClick(view->viewport(), c.key, c.modifiers);
-    for (int i = 0; i < 5; ++i) {
+    if (c.effect == KeyEffect::Nothing) {
+        // Nothing to wait for: the events the key posted are given a while.
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+    } else {
+        // A play is started by the layout's own player thread: waited for
+        // however long a loaded machine takes.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return doc.GetCurFrame().frame != middle || doc.IsPlaying(); },
+                                    testing_support::kNoDeadline));
         QCoreApplication::processEvents();
-        QTest::qWait(20);
     }
     const int32_t now = doc.GetCurFrame().frame;
     const bool playing = doc.IsPlaying();
@@ -176,31 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"End", Qt::Key_End, Qt::NoModifier, KeyEffect::Nothing},
                     KeyCase{"PageDown", Qt::Key_PageDown, Qt::NoModifier, KeyEffect::Nothing}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The player's clock as the test moves it: a wait for the next frame lasts
-// until the test has advanced the time past it (or the player is told
-// something meanwhile).
-class SteppedClock : public PlayerClock {
-public:
-    uint32_t Now() override { return now_; }
-    win::DWORD Wait(CWaitObjects& objects, win::DWORD timeoutMs) override
-    {
-        if (timeoutMs == 0 || timeoutMs == win::INFINITE)
-            return objects.Wait(false, timeoutMs);
-        const uint32_t until = now_ + timeoutMs;
-        for (;;) {
-            const win::DWORD polled = objects.Wait(false, 2);
-            if (polled != win::WAIT_TIMEOUT)
-                return polled;
-            if (static_cast<int32_t>(now_ - until) >= 0)
-                return win::WAIT_TIMEOUT;
-        }
-    }
-    void Advance(uint32_t ms) { now_ += ms; }
-
-private:
-    std::atomic<uint32_t> now_{10000};
-};
 
 // A position as the bar shows it: the block combo's text (blocks count from
 // 1) and the frame edit's.
@@ -243,7 +231,7 @@ protected:
 
 TEST_F(SampleLayoutPlaybar, TheSampleTestPlaysThroughEveryBlockToTheLayoutsEnd)
 {
-    SteppedClock clock;
+    testing_support::SteppedPlayerClock clock;
     BNLightPlayerFactory players(clock);
     ui::MessageBoxAnswers boxes{ui::IDOK};
     RunningProgram program;
@@ -295,14 +283,17 @@ TEST_F(SampleLayoutPlaybar, TheSampleTestPlaysThroughEveryBlockToTheLayoutsEnd)
     rates->setCurrentIndex(fastest);
     emit rates->activated(fastest);
     ASSERT_TRUE(program.Command(kKeyStopOrPlay));
-    Settle();
-    ASSERT_TRUE(layout.IsPlaying());
+    // Started by the layout's player thread, however long that takes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return layout.IsPlaying(); }, testing_support::kNoDeadline));
     std::vector<Shown> shown{ShownPosition(*bar)};
-    for (int step = 0; step < 3000 && layout.IsPlaying(); ++step) {
-        clock.Advance(20);
+    // The time moves on only while the player waits between its steps and
+    // the bar shows where the layout stands: a slow machine sees every step.
+    while (layout.IsPlaying()) {
         Settle();
         if (ShownPosition(*bar) != shown.back())
             shown.push_back(ShownPosition(*bar));
+        if (clock.Waiting() && PositionOf(ShownPosition(*bar)) == layout.GetCurFrame())
+            clock.Advance(20);
     }
     Settle();
     ASSERT_FALSE(layout.IsPlaying()) << "still playing at " << ShownPosition(*bar);
@@ -326,7 +317,7 @@ TEST_F(SampleLayoutPlaybar, TheSampleTestPlaysThroughEveryBlockToTheLayoutsEnd)
     // frame typed, Enter.
     PlaybarHalf& half = bar->Half();
     program.MainFrame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.MainFrame()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.MainFrame(), testing_support::kNoDeadline));
     for (const Shown& at : {shown[shown.size() / 3], shown[shown.size() / 2], shown.front()}) {
         half.BlockCombo(0)->setCurrentIndex(half.BlockCombo(0)->findText(QString::fromStdString(at.block)));
         CFrameNoEdit* edit = half.Edit(0);
@@ -335,8 +326,11 @@ TEST_F(SampleLayoutPlaybar, TheSampleTestPlaysThroughEveryBlockToTheLayoutsEnd)
         edit->selectAll();
         QTest::keyClicks(edit, QString::number(std::stoi(at.frame)));
         QTest::keyClick(edit, Qt::Key_Return);
+        // However long the layout's player takes to go there.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return layout.GetCurFrame() == PositionOf(at); },
+                                    testing_support::kNoDeadline))
+            << at;
         Settle();
-        EXPECT_EQ(layout.GetCurFrame(), PositionOf(at)) << at;
         EXPECT_EQ(ShownPosition(*bar), at);
     }
 

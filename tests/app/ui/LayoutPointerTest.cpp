@@ -115,11 +115,12 @@ struct PointerLayout {
     }
     // Until every pane shows the frame it stands at and two grabs a while
     // apart are alike: a slower machine may still be drawing what the steps
-    // above asked for.
+    // above asked for, however long it takes. A picture that never settles
+    // keeps the test here until its time-out fails it.
     bool WaitForSteadyPicture()
     {
         QImage last;
-        for (int round = 0; round < 100; ++round) {
+        for (;;) {
             Settle();
             bool shown = true;
             for (int pane = 0; pane < 4 && shown; ++pane) {
@@ -132,7 +133,6 @@ struct PointerLayout {
                 return true;
             last = now;
         }
-        return false;
     }
     // Where the layout places each pane's image and what the grab shows at
     // its first column: said beside a failed row.

@@ -26,6 +26,7 @@
 #include "strings/StringIds.h"
 
 #include "SampleRecordings.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -171,8 +172,9 @@ TEST(LayoutWindowCommandsTest, T0IsGreyedWhileThePanesPlayAndTheSecondHalfWhileB
     EXPECT_TRUE(open.Enabled(kCmdLayoutT0Setting));
     EXPECT_TRUE(open.Enabled(kCmdLayoutT0Reset));
     ASSERT_TRUE(open.program.Command(kCmdPlay));
+    // Started by the layout's player thread, however long that takes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return open.Layout().IsAnyPlaying(); }, testing_support::kNoDeadline));
     Settle();
-    ASSERT_TRUE(open.Layout().IsAnyPlaying());
     EXPECT_FALSE(open.Enabled(kCmdLayoutT0Setting));
     EXPECT_FALSE(open.Enabled(kCmdPlaybarSetT0));
     open.Layout().StopLinkedPlayback();
@@ -392,7 +394,7 @@ TEST(LayoutWindowCommandsTest, AltAndAMenusLetterOpensThatMainMenuWhileALayoutIs
     CMainFrame& main = layout.program.MainFrame();
     main.show();
     main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main, testing_support::kNoDeadline));
     QToolButton* graphTool = nullptr;
     for (QToolButton* button : layout.frame->findChildren<QToolButton*>())
         if (button->text() == "Tool")

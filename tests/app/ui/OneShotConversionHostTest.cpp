@@ -12,6 +12,7 @@
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/com/HResult.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +55,9 @@ TEST_F(OneShotConversionHost, TheRecordingIsConvertedTurnedInGreyAndClosed)
 
     EXPECT_TRUE(boxes.Asked().empty());
     // The close is carried out by the event loop, as the bar's next step is.
-    for (int waited = 0; waited < 5000 && !program.Documents().OpenDocuments().empty(); waited += 5)
-        QTest::qWait(5);
-    EXPECT_TRUE(program.Documents().OpenDocuments().empty()) << "the recording is closed again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.Documents().OpenDocuments().empty(); },
+                                testing_support::kNoDeadline))
+        << "the recording is closed again";
     for (int frame = 0; frame < 2; ++frame) {
         const std::string name = conversion::OutputNaming(job.output, false).MakeFrameFileName(frame);
         const QImage written(QString::fromStdString(name));

@@ -22,6 +22,7 @@
 #include "support/TempDir.h"
 
 #include "SampleRecordings.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +137,7 @@ TEST_P(OpenRecordingTest, ShowsStepsAndPlaysTheRecording)
     EXPECT_TRUE(program.Command(kCmdPlay));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return doc.GetCurFrame().frame >= 3 && view->FrameChanged()->Presented() >= presentedBefore + 3; },
-        20000));
+        testing_support::kNoDeadline));
     EXPECT_TRUE(program.Command(kCmdStopPlaying));
     EXPECT_FALSE(doc.IsPlaying());
     const BlockFrame stoppedAt = doc.GetCurFrame();

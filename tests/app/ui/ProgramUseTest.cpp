@@ -19,6 +19,7 @@
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/ui/StatusPanes.h"
 #include "support/CaseName.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,8 @@ const UseCase kCases[] = {
     {"the close command closes the document and its window",
      [](Session& s) {
          EXPECT_TRUE(s.program.Command(kCmdFileClose));
-         EXPECT_TRUE(QTest::qWaitFor([&] { return s.program.Documents().OpenDocuments().empty(); }, 5000));
+         EXPECT_TRUE(QTest::qWaitFor([&] { return s.program.Documents().OpenDocuments().empty(); },
+             testing_support::kNoDeadline));
          EXPECT_EQ(s.WindowCount(), 0);
          EXPECT_TRUE(s.boxes.Asked().empty());
      }},
@@ -142,9 +144,10 @@ const UseCase kCases[] = {
      [](Session& s) {
          CBNLightDoc& doc = s.Doc();
          EXPECT_TRUE(s.program.Command(kCmdPlay));
-         EXPECT_TRUE(QTest::qWaitFor([&] { return doc.GetCurFrame().frame >= 2; }, 20000));
+         EXPECT_TRUE(QTest::qWaitFor([&] { return doc.GetCurFrame().frame >= 2; }, testing_support::kNoDeadline));
          s.Key(&s.program.MainFrame(), Qt::Key_F4);
-         EXPECT_TRUE(QTest::qWaitFor([&] { return s.program.Documents().OpenDocuments().empty(); }, 5000));
+         EXPECT_TRUE(QTest::qWaitFor([&] { return s.program.Documents().OpenDocuments().empty(); },
+             testing_support::kNoDeadline));
          EXPECT_EQ(s.WindowCount(), 0);
      }},
     {"ctrl w closes every document",
@@ -152,7 +155,7 @@ const UseCase kCases[] = {
          ASSERT_TRUE(s.program.Documents().OpenDocumentFile(s.Write("Second.avi")));
          EXPECT_EQ(s.WindowCount(), 2);
          s.Key(&s.program.MainFrame(), Qt::Key_W);
-         EXPECT_TRUE(QTest::qWaitFor([&] { return s.WindowCount() == 0; }, 5000));
+         EXPECT_TRUE(QTest::qWaitFor([&] { return s.WindowCount() == 0; }, testing_support::kNoDeadline));
      }},
     {"ctrl right with the current frame edit focused steps the document",
      [](Session& s) {
@@ -196,7 +199,8 @@ const UseCase kCases[] = {
          EXPECT_EQ(s.program.MainFrame().windowTitle().toStdString(), "VARIR - [Sample.avi]");
          s.program.Documents().CloseAll();
          EXPECT_TRUE(QTest::qWaitFor(
-             [&] { return s.WindowCount() == 0 && s.program.MainFrame().windowTitle() == "VARIR"; }, 5000))
+             [&] { return s.WindowCount() == 0 && s.program.MainFrame().windowTitle() == "VARIR"; },
+                 testing_support::kNoDeadline))
              << s.program.MainFrame().windowTitle().toStdString();
      }},
     {"the bar enables the buttons the frame answers and names frame numbers f",

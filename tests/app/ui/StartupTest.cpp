@@ -24,13 +24,13 @@
 #include "platform/ui/ViewBase.h"
 #include "platform/win/ProcessLauncher.h"
 #include "support/TempDir.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -629,11 +629,8 @@ TEST(SecondStart, RaisesTheFirstWindowAndTouchesNoFile)
     const std::unique_ptr<win::ChildProcess> child = win::DefaultProcessLauncher().Start(start);
     ASSERT_TRUE(child);
     // The first copy keeps answering while the second asks.
-    QElapsedTimer waited;
-    waited.start();
-    while (!child->HasEnded() && waited.elapsed() < 30000)
-        QTest::qWait(20);
-    ASSERT_TRUE(child->HasEnded()) << "the second copy did not end";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return child->HasEnded(); }, testing_support::kNoDeadline))
+        << "the second copy did not end";
     EXPECT_EQ(child->ExitCode(), 0) << "the second copy failed";
     EXPECT_EQ(FolderContent(program.dir.path()), before);
     app.ExitInstance();

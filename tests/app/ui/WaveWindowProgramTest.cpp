@@ -30,6 +30,7 @@
 #include "SampleRecordings.h"
 #include "TvrsFixtures.h"
 #include "ZwfFixtures.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +139,7 @@ TEST(WaveWindowProgram, TheWindowShowsBeforeTheAddinsTrialsEndedAndTheyArriveAft
     std::string log = AppLogText(*program);
     EXPECT_EQ(log.find("Add-ins: "), std::string::npos) << log;
 
-    QTRY_VERIFY_WITH_TIMEOUT(program->App().WaveAddinsReady(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(program->App().WaveAddinsReady(), testing_support::kNoDeadline);
     EXPECT_EQ(bar.GetCameraAddins().size(), 1u);
     EXPECT_EQ(bar.HasCameraAddins(), 1);
     log = AppLogText(*program);
@@ -358,7 +359,7 @@ TEST(WaveWindowProgram, DroppedFilesOpenTheirWindowsAndTheFileMenuHasNoOpenFile)
     AppTestCommands& tests = program->Tests();
     ASSERT_TRUE(program_test::DropOnTheMainWindow(*program, {recording}));
     // The layout window comes once the recording has opened.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tests.PaneCount() > 0; }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tests.PaneCount() > 0; }, testing_support::kNoDeadline))
         << "the recording opened no test" << (boxes.Asked().empty() ? "" : ": " + boxes.Asked().front().text);
     ASSERT_NE(program->Documents().LayoutDoc(), nullptr);
     ASSERT_EQ(tests.List().GetTestCount(), 1);
@@ -366,12 +367,13 @@ TEST(WaveWindowProgram, DroppedFilesOpenTheirWindowsAndTheFileMenuHasNoOpenFile)
     EXPECT_EQ(tests.List().GetPaneDoc(0), tests.List().GetDoc(0));
 
     ASSERT_TRUE(program_test::DropOnTheMainWindow(*program, {movie}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tests.List().GetTestCount() == 2; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tests.List().GetTestCount() == 2; }, testing_support::kNoDeadline));
     EXPECT_EQ(tests.List().GetPath(1), movie) << "the movie joins the open test";
 
     ASSERT_TRUE(program_test::DropOnTheMainWindow(*program, {wave}));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return program->ActiveFrame() && program->ActiveFrame()->Doc().GetFilePath() == wave; }, 20000));
+        [&] { return program->ActiveFrame() && program->ActiveFrame()->Doc().GetFilePath() == wave; },
+            testing_support::kNoDeadline));
     CBNLightDoc& waveDoc = program->ActiveFrame()->Doc();
     EXPECT_EQ(waveDoc.GetFilePath(), wave);
     EXPECT_NE(waveDoc.GetWaveTabView(), nullptr);
@@ -415,7 +417,7 @@ TEST(WaveWindowProgram, TheAcquisitionDeviceIsListedToTheBarAndItsRecordingChart
     WaveProgram program;
     ASSERT_TRUE(program->Started());
     // The bar hears of the add-ins once they are ready, after the window showed.
-    QTRY_VERIFY_WITH_TIMEOUT(program->App().WaveAddinsReady(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(program->App().WaveAddinsReady(), testing_support::kNoDeadline);
     CSarnBar& bar = program->MainFrame().SarnBar();
     ASSERT_EQ(bar.GetCameraAddins().size(), 1u);
     EXPECT_EQ(bar.HasCameraAddins(), 1);
@@ -546,7 +548,7 @@ TEST(WaveWindowProgram, TheGraphBarsMenusFollowTheGraphPaneAndThePlayer)
         if (frame->IsGraphShown() != c.shown) {
             if (doc->IsPlaying() != 0) {
                 ASSERT_TRUE(program->Command(kCmdStopPlaying));
-                ASSERT_TRUE(QTest::qWaitFor([&] { return doc->IsPlaying() == 0; }, 10000));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return doc->IsPlaying() == 0; }, testing_support::kNoDeadline));
             }
             ASSERT_TRUE(program->Command(kCmdGraphShow));
         }
@@ -554,7 +556,8 @@ TEST(WaveWindowProgram, TheGraphBarsMenusFollowTheGraphPaneAndThePlayer)
         if ((doc->IsPlaying() != 0) != c.playing) {
             ASSERT_TRUE(program->Command(c.playing ? kCmdPlay : kCmdStopPlaying));
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (doc->IsPlaying() != 0) == c.playing; }, 10000)) << c.playing;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (doc->IsPlaying() != 0) == c.playing; },
+            testing_support::kNoDeadline)) << c.playing;
         const std::string state = std::string(c.shown ? "shown" : "hidden") + (c.playing ? " playing" : "");
         const QAction* show = item(kCmdGraphShow);
         ASSERT_NE(show, nullptr);

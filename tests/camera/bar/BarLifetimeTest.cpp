@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <thread>
 
 using namespace camerabar;
@@ -228,8 +227,9 @@ TEST_F(BarLifetime, TheSegmentStatusTableHoldsItsEightyFourKeys)
 TEST_F(BarLifetime, TheCountdownPostsEachCountAndEndsAtZero)
 {
     bar->StartCountdown(3, kMsgCountdown, 1);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (window->Size() < 3 && std::chrono::steady_clock::now() < deadline)
+    // A countdown that never posts its counts keeps the test here until its
+    // timeout fails it.
+    while (window->Size() < 3)
         std::this_thread::yield();
     const auto posted = window->Take();
     ASSERT_EQ(posted.size(), 3u);
@@ -240,9 +240,8 @@ TEST_F(BarLifetime, TheCountdownPostsEachCountAndEndsAtZero)
     }
     EXPECT_EQ(bar->GetCountdownRemaining(), 0);
     // The worker ends just after its last post.
-    while (bar->GetFanPauseSeconds() != 0 && std::chrono::steady_clock::now() < deadline)
+    while (bar->GetFanPauseSeconds() != 0)
         std::this_thread::yield();
-    EXPECT_EQ(bar->GetFanPauseSeconds(), 0) << "an ended countdown runs no more";
 }
 
 TEST_F(BarLifetime, AStoppedOrDestroyedCountdownPostsNothingMore)

@@ -7,11 +7,16 @@
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/DebugOutput.h"
 #include "platform/win/Thread.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
-#include <chrono>
+#include <filesystem>
 #include <future>
 #include <mutex>
 #include <stdexcept>
@@ -21,28 +26,67 @@
 
 namespace {
 
+// An outside program that runs until the test lets it end, however long
+// the machine takes to get to the next step.
+class HeldProgram {
+public:
+    HeldProgram()
+    {
+        if (::mkfifo(fifo_.c_str(), 0600) != 0)
+            ADD_FAILURE() << "no fifo at " << fifo_;
+    }
+    // A test that stopped half way still ends a program that is reading.
+    ~HeldProgram()
+    {
+        if (!released_)
+            Write(O_NONBLOCK);
+    }
+    HeldProgram(const HeldProgram&) = delete;
+    HeldProgram& operator=(const HeldProgram&) = delete;
+
+    std::vector<std::string> Argv() const { return {"/bin/sh", "-c", "read line < '" + fifo_.string() + "'"}; }
+    // Ends the program, once it has opened its end of the fifo.
+    void Release()
+    {
+        released_ = true;
+        Write(0);
+    }
+
+private:
+    void Write(int flags) const
+    {
+        const int fd = ::open(fifo_.c_str(), O_WRONLY | flags);
+        if (fd < 0)
+            return;
+        (void)!::write(fd, "\n", 1);
+        ::close(fd);
+    }
+
+    testing_support::TempDir dir_;
+    const std::filesystem::path fifo_ = dir_ / "release";
+    bool released_ = false;
+};
+
 class WorkerThreads : public ::testing::Test {
 protected:
-    // Waits, at most 10 s, until the runner has cleared its flag.
-    bool RunnerEnds()
-    {
-        for (int i = 0; i < 1000 && workers.IsProgramRunning(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return !workers.IsProgramRunning();
-    }
     ui::MessageBoxAnswers boxes;
     BarWorkerThreads workers;
 };
 
+// Join waits for the program's end: the flag is clear once it returns.
 TEST_F(WorkerThreads, TheProgramRunnerClearsItsFlagWhenTheProgramEnds)
 {
     ASSERT_TRUE(workers.RunProgramAndWait({"/bin/true"}));
-    EXPECT_TRUE(RunnerEnds());
-    // A second program while one runs is refused; the first goes on.
-    ASSERT_TRUE(workers.RunProgramAndWait({"/bin/sleep", "0.3"}));
-    EXPECT_FALSE(workers.RunProgramAndWait({"/bin/true"}));
-    EXPECT_TRUE(RunnerEnds());
     workers.Join();
+    EXPECT_FALSE(workers.IsProgramRunning());
+    // A second program while one runs is refused; the first goes on.
+    HeldProgram held;
+    ASSERT_TRUE(workers.RunProgramAndWait(held.Argv()));
+    EXPECT_FALSE(workers.RunProgramAndWait({"/bin/true"}));
+    EXPECT_TRUE(workers.IsProgramRunning());
+    held.Release();
+    workers.Join();
+    EXPECT_FALSE(workers.IsProgramRunning());
 }
 
 TEST_F(WorkerThreads, TheBusyReportHoldsTheRunnersIdFromTheStartUntilTheProgramEnds)
@@ -124,23 +168,23 @@ TEST(WorkerThreadsEnd, StopsWaitingForAProgramThatRunsOnAndSaysSo)
     });
     std::atomic<uint32_t> busy{0};
     std::atomic<bool> prepared{false};
-    std::future<void> ended = std::async(std::launch::async, [&] {
+    // The program ends only once the bar has gone: an end that waited for
+    // it would keep the test here until its timeout fails it.
+    HeldProgram held;
+    {
         BarWorkerThreads workers;
-        ASSERT_TRUE(workers.RunProgramAndWait({"/bin/sleep", "20"}, [&](uint32_t id) { busy = id; }));
+        ASSERT_TRUE(workers.RunProgramAndWait(held.Argv(), [&](uint32_t id) { busy = id; }));
         ASSERT_TRUE(workers.StartPrepare([&] { prepared = true; }));
         EXPECT_TRUE(workers.IsProgramRunning());
         EXPECT_NE(busy.load(), 0u);
-    });
-    // A guard against a hang, not a measure: the program would end after 20 s.
-    ASSERT_EQ(ended.wait_for(std::chrono::seconds(10)), std::future_status::ready)
-        << "the end waited for the outside program";
-    ended.get();
+    }
+    held.Release();
     win::RemoveDebugSink();
     EXPECT_TRUE(prepared.load());
     EXPECT_EQ(busy.load(), 0u);
     std::lock_guard guard(lock);
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log.front().find("no longer waiting for /bin/sleep"), std::string::npos) << log.front();
+    EXPECT_NE(log.front().find("no longer waiting for /bin/sh"), std::string::npos) << log.front();
 }
 
 } // namespace

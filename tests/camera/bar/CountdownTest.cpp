@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -39,11 +38,12 @@ public:
         }
         return stopped();
     }
-    // Until a countdown waits on the clock (false after a generous bound).
-    bool WaitUntilWaiting()
+    // Until a countdown waits on the clock; one that never does keeps the
+    // test here until its timeout fails it.
+    void WaitUntilWaiting()
     {
         std::unique_lock guard(waitLock_);
-        return waitChanged_.wait_for(guard, std::chrono::seconds(20), [this] { return waiting_; });
+        waitChanged_.wait(guard, [this] { return waiting_; });
     }
     void Advance(uint32_t ms)
     {
@@ -104,10 +104,12 @@ public:
     }
     bool IsAlive() const override { return true; }
 
+    // Once `count` posts came (a countdown that never posts them keeps the
+    // test here until its timeout fails it).
     std::vector<Post> WaitFor(size_t count)
     {
         std::unique_lock guard(lock_);
-        changed_.wait_for(guard, std::chrono::seconds(20), [&] { return posts_.size() >= count; });
+        changed_.wait(guard, [&] { return posts_.size() >= count; });
         return posts_;
     }
     std::vector<Post> Posts()
@@ -135,7 +137,7 @@ TEST(TimeThread, ACountOfThreePostsTwoOneAndZeroAnIntervalApart)
     EXPECT_TRUE(window->Posts().empty()) << "nothing counts before Start";
     countdown.Start();
     for (size_t i = 0; i < 3; ++i) {
-        ASSERT_TRUE(clock->WaitUntilWaiting()) << "tick " << i;
+        clock->WaitUntilWaiting();
         // A tick short of the interval posts nothing yet.
         clock->Advance(999);
         clock->Advance(1);
@@ -161,7 +163,7 @@ TEST(FanPauseTh, PostsTheIdAndTheCountLeftToTheBar)
     CFanPauseTh countdown(7, 2, 0x801D, window, 1000, clock);
     countdown.Start();
     for (size_t i = 0; i < 2; ++i) {
-        ASSERT_TRUE(clock->WaitUntilWaiting());
+        clock->WaitUntilWaiting();
         clock->Advance(1000);
         ASSERT_EQ(window->WaitFor(i + 1).size(), i + 1);
     }

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,10 +51,9 @@ struct ProgressDialog : BusyDialogPort {
         });
         auto& sarn = static_cast<CSarnDoc&>(doc);
         const auto done = [&] { return progress() == kProgressSteps && sarn.GetStatusCode() == kReady; };
-        // The camera's thread may not have begun yet; the limit only keeps
-        // a broken transfer from hanging the test.
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done() && std::chrono::steady_clock::now() < limit) {
+        // The camera's thread may not have begun yet; a broken transfer
+        // keeps the test here until its time-out fails it.
+        while (!done()) {
             doc.GetWaitContext().wait(done, 50);
             std::this_thread::yield();
         }

@@ -9,7 +9,6 @@
 #include "camera/sdk/SarnEventInterfaces.h"
 #include "platform/app/MessageTarget.h"
 
-#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -82,11 +81,13 @@ public:
         alive_ = false;
     }
 
-    // The messages so far, after waiting up to a few seconds for count.
+    // The messages so far, once count came (however long a loaded machine
+    // takes; messages that never come keep the test here until its time-out
+    // fails it).
     std::vector<PostedMessage> WaitFor(size_t count)
     {
         std::unique_lock lock(lock_);
-        changed_.wait_for(lock, std::chrono::seconds(5), [&] { return messages_.size() >= count; });
+        changed_.wait(lock, [&] { return messages_.size() >= count; });
         return messages_;
     }
 

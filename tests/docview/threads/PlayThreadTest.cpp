@@ -18,6 +18,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <stdexcept>
 #include <stop_token>
@@ -69,6 +70,8 @@ public:
     }
     void ShowFrame(const BlockFrame& position) override
     {
+        if (beforeShow)
+            beforeShow();
         if (throwOnShow)
             throw std::runtime_error("decoder failed");
         SetCurFrame(position);
@@ -120,6 +123,9 @@ public:
         return shownAt_;
     }
 
+    // Run on the player's thread before each frame is shown; set while no
+    // player runs.
+    std::function<void()> beforeShow;
     std::atomic<bool> stopAsked{false};
     std::atomic<int> shownAfterStop{0};
     std::atomic<bool> throwOnShow{false};
@@ -432,10 +438,15 @@ TEST(PlayThread, CommandsOutOfTheirStateChangeNothing)
     ASSERT_TRUE(ui::ModalWait([&] { return request->done == 1; }, kWaitMs));
     EXPECT_TRUE(bench.frameWindow->Take().empty());
     EXPECT_TRUE(player->IsStopped());
-    // Play twice: one start; the range's end stops it once.
+    // Play twice: one start; the range's end stops it once. The play's
+    // first frame waits until the second play is queued, so that one comes
+    // while it plays however the threads are scheduled.
+    std::promise<void> bothAsked;
+    bench.doc.beforeShow = [asked = bothAsked.get_future().share()] { asked.wait(); };
     bench.doc.SetCurFrame(BlockFrame(0, 0));
     player->PostRequest(kPlayerPlay, nullptr);
     player->PostRequest(kPlayerPlay, nullptr);
+    bothAsked.set_value();
     ASSERT_TRUE(bench.WaitPlayStates(2));
     ASSERT_TRUE(ui::ModalWait([&] { return player->IsStopped(); }, kWaitMs));
     EXPECT_EQ(bench.playStates, 2);
@@ -536,24 +547,67 @@ TEST(PlayThread, QuitEndsAWaitForTheView)
 }
 
 // A document whose frame read waits for an outside component that never
-// answers, until its reader's stop token stops it or its own limit, which is
-// shorter than the limit of a stop's answer: a close that only cancels when
-// it quits, after the stop, finds the read ended uncancelled.
+// answers, until its reader's stop token stops it or a stop is asked of its
+// player while it waits (the outside component's own limit, which is shorter
+// than the limit of a stop's answer): a close that only cancels when it
+// quits, after the stop, finds the read ended uncancelled.
 class StuckDoc : public TestDoc {
 public:
-    static constexpr uint32_t kReadLimitMs = 5000;
     void LockForFrame(const BlockFrame& position, double milliseconds) override
     {
         CBNLightDoc::LockForFrame(position, milliseconds);
-        std::mutex mutex;
-        std::condition_variable_any never;
-        std::unique_lock lock(mutex);
+        std::unique_lock lock(mutex_);
         entered = true;
-        never.wait_for(lock, win::CurrentStopToken(), std::chrono::milliseconds(kReadLimitMs), [] { return false; });
+        wake_.wait(lock, win::CurrentStopToken(), [&] { return stopAsked_; });
         cancelled = win::CurrentStopToken().stop_requested();
+    }
+    void AskStop()
+    {
+        const std::lock_guard lock(mutex_);
+        stopAsked_ = true;
+        wake_.notify_all();
     }
     std::atomic<bool> entered{false};
     std::atomic<bool> cancelled{false};
+
+private:
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    bool stopAsked_ = false;
+};
+
+// Tells the stuck document of each stop asked of its player before the
+// player is asked.
+class StopTellingFactory : public DocPlayerFactory {
+public:
+    StopTellingFactory(DocPlayerFactory& inner, StuckDoc& doc) : inner_(inner), doc_(doc) {}
+    std::unique_ptr<DocPlayer> Start(CBNLightDoc& doc) override
+    {
+        return std::make_unique<Telling>(inner_.Start(doc), doc_);
+    }
+
+private:
+    struct Telling : DocPlayer {
+        Telling(std::unique_ptr<DocPlayer> p, StuckDoc& d) : inner(std::move(p)), doc(d) {}
+        void PostRequest(int id, std::shared_ptr<SeekRequest> request) override
+        {
+            if (id == kPlayerStop)
+                doc.AskStop();
+            inner->PostRequest(id, std::move(request));
+        }
+        bool IsStopped() const override { return inner->IsStopped(); }
+        bool Stop(uint32_t timeoutMs) override
+        {
+            doc.AskStop();
+            return inner->Stop(timeoutMs);
+        }
+        void CancelReads() override { inner->CancelReads(); }
+        void Quit() override { inner->Quit(); }
+        std::unique_ptr<DocPlayer> inner;
+        StuckDoc& doc;
+    };
+    DocPlayerFactory& inner_;
+    StuckDoc& doc_;
 };
 
 TEST(PlayThread, ClosingCancelsAReadThePlayerIsStuckIn)
@@ -561,8 +615,9 @@ TEST(PlayThread, ClosingCancelsAReadThePlayerIsStuckIn)
     FakeSettings settings;
     SteadyPlayerClock clock;
     BNLightPlayerFactory players(clock);
-    CBNLightDoc::SetPlayerFactory(&players);
     StuckDoc doc;
+    StopTellingFactory telling(players, doc);
+    CBNLightDoc::SetPlayerFactory(&telling);
     SBILIST list;
     list.SetSingleBlock(0, 100, "", 0);
     doc.Load(list);

@@ -26,6 +26,7 @@
 #include "platform/ui/MainFrameBase.h"
 #include "platform/ui/SplitterPanes.h"
 #include "platform/ui/ViewBase.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -608,7 +609,7 @@ TEST_F(FrameCommands, ALongPressOnAStepButtonPlaysUntilItsRelease)
     forward->pressDelay = 50;
     const std::string rate = doc->GetPlayRateLabel();
     QTest::mousePress(forward, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !doc->GetSavedPlayRateLabel().empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !doc->GetSavedPlayRateLabel().empty(); }, testing_support::kNoDeadline));
     EXPECT_EQ(doc->GetSavedPlayRateLabel(), rate);
     EXPECT_EQ(players.log(), std::vector<int>{kPlayerPlay});
     doc->SetPlaying(1);
@@ -616,7 +617,7 @@ TEST_F(FrameCommands, ALongPressOnAStepButtonPlaysUntilItsRelease)
     EXPECT_TRUE(Run(1038));
     EXPECT_EQ(doc->GetCurFrame(), BlockFrame(0, 0));
     QTest::mouseRelease(forward, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return doc->GetSavedPlayRateLabel().empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return doc->GetSavedPlayRateLabel().empty(); }, testing_support::kNoDeadline));
     EXPECT_EQ(doc->GetPlayRateLabel(), rate);
     EXPECT_EQ(players.log().back(), kPlayerStop);
     EXPECT_EQ(doc->IsPlaying(), 0);

@@ -18,9 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -30,6 +30,38 @@ using layout_test::Layout;
 
 uint8_t BlueAt(const Bitmap& picture, win::POINT p) { return picture.row(p.y)[3 * p.x]; }
 
+// The view's queue, which the test waits on for the next picture rather
+// than looking now and then.
+class ViewQueue : public ui::MessageQueue {
+public:
+    using ui::MessageQueue::PostMessage;
+    bool PostMessage(uint32_t msg, uintptr_t wParam = 0, intptr_t lParam = 0) override
+    {
+        const bool posted = ui::MessageQueue::PostMessage(msg, wParam, lParam);
+        {
+            const std::lock_guard lock(mutex_);
+            ++posts_;
+        }
+        posted_.notify_all();
+        return posted;
+    }
+    // Everything posted since the last take, waiting for a post when none
+    // came.
+    std::vector<Message> WaitAndTake()
+    {
+        std::unique_lock lock(mutex_);
+        posted_.wait(lock, [&] { return posts_ != taken_; });
+        taken_ = posts_;
+        return Take();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable posted_;
+    uint64_t posts_ = 0;
+    uint64_t taken_ = 0;
+};
+
 TEST(LayoutPlayerTest, FourPanesPlayInStepWhileTheInterfaceEditsTheLayout)
 {
     SteadyPlayerClock clock;
@@ -38,7 +70,7 @@ TEST(LayoutPlayerTest, FourPanesPlayInStepWhileTheInterfaceEditsTheLayout)
     Layout layout(Docs({{1000, 0, 1999}, {500, 0, 999}, {250, 100, 499}, {30, 0, 59}}), 4, {0, 0, 640, 480});
     auto window = std::make_shared<ui::MessageQueue>();
     layout.doc.SetFrameTarget(window);
-    auto viewQueue = std::make_shared<ui::MessageQueue>();
+    auto viewQueue = std::make_shared<ViewQueue>();
     auto signal = std::make_shared<ui::FrameChangedSignal>(viewQueue, 1);
     layout.doc.AddFrameReceiver(signal, true);
     layout.doc.SetCurFrame(BlockFrame(0, 0));
@@ -62,8 +94,8 @@ TEST(LayoutPlayerTest, FourPanesPlayInStepWhileTheInterfaceEditsTheLayout)
     int presented = 0;
     int torn = 0;
     int edits = 0;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (presented < 60 && std::chrono::steady_clock::now() < until) {
+    // However slow the machine, until the view has presented that many.
+    while (presented < 60) {
         {
             const OverlayListEdit list = layout.doc.EditPaneOverlayList(edits % 4);
             auto note = std::make_unique<COverlayRect>("MANUAL_ANNOTATION");
@@ -75,10 +107,7 @@ TEST(LayoutPlayerTest, FourPanesPlayInStepWhileTheInterfaceEditsTheLayout)
         layout.doc.SetPaneSelection(edits % 2 == 0);
         layout.doc.SetSelectedPane(edits % 4);
         ++edits;
-        if (viewQueue->Take().empty()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            continue;
-        }
+        viewQueue->WaitAndTake();
         const uint64_t number = signal->Take();
         const ShownPicturePtr shown = layout.doc.GetShownPicture();
         if (shown->image && shown->image->width() == 640) {
@@ -91,7 +120,6 @@ TEST(LayoutPlayerTest, FourPanesPlayInStepWhileTheInterfaceEditsTheLayout)
     }
     layout.doc.Stop();
     layout.doc.StopPlayer();
-    EXPECT_GE(presented, 3);
     EXPECT_EQ(torn, 0);
     // After the player: the panes stand where the layout's last position puts them.
     const BlockFrame last = layout.doc.GetCurFrame();

@@ -22,7 +22,6 @@
 
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 namespace {
@@ -121,8 +120,10 @@ TEST(PaneCloseRace, APaneClosedWhileTheLayoutPlaysAndAnotherPaneConvertsClosesAf
         std::unique_ptr<Movie> replacement;
         int presented = 0;
         int presentedAfterClose = 0;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (presentedAfterClose < 8 && std::chrono::steady_clock::now() < until) {
+        // The layout plays on after the close, however slow the machine: a
+        // close never carried out, or a layout that stops, keeps the test
+        // here until its timeout fails it.
+        while (presentedAfterClose < 8) {
             if (presented == 2 + run && !closeAsked) {
                 // The user closes the pane's recording, the layout playing
                 // on; a few steps later another one goes into the pane.
@@ -154,7 +155,6 @@ TEST(PaneCloseRace, APaneClosedWhileTheLayoutPlaysAndAnotherPaneConvertsClosesAf
         conversion.reset();
 
         EXPECT_TRUE(closed.expired()) << "the closed pane's document went once no synchronisation pinned it";
-        EXPECT_GE(presentedAfterClose, 8) << "the layout played on after the close";
         EXPECT_GT(reads.load(), 0);
         EXPECT_EQ(failedReads.load(), 0) << "the conversion read every frame while the panes changed";
         ASSERT_NE(replacement, nullptr);

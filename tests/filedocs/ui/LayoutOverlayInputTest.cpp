@@ -14,6 +14,7 @@
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayRect.h"
 #include "overlay/ui/AnnotationEditorDialog.h"
+#include "support/NoDeadline.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -50,7 +51,8 @@ struct Shown {
         previous = SetOverlayHost(&host);
         view.resize(640, 480);
         view.show();
-        QTest::qWait(10);
+        // Laid out once the window system has shown it, however long that takes.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view, testing_support::kNoDeadline));
         layout.doc.SetCurFrame(BlockFrame(0, 10));
     }
     ~Shown() { SetOverlayHost(previous); }

@@ -7,6 +7,7 @@
 #include "overlay/OverlayRect.h"
 
 #include "support/CaseName.h"
+#include "support/NoDeadline.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -40,7 +41,8 @@ struct ShownLayout {
     {
         view.resize(640, 480);
         view.show();
-        QTest::qWait(10);
+        // Laid out once the window system has shown it, however long that takes.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view, testing_support::kNoDeadline));
         layout.doc.SetCurFrame(BlockFrame(0, 10));
     }
     LiveBackParam Geometry() const { return layout.doc.GetImageLayout(); }

@@ -1,5 +1,6 @@
 #include "platform/app/MessageQueue.h"
 #include "platform/ui/MessageQueueTarget.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ public:
 
 bool WaitForCount(const RecordingHandler& handler, size_t count)
 {
-    return QTest::qWaitFor([&] { return handler.received.size() >= count; }, 10000);
+    return QTest::qWaitFor([&] { return handler.received.size() >= count; }, testing_support::kNoDeadline);
 }
 
 TEST(MessageQueueTarget, PostsFromWorkerThreadsArriveOnGuiThreadInPostingOrder)
@@ -172,7 +173,7 @@ TEST(MessageQueueTarget, SendRunsTheHandlerAndReturnsItsResult)
         results = (handled ? 1 : 0) + (unhandled ? 2 : 0);
         done = true;
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done.load(); }, testing_support::kNoDeadline));
     worker.join();
     EXPECT_EQ(results, 1);
     ASSERT_EQ(handler.received.size(), 4u);

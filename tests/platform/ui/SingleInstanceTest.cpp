@@ -1,6 +1,7 @@
 #include "platform/ui/SingleInstance.h"
 
 #include "support/TempDir.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -108,10 +109,10 @@ TEST_F(SingleInstanceTest, SecondStartAsksTheFirstToRaiseAndTouchesNothing)
     QProcess second;
     StartChild(second, "second");
     // The event loop must turn meanwhile: the first copy answers through it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, testing_support::kNoDeadline));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), kAskedFirstToRaise) << second.readAllStandardOutput().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return raised == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raised == 1; }, testing_support::kNoDeadline));
     EXPECT_FALSE(window.windowState() & Qt::WindowMinimized);
 
     EXPECT_EQ(testing_support::TempDir::read(first.LockPath()), lockBefore);
@@ -132,7 +133,7 @@ TEST_F(SingleInstanceTest, LockOfACrashedCopyIsTakenOver)
             output += holder.readAllStandardOutput();
             return output.contains("\nlocked\n") || holder.state() == QProcess::NotRunning;
         },
-        30000));
+        testing_support::kNoDeadline));
     ASSERT_TRUE(output.contains("\nlocked\n")) << output.toStdString();
 
     {

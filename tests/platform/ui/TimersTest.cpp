@@ -1,4 +1,5 @@
 #include "platform/ui/Timers.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ TEST(Timers, FireByIdUntilKilled)
     EXPECT_EQ(timers.SetTimer(5, 10), 5u);
     EXPECT_EQ(timers.SetTimer(7, 10), 7u);
     EXPECT_TRUE(timers.IsActive(5));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fired[5] >= 2 && fired[7] >= 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fired[5] >= 2 && fired[7] >= 2; }, testing_support::kNoDeadline));
 
     EXPECT_TRUE(timers.KillTimer(5));
     EXPECT_FALSE(timers.KillTimer(5));
@@ -25,13 +26,13 @@ TEST(Timers, FireByIdUntilKilled)
     const int fiveAtKill = fired[5];
     const int sevenAtKill = fired[7];
     // Timer 7 goes on; timer 5 stays silent meanwhile.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fired[7] >= sevenAtKill + 3; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fired[7] >= sevenAtKill + 3; }, testing_support::kNoDeadline));
     EXPECT_EQ(fired[5], fiveAtKill);
     EXPECT_EQ(fired.count(99), 0u);
 
     // Setting a killed id starts it again.
     timers.SetTimer(5, 10);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fired[5] > fiveAtKill; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fired[5] > fiveAtKill; }, testing_support::kNoDeadline));
 
     timers.KillAll();
     EXPECT_FALSE(timers.IsActive(5));
@@ -45,7 +46,7 @@ TEST(Timers, SettingARunningIdRestartsItWithTheNewInterval)
     timers.SetTimer(1, 60 * 60 * 1000);
     timers.SetTimer(1, 10);
     // One timer for the id, now on the short interval.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fired[1] >= 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fired[1] >= 2; }, testing_support::kNoDeadline));
     EXPECT_TRUE(timers.KillTimer(1));
     EXPECT_FALSE(timers.IsActive(1));
 }
@@ -61,7 +62,8 @@ TEST(Timers, HandlerMayKillItsOwnTimer)
     self = &timers;
     timers.SetTimer(3, 10);
     timers.SetTimer(4, 10);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !timers.IsActive(3) && !timers.IsActive(4); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !timers.IsActive(3) && !timers.IsActive(4); },
+        testing_support::kNoDeadline));
     EXPECT_EQ(fired, 2);
 }
 

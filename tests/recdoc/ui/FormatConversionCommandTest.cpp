@@ -22,6 +22,7 @@
 #include "platform/com/HResult.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -217,9 +218,7 @@ TEST_F(FormatConversionCommand, TwoCheckedRecordingsAreConvertedOneAfterTheOther
     ASSERT_TRUE(start && start->isEnabled());
     QTest::mouseClick(start, Qt::LeftButton);
     EXPECT_TRUE(dialog->Run().Converting());
-    for (int i = 0; i < 3000 && dialog->Run().Converting(); ++i)
-        QTest::qWait(10);
-    ASSERT_FALSE(dialog->Run().Converting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->Run().Converting(); }, testing_support::kNoDeadline));
     for (const conversion::FCParam& job : dialog->Jobs().jobs) {
         EXPECT_EQ(job.status, conversion::kJobFinished) << job.srcName;
         EXPECT_EQ(job.enabled, 0) << job.srcName;

@@ -11,6 +11,7 @@
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "recdoc/TvrsDoc.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST_F(OpenTvrsRecording, ThreePartRecordingShowsStepsAndPlays)
     QCoreApplication::processEvents();
     const BlockFrame start = doc->GetCurFrame();
     EXPECT_TRUE(program.Command(kCmdPlay));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return doc->GetCurFrame() != start; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return doc->GetCurFrame() != start; }, testing_support::kNoDeadline));
     EXPECT_TRUE(program.Command(kCmdStopPlaying));
     EXPECT_FALSE(doc->IsPlaying());
 

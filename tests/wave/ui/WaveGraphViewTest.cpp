@@ -5,6 +5,7 @@
 #include "wave/WaveSets.h"
 #include "wave/WaveChartDrawer.h"
 #include "wave/ui/WaveGraphView.h"
+#include "support/NoDeadline.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -106,7 +107,8 @@ TEST(WaveGraphView, ShowsAFullPaintAfterEveryPartialRepaint)
     for (const GraphStep& step : steps) {
         paints.regions.clear();
         step.change(view);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !paints.regions.empty(); })) << step.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !paints.regions.empty(); },
+            testing_support::kNoDeadline)) << step.name;
         QCoreApplication::processEvents();
         for (const QRegion& region : paints.regions)
             EXPECT_EQ(!(QRegion(whole) - region).isEmpty(), step.partial) << step.name;

@@ -1,8 +1,12 @@
 // The documents' wave loads on a worker on the offscreen platform: a short
 // load shows no window, a long one shows its progress window, whose Cancel
-// stops the load and is told apart from a failure.
+// stops the load and is told apart from a failure. The second a load may
+// take unseen goes by a manual clock: a loaded machine that starts the worker
+// late shows no window for a short load.
 
 #include "wave/ui/WaveLoadDialog.h"
+
+#include "platform/win/Clock.h"
 
 #include <QApplication>
 #include <QProgressDialog>
@@ -29,7 +33,8 @@ QProgressDialog* ShownProgressWindow()
 TEST(WaveLoadDialog, AShortLoadShowsNoWindowAndGivesItsResult)
 {
     QWidget parent;
-    wave::WaveLoadDialog runner([&] { return &parent; });
+    win::ManualClock clock;
+    wave::WaveLoadDialog runner([&] { return &parent; }, clock);
     bool shown = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] { shown = shown || ShownProgressWindow(); });
@@ -54,7 +59,8 @@ TEST(WaveLoadDialog, CancelInTheProgressWindowStopsALongLoad)
 {
     for (const bool tellsShares : {true, false}) {
         QWidget parent;
-        wave::WaveLoadDialog runner([&] { return &parent; });
+        win::ManualClock clock;
+        wave::WaveLoadDialog runner([&] { return &parent; }, clock);
         QString label;
         int maximum = -1;
         QTimer watch;
@@ -71,16 +77,14 @@ TEST(WaveLoadDialog, CancelInTheProgressWindowStopsALongLoad)
         watch.start(20);
         bool stopped = false;
         const Outcome outcome = runner.Run("/data/long.zwf", [&](const JobProgress& progress) {
-            // Long enough for the window; bounded so a broken Cancel fails
-            // the test rather than hanging it.
-            for (int step = 0; step < 3000; ++step) {
-                if (!progress(tellsShares ? step / 3000.0 : 0.0)) {
-                    stopped = true;
-                    return false;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-            return true;
+            // The second a load may take unseen has passed.
+            clock.Advance(std::chrono::seconds(1));
+            // Until Cancel stops it, however long the window takes to come:
+            // a broken Cancel keeps the test here until its timeout fails it.
+            while (progress(tellsShares ? 0.5 : 0.0))
+                std::this_thread::yield();
+            stopped = true;
+            return false;
         });
         EXPECT_EQ(outcome, Outcome::Cancelled) << tellsShares;
         EXPECT_TRUE(stopped) << tellsShares;

@@ -1,7 +1,9 @@
 // A recording played by its real player with the ".zwf" recorded beside it:
 // the document finds the file, loads it as its time and stroke graphs, and
 // both charts and the list follow every position the player shows, with
-// zooming off while it plays and back once the play has ended.
+// zooming off while it plays and back once the play has ended. The player
+// goes by a clock the test moves on only once the charts stand where the
+// document does, so a slow user-interface thread sees every step it lets.
 
 #include "wave/WaveSets.h"
 #include "wave/ui/RecordingWithWave.h"
@@ -12,6 +14,8 @@
 #include "wave/WaveSetFactory.h"
 #include "wave/ui/MWaveTabView.h"
 #include "wave/ui/WaveListView.h"
+#include "support/NoDeadline.h"
+#include "support/SteppedPlayerClock.h"
 
 #include <QCoreApplication>
 #include <QtTest/QTest>
@@ -24,6 +28,9 @@ namespace {
 using wave::MWaveTabView;
 
 constexpr int32_t kFirst = -100; // the recording's first frame, 1000 per second
+// The time the test lets pass at each step: a few frames' worth, so a play
+// takes some steps.
+constexpr uint32_t kStepMs = 20;
 
 struct PlayCase {
     const char* name;
@@ -45,7 +52,7 @@ TEST_P(WavePlay, BothChartsAndTheListFollowTheRecordingsPlayer)
     ASSERT_TRUE(sets.Make("run.zwf", options)); // written beside the recording
     WaveSetFactory factory(sets.Tables(), {}, {});
     CBNLightDoc::SetWaveDataFactory(&factory);
-    SteadyPlayerClock clock;
+    testing_support::SteppedPlayerClock clock;
     BNLightPlayerFactory players(clock, 50);
     CBNLightDoc::SetPlayerFactory(&players);
 
@@ -89,18 +96,32 @@ TEST_P(WavePlay, BothChartsAndTheListFollowTheRecordingsPlayer)
     doc.Play();
     std::set<int32_t> cursorsSeen;
     bool zoomOffWhilePlaying = false;
+    // However long a loaded machine takes: a recording that never ends, or
+    // a poll that never hears of the end, keeps the test here until its
+    // timeout fails it. The time moves on only while the player waits
+    // between its steps and the charts stand where the document does.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             window->Take();
-            if (doc.IsPlaying()) {
-                cursorsSeen.insert(tab.Graph()->Chart(0).View().cursorPoint);
+            const int32_t frame = doc.GetCurFrame().frame;
+            if (doc.IsPlaying() && clock.Waiting() && tab.Graph()->Chart(0).View().cursorPoint == frame - kFirst) {
+                cursorsSeen.insert(frame - kFirst);
                 zoomOffWhilePlaying = zoomOffWhilePlaying || !tab.Graph()->Chart(1).IsZoomEnabled();
+                clock.Advance(kStepMs);
             }
             return !doc.IsPlaying() && doc.GetCurFrame().frame == kLast;
         },
-        20000));
-    // The poll hears of the end within its period.
-    QTest::qWait(100);
+        testing_support::kNoDeadline));
+    // The poll hears of the end: the charts stand at it, zoomable again.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (int chart = 0; chart < 2; ++chart)
+                if (tab.Graph()->Chart(chart).View().cursorPoint != kLast - kFirst ||
+                    !tab.Graph()->Chart(chart).IsZoomEnabled())
+                    return false;
+            return true;
+        },
+        testing_support::kNoDeadline));
     EXPECT_GE(cursorsSeen.size(), 2u) << "the cursor moved while the recording played";
     EXPECT_TRUE(zoomOffWhilePlaying);
     for (int chart = 0; chart < 2; ++chart) {

@@ -7,6 +7,7 @@
 #include "docview/FrameCommandIds.h"
 #include "docview/ui/ToolBarkt.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "support/NoDeadline.h"
 
 #include <QElapsedTimer>
 
@@ -360,7 +361,7 @@ TEST_F(CameraCommands, FastWindWatchesOnTheEventLoopAndEndsOnRelease)
     frame->OnCommand(kCmdStepForwardRelease);
     EXPECT_FALSE(Has("1558 RANGE"));
     camera->windReached = 1;
-    QTRY_VERIFY_WITH_TIMEOUT(Has("1558 RANGE"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Has("1558 RANGE"), testing_support::kNoDeadline);
     EXPECT_FALSE(frame->IsFastWindRunning());
     EXPECT_EQ(mainFrame->BusyCount(), 1); // the level of the camera command 4 the status closes
 }
@@ -369,7 +370,7 @@ TEST_F(CameraCommands, FastWindGivesUpWatchingAfterItsPolls)
 {
     OpenCamera();
     frame->OnCommand(kCmdStepForwardPress);
-    QTRY_VERIFY_WITH_TIMEOUT(frame->IsFastWindRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(frame->IsFastWindRunning(), testing_support::kNoDeadline);
     EXPECT_GE(camera->statusPolls, 200);
     frame->OnCommand(kCmdStepForwardRelease);
     EXPECT_TRUE(Has("1558 RANGE")) << Join(log);

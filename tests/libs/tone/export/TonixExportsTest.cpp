@@ -6,6 +6,7 @@
 #include "platform/app/MessageQueue.h"
 #include "support/TempDir.h"
 #include "../ToneImages.h"
+#include "support/NoDeadline.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -324,18 +325,18 @@ TEST(TonixDialogs, ShowingFromAPlaybackThreadIsQueuedToTheInterfaceThread)
     std::thread player([&] { result = TONIX_ShowAllGUI(h, &src, nullptr, &window, 8024, 0, 0, 1); });
     player.join();
     EXPECT_EQ(result, 0);
-    QTRY_VERIFY(TONIX_GetAllGUIHandle(h) != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(TONIX_GetAllGUIHandle(h) != nullptr, testing_support::kNoDeadline);
     // Without a destination the dialog converts into a copy of its own.
-    QTRY_COMPARE(queue->Size(), size_t{1});
+    QTRY_COMPARE_WITH_TIMEOUT(queue->Size(), size_t{1}, testing_support::kNoDeadline);
     EXPECT_NE(queue->Take()[0].lParam, 0);
     std::thread closer([&] { TONIX_Term(h); });
     closer.join();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty() || [] {
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::topLevelWidgets().isEmpty() || [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 return false;
         return true;
-    }());
+    }(), testing_support::kNoDeadline);
 }
 
 TEST(TonixDialogs, ModalSettersRefuseToRunOffTheInterfaceThread)

@@ -8,6 +8,7 @@
 #include "support/TempDir.h"
 #include "../ToneImages.h"
 #include "UiHelpers.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ TEST_F(AdjustmentDialog, OpensAtTheNeutralPositionsAndConvertsTheSource)
     reference.Convert(source, expected);
     EXPECT_EQ(destination, expected);
     // The histogram of the converted picture arrives as a posted message.
-    QTRY_COMPARE(d->Histogram()->Counts().samples, w * h);
+    QTRY_COMPARE_WITH_TIMEOUT(d->Histogram()->Counts().samples, w * h, testing_support::kNoDeadline);
 }
 
 TEST_F(AdjustmentDialog, SlidersAndEditsDriveTheHandle)
@@ -189,7 +190,7 @@ TEST_F(AdjustmentDialog, CancelRestoresTheOpeningStateAndTellsTheCaller)
     // The restored settings were converted once more for the caller.
     EXPECT_EQ(ids.back(), converted);
     EXPECT_FALSE(object->IsWindowOpen());
-    QTRY_VERIFY(object->Window() == nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(object->Window() == nullptr, testing_support::kNoDeadline);
 }
 
 TEST_F(AdjustmentDialog, CancelWhileComparingStillRestoresAndConverts)
@@ -262,13 +263,13 @@ TEST_F(AdjustmentDialog, CurveHandlesDragWithinTheirLimits)
 TEST_F(AdjustmentDialog, FramesConvertedOnAnotherThreadReachTheHistogramByMessage)
 {
     CDlgTONIX* d = Open();
-    QTRY_COMPARE(d->Histogram()->Counts().samples, w * h);
+    QTRY_COMPARE_WITH_TIMEOUT(d->Histogram()->Counts().samples, w * h, testing_support::kNoDeadline);
     Bitmap black = UniformBitmap(w, h, {0, 0, 0});
     Bitmap out(w, h, 24);
     std::thread worker([&] { handle->Convert(black, out); });
     worker.join();
     // Black lifts to 1 through the LUT ramp: every count at level 1.
-    QTRY_COMPARE(d->Histogram()->Counts().red[1], w * h);
+    QTRY_COMPARE_WITH_TIMEOUT(d->Histogram()->Counts().red[1], w * h, testing_support::kNoDeadline);
     EXPECT_EQ(d->Histogram()->Counts().luminance[1], w * h);
 }
 
@@ -318,7 +319,7 @@ TEST_F(AdjustmentDialog, TheWindowGoesWithItsHandleAlsoFromAnotherThread)
         handle.reset();
     });
     worker.join();
-    QTRY_VERIFY(window.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), testing_support::kNoDeadline);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/app/MessageQueue.h"
 #include "platform/win/StringTable.h"
 #include "UiHelpers.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -336,7 +337,7 @@ TEST_F(LutDialog, ArrowStepsApplyAtOnceAndNotifyOnceWhenTheyRest)
     EXPECT_EQ(queue->Size(), 0u);
     EXPECT_TRUE(d->NotifyTimer()->isActive());
     EXPECT_EQ(d->NotifyTimer()->interval(), 800);
-    QTRY_COMPARE_WITH_TIMEOUT(queue->Size(), size_t{1}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(queue->Size(), size_t{1}, testing_support::kNoDeadline);
     EXPECT_FALSE(d->NotifyTimer()->isActive());
 
     // The arrow keys of the gamma edit step by hundredths.

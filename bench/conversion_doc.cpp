@@ -16,11 +16,20 @@
 // threads' waits (voluntary switches), where a worker stood idle. The page cache
 // is warm: the files were just written. Files go under the system temp folder
 // (VARIR_BENCH_DIR overrides it).
+//
+// The first conversion of a document just opened, by workers the executor
+// starts for it (those of the run before ended their linger), beside the
+// conversion that comes next from the same document on the same workers:
+// what the user waits for when a recording is converted once, against what
+// a repeated run costs. The executor's clock is a manual one, moved past the
+// linger between those runs, so that no run waits for real time to pass.
 
 #include "conversion/DocConversionSource.h"
 #include "filedocs/AviDoc.h"
 #include "outside/OutsideClasses.h"
 #include "outside/tvrs/ConverterClass.h"
+#include "platform/win/Clock.h"
+#include "platform/win/Executor.h"
 #include "recdoc/TvrsConversionSource.h"
 #include "recdoc/TvrsDoc.h"
 
@@ -102,6 +111,21 @@ const Files& TheFiles()
 {
     static const Files files;
     return files;
+}
+
+// The executor's clock: made before anything asks for the executor.
+win::ManualClock& ExecutorClock()
+{
+    static win::ManualClock clock;
+    return clock;
+}
+const bool executorOnManualClock = win::Executor::ShareOn(ExecutorClock());
+
+// Moves the executor's clock past the linger of its idle threads, which end.
+void EndIdleWorkers()
+{
+    ExecutorClock().Advance(win::Executor::kLinger + std::chrono::milliseconds(1));
+    win::Executor::Shared().Settle();
 }
 
 // The process's minor page faults and its threads' waits (voluntary
@@ -189,6 +213,49 @@ void ConvertTvrsDoc(benchmark::State& state, bool texts)
 
 void BM_ConvertTvrsDoc(benchmark::State& state) { ConvertTvrsDoc(state, false); }
 void BM_ConvertTvrsDocWithTexts(benchmark::State& state) { ConvertTvrsDoc(state, true); }
+
+// The recording opened afresh for every conversion timed, on new workers;
+// `repeated`: after a first conversion of the same document, not timed.
+void ConvertOpenedTvrsDoc(benchmark::State& state, bool repeated)
+{
+    const unsigned workers = bench::WorkersOf(state.range(0));
+    if (!executorOnManualClock) {
+        state.SkipWithError("the executor was made before its clock");
+        return;
+    }
+    const std::string out = (TheFiles().dir / "out.avi").string();
+    Waits waited{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        EndIdleWorkers();
+        auto doc = std::make_unique<CTvrsDoc>();
+        if (!OpenShown(*doc, state))
+            return;
+        if (repeated) {
+            TvrsConversionSource source(*doc, doc->GetStartFrame(), doc->GetEndFrame(), "Motion JPEG");
+            bench::ConvertToMjpegAvi(source, out, kSide, workers);
+        }
+        const Waits before = WaitsNow();
+        state.ResumeTiming();
+        {
+            TvrsConversionSource source(*doc, doc->GetStartFrame(), doc->GetEndFrame(), "Motion JPEG");
+            if (bench::ConvertToMjpegAvi(source, out, kSide, workers) != kFrames)
+                state.SkipWithError("not every frame was written");
+        }
+        state.PauseTiming();
+        const Waits after = WaitsNow();
+        waited.faults += after.faults - before.faults;
+        waited.switches += after.switches - before.switches;
+        doc.reset();
+        state.ResumeTiming();
+    }
+    // Counted over the timed conversions alone.
+    const Waits now = WaitsNow();
+    Counters(state, workers, {now.faults - waited.faults, now.switches - waited.switches});
+}
+
+void BM_FirstConversionOfOpenedTvrsDoc(benchmark::State& state) { ConvertOpenedTvrsDoc(state, false); }
+void BM_RepeatedConversionOfOpenedTvrsDoc(benchmark::State& state) { ConvertOpenedTvrsDoc(state, true); }
 
 // Every frame once, on n threads each taking the next frame not yet taken.
 // makeWork, called once on each thread, gives that thread's work on one
@@ -321,6 +388,11 @@ void WorkerArgs(benchmark::internal::Benchmark* bench)
     bench->ArgName("workers")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(2.0);
 }
 
+void OpenedArgs(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(1)->Arg(8)->ArgName("workers")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(5);
+}
+
 } // namespace
 
 // Each conversion right beside its anchor, so both see the same load.
@@ -330,4 +402,8 @@ BENCHMARK(BM_ConvertTvrsDoc)->Apply(WorkerArgs);
 BENCHMARK(BM_ConvertTvrsDocWithTexts)->Apply(WorkerArgs);
 BENCHMARK(BM_TvrsReadAndEncodeAlone)->Apply(WorkerArgs);
 BENCHMARK(BM_JpegEncodeInCache)->Apply(WorkerArgs);
+// First and repeated runs side by side, at 1 and 8 workers; the cores'
+// bound is the compression from cache just above.
+BENCHMARK(BM_FirstConversionOfOpenedTvrsDoc)->Apply(OpenedArgs);
+BENCHMARK(BM_RepeatedConversionOfOpenedTvrsDoc)->Apply(OpenedArgs);
 BENCHMARK(BM_FfmpegFromRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

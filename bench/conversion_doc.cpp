@@ -17,11 +17,13 @@
 // is warm: the files were just written. Files go under the system temp folder
 // (VARIR_BENCH_DIR overrides it).
 //
-// The first conversion of a document just opened, by workers the executor
-// starts for it (those of the run before ended their linger), beside the
-// conversion that comes next from the same document on the same workers:
-// what the user waits for when a recording is converted once, against what
-// a repeated run costs. The executor's clock is a manual one, moved past the
+// The first conversion of a document just opened, as the user starts it:
+// the conversion's window readies the reads (its warm-up) while the user
+// chooses, then Start; timed from Start, by workers the executor starts for
+// it (the user's seconds in the window outlast the linger of the threads
+// before). Beside it the conversion that comes next from the same document
+// on the same workers, what a repeated run costs, and the first one started
+// without the warm-up. The executor's clock is a manual one, moved past the
 // linger between those runs, so that no run waits for real time to pass.
 
 #include "conversion/DocConversionSource.h"
@@ -214,9 +216,17 @@ void ConvertTvrsDoc(benchmark::State& state, bool texts)
 void BM_ConvertTvrsDoc(benchmark::State& state) { ConvertTvrsDoc(state, false); }
 void BM_ConvertTvrsDocWithTexts(benchmark::State& state) { ConvertTvrsDoc(state, true); }
 
-// The recording opened afresh for every conversion timed, on new workers;
-// `repeated`: after a first conversion of the same document, not timed.
-void ConvertOpenedTvrsDoc(benchmark::State& state, bool repeated)
+// What comes before the conversion timed, the document just opened.
+enum class Before {
+    Nothing,  // Start at once, the reads not readied
+    WarmUp,   // the conversion's window: its warm-up, then the user's seconds
+    OtherRun, // a conversion of the same document, not timed
+};
+
+// The recording opened afresh for every conversion timed. The workers of
+// the timed run are new ones (those before ended their linger) except after
+// another run, whose workers it finds.
+void ConvertOpenedTvrsDoc(benchmark::State& state, Before before)
 {
     const unsigned workers = bench::WorkersOf(state.range(0));
     if (!executorOnManualClock) {
@@ -231,11 +241,20 @@ void ConvertOpenedTvrsDoc(benchmark::State& state, bool repeated)
         auto doc = std::make_unique<CTvrsDoc>();
         if (!OpenShown(*doc, state))
             return;
-        if (repeated) {
+        std::shared_ptr<FrameReadShare> warmed;
+        if (before == Before::WarmUp) {
+            // As the conversion command readies it when its window opens;
+            // the warm-up is done long before the user starts, and the
+            // thread it ran on has ended by then.
+            warmed = doc->WarmConversionReads(RunWorkers(workers));
+            win::Executor::Shared().Settle();
+            EndIdleWorkers();
+        }
+        if (before == Before::OtherRun) {
             TvrsConversionSource source(*doc, doc->GetStartFrame(), doc->GetEndFrame(), "Motion JPEG");
             bench::ConvertToMjpegAvi(source, out, kSide, workers);
         }
-        const Waits before = WaitsNow();
+        const Waits start = WaitsNow();
         state.ResumeTiming();
         {
             TvrsConversionSource source(*doc, doc->GetStartFrame(), doc->GetEndFrame(), "Motion JPEG");
@@ -244,8 +263,9 @@ void ConvertOpenedTvrsDoc(benchmark::State& state, bool repeated)
         }
         state.PauseTiming();
         const Waits after = WaitsNow();
-        waited.faults += after.faults - before.faults;
-        waited.switches += after.switches - before.switches;
+        waited.faults += after.faults - start.faults;
+        waited.switches += after.switches - start.switches;
+        warmed.reset();
         doc.reset();
         state.ResumeTiming();
     }
@@ -254,8 +274,9 @@ void ConvertOpenedTvrsDoc(benchmark::State& state, bool repeated)
     Counters(state, workers, {now.faults - waited.faults, now.switches - waited.switches});
 }
 
-void BM_FirstConversionOfOpenedTvrsDoc(benchmark::State& state) { ConvertOpenedTvrsDoc(state, false); }
-void BM_RepeatedConversionOfOpenedTvrsDoc(benchmark::State& state) { ConvertOpenedTvrsDoc(state, true); }
+void BM_FirstConversionOfOpenedTvrsDoc(benchmark::State& state) { ConvertOpenedTvrsDoc(state, Before::WarmUp); }
+void BM_UnreadiedConversionOfOpenedTvrsDoc(benchmark::State& state) { ConvertOpenedTvrsDoc(state, Before::Nothing); }
+void BM_RepeatedConversionOfOpenedTvrsDoc(benchmark::State& state) { ConvertOpenedTvrsDoc(state, Before::OtherRun); }
 
 // Every frame once, on n threads each taking the next frame not yet taken.
 // makeWork, called once on each thread, gives that thread's work on one
@@ -406,4 +427,5 @@ BENCHMARK(BM_JpegEncodeInCache)->Apply(WorkerArgs);
 // bound is the compression from cache just above.
 BENCHMARK(BM_FirstConversionOfOpenedTvrsDoc)->Apply(OpenedArgs);
 BENCHMARK(BM_RepeatedConversionOfOpenedTvrsDoc)->Apply(OpenedArgs);
+BENCHMARK(BM_UnreadiedConversionOfOpenedTvrsDoc)->Apply(OpenedArgs);
 BENCHMARK(BM_FfmpegFromRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

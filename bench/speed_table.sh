@@ -131,9 +131,10 @@ add("tvr colour read and compress alone, 8 threads, efficiency (t1/8t8)", a8, a1
 add("compress from cache, 8 threads, efficiency (t1/8t8)", c8, c1, ec, "-", " ms")
 add("conversion tvr colour efficiency vs the work alone's", et, ea, [div(a, b) for a, b in zip(et, ea)], "-")
 add("the work alone's efficiency vs the cores' (from cache)", ea, ec, [div(a, b) for a, b in zip(ea, ec)], "-")
-# The first conversion of a document just opened, on new workers, against
-# the next one of the same document and against what the cores give (the
-# compression from cache), each as its efficiency (t1/8t8).
+# The first conversion of a document just opened (readied while its window
+# was open), on new workers, against the next one of the same document and
+# against what the cores give (the compression from cache), each as its
+# efficiency (t1/8t8); and against the same first run without the warm-up.
 f1 = [ms(find(load("conversion_doc", r), "BM_FirstConversionOfOpenedTvrsDoc/workers:1")) for r in R]
 f8 = [ms(find(load("conversion_doc", r), "BM_FirstConversionOfOpenedTvrsDoc/workers:8")) for r in R]
 r1 = [ms(find(load("conversion_doc", r), "BM_RepeatedConversionOfOpenedTvrsDoc/workers:1")) for r in R]
@@ -146,6 +147,9 @@ add("first conversion of a document just opened, efficiency vs the cores' (compr
     [div(a, b) for a, b in zip(ef, ec)], "-")
 add("first conversion of a document just opened, 8 workers, time vs the next one's", f8, r8,
     [div(a, b) for a, b in zip(f8, r8)], "<= 1.0", " ms")
+u8 = [ms(find(load("conversion_doc", r), "BM_UnreadiedConversionOfOpenedTvrsDoc/workers:8")) for r in R]
+add("first conversion of a document just opened, 8 workers, time vs the same started without its warm-up", f8, u8,
+    [div(a, b) for a, b in zip(f8, u8)], "-", " ms")
 for key, label in (("faults", "page faults"), ("waits", "threads' waits")):
     fw = [c(find(load("conversion_doc", r), "BM_FirstConversionOfOpenedTvrsDoc/workers:8"), key) for r in R]
     rw = [c(find(load("conversion_doc", r), "BM_RepeatedConversionOfOpenedTvrsDoc/workers:8"), key) for r in R]

@@ -16,11 +16,22 @@
 // threads' waits (voluntary switches), where a worker stood idle. The page cache
 // is warm: the files were just written. Files go under the system temp folder
 // (VARIR_BENCH_DIR overrides it).
+//
+// The first conversion of a document just opened, as the user starts it:
+// the conversion's window readies the reads (its warm-up) while the user
+// chooses, then Start; timed from Start, by workers the executor starts for
+// it (the user's seconds in the window outlast the linger of the threads
+// before). Beside it the conversion that comes next from the same document
+// on the same workers, what a repeated run costs, and the first one started
+// without the warm-up. The executor's clock is a manual one, moved past the
+// linger between those runs, so that no run waits for real time to pass.
 
 #include "conversion/DocConversionSource.h"
 #include "filedocs/AviDoc.h"
 #include "outside/OutsideClasses.h"
 #include "outside/tvrs/ConverterClass.h"
+#include "platform/win/Clock.h"
+#include "platform/win/Executor.h"
 #include "recdoc/TvrsConversionSource.h"
 #include "recdoc/TvrsDoc.h"
 
@@ -102,6 +113,21 @@ const Files& TheFiles()
 {
     static const Files files;
     return files;
+}
+
+// The executor's clock: made before anything asks for the executor.
+win::ManualClock& ExecutorClock()
+{
+    static win::ManualClock clock;
+    return clock;
+}
+const bool executorOnManualClock = win::Executor::ShareOn(ExecutorClock());
+
+// Moves the executor's clock past the linger of its idle threads, which end.
+void EndIdleWorkers()
+{
+    ExecutorClock().Advance(win::Executor::kLinger + std::chrono::milliseconds(1));
+    win::Executor::Shared().Settle();
 }
 
 // The process's minor page faults and its threads' waits (voluntary
@@ -189,6 +215,68 @@ void ConvertTvrsDoc(benchmark::State& state, bool texts)
 
 void BM_ConvertTvrsDoc(benchmark::State& state) { ConvertTvrsDoc(state, false); }
 void BM_ConvertTvrsDocWithTexts(benchmark::State& state) { ConvertTvrsDoc(state, true); }
+
+// What comes before the conversion timed, the document just opened.
+enum class Before {
+    Nothing,  // Start at once, the reads not readied
+    WarmUp,   // the conversion's window: its warm-up, then the user's seconds
+    OtherRun, // a conversion of the same document, not timed
+};
+
+// The recording opened afresh for every conversion timed. The workers of
+// the timed run are new ones (those before ended their linger) except after
+// another run, whose workers it finds.
+void ConvertOpenedTvrsDoc(benchmark::State& state, Before before)
+{
+    const unsigned workers = bench::WorkersOf(state.range(0));
+    if (!executorOnManualClock) {
+        state.SkipWithError("the executor was made before its clock");
+        return;
+    }
+    const std::string out = (TheFiles().dir / "out.avi").string();
+    Waits waited{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        EndIdleWorkers();
+        auto doc = std::make_unique<CTvrsDoc>();
+        if (!OpenShown(*doc, state))
+            return;
+        std::shared_ptr<FrameReadShare> warmed;
+        if (before == Before::WarmUp) {
+            // As the conversion command readies it when its window opens;
+            // the warm-up is done long before the user starts, and the
+            // thread it ran on has ended by then.
+            warmed = doc->WarmConversionReads(RunWorkers(workers));
+            win::Executor::Shared().Settle();
+            EndIdleWorkers();
+        }
+        if (before == Before::OtherRun) {
+            TvrsConversionSource source(*doc, doc->GetStartFrame(), doc->GetEndFrame(), "Motion JPEG");
+            bench::ConvertToMjpegAvi(source, out, kSide, workers);
+        }
+        const Waits start = WaitsNow();
+        state.ResumeTiming();
+        {
+            TvrsConversionSource source(*doc, doc->GetStartFrame(), doc->GetEndFrame(), "Motion JPEG");
+            if (bench::ConvertToMjpegAvi(source, out, kSide, workers) != kFrames)
+                state.SkipWithError("not every frame was written");
+        }
+        state.PauseTiming();
+        const Waits after = WaitsNow();
+        waited.faults += after.faults - start.faults;
+        waited.switches += after.switches - start.switches;
+        warmed.reset();
+        doc.reset();
+        state.ResumeTiming();
+    }
+    // Counted over the timed conversions alone.
+    const Waits now = WaitsNow();
+    Counters(state, workers, {now.faults - waited.faults, now.switches - waited.switches});
+}
+
+void BM_FirstConversionOfOpenedTvrsDoc(benchmark::State& state) { ConvertOpenedTvrsDoc(state, Before::WarmUp); }
+void BM_UnreadiedConversionOfOpenedTvrsDoc(benchmark::State& state) { ConvertOpenedTvrsDoc(state, Before::Nothing); }
+void BM_RepeatedConversionOfOpenedTvrsDoc(benchmark::State& state) { ConvertOpenedTvrsDoc(state, Before::OtherRun); }
 
 // Every frame once, on n threads each taking the next frame not yet taken.
 // makeWork, called once on each thread, gives that thread's work on one
@@ -321,6 +409,11 @@ void WorkerArgs(benchmark::internal::Benchmark* bench)
     bench->ArgName("workers")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(2.0);
 }
 
+void OpenedArgs(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(1)->Arg(8)->ArgName("workers")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(5);
+}
+
 } // namespace
 
 // Each conversion right beside its anchor, so both see the same load.
@@ -330,4 +423,9 @@ BENCHMARK(BM_ConvertTvrsDoc)->Apply(WorkerArgs);
 BENCHMARK(BM_ConvertTvrsDocWithTexts)->Apply(WorkerArgs);
 BENCHMARK(BM_TvrsReadAndEncodeAlone)->Apply(WorkerArgs);
 BENCHMARK(BM_JpegEncodeInCache)->Apply(WorkerArgs);
+// First and repeated runs side by side, at 1 and 8 workers; the cores'
+// bound is the compression from cache just above.
+BENCHMARK(BM_FirstConversionOfOpenedTvrsDoc)->Apply(OpenedArgs);
+BENCHMARK(BM_RepeatedConversionOfOpenedTvrsDoc)->Apply(OpenedArgs);
+BENCHMARK(BM_UnreadiedConversionOfOpenedTvrsDoc)->Apply(OpenedArgs);
 BENCHMARK(BM_FfmpegFromRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

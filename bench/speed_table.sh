@@ -131,6 +131,30 @@ add("tvr colour read and compress alone, 8 threads, efficiency (t1/8t8)", a8, a1
 add("compress from cache, 8 threads, efficiency (t1/8t8)", c8, c1, ec, "-", " ms")
 add("conversion tvr colour efficiency vs the work alone's", et, ea, [div(a, b) for a, b in zip(et, ea)], "-")
 add("the work alone's efficiency vs the cores' (from cache)", ea, ec, [div(a, b) for a, b in zip(ea, ec)], "-")
+# The first conversion of a document just opened (readied while its window
+# was open), on new workers, against the next one of the same document and
+# against what the cores give (the compression from cache), each as its
+# efficiency (t1/8t8); and against the same first run without the warm-up.
+f1 = [ms(find(load("conversion_doc", r), "BM_FirstConversionOfOpenedTvrsDoc/workers:1")) for r in R]
+f8 = [ms(find(load("conversion_doc", r), "BM_FirstConversionOfOpenedTvrsDoc/workers:8")) for r in R]
+r1 = [ms(find(load("conversion_doc", r), "BM_RepeatedConversionOfOpenedTvrsDoc/workers:1")) for r in R]
+r8 = [ms(find(load("conversion_doc", r), "BM_RepeatedConversionOfOpenedTvrsDoc/workers:8")) for r in R]
+ef = [div(a, 8 * b) if a and b else None for a, b in zip(f1, f8)]
+er = [div(a, 8 * b) if a and b else None for a, b in zip(r1, r8)]
+add("first conversion of a document just opened, tvr colour 8 workers (efficiency t1/8t8) vs the next one's", ef, er,
+    [div(a, b) for a, b in zip(ef, er)], ">= 1.0")
+add("first conversion of a document just opened, efficiency vs the cores' (compress from cache, 8 threads)", ef, ec,
+    [div(a, b) for a, b in zip(ef, ec)], "-")
+add("first conversion of a document just opened, 8 workers, time vs the next one's", f8, r8,
+    [div(a, b) for a, b in zip(f8, r8)], "<= 1.0", " ms")
+u8 = [ms(find(load("conversion_doc", r), "BM_UnreadiedConversionOfOpenedTvrsDoc/workers:8")) for r in R]
+add("first conversion of a document just opened, 8 workers, time vs the same started without its warm-up", f8, u8,
+    [div(a, b) for a, b in zip(f8, u8)], "-", " ms")
+for key, label in (("faults", "page faults"), ("waits", "threads' waits")):
+    fw = [c(find(load("conversion_doc", r), "BM_FirstConversionOfOpenedTvrsDoc/workers:8"), key) for r in R]
+    rw = [c(find(load("conversion_doc", r), "BM_RepeatedConversionOfOpenedTvrsDoc/workers:8"), key) for r in R]
+    add(f"first conversion of a document just opened, 8 workers, {label} vs the next one's", fw, rw,
+        [div(a, b) for a, b in zip(fw, rw)], "-")
 # Under the other process on two of the cores: the conversion, and what
 # the work alone and the cores alone give under the same load.
 for bm, label, goal in (("BM_ConvertTvrsDoc", "conversion tvr colour 8 workers", ">= 0.8"),

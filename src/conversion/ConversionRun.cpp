@@ -77,6 +77,8 @@ size_t FramesInFlight(unsigned workers, int32_t width, int32_t height)
     return std::clamp(fitting, 2 * threads, 4 * threads);
 }
 
+unsigned RunWorkers(unsigned asked) { return asked != 0 ? asked : std::max(1u, std::thread::hardware_concurrency()); }
+
 bool WriteConversionInfoFile(const ConversionInfoInputs& info, const PlanOutputs& plan, bool hiddenMode,
                              std::string& error)
 {
@@ -120,8 +122,7 @@ ConversionOutcome ConversionRun::Write()
     }
     composite_.BeginCompose();
 
-    const unsigned workers = settings_.workers != 0 ? settings_.workers
-                                                    : std::max(1u, std::thread::hardware_concurrency());
+    const unsigned workers = RunWorkers(settings_.workers);
     int32_t outWidth = 0, outHeight = 0;
     composite_.GetOutputSize(outWidth, outHeight);
     const size_t depth =

@@ -83,6 +83,8 @@ int64_t StartFramePlan(const ConversionSource& source, int32_t outputPps, const 
 // per worker.
 inline constexpr size_t kInFlightBytes = size_t{512} << 20;
 size_t FramesInFlight(unsigned workers, int32_t width, int32_t height);
+// The workers of a run of ConversionSettings::workers `asked` (0: one per core).
+unsigned RunWorkers(unsigned asked);
 // The information text beside the output (info.outPath); false with the
 // text to show when it cannot be written.
 bool WriteConversionInfoFile(const ConversionInfoInputs& info, const PlanOutputs& plan, bool hiddenMode,

@@ -4,8 +4,36 @@
 #include <memory>
 #include <new>
 #include <vector>
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace conversion {
+
+namespace {
+
+// Gives the frame's pages their memory now, in one call where the system
+// has it, else page by page.
+void Populate(Bitmap& frame)
+{
+    uint8_t* bytes = frame.bits();
+    const size_t size = frame.byteSize();
+#if defined(__linux__)
+#if !defined(MADV_POPULATE_WRITE)
+    constexpr int MADV_POPULATE_WRITE = 23;
+#endif
+    const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(bytes) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(bytes) + size) & ~(page - 1);
+    if (end > first && ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE) == 0)
+        return;
+#endif
+    for (size_t at = 0; at < size; at += 4096)
+        bytes[at] = 0;
+}
+
+} // namespace
 
 size_t MapPoolFrames(FramePool& pool, int32_t width, int32_t height, int32_t bitCount, size_t bytes)
 {
@@ -24,6 +52,7 @@ size_t MapPoolFrames(FramePool& pool, int32_t width, int32_t height, int32_t bit
             std::shared_ptr<Bitmap> frame = pool.Acquire(width, height, bitCount);
             if (!frame)
                 break; // out of memory: the workers allocate what they need
+            Populate(*frame);
             mapped.push_back(std::move(frame));
         }
     } catch (const std::bad_alloc&) {

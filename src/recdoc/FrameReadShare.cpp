@@ -3,11 +3,11 @@
 #include "conversion/PoolMapping.h"
 #include "platform/win/Executor.h"
 
+#include <utility>
+
 FrameReadShare::FrameReadShare(size_t frames, std::optional<FrameRowsShape> known)
     : pool_(std::make_shared<FramePool>(frames)), drawn_(std::make_shared<FramePool>(frames)), shape_(known)
 {
-    if (shape_)
-        conversion::MapPoolFrames(*pool_, shape_->width, shape_->height, shape_->bits, kMappedBytes);
 }
 
 FrameReadShare::~FrameReadShare()
@@ -26,12 +26,13 @@ bool FrameReadShare::Seed(FrameRowsShape& rows, const std::function<bool()>& rea
     const std::lock_guard lock(mutex_);
     if (shape_) {
         rows = *shape_;
-        return true;
+    } else {
+        if (!read())
+            return false;
+        shape_ = rows;
     }
-    if (!read())
-        return false;
-    shape_ = rows;
-    // The other readers wait for the shape meanwhile.
-    conversion::MapPoolFrames(*pool_, rows.width, rows.height, rows.bits, kMappedBytes);
+    // The other readers wait for the frames meanwhile.
+    if (!std::exchange(mapped_, true))
+        conversion::MapPoolFrames(*pool_, shape_->width, shape_->height, shape_->bits, kMappedBytes);
     return true;
 }

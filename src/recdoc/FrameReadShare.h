@@ -6,8 +6,10 @@
 // and their pages stay mapped. And the size and depth the frames are read
 // at as rows is learned once, by the first reader while the others wait,
 // so that no worker reads its first frame through the whole packed bitmap.
-// Once the shape is known the pool maps its frames at once, before the
-// workers read into them (conversion::MapPoolFrames).
+// Once the shape is known the first reader maps the pool's frames, once,
+// before the workers read into them (conversion::MapPoolFrames); a share
+// made ahead of a run (the warm-up of a conversion being prepared) maps
+// them on the thread that seeds it first, never where it was made.
 
 #include "formats/FramePool.h"
 
@@ -29,8 +31,9 @@ struct FrameRowsShape {
 class FrameReadShare {
 public:
     // `frames`: the most frames the pool keeps; `known`: the shape when the
-    // document already knows it. The pool maps as many frames of the shape
-    // as it keeps, or as fit kMappedBytes, where their rows need no padding.
+    // document already knows it. Cheap: nothing is mapped yet. The first
+    // seed maps as many frames of the shape as the pool keeps, or as fit
+    // kMappedBytes, where their rows need no padding.
     FrameReadShare(size_t frames, std::optional<FrameRowsShape> known);
     static constexpr size_t kMappedBytes = size_t{256} << 20;
     ~FrameReadShare();
@@ -46,8 +49,10 @@ public:
     // Gives a reader the shared shape. While none is known, `read` (which
     // reads the reader's first frame and leaves the shape it learned in
     // `rows`; false when the frame could not be read) runs under the share's
-    // lock, and a read that succeeded tells the others. False when the shape
-    // is still unknown: the reader asks again at its next frame.
+    // lock, and a read that succeeded tells the others. The first seed with
+    // the shape known maps the pool's frames, the others waiting meanwhile.
+    // False when the shape is still unknown: the reader asks again at its
+    // next frame.
     bool Seed(FrameRowsShape& rows, const std::function<bool()>& read);
 
 private:
@@ -55,4 +60,5 @@ private:
     std::shared_ptr<FramePool> drawn_;
     std::mutex mutex_;
     std::optional<FrameRowsShape> shape_;
+    bool mapped_ = false; // the frames of the shape were mapped
 };

@@ -159,7 +159,9 @@ SBILIST WholeRecording(const SBILIST& combined)
     return whole;
 }
 
-CTvrsDoc::CTvrsDoc()
+CTvrsDoc::CTvrsDoc() : CTvrsDoc(win::Executor::Shared()) {}
+
+CTvrsDoc::CTvrsDoc(win::Executor& executor) : readerShare_(KeptReadShare::kHold, executor), executor_(executor)
 {
     extension = "tvr";
     conversionMethod_ = GetOpenOptions().convertType;
@@ -167,6 +169,10 @@ CTvrsDoc::CTvrsDoc()
 
 CTvrsDoc::~CTvrsDoc()
 {
+    {
+        std::unique_lock lock(warming_->lock);
+        warming_->ended.wait(lock, [this] { return warming_->tasks == 0; });
+    }
     CloseMedia();
 }
 
@@ -385,6 +391,25 @@ private:
     bool seeded_ = false; // the rows shape taken from the share
 };
 
+std::shared_ptr<FrameReadShare> CTvrsDoc::ReadShareFor(unsigned readers)
+{
+    // Enough for what the run keeps in flight: each reader's frame in
+    // reading and up to four more per reader (conversion::FramesInFlight),
+    // for no more readers than the process has cores to run at once. A
+    // share kept from a run with fewer readers is too small for this one.
+    const int cores = win::UsableCores();
+    const size_t frames = 5 * static_cast<size_t>(std::clamp(static_cast<int>(readers), 1, cores));
+    std::shared_ptr<FrameReadShare> share = readerShare_.Take();
+    if (!share || share->Pool()->Capacity() < frames) {
+        std::optional<FrameRowsShape> known;
+        if (reads_.rows.width > 0)
+            known = reads_.rows;
+        share = std::make_shared<FrameReadShare>(frames, known);
+        readerShare_.Keep(share);
+    }
+    return share;
+}
+
 std::unique_ptr<FrameReader> CTvrsDoc::OpenFrameReader(bool display, unsigned readers)
 {
     std::unique_ptr<RecordFileSet> files;
@@ -396,28 +421,58 @@ std::unique_ptr<FrameReader> CTvrsDoc::OpenFrameReader(bool display, unsigned re
             files = fileSet_.CloneForReading();
             blocks = readBlocks_;
         }
-        if (files) {
-            // Enough for what the run keeps in flight: each reader's frame in
-            // reading and up to four more per reader (conversion::
-            // FramesInFlight), for no more readers than the process has
-            // cores to run at once. A share kept from a run with fewer
-            // readers is too small for this one.
-            const int cores = win::UsableCores();
-            const size_t frames = 5 * static_cast<size_t>(std::clamp(static_cast<int>(readers), 1, cores));
-            share = readerShare_.Take();
-            if (!share || share->Pool()->Capacity() < frames) {
-                std::optional<FrameRowsShape> known;
-                if (reads_.rows.width > 0)
-                    known = reads_.rows;
-                share = std::make_shared<FrameReadShare>(frames, known);
-                readerShare_.Keep(share);
-            }
-        }
+        if (files)
+            share = ReadShareFor(readers);
     }
     // Without copies of the converters, the reads share the document's.
     if (!files)
         return CBNLightDoc::OpenFrameReader(display, readers);
     return std::make_unique<FileReader>(*this, display, std::move(files), std::move(blocks), std::move(share));
+}
+
+std::shared_ptr<FrameReadShare> CTvrsDoc::WarmConversionReads(unsigned readers)
+{
+    std::shared_ptr<FrameReadShare> share;
+    {
+        std::lock_guard lock(converterLock_);
+        if (!filesOpen_ || !readBlocks_.IsValid())
+            return nullptr;
+        share = ReadShareFor(readers);
+    }
+    const BlockFrame first = GetStartFrame();
+    // What the task holds of the document, let go in this order: the pin,
+    // then the count of tasks under way (the document's own may go from
+    // then), then the owner, which may be the last (the document goes on
+    // the task's thread, no task counted any more).
+    struct Hold {
+        std::shared_ptr<ui::Document> owner;
+        std::shared_ptr<void> counted;
+        std::shared_ptr<CBNLightDoc> pin;
+    };
+    auto hold = std::make_shared<Hold>();
+    hold->owner = weak_from_this().lock();
+    {
+        const std::lock_guard lock(warming_->lock);
+        ++warming_->tasks;
+    }
+    // Called when the pointer cannot be made either.
+    hold->counted = std::shared_ptr<void>(nullptr, [warming = warming_](void*) {
+        const std::lock_guard lock(warming->lock);
+        --warming->tasks;
+        warming->ended.notify_all();
+    });
+    hold->pin = Pin();
+    // Not waited for: a run that starts first reads for itself, and an
+    // executor that cannot start the thread leaves the run as it was.
+    (void)executor_.Run([this, hold = std::move(hold), first, readers] {
+        try {
+            const std::unique_ptr<FrameReader> reader = OpenFrameReader(true, readers);
+            (void)reader->Read(first);
+        } catch (...) {
+            // The run reads the frame again and says what went wrong.
+        }
+    });
+    return share;
 }
 
 std::shared_ptr<const Bitmap> CTvrsDoc::RenderDisplay(const std::shared_ptr<const Bitmap>& source) const

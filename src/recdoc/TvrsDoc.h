@@ -21,6 +21,7 @@
 #include "recdoc/TvrsOpenHost.h"
 #include "recdoc/TvrsOpenRules.h"
 #include "platform/win/Event.h"
+#include "platform/win/Executor.h"
 #include "platform/win/HeldLocks.h"
 #include "conversion/ConvParamVariants.h"
 #include "recfile/BlockTimeTable.h"
@@ -32,6 +33,7 @@
 #include "overlay/SpiItemSet.h"
 #include "overlay/SpiParam.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -135,6 +137,9 @@ public:
     static constexpr int kOpenFileLimit = 50;
 
     CTvrsDoc();
+    // `executor`: where the readers' share is given back and a conversion's
+    // warm-up runs (a test's, on a clock of its own).
+    explicit CTvrsDoc(win::Executor& executor);
     ~CTvrsDoc() override;
 
     int GetDocType() const override { return kDocRecordedData; }
@@ -567,6 +572,15 @@ public:
     // the display stage and the superimposed information follow as in
     // ReadFrame.
     std::unique_ptr<FrameReader> OpenFrameReader(bool display, unsigned readers) override;
+    // Readies a conversion of `readers` readers while its settings are
+    // being chosen: the share its readers will take, and, on a thread of
+    // the executor (the caller never waits), the first frame read as a
+    // reader of the run reads it, which maps the share's frames and loads
+    // what that thread draws the texts with. A run started meanwhile takes
+    // the same share and waits for its frames. The share answered is held
+    // from its give-back while the caller keeps it; let go, the hold of a
+    // share after a run follows. Null when the files are not open.
+    std::shared_ptr<FrameReadShare> WarmConversionReads(unsigned readers);
 
     // ---- what a conversion of the recording asks of the document ----
     // The selected frames: one record for a burst list (the document's
@@ -730,6 +744,9 @@ private:
         FrameRowsShape rows;
         std::shared_ptr<FramePool> pool;
     };
+    // The readers' share for a run of `readers` readers: the one kept when
+    // it has frames enough, else a new one, kept. Under converterLock_.
+    std::shared_ptr<FrameReadShare> ReadShareFor(unsigned readers);
     // SelectFrameInFile on the given files and block list.
     int SelectFrameIn(RecordFileSet& files, const SBILIST& blocks, int16_t block, int32_t frame, uint32_t& error);
     // The frame at the position read through the files with the reads'
@@ -802,6 +819,17 @@ private:
     // What the readers of a conversion share, kept a while after the run
     // for the next one. Dropped when the files close or open again.
     KeptReadShare readerShare_;
+    win::Executor& executor_;
+    // Warm-ups whose task is not yet over (run or dropped by the
+    // executor): the document waits for them before it goes, as one of a
+    // test's own making is not kept in memory by the pin a warm-up holds.
+    // Shared with the tasks, which count down after the document's last use.
+    struct Warming {
+        std::mutex lock;
+        std::condition_variable ended;
+        int tasks = 0;
+    };
+    const std::shared_ptr<Warming> warming_ = std::make_shared<Warming>();
     int64_t frameBufferBytes_ = 0;
     bool filesOpen_ = false;
     // The trigger-time list as the frame texts read it, parsed once per open

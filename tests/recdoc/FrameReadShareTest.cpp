@@ -1,9 +1,10 @@
 // The rows shape the readers of one conversion share: learned by one read,
 // the others wait for it instead of each reading the slow way, and a read
 // that failed leaves the next reader to learn it. And the frames of the
-// share's pool: mapped as soon as the shape is known, as many as the pool
-// keeps or fit its bound, and those still held when the share goes stay
-// whole.
+// share's pool: mapped by the first seed once the shape is known (never
+// where the share is made: a conversion's window makes it on the user
+// interface's thread), as many as the pool keeps or fit its bound, and
+// those still held when the share goes stay whole.
 
 #include "recdoc/FrameReadShare.h"
 
@@ -70,8 +71,8 @@ TEST(FrameReadShare, ManyReadersAtOnceReadOnce)
 }
 
 // How a share learns its shape: given at once, from a reader's first
-// frame, or not at all.
-enum class Learns { Given, ByRead, ReadFails };
+// frame, or not at all; or given, and no reader seeded yet.
+enum class Learns { Given, ByRead, ReadFails, GivenNoSeed };
 
 struct MappedCase {
     const char* name;
@@ -86,12 +87,14 @@ class FrameReadShareMaps : public testing::TestWithParam<MappedCase> {};
 TEST_P(FrameReadShareMaps, TheFramesOfTheShapeBeforeTheReadsNeedThem)
 {
     const MappedCase& c = GetParam();
-    FrameReadShare share(c.frames, c.learns == Learns::Given ? std::optional(c.shape) : std::nullopt);
+    const bool given = c.learns == Learns::Given || c.learns == Learns::GivenNoSeed;
+    FrameReadShare share(c.frames, given ? std::optional(c.shape) : std::nullopt);
     FrameRowsShape rows;
-    share.Seed(rows, [&] {
-        rows = c.shape;
-        return c.learns != Learns::ReadFails;
-    });
+    if (c.learns != Learns::GivenNoSeed)
+        share.Seed(rows, [&] {
+            rows = c.shape;
+            return c.learns != Learns::ReadFails;
+        });
     const std::shared_ptr<FramePool>& pool = share.Pool();
     EXPECT_EQ(pool->InUse(), 0u) << "a mapped frame was kept out of the pool";
     // Each mapped frame is handed out as it is, of the shape, before any
@@ -115,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MappedCase{"GivenShapeMapsThePoolsFrames", 12, kColour, Learns::Given, 12},
                     MappedCase{"LearnedShapeMapsThePoolsFrames", 12, kColour, Learns::ByRead, 12},
                     MappedCase{"FailedReadMapsNothing", 12, kColour, Learns::ReadFails, 0},
+                    MappedCase{"MadeWithItsShapeMapsNothingBeforeASeed", 12, kColour, Learns::GivenNoSeed, 0},
                     MappedCase{"GreyFrames", 5, FrameRowsShape{32, 7, 8}, Learns::ByRead, 5},
                     // Their padding would be written, every page of them touched.
                     MappedCase{"PaddedRowsMapNothing", 5, FrameRowsShape{33, 7, 8}, Learns::Given, 0},

@@ -248,6 +248,13 @@ ConvertCommandResult ConvertWithDialog(CBNLightDoc& doc, ConvSaveSettings& setti
     const bool lastFolder = !settings.outFolder.empty() && std::filesystem::is_directory(settings.outFolder, gone);
     dialog.SetInitialFolder(lastFolder ? settings.outFolder : drive + folder);
     dialog.SetInitialName(name);
+    // A recording's reads get ready while the user chooses: the run's
+    // frames mapped and a reader's first frame read meanwhile, so the run
+    // starts as a repeated one would. Held through the run; cancelled, it
+    // goes once the share's hold after a run passes.
+    std::shared_ptr<const FrameReadShare> warmed;
+    if (auto* recording = dynamic_cast<CTvrsDoc*>(&doc))
+        warmed = recording->WarmConversionReads(RunWorkers(0));
     if (dialog.DoModal() != ui::IDOK)
         return ConvertCommandResult::Cancelled;
 

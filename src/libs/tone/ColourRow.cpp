@@ -1,4 +1,5 @@
 #include "libs/tone/ColourRow.h"
+#include "libs/tone/ColourAvx2.h"
 #include "libs/tone/VectorClones.h"
 #include "libs/tone/VectorKernels.h"
 
@@ -46,32 +47,13 @@ template <bool Adjust, bool Rotate, class T>
 }
 
 #if defined(__x86_64__)
-// Two 16-bit factors side by side, as the multiply-and-add step takes them.
-constexpr int32_t Pair(int lo, int hi)
-{
-    return static_cast<int32_t>((static_cast<uint32_t>(hi) << 16) | (static_cast<uint32_t>(lo) & 0xFFFF));
-}
-
-// The matrix on eight pixels at a time, with contrast, brightness, chroma
-// and coring when Adjust is set. Pairs of 16-bit values are multiplied and
-// summed in one step (A with C, and D alone), the arithmetic shifts keep the
-// rounding toward minus infinity, and the saturating packs limit the results
-// to 0..255. Adjusted colour differences may exceed 16 bits, so the way back
-// multiplies 32-bit values then. Returns how many pixels it converted.
+// The matrix on eight pixels at a time (avx2::Colour8); the saturating packs
+// limit the results to 0..255. Returns how many pixels it converted.
 template <bool Adjust>
 __attribute__((target("avx2"))) int RowAvx2(const ColourFactors& f, const uint8_t* a, const uint8_t* c,
                                             const uint8_t* d, uint8_t* out, int width)
 {
-    const __m256i yAC = _mm256_set1_epi32(Pair(306, 601)), yD = _mm256_set1_epi32(Pair(117, 0));
-    const __m256i cbAC = _mm256_set1_epi32(Pair(-173, -339)), cbD = _mm256_set1_epi32(Pair(512, 0));
-    const __m256i crAC = _mm256_set1_epi32(Pair(512, -429)), crD = _mm256_set1_epi32(Pair(-83, 0));
-    const __m256i toBlue = _mm256_set1_epi32(Pair(1815, 0)), toRed = _mm256_set1_epi32(Pair(1436, 0)), toGreen = _mm256_set1_epi32(Pair(-352, -731));
-    const __m256i low16 = _mm256_set1_epi32(0xFFFF);
-    const __m256i contrast = _mm256_set1_epi32(f.contrast), pivot = _mm256_set1_epi32(f.pivot);
-    const __m256i lift = _mm256_set1_epi32(f.offset + f.pivot), chroma = _mm256_set1_epi32(f.chroma);
-    const __m256i cbCoring = _mm256_set1_epi32(f.cbCoring), crCoring = _mm256_set1_epi32(f.crCoring);
-    const __m256i blue32 = _mm256_set1_epi32(1815), red32 = _mm256_set1_epi32(1436);
-    const __m256i greenCb32 = _mm256_set1_epi32(-352), greenCr32 = _mm256_set1_epi32(-731);
+    const avx2::ColourConstants k(f);
     // Per 128-bit lane the packs leave b0..b3 g0..g3 r0..r3 r0..r3.
     const __m128i interleave = _mm_setr_epi8(0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11, -1, -1, -1, -1);
     int x = 0;
@@ -80,28 +62,8 @@ __attribute__((target("avx2"))) int RowAvx2(const ColourFactors& f, const uint8_
         const __m128i c16 = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c + x)));
         const __m256i ac = _mm256_set_m128i(_mm_unpackhi_epi16(a16, c16), _mm_unpacklo_epi16(a16, c16));
         const __m256i dd = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d + x)));
-        __m256i y = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(ac, yAC), _mm256_madd_epi16(dd, yD)), 10);
-        __m256i cb = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(ac, cbAC), _mm256_madd_epi16(dd, cbD)), 10);
-        __m256i cr = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(ac, crAC), _mm256_madd_epi16(dd, crD)), 10);
         __m256i b, g, r;
-        if constexpr (Adjust) {
-            y = _mm256_add_epi32(_mm256_srai_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(y, pivot), contrast), 7), lift);
-            // Below the coring threshold a colour difference is 0.
-            const __m256i cbKept = _mm256_cmpgt_epi32(cbCoring, _mm256_abs_epi32(cb));
-            const __m256i crKept = _mm256_cmpgt_epi32(crCoring, _mm256_abs_epi32(cr));
-            cb = _mm256_andnot_si256(cbKept, _mm256_srai_epi32(_mm256_mullo_epi32(cb, chroma), 7));
-            cr = _mm256_andnot_si256(crKept, _mm256_srai_epi32(_mm256_mullo_epi32(cr, chroma), 7));
-            b = _mm256_add_epi32(y, _mm256_srai_epi32(_mm256_mullo_epi32(cb, blue32), 10));
-            g = _mm256_add_epi32(
-                y, _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(cb, greenCb32), _mm256_mullo_epi32(cr, greenCr32)), 10));
-            r = _mm256_add_epi32(y, _mm256_srai_epi32(_mm256_mullo_epi32(cr, red32), 10));
-        } else {
-            const __m256i cb16 = _mm256_and_si256(cb, low16);
-            const __m256i cbcr = _mm256_or_si256(cb16, _mm256_slli_epi32(cr, 16));
-            b = _mm256_add_epi32(y, _mm256_srai_epi32(_mm256_madd_epi16(cb16, toBlue), 10));
-            g = _mm256_add_epi32(y, _mm256_srai_epi32(_mm256_madd_epi16(cbcr, toGreen), 10));
-            r = _mm256_add_epi32(y, _mm256_srai_epi32(_mm256_madd_epi16(_mm256_and_si256(cr, low16), toRed), 10));
-        }
+        avx2::Colour8<Adjust>(k, ac, dd, b, g, r);
         const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(b, g), _mm256_packs_epi32(r, r));
         const __m128i first = _mm_shuffle_epi8(_mm256_castsi256_si128(bytes), interleave);
         const __m128i second = _mm_shuffle_epi8(_mm256_extracti128_si256(bytes, 1), interleave);

@@ -1,11 +1,13 @@
 #include "libs/tone/TonePipeline.h"
 
 #include "libs/tone/GatherRow.h"
+#include "libs/tone/ToneRow.h"
 #include "common/Truncate.h"
 #include "libs/tone/VectorClones.h"
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace tone {
 
@@ -155,8 +157,12 @@ void TonePipeline::ConvertDirect(ConstDibRows src, DibRows dst, int width, int f
     T* c = a + width;
     T* d = c + width;
     for (int y = first; y < end; ++y) {
-        GatherRow(src.row(y), direct, a, c, d, width);
-        ColourRow(colour_, a, c, d, dst.row(y), width);
+        if constexpr (std::is_same_v<T, uint8_t>) {
+            ToneRow(colour_, src.row(y), direct, a, c, d, dst.row(y), width);
+        } else {
+            GatherRow(src.row(y), direct, a, c, d, width);
+            ColourRow(colour_, a, c, d, dst.row(y), width);
+        }
     }
 }
 

@@ -1,12 +1,15 @@
 // The row gather's vector paths (whichever the processor offers) against the
 // plain loop, over random tables and rows of every width up to a few vector
-// steps, so that each tail length and each table piece is reached.
+// steps, so that each tail length and each table piece is reached; and the
+// row's gather and colour stage in one pass against the two passes.
 
 #include "libs/tone/GatherRow.h"
+#include "libs/tone/ToneRow.h"
 #include "libs/tone/VectorKernels.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <vector>
 
@@ -71,6 +74,55 @@ TEST(GatherRow, EveryIndexReachesItsOwnEntry)
         ASSERT_EQ(out.d[x], tables[2][row[3 * x]]) << x;
         ASSERT_EQ(out.c[x], tables[1][row[3 * x + 1]]) << x;
         ASSERT_EQ(out.a[x], tables[0][row[3 * x + 2]]) << x;
+    }
+}
+
+TEST(ToneRow, OnePassGivesTheTwoPassesBytes)
+{
+    // Edge samples (0, 1, 127, 128, 254, 255) in every channel against
+    // tables that send them to the ends and the middle, with the plain
+    // matrix and with contrast, brightness, chroma and coring at their
+    // limits, whose results pass 0..255 and get clamped; widths around the
+    // one pass's 32-pixel blocks, in place and into another row. One guard
+    // byte past the row: nothing beyond its pixels is written.
+    constexpr std::array<uint8_t, 6> edges = {0, 1, 127, 128, 254, 255};
+    tone::ChannelTables<uint8_t> tables;
+    for (int k = 0; k < 3; ++k)
+        for (int v = 0; v < 256; ++v)
+            tables[k][v] = static_cast<uint8_t>(k == 0 ? v : k == 1 ? 255 - v : (v * 3) & 255);
+    tone::ColourFactors plain;
+    tone::ColourFactors limits;
+    limits.adjust = true;
+    limits.contrast = 255 * 128;
+    limits.offset = -255;
+    limits.pivot = 255;
+    limits.chroma = 255 * 128;
+    limits.cbCoring = 3;
+    limits.crCoring = 1;
+    tone::ColourFactors flat = limits;
+    flat.contrast = 0;
+    flat.offset = 255;
+    flat.chroma = 0;
+    struct Case {
+        const char* what;
+        tone::ColourFactors factors;
+    };
+    for (const Case& c : {Case{"plain", plain}, Case{"limits", limits}, Case{"flat", flat}}) {
+        for (int width : {32, 33, 63, 64, 95, 96, 97}) {
+            std::vector<uint8_t> row(static_cast<size_t>(3 * width) + 1, 0xA5);
+            for (int i = 0; i < 3 * width; ++i)
+                row[i] = edges[(i * 5 + i / 7) % edges.size()];
+            std::vector<uint8_t> a(width), cc(width), d(width);
+            std::vector<uint8_t> twoPasses = row;
+            tone::GatherRow(row.data(), tables, a.data(), cc.data(), d.data(), width);
+            tone::ColourRow(c.factors, a.data(), cc.data(), d.data(), twoPasses.data(), width);
+            std::vector<uint8_t> onePass(row.size(), 0xA5);
+            tone::ToneRow(c.factors, row.data(), tables, a.data(), cc.data(), d.data(), onePass.data(), width);
+            EXPECT_EQ(onePass, twoPasses) << c.what << ", width " << width;
+            std::vector<uint8_t> inPlace = row;
+            tone::ToneRow(c.factors, inPlace.data(), tables, a.data(), cc.data(), d.data(), inPlace.data(), width);
+            EXPECT_EQ(inPlace, twoPasses) << c.what << " in place, width " << width;
+        }
     }
 }
 

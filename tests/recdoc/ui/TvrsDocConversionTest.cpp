@@ -1,7 +1,8 @@
 // A range of a fixture recording converted to BMP files through the
 // conversion engine: the written frames are the recorded ones with the
 // superimposed information burnt into the item bands, and the information
-// text beside them is the recording's file information. The expected texts
+// text beside them is the recording's file information. A run readied by a
+// warm-up writes what a cold one writes, whenever it starts. The expected texts
 // are kept in tests/data/recdoc/conversion (run with VARIR_WRITE_GOLDEN=1 to
 // write them anew).
 
@@ -12,6 +13,8 @@
 #include "conversion/ui/DocConvertCommand.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/win/Clock.h"
+#include "platform/win/Executor.h"
 #include "recdoc/ShownPixel.h"
 #include "recdoc/TvrsConversionSource.h"
 #include "recdoc/TvrsDoc.h"
@@ -29,9 +32,15 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -73,12 +82,14 @@ protected:
         ASSERT_TRUE(doc_.OpenFiles(path));
     }
 
-    // Converts start..end into out (a name in the test folder); the outcome.
+    // Converts start..end of `from` (the fixture's document when null) into
+    // out (a name in the test folder); the outcome.
     conversion::ConversionOutcome Convert(const BlockFrame& start, const BlockFrame& end, const std::string& out,
-                                          unsigned workers = 2)
+                                          unsigned workers = 2, CTvrsDoc* from = nullptr)
     {
+        CTvrsDoc& doc = from ? *from : doc_;
         int32_t width = 0, height = 0;
-        doc_.GetImageSize(width, height);
+        doc.GetImageSize(width, height);
         conversion::ConversionRequest request;
         request.outPath = (dir_ / out).string();
         request.imageWidth = width;
@@ -90,7 +101,7 @@ protected:
         EXPECT_TRUE(setup) << error;
         if (!setup)
             return {};
-        TvrsConversionSource source(doc_, start, end, "Full Frames (Uncompressed)");
+        TvrsConversionSource source(doc, start, end, "Full Frames (Uncompressed)");
         conversion::ConversionRun run(source, *setup->composite, *setup->writer, setup->diskWatch.get(),
                                       setup->settings, {});
         return run.Write();
@@ -408,6 +419,136 @@ INSTANTIATE_TEST_SUITE_P(Recordings, TvrsDocConversionWorkers,
                                            WorkerCase{"MonoToned", tvrs::PixelFormat::Mono8, true},
                                            WorkerCase{"Colour", tvrs::PixelFormat::Bgr24, false},
                                            WorkerCase{"ColourToned", tvrs::PixelFormat::Bgr24, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// When the run starts against its warm-up (the reads readied while the
+// conversion's settings are chosen).
+enum class WarmedRun { AfterIt, BeforeItRuns, AlongsideIt, None };
+
+struct WarmUpCase {
+    const char* name;
+    WarmedRun run;
+};
+
+// A document whose warm-up runs on an executor of its own, on a manual
+// clock, whose threads start their work only once the test lets them.
+class TvrsDocConversionWarmUp : public TvrsDocConversionTest, public ::testing::WithParamInterface<WarmUpCase> {
+protected:
+    ~TvrsDocConversionWarmUp() override
+    {
+        // Whatever the test left waiting runs, so the executor can end.
+        LetThreadsRun();
+        if (warm_)
+            executor_.Settle();
+    }
+
+    void LetThreadsRun()
+    {
+        {
+            const std::lock_guard lock(gateLock_);
+            open_ = true;
+        }
+        gateOpened_.notify_all();
+    }
+
+    // The clock moved on by `by`, and whatever fell due by then done.
+    void Pass(std::chrono::milliseconds by)
+    {
+        clock_.Advance(by);
+        executor_.Settle();
+    }
+
+    win::ManualClock clock_;
+    std::mutex gateLock_;
+    std::condition_variable gateOpened_;
+    bool open_ = false;
+    win::Executor executor_{clock_, win::Executor::kLinger, [this](std::function<void()> body) {
+                                return std::thread([this, body = std::move(body)] {
+                                    {
+                                        std::unique_lock lock(gateLock_);
+                                        gateOpened_.wait(lock, [this] { return open_; });
+                                    }
+                                    body();
+                                });
+                            }};
+    // Goes before the executor it gives work to.
+    std::unique_ptr<CTvrsDoc> warm_;
+};
+
+// The warm-up changes nothing a run writes, whenever the run starts: it
+// reads through the share the warm-up holds (the frames the run let go wait
+// in its pool). Without a run, the share goes once the hold passes after
+// the caller let go of it, not while the caller still holds it.
+TEST_P(TvrsDocConversionWarmUp, ARunWritesWhatAColdRunWritesAndAnUnusedWarmUpGoes)
+{
+    const WarmUpCase& c = GetParam();
+    tvrsfix::Options options;
+    options.format = tvrs::PixelFormat::Bgr24;
+    options.width = 160;
+    options.height = 120;
+    options.blockFrames = {24};
+    Open(options);
+    TvrsSuperimposeSettings spi;
+    spi.siType = 2;
+    doc_.SetSuperimposeSettings(spi);
+    doc_.LoadFrame({0, 0});
+    warm_ = std::make_unique<CTvrsDoc>(executor_);
+    ASSERT_TRUE(warm_->OpenFiles((dir_ / "rec.tvr").string()));
+    warm_->SetSuperimposeSettings(spi);
+    warm_->LoadFrame({0, 0});
+
+    constexpr unsigned kWorkers = 4;
+    std::shared_ptr<FrameReadShare> share = warm_->WarmConversionReads(kWorkers);
+    ASSERT_TRUE(share);
+    const BlockFrame start{0, -12}, end{0, 11};
+    switch (c.run) {
+    case WarmedRun::AfterIt:
+        LetThreadsRun();
+        executor_.Settle();
+        ASSERT_EQ(Convert(start, end, "warm.bmp", kWorkers, warm_.get()).framesWritten, 24);
+        break;
+    case WarmedRun::BeforeItRuns:
+        ASSERT_EQ(Convert(start, end, "warm.bmp", kWorkers, warm_.get()).framesWritten, 24);
+        EXPECT_GT(share->Pool()->ReleaseFree(), 0u) << "the run read through a share of its own";
+        LetThreadsRun();
+        executor_.Settle();
+        break;
+    case WarmedRun::AlongsideIt:
+        LetThreadsRun();
+        ASSERT_EQ(Convert(start, end, "warm.bmp", kWorkers, warm_.get()).framesWritten, 24);
+        executor_.Settle();
+        break;
+    case WarmedRun::None: {
+        LetThreadsRun();
+        executor_.Settle();
+        const std::weak_ptr<FrameReadShare> watch = share;
+        // The user still chooses: held past any hold.
+        for (int hold = 0; hold < 3; ++hold)
+            Pass(KeptReadShare::kHold);
+        EXPECT_FALSE(watch.expired());
+        share.reset();
+        Pass(KeptReadShare::kHold - std::chrono::milliseconds(1));
+        EXPECT_FALSE(watch.expired()) << "given back before the hold passed";
+        Pass(std::chrono::milliseconds(1));
+        EXPECT_TRUE(watch.expired()) << "the warm-up's frames were kept without a run";
+        return;
+    }
+    }
+    ASSERT_EQ(Convert(start, end, "cold.bmp", kWorkers).framesWritten, 24);
+    for (int i = 0; i < 24; ++i) {
+        char number[32];
+        std::snprintf(number, sizeof number, "_%08d.bmp", i);
+        const std::string cold = testing_support::TempDir::read(dir_ / ("cold" + std::string(number)));
+        ASSERT_FALSE(cold.empty()) << "frame " << i;
+        EXPECT_EQ(testing_support::TempDir::read(dir_ / ("warm" + std::string(number))), cold) << "frame " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, TvrsDocConversionWarmUp,
+                         ::testing::Values(WarmUpCase{"RunAfterTheWarmUp", WarmedRun::AfterIt},
+                                           WarmUpCase{"RunBeforeTheWarmUpRuns", WarmedRun::BeforeItRuns},
+                                           WarmUpCase{"RunAlongsideTheWarmUp", WarmedRun::AlongsideIt},
+                                           WarmUpCase{"NoRun", WarmedRun::None}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TvrsDocConversionTest, MultiBlockInformationTextGolden)

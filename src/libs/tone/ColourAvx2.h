@@ -1,0 +1,79 @@
+#pragma once
+
+// The colour stage's matrix on eight pixels in AVX2 registers, shared by the
+// colour stage of a row and by the pass that gathers and converts a row at
+// once. Pairs of 16-bit values are multiplied and summed in one step (A
+// with C, and D alone), the arithmetic shifts keep the rounding toward minus
+// infinity; with Adjust, contrast, brightness, chroma and coring too. The
+// results are 32-bit B, G, R values, not yet limited to 0..255 (the packs
+// that narrow them saturate).
+
+#if defined(__x86_64__)
+#include "libs/tone/ColourRow.h"
+
+#include <immintrin.h>
+
+#include <cstdint>
+
+namespace tone::avx2 {
+
+// Two 16-bit factors side by side, as the multiply-and-add step takes them.
+constexpr int32_t Pair(int lo, int hi)
+{
+    return static_cast<int32_t>((static_cast<uint32_t>(hi) << 16) | (static_cast<uint32_t>(lo) & 0xFFFF));
+}
+
+struct ColourConstants {
+    __m256i yAC, yD, cbAC, cbD, crAC, crD, toBlue, toRed, toGreen, low16;
+    __m256i contrast, pivot, lift, chroma, cbCoring, crCoring, blue32, red32, greenCb32, greenCr32;
+
+    __attribute__((target("avx2"))) explicit ColourConstants(const ColourFactors& f)
+        : yAC(_mm256_set1_epi32(Pair(306, 601))), yD(_mm256_set1_epi32(Pair(117, 0))),
+          cbAC(_mm256_set1_epi32(Pair(-173, -339))), cbD(_mm256_set1_epi32(Pair(512, 0))),
+          crAC(_mm256_set1_epi32(Pair(512, -429))), crD(_mm256_set1_epi32(Pair(-83, 0))),
+          toBlue(_mm256_set1_epi32(Pair(1815, 0))), toRed(_mm256_set1_epi32(Pair(1436, 0))),
+          toGreen(_mm256_set1_epi32(Pair(-352, -731))), low16(_mm256_set1_epi32(0xFFFF)),
+          contrast(_mm256_set1_epi32(f.contrast)), pivot(_mm256_set1_epi32(f.pivot)),
+          lift(_mm256_set1_epi32(f.offset + f.pivot)), chroma(_mm256_set1_epi32(f.chroma)),
+          cbCoring(_mm256_set1_epi32(f.cbCoring)), crCoring(_mm256_set1_epi32(f.crCoring)),
+          blue32(_mm256_set1_epi32(1815)), red32(_mm256_set1_epi32(1436)), greenCb32(_mm256_set1_epi32(-352)),
+          greenCr32(_mm256_set1_epi32(-731))
+    {
+    }
+};
+
+// `ac`: eight (A, C) pairs of 16-bit values; `dd`: the eight D values as
+// 32-bit ones (a pair with 0).
+template <bool Adjust>
+__attribute__((target("avx2"), always_inline)) inline void Colour8(const ColourConstants& k, __m256i ac, __m256i dd,
+                                                                   __m256i& b, __m256i& g, __m256i& r)
+{
+    __m256i y = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(ac, k.yAC), _mm256_madd_epi16(dd, k.yD)), 10);
+    __m256i cb = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(ac, k.cbAC), _mm256_madd_epi16(dd, k.cbD)), 10);
+    __m256i cr = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(ac, k.crAC), _mm256_madd_epi16(dd, k.crD)), 10);
+    if constexpr (Adjust) {
+        y = _mm256_add_epi32(_mm256_srai_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(y, k.pivot), k.contrast), 7),
+                             k.lift);
+        // Below the coring threshold a colour difference is 0. Adjusted
+        // colour differences may exceed 16 bits, so the way back multiplies
+        // 32-bit values.
+        const __m256i cbKept = _mm256_cmpgt_epi32(k.cbCoring, _mm256_abs_epi32(cb));
+        const __m256i crKept = _mm256_cmpgt_epi32(k.crCoring, _mm256_abs_epi32(cr));
+        cb = _mm256_andnot_si256(cbKept, _mm256_srai_epi32(_mm256_mullo_epi32(cb, k.chroma), 7));
+        cr = _mm256_andnot_si256(crKept, _mm256_srai_epi32(_mm256_mullo_epi32(cr, k.chroma), 7));
+        b = _mm256_add_epi32(y, _mm256_srai_epi32(_mm256_mullo_epi32(cb, k.blue32), 10));
+        g = _mm256_add_epi32(y, _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(cb, k.greenCb32),
+                                                                   _mm256_mullo_epi32(cr, k.greenCr32)),
+                                                  10));
+        r = _mm256_add_epi32(y, _mm256_srai_epi32(_mm256_mullo_epi32(cr, k.red32), 10));
+    } else {
+        const __m256i cb16 = _mm256_and_si256(cb, k.low16);
+        const __m256i cbcr = _mm256_or_si256(cb16, _mm256_slli_epi32(cr, 16));
+        b = _mm256_add_epi32(y, _mm256_srai_epi32(_mm256_madd_epi16(cb16, k.toBlue), 10));
+        g = _mm256_add_epi32(y, _mm256_srai_epi32(_mm256_madd_epi16(cbcr, k.toGreen), 10));
+        r = _mm256_add_epi32(y, _mm256_srai_epi32(_mm256_madd_epi16(_mm256_and_si256(cr, k.low16), k.toRed), 10));
+    }
+}
+
+} // namespace tone::avx2
+#endif

@@ -113,7 +113,7 @@ std::string CTvrsDoc::GetFileInformationText(const SBILIST& blocks, const SBILIS
             conv.plan = plan;
             conv.selStart = GetStartFrame().frame;
             conv.selEnd = GetEndFrame().frame;
-            info.body = ConvBlockTimeTable(in, conv);
+            info.body = GetConvBlockTimeTable(in, conv);
         } else {
             FrameTimeTableInput in;
             in.document = &timing;
@@ -133,7 +133,7 @@ std::string CTvrsDoc::GetFileInformationText(const SBILIST& blocks, const SBILIS
                         block.frames.back().source};
                 break;
             }
-            info.body = ConvFrameTimeTable(in, ends, sourceBlocks, eventOutputFrames, eventSourceFrames);
+            info.body = GetConvFrameTimeTable(in, ends, sourceBlocks, eventOutputFrames, eventSourceFrames);
         }
     }
     return FileInformationText(info);

@@ -183,7 +183,7 @@ std::string BlockTable::RelativeTime(int16_t block, int32_t frame) const
 
 } // namespace
 
-std::string BlockRelativeTime(const BlockTimeTableInput& in, int16_t block, int32_t frame, const SBILIST& list)
+std::string GetBlockRelativeTime(const BlockTimeTableInput& in, int16_t block, int32_t frame, const SBILIST& list)
 {
     return BlockTable(in, list).RelativeTime(block, frame);
 }
@@ -303,7 +303,7 @@ void BlockTable::ConvColumns78(const SbiBlock& block, int32_t topSource, const S
     column8 = Reformatted(RelTime::Difference(*time, t));
 }
 
-std::string ConvBlockTimeTable(const BlockTimeTableInput& in, const ConvBlockTableInput& conv)
+std::string GetConvBlockTimeTable(const BlockTimeTableInput& in, const ConvBlockTableInput& conv)
 {
     const SBILIST& blocks = conv.blocks;
     const BlockTable table(in, blocks);

@@ -29,7 +29,7 @@ struct BlockTimeTableInput {
 };
 
 // The relative time of a position of a block table.
-std::string BlockRelativeTime(const BlockTimeTableInput& in, int16_t block, int32_t frame, const SBILIST& list);
+std::string GetBlockRelativeTime(const BlockTimeTableInput& in, int16_t block, int32_t frame, const SBILIST& list);
 
 // The table of the file's list (parsed from its block information).
 std::string BlockTimeTable(const BlockTimeTableInput& in, const SBILIST& list);
@@ -61,4 +61,4 @@ int32_t BurstRangeEnd(const SbiBlock& block, int32_t selStart, int32_t selEnd);
 
 // The table of a conversion; a block without a converted range (0, -1)
 // gives no line and still counts in the numbering.
-std::string ConvBlockTimeTable(const BlockTimeTableInput& in, const ConvBlockTableInput& conv);
+std::string GetConvBlockTimeTable(const BlockTimeTableInput& in, const ConvBlockTableInput& conv);

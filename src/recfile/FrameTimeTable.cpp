@@ -141,7 +141,7 @@ std::string FrameTimeTable(const FrameTimeTableInput& in)
     return out;
 }
 
-std::string ConvFrameTimeTable(const FrameTimeTableInput& in, const ConvFrameEnds& ends, const SBILIST& sourceBlocks,
+std::string GetConvFrameTimeTable(const FrameTimeTableInput& in, const ConvFrameEnds& ends, const SBILIST& sourceBlocks,
                                const std::string& eventOutputFrames, const std::string& eventSourceFrames)
 {
     if (!TimesAvailable(in))

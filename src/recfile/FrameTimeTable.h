@@ -51,5 +51,5 @@ struct ConvFrameEnds {
 // The table of a conversion: sourceBlocks is the converting dialog's copy of
 // the document's list; the event texts list output numbers and source frames
 // of the events inside the converted range, in the same order.
-std::string ConvFrameTimeTable(const FrameTimeTableInput& in, const ConvFrameEnds& ends, const SBILIST& sourceBlocks,
+std::string GetConvFrameTimeTable(const FrameTimeTableInput& in, const ConvFrameEnds& ends, const SBILIST& sourceBlocks,
                                const std::string& eventOutputFrames, const std::string& eventSourceFrames);

@@ -194,14 +194,17 @@ std::string BlockTimeTable(const BlockTimeTableInput& in, const SBILIST& list)
     const AbsTime firstTrigger = GetFirstBlockTriggerTime(in.rate, list, in.triggers, 0, in.absLayout).first;
     std::string out;
     int number = 0;
+    const bool burst = list.IsBurstMode();
     for (const SbiBlock& block : list.blocks) {
-        out += table.Line(++number, block, block.first, block.last, block.first, block.last, firstTrigger,
+        const int32_t top = burst ? GetBurstBlockTopFrame(block) : GetBlockTopFrame(block);
+        const int32_t bottom = burst ? GetBurstBlockBottomFrame(block) : GetBlockBottomFrame(block);
+        out += table.Line(++number, block, top, bottom, top, bottom, firstTrigger,
                           [&](std::string& c7, std::string& c8) { table.FileColumns78(block, c7, c8); });
     }
     return out;
 }
 
-int32_t BurstRangeEnd(const SbiBlock& block, int32_t selStart, int32_t selEnd)
+int32_t GetBurstRangeEnd(const SbiBlock& block, int32_t selStart, int32_t selEnd)
 {
     const int32_t s = block.rangeStart;
     const int32_t e = block.rangeEnd;
@@ -315,8 +318,8 @@ std::string GetConvBlockTimeTable(const BlockTimeTableInput& in, const ConvBlock
     for (size_t pos = 0; pos < blocks.blocks.size(); ++pos) {
         const SbiBlock& s = blocks.blocks[pos];
         ++number;
-        const int32_t top = s.rangeStart;
-        const int32_t bottom = burst ? BurstRangeEnd(s, conv.selStart, conv.selEnd) : s.rangeEnd;
+        const int32_t top = burst ? GetBurstRangeStart(s) : s.rangeStart;
+        const int32_t bottom = burst ? GetBurstRangeEnd(s, conv.selStart, conv.selEnd) : s.rangeEnd;
         if (top == 0 && bottom == -1)
             continue;
         const SourceSpan span = spans[pos];

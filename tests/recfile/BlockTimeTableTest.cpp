@@ -169,7 +169,7 @@ TEST(BlockTimeTable, ConversionBlockWithoutPlanTimesFrameZero)
     EXPECT_NE(table.find("Block(2),+21,+0000.000000,+22,+0000.000000,"), std::string::npos) << table;
 }
 
-TEST(BlockTimeTable, BurstRangeEnd)
+TEST(BlockTimeTable, GetBurstRangeEnd)
 {
     struct Case {
         const char* name;
@@ -187,7 +187,7 @@ TEST(BlockTimeTable, BurstRangeEnd)
         SbiBlock block;
         block.rangeStart = c.rangeStart;
         block.rangeEnd = c.rangeEnd;
-        EXPECT_EQ(BurstRangeEnd(block, c.selStart, c.selEnd), c.end) << c.name;
+        EXPECT_EQ(GetBurstRangeEnd(block, c.selStart, c.selEnd), c.end) << c.name;
     }
 }
 

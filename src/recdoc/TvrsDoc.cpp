@@ -212,6 +212,17 @@ int CTvrsDoc::SelectFrameIn(RecordFileSet& files, const SBILIST& blocks, int16_t
     }
 }
 
+void CTvrsDoc::GetDisabledMenuItems(std::vector<int>& positions) const
+{
+    constexpr int kOpenRelatedZwf = 1;
+    constexpr int kConvertImageFormat = 3;
+    positions.clear();
+    if (IsPlaying() != 0 || IsBlockListEmpty())
+        positions.push_back(kConvertImageFormat);
+    if (!IsNormalOrEventMode())
+        positions.push_back(kOpenRelatedZwf);
+}
+
 bool CTvrsDoc::IsBlockListEmpty() const
 {
     // The list itself, not a copy: this runs for every frame shown.
@@ -459,7 +470,7 @@ std::shared_ptr<const Bitmap> CTvrsDoc::RenderComposed(const std::shared_ptr<con
             composed = composed_;
     }
     if (!composed) {
-        composed = Compose(source);
+        composed = ComposeFrame(source);
         std::lock_guard lock(displayLock_);
         composedFrom_ = source;
         composedVersion_ = version;
@@ -469,7 +480,7 @@ std::shared_ptr<const Bitmap> CTvrsDoc::RenderComposed(const std::shared_ptr<con
     return CFileCtrlDoc::RenderDisplay(composed);
 }
 
-std::shared_ptr<const Bitmap> CTvrsDoc::Compose(const std::shared_ptr<const Bitmap>& frame) const
+std::shared_ptr<const Bitmap> CTvrsDoc::ComposeFrame(const std::shared_ptr<const Bitmap>& frame) const
 {
     const CutoutSettings s = GetCutoutSettings();
     const CutPoint offset = GetCutoutOffset();

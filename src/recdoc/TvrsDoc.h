@@ -15,6 +15,7 @@
 // the shown frame costs nothing.
 
 #include "formats/FramePool.h"
+#include "docview/DocContextMenu.h"
 #include "filedocs/AviDoc.h"
 #include "recdoc/CutoutGeometry.h"
 #include "recdoc/KeptReadShare.h"
@@ -259,6 +260,14 @@ public:
     int HasNoImageData() const override;
     // The split check of the last open (0 when the parts formed one recording).
     int LastSplitCode() const { return splitCode_; }
+
+    // ---- context menu: popup "TVRS" ----
+    int GetContextSubMenu() const { return kMenuRecordedData; }
+    int GetContextSubMenuIndex() const override { return GetContextSubMenu(); }
+    // "Con&vert Image Format..." while the recording plays or has no
+    // blocks, "Open Related Zwf..." unless it is a normal or event one.
+    void GetDisabledMenuItems(std::vector<int>& positions) const;
+    void CollectDisabledMenuItems(std::vector<int>& positions) const override { GetDisabledMenuItems(positions); }
 
     // 1 when the frame may be read, 0 when the converter has no image there
     // (error then names what the user should be told, 0 for nothing).
@@ -772,7 +781,7 @@ private:
     // delivered frame, or null after the wait limit.
     std::shared_ptr<const Bitmap> RequestFrameBitmap(int16_t block, int32_t frame);
     // Mirrored, zoomed and placed in the window, as the settings say.
-    std::shared_ptr<const Bitmap> Compose(const std::shared_ptr<const Bitmap>& frame) const;
+    std::shared_ptr<const Bitmap> ComposeFrame(const std::shared_ptr<const Bitmap>& frame) const;
     // The display stage without the superimposed information.
     std::shared_ptr<const Bitmap> RenderComposed(const std::shared_ptr<const Bitmap>& source) const;
     void SettingsChanged();

@@ -501,6 +501,7 @@ public:
     void SetSiRecComment(int on);
     void SetSiFrameType(int type);
     void SetSpiParam(const CSpiParam& param);
+    void CopySpiParam(CSpiParam& out) const { out = GetSuperimposeSettings().custom; }
     void SetSiFontSizeType(int type) override;
     // The items' colours for pictures of bitsPerPixel: grey, black and white
     // for 8 bits (with the event marks' monochrome colours), else their own.
@@ -785,9 +786,12 @@ private:
     // The display stage without the superimposed information.
     std::shared_ptr<const Bitmap> RenderComposed(const std::shared_ptr<const Bitmap>& source) const;
     void SettingsChanged();
-    // Lays the items out for the type and a frame of the size, under
-    // spiLock_ for the document's set.
-    void LayOutSpiItems(int type, int width, int height, const TvrsSuperimposeSettings& s, SpiItemSet& items);
+    // Lays the items out for the type and a frame of the size, with the
+    // comment settings, under spiLock_ for the document's set; the caller
+    // paints the drawing the set then gives, outside the lock.
+    void DrawSpiItems(int type, int width, int height, const TvrsSuperimposeSettings& s, SpiItemSet& items);
+    // The custom layout of the items from the custom item values.
+    void ApplyAppSpiParam(const TvrsSuperimposeSettings& s, SpiItemSet& items) { items.SetCustomPreset(s.custom); }
     // The item-set helpers on a set of the caller's own; each takes spiLock_
     // for the document's set only.
     void SetupSpiImage(const TvrsSuperimposeSettings& s, SpiItemSet& items);

@@ -643,6 +643,9 @@ public:
     // the converter; the selected range is not part of them. Nothing is
     // written beside the recording.
     std::unique_ptr<conversion::CTmpConvParam> SaveImageSettingsTemp();
+    // The settings SaveImageSettingsTemp keeps, into the record; false when
+    // they cannot be read.
+    bool WriteImageSettings(conversion::CTmpConvParam& record);
     void RestoreImageSettings(const conversion::CTmpConvParam* record, const BlockFrame& position);
     // The image quality of kept settings back on the files, the table last
     // sent included, and the frame at position (relative to its block)

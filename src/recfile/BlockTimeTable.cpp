@@ -206,8 +206,8 @@ std::string BlockTimeTable(const BlockTimeTableInput& in, const SBILIST& list)
 
 int32_t GetBurstRangeEnd(const SbiBlock& block, int32_t selStart, int32_t selEnd)
 {
-    const int32_t s = block.rangeStart;
-    const int32_t e = block.rangeEnd;
+    const int32_t s = GetBlockRangeStart(block);
+    const int32_t e = GetBlockRangeEnd(block);
     if (s == 0 && e == -1)
         return e;
     const bool selectionUsable = (selStart == 0 && selEnd == -1) || selStart <= selEnd;
@@ -318,8 +318,8 @@ std::string GetConvBlockTimeTable(const BlockTimeTableInput& in, const ConvBlock
     for (size_t pos = 0; pos < blocks.blocks.size(); ++pos) {
         const SbiBlock& s = blocks.blocks[pos];
         ++number;
-        const int32_t top = burst ? GetBurstRangeStart(s) : s.rangeStart;
-        const int32_t bottom = burst ? GetBurstRangeEnd(s, conv.selStart, conv.selEnd) : s.rangeEnd;
+        const int32_t top = burst ? GetBurstRangeStart(s) : GetBlockRangeStart(s);
+        const int32_t bottom = burst ? GetBurstRangeEnd(s, conv.selStart, conv.selEnd) : GetBlockRangeEnd(s);
         if (top == 0 && bottom == -1)
             continue;
         const SourceSpan span = spans[pos];

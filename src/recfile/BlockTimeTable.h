@@ -32,13 +32,15 @@ struct BlockTimeTableInput {
 std::string GetBlockRelativeTime(const BlockTimeTableInput& in, int16_t block, int32_t frame, const SBILIST& list);
 
 // The frames the tables read of a block: its first and last in the file's
-// table (burst lists and the others), the start of its converted range in
-// a conversion's.
+// table (burst lists and the others), its converted range in a
+// conversion's (the range as the list holds it, set or not).
 inline int32_t GetBurstBlockTopFrame(const SbiBlock& block) { return block.first; }
 inline int32_t GetBurstBlockBottomFrame(const SbiBlock& block) { return block.last; }
 inline int32_t GetBlockTopFrame(const SbiBlock& block) { return block.first; }
 inline int32_t GetBlockBottomFrame(const SbiBlock& block) { return block.last; }
 inline int32_t GetBurstRangeStart(const SbiBlock& block) { return block.rangeStart; }
+inline int32_t GetBlockRangeStart(const SbiBlock& block) { return block.rangeStart; }
+inline int32_t GetBlockRangeEnd(const SbiBlock& block) { return block.rangeEnd; }
 
 // The table of the file's list (parsed from its block information).
 std::string BlockTimeTable(const BlockTimeTableInput& in, const SBILIST& list);

@@ -224,7 +224,7 @@ ConvertCommandResult ConvertWithDialog(CBNLightDoc& doc, ConvSaveSettings& setti
     CConvFileSave dialog(parent, job, settings);
     dialog.SetFullRange(doc.GetFirstFrame(), doc.GetLastFrame());
     dialog.SetSelRange(doc.GetStartFrame(), doc.GetEndFrame());
-    dialog.SetDocBlockList(doc.GetBlockList());
+    dialog.SetDocBlockList(doc.GetBlockListCopy());
     dialog.SetFileBlockList(doc.GetBlockList());
     dialog.SetCompStr(settings.compStr);
     dialog.SetQuality(settings.quality);

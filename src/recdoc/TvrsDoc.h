@@ -241,6 +241,16 @@ public:
                           const std::map<int16_t, std::pair<double, double>>& timeRanges, BlockFrame* firstStart,
                           BlockFrame* position);
     BlockFrame FrameToBlockOffset(int32_t frame) const;
+    // After a T=0 change: the offsets on the block list, the information
+    // text rebuilt and the positions refreshed; a recording keeps no
+    // information file beside it, so none is written.
+    int RefreshT0(bool notify) override { return RefreshBlockOffsets(notify ? 1 : 0); }
+    int RefreshBlockOffsets(int notify);
+    // The information lines' block table follows the block list in the
+    // recording's form, in the "Recording Information" section (a converted
+    // file's lines keep the conversion ranges under "File Information").
+    void AppendBlockInfoLines() override { ApplyBlockListHelper(); }
+    void ApplyBlockListHelper();
     // The frame-number list with block 0's trigger frame merged in, the rate
     // read again.
     void RefreshRecordingInformation();
@@ -614,6 +624,11 @@ public:
     // The same with the gains of the converter's automatic white balance.
     int FillConvParamWithAwbGains(conversion::CTmpConvParam& record);
     void FillPeldKeys(conversion::CConvPeldParam& record) const;
+    // Raised when a run stopped at a size or disk limit keeps what it wrote,
+    // which then ends as a written output does; the conversion command
+    // clears it when the run is over.
+    int GetConversionFlag() const { return conversionFlag_; }
+    void SetConversionFlag(int on) { conversionFlag_ = on; }
     // A ".fcv" file of the current settings (the analysis software's keys
     // too with withSpiSettings); a non-zero aviConvType replaces the
     // document's AVI type; false for an empty path or a failed write.
@@ -900,6 +915,7 @@ private:
     mutable std::shared_ptr<const Bitmap> composedFrom_;
     mutable uint64_t composedVersion_ = 0;
     mutable std::shared_ptr<const Bitmap> composed_;
+    int conversionFlag_ = 0;
     // Made once, at the first show of a recording without blocks.
     std::shared_ptr<const Bitmap> noImagePicture_;
 };

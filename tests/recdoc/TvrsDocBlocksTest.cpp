@@ -14,6 +14,17 @@
 
 namespace {
 
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
 class TvrsDocBlocks : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ASSERT_EQ(tvrs::RegisterConverterClass(), com::S_OK); }
@@ -77,6 +88,31 @@ TEST_F(TvrsDocBlocks, FrameMarksAtEveryBlocksFrameZero)
     SBILIST single;
     single.SetSingleBlock(0, 9, std::string(), 1);
     EXPECT_FALSE(doc_.InitFrameMarks(single)) << "only multi-trigger lists";
+}
+
+// After a T=0 change the block rows of the recording section follow the
+// block list in the recording's form; a converted file's range rows under
+// "File Information" are not the recording's and stay.
+TEST_F(TvrsDocBlocks, BlockRowsOfTheRecordingSectionFollowTheList)
+{
+    class LinesDoc : public CTvrsDoc {
+    public:
+        void SetLines(std::vector<std::string> lines) { infoLines = std::move(lines); }
+    };
+    LinesDoc doc;
+    const std::string path = (dir_ / "lines.tvr").string();
+    ASSERT_FALSE(tvrsfix::WriteRecording(path, tvrsfix::Options{}).empty());
+    ASSERT_TRUE(doc.OpenFiles(path));
+    std::string row;
+    for (const std::string& line : SplitLines(doc.BuildRecordingInfoText(doc.GetBlockList(), 0)))
+        if (line.rfind("Block(2),", 0) == 0)
+            row = line;
+    ASSERT_FALSE(row.empty());
+    doc.SetLines({"; Recording Information -------------------", "Block(2),old", "; File Information ---",
+                  "Block(2),converted"});
+    doc.ApplyBlockListHelper();
+    EXPECT_EQ(doc.GetInfoLines(), (std::vector<std::string>{"; Recording Information -------------------", row,
+                                                            "; File Information ---", "Block(2),converted"}));
 }
 
 TEST_F(TvrsDocBlocks, FrameNumberListHoldsTheTriggerFrame)

@@ -131,6 +131,15 @@ RunEnd RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSetti
         return ended;
     }
     std::unique_ptr<DocConversionSource> source;
+    // However the run ends, the next one starts without its flag.
+    struct ClearFlag {
+        CTvrsDoc* recording;
+        ~ClearFlag()
+        {
+            if (recording)
+                recording->SetConversionFlag(0);
+        }
+    } clearFlag{recording};
     if (recording)
         source = std::make_unique<TvrsConversionSource>(*recording, run.start, run.end, run.codecName);
     else
@@ -151,6 +160,8 @@ RunEnd RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSetti
     for (const QString& text : progress.Messages())
         told += text.toStdString() + "\n";
     const std::string ending = ConversionEndingText(outcome, run.request.outPath);
+    if (recording && outcome.outputLimitHit && !outcome.outputRemoved)
+        recording->SetConversionFlag(1);
     if (!ending.empty()) {
         const bool cancelledOnly = told.empty() && outcome.cancelled;
         say(told + ending, ui::MB_OK | (cancelledOnly ? ui::MB_ICONINFORMATION : ui::MB_ICONEXCLAMATION));

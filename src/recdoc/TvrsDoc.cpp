@@ -13,6 +13,7 @@
 #include "platform/win/Thread.h"
 #include "recfile/ConverterMode.h"
 #include "recfile/TvrsConverter.h"
+#include "recfile/TvrsFileData.h"
 #include "strings/StringIds.h"
 
 #include <algorithm>
@@ -710,7 +711,11 @@ std::optional<SBILIST> CTvrsDoc::ReadModeZeroBlockList()
                 ::SetConverterMode(files, mode);
         }
     } restore{fileSet_, mode};
-    return WholeRecording(fileSet_.CombinedBlocks());
+    try {
+        return GetConversionBlockList();
+    } catch (const InvalidBlockTime&) {
+        return SBILIST(); // not valid: no plan
+    }
 }
 
 bool CTvrsDoc::HasConverterMode()

@@ -345,9 +345,10 @@ public:
     // the window misses it.
     CutRect StoredCutRect();
 
-    // The whole recording's block list as the converter gives it in mode 0,
-    // for a KT-series recording whose converter has the two-state mode
-    // (none for every other); the files are back in their mode after.
+    // The conversion block list as the converter gives it in mode 0, for a
+    // KT-series recording whose converter has the two-state mode (none for
+    // every other; not valid when it cannot be made); the files are back in
+    // their mode after.
     std::optional<SBILIST> ReadModeZeroBlockList();
     // The converter's two-state mode of the files.
     bool GetConverterMode(int& mode);
@@ -589,6 +590,11 @@ public:
     std::unique_ptr<FrameReader> OpenFrameReader(bool display, unsigned readers) override;
 
     // ---- what a conversion of the recording asks of the document ----
+    // The block list a conversion plans with: the recording's block text
+    // (pz cameras their own), or one block over the files' frames at the
+    // recording time when there is none; the mode from the recording-mode
+    // text. A recording time that is no time stamp throws InvalidBlockTime.
+    SBILIST GetConversionBlockList();
     // The selected frames: one record for a burst list (the document's
     // start to end frame), else one per block from the list's first to its
     // last selected block that has a valid range. The frame count.
@@ -618,17 +624,17 @@ public:
     // Marks the kept conversion to be run without asking; the run clears it.
     void SetConversionPending(bool on) { conversionPending_ = on; }
     bool IsConversionPending() const { return conversionPending_; }
+    // Raised when a run stopped at a size or disk limit keeps what it wrote,
+    // which then ends as a written output does; the conversion command
+    // clears it when the run is over.
+    int GetConversionFlag() const { return conversionFlag_; }
+    void SetConversionFlag(int on) { conversionFlag_ = on; }
     // The record from the document and the converter's image settings; 0
     // for a null record, else 1.
     int FillConvParam(conversion::CConvParam* record, int withSpiSettings);
     // The same with the gains of the converter's automatic white balance.
     int FillConvParamWithAwbGains(conversion::CTmpConvParam& record);
     void FillPeldKeys(conversion::CConvPeldParam& record) const;
-    // Raised when a run stopped at a size or disk limit keeps what it wrote,
-    // which then ends as a written output does; the conversion command
-    // clears it when the run is over.
-    int GetConversionFlag() const { return conversionFlag_; }
-    void SetConversionFlag(int on) { conversionFlag_ = on; }
     // A ".fcv" file of the current settings (the analysis software's keys
     // too with withSpiSettings); a non-zero aviConvType replaces the
     // document's AVI type; false for an empty path or a failed write.
@@ -909,13 +915,13 @@ private:
 
     mutable std::mutex convSettingsLock_;
     bool conversionPending_ = false;
+    int conversionFlag_ = 0;
     TvrsConversionSettings convSettings_;
 
     mutable std::mutex displayLock_;
     mutable std::shared_ptr<const Bitmap> composedFrom_;
     mutable uint64_t composedVersion_ = 0;
     mutable std::shared_ptr<const Bitmap> composed_;
-    int conversionFlag_ = 0;
     // Made once, at the first show of a recording without blocks.
     std::shared_ptr<const Bitmap> noImagePicture_;
 };

@@ -90,6 +90,43 @@ TEST_F(TvrsDocBlocks, FrameMarksAtEveryBlocksFrameZero)
     EXPECT_FALSE(doc_.InitFrameMarks(single)) << "only multi-trigger lists";
 }
 
+// The list a conversion plans with: the recording's block text (a pz
+// recording's own), its mode from the recording-mode text.
+TEST_F(TvrsDocBlocks, ConversionBlockListFromTheBlockTextOrOneBlock)
+{
+    struct Case {
+        const char* name;
+        std::string cameraType;
+        std::vector<int32_t> blockFrames;
+        tvrs::PropertyMap properties;
+        int blocks;
+        int32_t mode;
+        int32_t first, last; // of the first block
+    };
+    const Case cases[] = {
+        {"TwoBlocks", "kt7", {20, 16}, {}, 2, 2, -10, 9},
+        {"BurstText", "kt7", {20, 16}, {{138, "BURST"}}, 2, 1, -10, 9},
+        {"LinearText", "kt7", {12}, {{138, "LINEAR"}}, 1, 3, -6, 5},
+        {"PzOwnBlockText", "pz5", {12}, {}, 1, 0, -6, 5},
+    };
+    for (const Case& c : cases) {
+        CTvrsDoc doc;
+        tvrsfix::Options o;
+        o.cameraType = c.cameraType;
+        o.blockFrames = c.blockFrames;
+        o.properties = c.properties;
+        const std::string path = (dir_ / (std::string(c.name) + ".tvr")).string();
+        ASSERT_FALSE(tvrsfix::WriteRecording(path, o).empty()) << c.name;
+        ASSERT_TRUE(doc.OpenFiles(path)) << c.name;
+        const SBILIST list = doc.GetConversionBlockList();
+        ASSERT_EQ(list.blocks.size(), static_cast<size_t>(c.blocks)) << c.name;
+        EXPECT_EQ(list.mode, c.mode) << c.name;
+        EXPECT_EQ(list.blocks[0].first, c.first) << c.name;
+        EXPECT_EQ(list.blocks[0].last, c.last) << c.name;
+        EXPECT_TRUE(list.blocks[0].time.IsSet()) << c.name << ": the recording time";
+    }
+}
+
 // After a T=0 change the block rows of the recording section follow the
 // block list in the recording's form; a converted file's range rows under
 // "File Information" are not the recording's and stay.

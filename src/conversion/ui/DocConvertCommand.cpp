@@ -18,6 +18,7 @@
 #include "recdoc/TvrsConversionSource.h"
 #include "recdoc/TvrsDoc.h"
 #include "recfile/RecordFileSet.h"
+#include "recfile/TvrsFileData.h"
 #include "strings/StringIds.h"
 
 #include <algorithm>
@@ -130,7 +131,6 @@ RunEnd RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSetti
         say("not support conversiontype " + ext.substr(ext.empty() ? 0 : 1), ui::MB_OK | ui::MB_ICONERROR);
         return ended;
     }
-    std::unique_ptr<DocConversionSource> source;
     // However the run ends, the next one starts without its flag.
     struct ClearFlag {
         CTvrsDoc* recording;
@@ -140,9 +140,15 @@ RunEnd RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSetti
                 recording->SetConversionFlag(0);
         }
     } clearFlag{recording};
-    if (recording)
-        source = std::make_unique<TvrsConversionSource>(*recording, run.start, run.end, run.codecName);
-    else
+    std::unique_ptr<DocConversionSource> source;
+    if (recording) {
+        try {
+            source = std::make_unique<TvrsConversionSource>(*recording, run.start, run.end, run.codecName);
+        } catch (const InvalidBlockTime& e) {
+            say(e.what(), ui::MB_OK | ui::MB_ICONERROR);
+            return ended;
+        }
+    } else
         source = std::make_unique<DocConversionSource>(doc, true, run.start, run.end);
     ConvertingDlg progress(parent);
     ConversionOutcome outcome;
@@ -154,14 +160,14 @@ RunEnd RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSetti
         outcome = ConvertThroughConverter(*recording, *setup, *source, settings, run.start, run.end,
                                           run.request.outputDepth, run.colourText, progress);
     }
+    if (recording && outcome.outputLimitHit && !outcome.outputRemoved)
+        recording->SetConversionFlag(1);
     // What went wrong and, for a run that ended short of its output, how far
     // it got: one box.
     std::string told;
     for (const QString& text : progress.Messages())
         told += text.toStdString() + "\n";
     const std::string ending = ConversionEndingText(outcome, run.request.outPath);
-    if (recording && outcome.outputLimitHit && !outcome.outputRemoved)
-        recording->SetConversionFlag(1);
     if (!ending.empty()) {
         const bool cancelledOnly = told.empty() && outcome.cancelled;
         say(told + ending, ui::MB_OK | (cancelledOnly ? ui::MB_ICONINFORMATION : ui::MB_ICONEXCLAMATION));

@@ -252,6 +252,7 @@ public:
     virtual bool ReadBlockInfo() { return true; }
     virtual SBILIST GetBlockList() const { return blockList; }
     virtual SBILIST CopyBlockList() const { return GetBlockList(); }
+    SBILIST GetBlockListCopy() const { return CopyBlockList(); }
     virtual SBILIST* GetBlockListPtr() { return &blockList; }
     virtual SBILIST* GetConversionBlocks() { return &conversionBlockList; }
     virtual void RefreshFileText(int, int) {}

@@ -9,6 +9,8 @@
 
 class BoxFrame : public ShapeCtrl {
 public:
+    void ReservedA() override {}
+    void ReservedB() override {}
     // -1 nothing, 0 the body, else the handle's code; also kept in `hitCode`.
     virtual int HitTest(const win::POINT& p) = 0;
 

@@ -20,6 +20,8 @@ bool SameSlope(const win::POINT& a, const win::POINT& b, const win::POINT& c, co
 class PolygonFrame : public ShapeCtrl {
 public:
     void SetFromPoints(const std::vector<win::POINT>&) override {}
+    void ReservedA() override {}
+    void ReservedB() override {}
     bool IsBoxShape() const override { return false; }
     // The vertices, then the first again when closed, else the rubber-band point.
     void GetOutline(std::vector<win::POINT>& out) override;

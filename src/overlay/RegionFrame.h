@@ -49,6 +49,10 @@ public:
     Shape& operator=(const Shape&) = delete;
 
     virtual void SetFromPoints(const std::vector<win::POINT>& points) = 0;
+    // Reserved slots of the frames' interface: every kind fills them with
+    // nothing, so that a kind added later has its place in the order.
+    virtual void ReservedA() = 0;
+    virtual void ReservedB() = 0;
     virtual bool IsBoxShape() const = 0;
 
     std::vector<win::POINT> outline;
@@ -82,6 +86,7 @@ public:
     virtual void SetRectIfIdle(const win::RECT&) {}
     virtual void SetBounds(const win::POINT& start, const win::POINT& end);
     virtual win::RECT& GetBounds(win::RECT& out) const;
+    virtual void ReservedC() {}
     virtual bool HandlesOffset() const { return false; }
     virtual bool GetHandlePoint(int index, win::POINT& out) const;
     virtual void GetVisibleHandles(std::vector<win::POINT>& out) const { out = handles; }

@@ -9,8 +9,8 @@
 
 TvrsConversionSource::TvrsConversionSource(CTvrsDoc& doc, const BlockFrame& start, const BlockFrame& end,
                                            std::string codecName)
-    : DocConversionSource(doc, true, start, end), tvrs_(doc), codecName_(std::move(codecName)),
-      recModeText_(doc.GetRecModeText())
+    : DocConversionSource(doc, true, start, end), tvrs_(doc), planBlocks_(doc.GetConversionBlockList()),
+      codecName_(std::move(codecName)), recModeText_(doc.GetRecModeText())
 {
     doc.GetFrameNumberList(events_);
     // The workers draw with the settings as they are now.

@@ -15,7 +15,13 @@ class CTvrsDoc;
 
 class TvrsConversionSource : public conversion::DocConversionSource {
 public:
+    // Throws InvalidBlockTime when the recording's block list has to be made
+    // from a recording time that is no time stamp.
     TvrsConversionSource(CTvrsDoc& doc, const BlockFrame& start, const BlockFrame& end, std::string codecName);
+
+    // The recording's own list (GetConversionBlockList), which the plan is
+    // made with.
+    SBILIST GetBlockList() const override { return planBlocks_; }
 
     std::string GetFileInformation(const conversion::PlanOutputs& plan, const std::string& outPath, int32_t fourCC,
                                    int32_t quality, int flag) const override;
@@ -31,6 +37,7 @@ public:
 
 private:
     CTvrsDoc& tvrs_;
+    SBILIST planBlocks_;
     std::string codecName_;
     std::string recModeText_;
     std::vector<int32_t> events_;

@@ -13,6 +13,7 @@
 #include "platform/win/Thread.h"
 #include "recfile/ConverterMode.h"
 #include "recfile/TvrsConverter.h"
+#include "recfile/TvrsFileData.h"
 #include "strings/StringIds.h"
 
 #include <algorithm>
@@ -216,6 +217,17 @@ int CTvrsDoc::SelectFrameIn(RecordFileSet& files, const SBILIST& blocks, int16_t
     } catch (...) {
         return 0;
     }
+}
+
+void CTvrsDoc::GetDisabledMenuItems(std::vector<int>& positions) const
+{
+    constexpr int kOpenRelatedZwf = 1;
+    constexpr int kConvertImageFormat = 3;
+    positions.clear();
+    if (IsPlaying() != 0 || IsBlockListEmpty())
+        positions.push_back(kConvertImageFormat);
+    if (!IsNormalOrEventMode())
+        positions.push_back(kOpenRelatedZwf);
 }
 
 bool CTvrsDoc::IsBlockListEmpty() const
@@ -514,7 +526,7 @@ std::shared_ptr<const Bitmap> CTvrsDoc::RenderComposed(const std::shared_ptr<con
             composed = composed_;
     }
     if (!composed) {
-        composed = Compose(source);
+        composed = ComposeFrame(source);
         std::lock_guard lock(displayLock_);
         composedFrom_ = source;
         composedVersion_ = version;
@@ -524,7 +536,7 @@ std::shared_ptr<const Bitmap> CTvrsDoc::RenderComposed(const std::shared_ptr<con
     return CFileCtrlDoc::RenderDisplay(composed);
 }
 
-std::shared_ptr<const Bitmap> CTvrsDoc::Compose(const std::shared_ptr<const Bitmap>& frame) const
+std::shared_ptr<const Bitmap> CTvrsDoc::ComposeFrame(const std::shared_ptr<const Bitmap>& frame) const
 {
     const CutoutSettings s = GetCutoutSettings();
     const CutPoint offset = GetCutoutOffset();
@@ -754,7 +766,11 @@ std::optional<SBILIST> CTvrsDoc::ReadModeZeroBlockList()
                 ::SetConverterMode(files, mode);
         }
     } restore{fileSet_, mode};
-    return WholeRecording(fileSet_.CombinedBlocks());
+    try {
+        return GetConversionBlockList();
+    } catch (const InvalidBlockTime&) {
+        return SBILIST(); // not valid: no plan
+    }
 }
 
 bool CTvrsDoc::HasConverterMode()

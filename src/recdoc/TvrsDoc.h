@@ -15,6 +15,7 @@
 // the shown frame costs nothing.
 
 #include "formats/FramePool.h"
+#include "docview/DocContextMenu.h"
 #include "filedocs/AviDoc.h"
 #include "recdoc/CutoutGeometry.h"
 #include "recdoc/KeptReadShare.h"
@@ -245,6 +246,16 @@ public:
                           const std::map<int16_t, std::pair<double, double>>& timeRanges, BlockFrame* firstStart,
                           BlockFrame* position);
     BlockFrame FrameToBlockOffset(int32_t frame) const;
+    // After a T=0 change: the offsets on the block list, the information
+    // text rebuilt and the positions refreshed; a recording keeps no
+    // information file beside it, so none is written.
+    int RefreshT0(bool notify) override { return RefreshBlockOffsets(notify ? 1 : 0); }
+    int RefreshBlockOffsets(int notify);
+    // The information lines' block table follows the block list in the
+    // recording's form, in the "Recording Information" section (a converted
+    // file's lines keep the conversion ranges under "File Information").
+    void AppendBlockInfoLines() override { ApplyBlockListHelper(); }
+    void ApplyBlockListHelper();
     // The frame-number list with block 0's trigger frame merged in, the rate
     // read again.
     void RefreshRecordingInformation();
@@ -264,6 +275,14 @@ public:
     int HasNoImageData() const override;
     // The split check of the last open (0 when the parts formed one recording).
     int LastSplitCode() const { return splitCode_; }
+
+    // ---- context menu: popup "TVRS" ----
+    int GetContextSubMenu() const { return kMenuRecordedData; }
+    int GetContextSubMenuIndex() const override { return GetContextSubMenu(); }
+    // "Con&vert Image Format..." while the recording plays or has no
+    // blocks, "Open Related Zwf..." unless it is a normal or event one.
+    void GetDisabledMenuItems(std::vector<int>& positions) const;
+    void CollectDisabledMenuItems(std::vector<int>& positions) const override { GetDisabledMenuItems(positions); }
 
     // 1 when the frame may be read, 0 when the converter has no image there
     // (error then names what the user should be told, 0 for nothing).
@@ -331,9 +350,10 @@ public:
     // the window misses it.
     CutRect StoredCutRect();
 
-    // The whole recording's block list as the converter gives it in mode 0,
-    // for a KT-series recording whose converter has the two-state mode
-    // (none for every other); the files are back in their mode after.
+    // The conversion block list as the converter gives it in mode 0, for a
+    // KT-series recording whose converter has the two-state mode (none for
+    // every other; not valid when it cannot be made); the files are back in
+    // their mode after.
     std::optional<SBILIST> ReadModeZeroBlockList();
     // The converter's two-state mode of the files.
     bool GetConverterMode(int& mode);
@@ -497,6 +517,7 @@ public:
     void SetSiRecComment(int on);
     void SetSiFrameType(int type);
     void SetSpiParam(const CSpiParam& param);
+    void CopySpiParam(CSpiParam& out) const { out = GetSuperimposeSettings().custom; }
     void SetSiFontSizeType(int type) override;
     // The items' colours for pictures of bitsPerPixel: grey, black and white
     // for 8 bits (with the event marks' monochrome colours), else their own.
@@ -583,6 +604,11 @@ public:
     std::shared_ptr<FrameReadShare> WarmConversionReads(unsigned readers);
 
     // ---- what a conversion of the recording asks of the document ----
+    // The block list a conversion plans with: the recording's block text
+    // (pz cameras their own), or one block over the files' frames at the
+    // recording time when there is none; the mode from the recording-mode
+    // text. A recording time that is no time stamp throws InvalidBlockTime.
+    SBILIST GetConversionBlockList();
     // The selected frames: one record for a burst list (the document's
     // start to end frame), else one per block from the list's first to its
     // last selected block that has a valid range. The frame count.
@@ -612,6 +638,11 @@ public:
     // Marks the kept conversion to be run without asking; the run clears it.
     void SetConversionPending(bool on) { conversionPending_ = on; }
     bool IsConversionPending() const { return conversionPending_; }
+    // Raised when a run stopped at a size or disk limit keeps what it wrote,
+    // which then ends as a written output does; the conversion command
+    // clears it when the run is over.
+    int GetConversionFlag() const { return conversionFlag_; }
+    void SetConversionFlag(int on) { conversionFlag_ = on; }
     // The record from the document and the converter's image settings; 0
     // for a null record, else 1.
     int FillConvParam(conversion::CConvParam* record, int withSpiSettings);
@@ -647,6 +678,9 @@ public:
     // the converter; the selected range is not part of them. Nothing is
     // written beside the recording.
     std::unique_ptr<conversion::CTmpConvParam> SaveImageSettingsTemp();
+    // The settings SaveImageSettingsTemp keeps, into the record; false when
+    // they cannot be read.
+    bool WriteImageSettings(conversion::CTmpConvParam& record);
     void RestoreImageSettings(const conversion::CTmpConvParam* record, const BlockFrame& position);
     // The image quality of kept settings back on the files, the table last
     // sent included, and the frame at position (relative to its block)
@@ -789,13 +823,16 @@ private:
     // delivered frame, or null after the wait limit.
     std::shared_ptr<const Bitmap> RequestFrameBitmap(int16_t block, int32_t frame);
     // Mirrored, zoomed and placed in the window, as the settings say.
-    std::shared_ptr<const Bitmap> Compose(const std::shared_ptr<const Bitmap>& frame) const;
+    std::shared_ptr<const Bitmap> ComposeFrame(const std::shared_ptr<const Bitmap>& frame) const;
     // The display stage without the superimposed information.
     std::shared_ptr<const Bitmap> RenderComposed(const std::shared_ptr<const Bitmap>& source) const;
     void SettingsChanged();
-    // Lays the items out for the type and a frame of the size, under
-    // spiLock_ for the document's set.
-    void LayOutSpiItems(int type, int width, int height, const TvrsSuperimposeSettings& s, SpiItemSet& items);
+    // Lays the items out for the type and a frame of the size, with the
+    // comment settings, under spiLock_ for the document's set; the caller
+    // paints the drawing the set then gives, outside the lock.
+    void DrawSpiItems(int type, int width, int height, const TvrsSuperimposeSettings& s, SpiItemSet& items);
+    // The custom layout of the items from the custom item values.
+    void ApplyAppSpiParam(const TvrsSuperimposeSettings& s, SpiItemSet& items) { items.SetCustomPreset(s.custom); }
     // The item-set helpers on a set of the caller's own; each takes spiLock_
     // for the document's set only.
     void SetupSpiImage(const TvrsSuperimposeSettings& s, SpiItemSet& items);
@@ -906,6 +943,7 @@ private:
 
     mutable std::mutex convSettingsLock_;
     bool conversionPending_ = false;
+    int conversionFlag_ = 0;
     TvrsConversionSettings convSettings_;
 
     mutable std::mutex displayLock_;

@@ -5,6 +5,7 @@
 
 #include "recdoc/TvrsDoc.h"
 
+#include "docview/InfoSections.h"
 #include "recfile/ConverterGuard.h"
 #include "recfile/TvrsConverter.h"
 #include "recfile/TvrsFileData.h"
@@ -177,6 +178,20 @@ bool CTvrsDoc::ApplyBlockRanges(const std::map<int16_t, std::pair<int32_t, int32
     if (position)
         *position = end;
     return any;
+}
+
+int CTvrsDoc::RefreshBlockOffsets(int notify)
+{
+    const BlockFrame previous = ApplyBlockOffsets();
+    if (!infoLines.empty())
+        RebuildInfoText();
+    RefreshPositions(previous.block, previous.frame, notify != 0);
+    return 1;
+}
+
+void CTvrsDoc::ApplyBlockListHelper()
+{
+    RewriteRangeTableLines(infoLines, BuildRecordingInfoText(blockList, 0), "Recording Information");
 }
 
 void CTvrsDoc::RefreshRecordingInformation()

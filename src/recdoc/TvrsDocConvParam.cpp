@@ -557,9 +557,16 @@ void CTvrsDoc::ApplyConvParamToFiles(const BlockFrame& position, const CConvPara
 std::unique_ptr<CTmpConvParam> CTvrsDoc::SaveImageSettingsTemp()
 {
     auto record = std::make_unique<CTmpConvParam>();
-    if (FillConvParamWithAwbGains(*record) != 1)
+    if (!WriteImageSettings(*record))
         return nullptr;
     return record;
+}
+
+bool CTvrsDoc::WriteImageSettings(CTmpConvParam& record)
+{
+    // The lookup table stays the one last sent (lutTable_): the converter
+    // answers only the table it renders with.
+    return FillConvParamWithAwbGains(record) == 1;
 }
 
 void CTvrsDoc::RestoreImageSettings(const CTmpConvParam* record, const BlockFrame& position)

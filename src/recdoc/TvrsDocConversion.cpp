@@ -4,6 +4,7 @@
 
 #include "recdoc/TvrsDoc.h"
 
+#include "common/AbsTime.h"
 #include "recdoc/TvrsOpenRules.h"
 #include "recdoc/TvrsTimingDocument.h"
 #include "recfile/ConverterGuard.h"
@@ -11,9 +12,60 @@
 #include "recfile/FrameTimeTable.h"
 #include "recfile/TvrsConverter.h"
 #include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "recfile/TvrsFileData.h"
+#include "strings/StringIds.h"
 
 #include <cstdlib>
 #include <sstream>
+
+SBILIST CTvrsDoc::GetConversionBlockList()
+{
+    std::string text, timeText;
+    int32_t first = 0, last = -1;
+    {
+        std::lock_guard lock(converterLock_);
+        text = family_.pz ? fileSet_.GetBlockInfoTextAlt() : fileSet_.GetBlockInfoText();
+        if (text.empty() || text == "0") {
+            first = fileSet_.GetStartFrame();
+            last = fileSet_.GetEndFrame();
+            if (CTvrsConverter* c = fileSet_.GetCurrentConverter()) {
+                if (family_.pz)
+                    GuardConverterCall(ConverterCatch::E5, "GetText198", [&] { timeText = c->GetText198(); });
+                if (timeText.empty())
+                    GuardConverterCall(ConverterCatch::E5, "GetText13", [&] { timeText = c->GetText13(); });
+            }
+        }
+    }
+    if (text.empty() || text == "0") {
+        const int layout = family_.timeTextForm == 1 ? 2 : 1;
+        std::string formatted;
+        bool valid = false;
+        try {
+            const AbsTime time(timeText, 1, layout, family_.timeTextForm == 1);
+            valid = time.IsSet();
+            formatted = time.Format(layout);
+        } catch (...) {
+            valid = false;
+        }
+        if (!valid)
+            throw InvalidBlockTime(
+                win::FormatString(win::LoadStringText(IDS_INVALID_ABS_TIME).c_str(), timeText.c_str()));
+        if (formatted.size() == 25)
+            formatted[21] = ' ';
+        if (formatted.size() != 24 && formatted.size() != 25)
+            formatted.clear();
+        SBILIST single;
+        single.SetSingleBlock(first, last, formatted, 0);
+        text = single.GetBlockSummaryText();
+    }
+    const std::string mode = GetRecModeText();
+    const auto has = [&mode](const char* part) { return mode.find(part) != std::string::npos; };
+    const int32_t code = has("BURST") ? 1 : has("MULTI") ? 2 : has("LINEAR") ? 3 : 0;
+    SBILIST list;
+    list.Parse(code, text, converterModeFlag_);
+    return list;
+}
 
 int64_t CTvrsDoc::GetSelectedFrames(BlockRangeList& out) const
 {
@@ -113,7 +165,7 @@ std::string CTvrsDoc::GetFileInformationText(const SBILIST& blocks, const SBILIS
             conv.plan = plan;
             conv.selStart = GetStartFrame().frame;
             conv.selEnd = GetEndFrame().frame;
-            info.body = ConvBlockTimeTable(in, conv);
+            info.body = GetConvBlockTimeTable(in, conv);
         } else {
             FrameTimeTableInput in;
             in.document = &timing;
@@ -133,7 +185,7 @@ std::string CTvrsDoc::GetFileInformationText(const SBILIST& blocks, const SBILIS
                         block.frames.back().source};
                 break;
             }
-            info.body = ConvFrameTimeTable(in, ends, sourceBlocks, eventOutputFrames, eventSourceFrames);
+            info.body = GetConvFrameTimeTable(in, ends, sourceBlocks, eventOutputFrames, eventSourceFrames);
         }
     }
     return FileInformationText(info);

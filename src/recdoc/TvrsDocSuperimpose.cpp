@@ -479,11 +479,11 @@ void CTvrsDoc::PrepareFrameTexts(const TvrsSuperimposeSettings& s, const BlockFr
     items.ShowEventMark(eventMarks);
 }
 
-void CTvrsDoc::LayOutSpiItems(int type, int width, int height, const TvrsSuperimposeSettings& s, SpiItemSet& items)
+void CTvrsDoc::DrawSpiItems(int type, int width, int height, const TvrsSuperimposeSettings& s, SpiItemSet& items)
 {
     const int preset = type >= 1 && type <= 3 ? type : 0;
     if (preset == 3)
-        items.SetCustomPreset(s.custom);
+        ApplyAppSpiParam(s, items);
     items.SetFrameSize(width, height);
     items.SetTarget(nullptr, width, height);
     items.SetCommentOptions(s.siRecComment != 0, s.commentPosition);
@@ -529,7 +529,7 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<co
             ApplySpiItemStyleTexts(s.style, s.siLayout, s.siLayoutList, items);
         }
         // The layout follows the image even when nothing is drawn.
-        LayOutSpiItems(s.siType, image->width(), image->height(), s, items);
+        DrawSpiItems(s.siType, image->width(), image->height(), s, items);
         if (!needed)
             return image;
         drawing = items.Drawing(image->width(), image->height());

@@ -183,7 +183,7 @@ std::string BlockTable::RelativeTime(int16_t block, int32_t frame) const
 
 } // namespace
 
-std::string BlockRelativeTime(const BlockTimeTableInput& in, int16_t block, int32_t frame, const SBILIST& list)
+std::string GetBlockRelativeTime(const BlockTimeTableInput& in, int16_t block, int32_t frame, const SBILIST& list)
 {
     return BlockTable(in, list).RelativeTime(block, frame);
 }
@@ -194,17 +194,20 @@ std::string BlockTimeTable(const BlockTimeTableInput& in, const SBILIST& list)
     const AbsTime firstTrigger = GetFirstBlockTriggerTime(in.rate, list, in.triggers, 0, in.absLayout).first;
     std::string out;
     int number = 0;
+    const bool burst = list.IsBurstMode();
     for (const SbiBlock& block : list.blocks) {
-        out += table.Line(++number, block, block.first, block.last, block.first, block.last, firstTrigger,
+        const int32_t top = burst ? GetBurstBlockTopFrame(block) : GetBlockTopFrame(block);
+        const int32_t bottom = burst ? GetBurstBlockBottomFrame(block) : GetBlockBottomFrame(block);
+        out += table.Line(++number, block, top, bottom, top, bottom, firstTrigger,
                           [&](std::string& c7, std::string& c8) { table.FileColumns78(block, c7, c8); });
     }
     return out;
 }
 
-int32_t BurstRangeEnd(const SbiBlock& block, int32_t selStart, int32_t selEnd)
+int32_t GetBurstRangeEnd(const SbiBlock& block, int32_t selStart, int32_t selEnd)
 {
-    const int32_t s = block.rangeStart;
-    const int32_t e = block.rangeEnd;
+    const int32_t s = GetBlockRangeStart(block);
+    const int32_t e = GetBlockRangeEnd(block);
     if (s == 0 && e == -1)
         return e;
     const bool selectionUsable = (selStart == 0 && selEnd == -1) || selStart <= selEnd;
@@ -303,7 +306,7 @@ void BlockTable::ConvColumns78(const SbiBlock& block, int32_t topSource, const S
     column8 = Reformatted(RelTime::Difference(*time, t));
 }
 
-std::string ConvBlockTimeTable(const BlockTimeTableInput& in, const ConvBlockTableInput& conv)
+std::string GetConvBlockTimeTable(const BlockTimeTableInput& in, const ConvBlockTableInput& conv)
 {
     const SBILIST& blocks = conv.blocks;
     const BlockTable table(in, blocks);
@@ -315,8 +318,8 @@ std::string ConvBlockTimeTable(const BlockTimeTableInput& in, const ConvBlockTab
     for (size_t pos = 0; pos < blocks.blocks.size(); ++pos) {
         const SbiBlock& s = blocks.blocks[pos];
         ++number;
-        const int32_t top = s.rangeStart;
-        const int32_t bottom = burst ? BurstRangeEnd(s, conv.selStart, conv.selEnd) : s.rangeEnd;
+        const int32_t top = burst ? GetBurstRangeStart(s) : GetBlockRangeStart(s);
+        const int32_t bottom = burst ? GetBurstRangeEnd(s, conv.selStart, conv.selEnd) : GetBlockRangeEnd(s);
         if (top == 0 && bottom == -1)
             continue;
         const SourceSpan span = spans[pos];

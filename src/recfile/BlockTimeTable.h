@@ -29,7 +29,18 @@ struct BlockTimeTableInput {
 };
 
 // The relative time of a position of a block table.
-std::string BlockRelativeTime(const BlockTimeTableInput& in, int16_t block, int32_t frame, const SBILIST& list);
+std::string GetBlockRelativeTime(const BlockTimeTableInput& in, int16_t block, int32_t frame, const SBILIST& list);
+
+// The frames the tables read of a block: its first and last in the file's
+// table (burst lists and the others), its converted range in a
+// conversion's (the range as the list holds it, set or not).
+inline int32_t GetBurstBlockTopFrame(const SbiBlock& block) { return block.first; }
+inline int32_t GetBurstBlockBottomFrame(const SbiBlock& block) { return block.last; }
+inline int32_t GetBlockTopFrame(const SbiBlock& block) { return block.first; }
+inline int32_t GetBlockBottomFrame(const SbiBlock& block) { return block.last; }
+inline int32_t GetBurstRangeStart(const SbiBlock& block) { return block.rangeStart; }
+inline int32_t GetBlockRangeStart(const SbiBlock& block) { return block.rangeStart; }
+inline int32_t GetBlockRangeEnd(const SbiBlock& block) { return block.rangeEnd; }
 
 // The table of the file's list (parsed from its block information).
 std::string BlockTimeTable(const BlockTimeTableInput& in, const SBILIST& list);
@@ -57,8 +68,8 @@ struct ConvBlockTableInput {
 
 // The converted range's end of a burst block: the document's selected end
 // where it lies in the block's range and the two overlap, else the range's.
-int32_t BurstRangeEnd(const SbiBlock& block, int32_t selStart, int32_t selEnd);
+int32_t GetBurstRangeEnd(const SbiBlock& block, int32_t selStart, int32_t selEnd);
 
 // The table of a conversion; a block without a converted range (0, -1)
 // gives no line and still counts in the numbering.
-std::string ConvBlockTimeTable(const BlockTimeTableInput& in, const ConvBlockTableInput& conv);
+std::string GetConvBlockTimeTable(const BlockTimeTableInput& in, const ConvBlockTableInput& conv);

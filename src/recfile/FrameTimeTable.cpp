@@ -48,7 +48,7 @@ public:
     {
         std::string abs;
         std::string rel;
-        if (FrameTimeTexts(in_, frame, base_, t0_, abs, rel) && eventRecording_)
+        if (GetFrameTimeTexts(in_, frame, base_, t0_, abs, rel) && eventRecording_)
             rel += "," + (eventFrame ? in_.events.GetTimeTextByFrame(*eventFrame, in_.absLayout) : std::string());
         return EventLine(n, field, abs, rel);
     }
@@ -59,7 +59,7 @@ private:
     {
         std::string abs;
         std::string rel;
-        if (FrameTimeTexts(in_, frame, base_, t0_, abs, rel) && eventRecording_ && eventList)
+        if (GetFrameTimeTexts(in_, frame, base_, t0_, abs, rel) && eventRecording_ && eventList)
             rel += "," + eventList->GetTimeTextByFrame(eventFrame, in_.absLayout);
         return Line(label, field, abs, rel);
     }
@@ -98,13 +98,13 @@ std::pair<int32_t, int32_t> FirstBlockSpan(const SBILIST& list)
 {
     if (list.blocks.empty())
         return {0, -1};
-    return {list.blocks.front().first, list.blocks.front().last};
+    return {GetTopFrame(list.blocks.front()), GetBottomFrame(list.blocks.front())};
 }
 
 } // namespace
 
-bool FrameTimeTexts(const FrameTimeTableInput& in, int32_t frame, const AbsTime& base, const AbsTime& t0,
-                    std::string& abs, std::string& rel)
+bool GetFrameTimeTexts(const FrameTimeTableInput& in, int32_t frame, const AbsTime& base, const AbsTime& t0,
+                       std::string& abs, std::string& rel)
 {
     const bool mayCompute = !ExternalSync(in.estMode);
     std::string text;
@@ -141,7 +141,7 @@ std::string FrameTimeTable(const FrameTimeTableInput& in)
     return out;
 }
 
-std::string ConvFrameTimeTable(const FrameTimeTableInput& in, const ConvFrameEnds& ends, const SBILIST& sourceBlocks,
+std::string GetConvFrameTimeTable(const FrameTimeTableInput& in, const ConvFrameEnds& ends, const SBILIST& sourceBlocks,
                                const std::string& eventOutputFrames, const std::string& eventSourceFrames)
 {
     if (!TimesAvailable(in))

@@ -33,8 +33,12 @@ struct FrameTimeTableInput {
 
 // The absolute and relative time of frame f of block 0 against the base
 // and T0 stamps; false with the two placeholders when no time can be given.
-bool FrameTimeTexts(const FrameTimeTableInput& in, int32_t frame, const AbsTime& base, const AbsTime& t0,
-                    std::string& abs, std::string& rel);
+bool GetFrameTimeTexts(const FrameTimeTableInput& in, int32_t frame, const AbsTime& base, const AbsTime& t0,
+                       std::string& abs, std::string& rel);
+
+// The frames the table reads of a block: its first and last.
+inline int32_t GetTopFrame(const SbiBlock& block) { return block.first; }
+inline int32_t GetBottomFrame(const SbiBlock& block) { return block.last; }
 
 // The table of the file.
 std::string FrameTimeTable(const FrameTimeTableInput& in);
@@ -51,5 +55,5 @@ struct ConvFrameEnds {
 // The table of a conversion: sourceBlocks is the converting dialog's copy of
 // the document's list; the event texts list output numbers and source frames
 // of the events inside the converted range, in the same order.
-std::string ConvFrameTimeTable(const FrameTimeTableInput& in, const ConvFrameEnds& ends, const SBILIST& sourceBlocks,
+std::string GetConvFrameTimeTable(const FrameTimeTableInput& in, const ConvFrameEnds& ends, const SBILIST& sourceBlocks,
                                const std::string& eventOutputFrames, const std::string& eventSourceFrames);

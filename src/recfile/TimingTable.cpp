@@ -1,6 +1,7 @@
 #include "recfile/TimingTable.h"
 
 #include "platform/win/Format.h"
+#include "recfile/BlockTimeTable.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -120,8 +121,8 @@ std::string TableWriter::TopAbsoluteColumn(const SbiBlock& block, int16_t n, std
 // selection where the two overlap.
 int32_t SelectedBurstFrame(const SbiBlock& block, int32_t selStart, int32_t selEnd, bool top)
 {
-    const int32_t rs = block.rangeStart;
-    const int32_t re = block.rangeEnd;
+    const int32_t rs = GetBlockRangeStart(block);
+    const int32_t re = GetBlockRangeEnd(block);
     // No selection (0, -1) leaves the block's own range whole.
     const bool noSelection = selStart == 0 && selEnd == -1;
     if (noSelection && rs <= re)
@@ -159,8 +160,8 @@ std::string TableWriter::BlockTable()
         int32_t bottom = block.last;
         if (in_.rangeKind == 1) {
             const bool limited = burst && rangeSet;
-            top = limited ? SelectedBurstFrame(block, in_.selStart, in_.selEnd, true) : block.rangeStart;
-            bottom = limited ? SelectedBurstFrame(block, in_.selStart, in_.selEnd, false) : block.rangeEnd;
+            top = limited ? SelectedBurstFrame(block, in_.selStart, in_.selEnd, true) : GetBlockRangeStart(block);
+            bottom = limited ? SelectedBurstFrame(block, in_.selStart, in_.selEnd, false) : GetBlockRangeEnd(block);
         }
         out += FrameField(top) + "," + PositionText(n, top);
         out += FrameField(bottom) + "," + PositionText(n, bottom);
@@ -225,8 +226,8 @@ std::string TableWriter::EventTable()
     std::string out = "Recording Mode: ";
     out += in_.normal ? "Normal\nField,Frame No.,Absolute Time,Relative Time\n"
                       : "Event\nField,Frame No.,Absolute Time,Relative Time,Event Time\n";
-    out += EventRow("Top Frame", in_.rangeKind == 1 ? f.rangeStart : f.first, nullptr);
-    out += EventRow("Bottom Frame", in_.rangeKind == 1 ? f.rangeEnd : f.last, nullptr);
+    out += EventRow("Top Frame", in_.rangeKind == 1 ? GetBlockRangeStart(f) : f.first, nullptr);
+    out += EventRow("Bottom Frame", in_.rangeKind == 1 ? GetBlockRangeEnd(f) : f.last, nullptr);
     out += EventRow("Trigger Frame", f.refFrame, in_.normal ? nullptr : &in_.triggers);
     out += EventRow("T0 Frame", 0, nullptr);
     int count = 0;

@@ -14,6 +14,17 @@
 
 namespace {
 
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
 class TvrsDocBlocks : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ASSERT_EQ(tvrs::RegisterConverterClass(), com::S_OK); }
@@ -77,6 +88,68 @@ TEST_F(TvrsDocBlocks, FrameMarksAtEveryBlocksFrameZero)
     SBILIST single;
     single.SetSingleBlock(0, 9, std::string(), 1);
     EXPECT_FALSE(doc_.InitFrameMarks(single)) << "only multi-trigger lists";
+}
+
+// The list a conversion plans with: the recording's block text (a pz
+// recording's own), its mode from the recording-mode text.
+TEST_F(TvrsDocBlocks, ConversionBlockListFromTheBlockTextOrOneBlock)
+{
+    struct Case {
+        const char* name;
+        std::string cameraType;
+        std::vector<int32_t> blockFrames;
+        tvrs::PropertyMap properties;
+        int blocks;
+        int32_t mode;
+        int32_t first, last; // of the first block
+    };
+    const Case cases[] = {
+        {"TwoBlocks", "kt7", {20, 16}, {}, 2, 2, -10, 9},
+        {"BurstText", "kt7", {20, 16}, {{138, "BURST"}}, 2, 1, -10, 9},
+        {"LinearText", "kt7", {12}, {{138, "LINEAR"}}, 1, 3, -6, 5},
+        {"PzOwnBlockText", "pz5", {12}, {}, 1, 0, -6, 5},
+    };
+    for (const Case& c : cases) {
+        CTvrsDoc doc;
+        tvrsfix::Options o;
+        o.cameraType = c.cameraType;
+        o.blockFrames = c.blockFrames;
+        o.properties = c.properties;
+        const std::string path = (dir_ / (std::string(c.name) + ".tvr")).string();
+        ASSERT_FALSE(tvrsfix::WriteRecording(path, o).empty()) << c.name;
+        ASSERT_TRUE(doc.OpenFiles(path)) << c.name;
+        const SBILIST list = doc.GetConversionBlockList();
+        ASSERT_EQ(list.blocks.size(), static_cast<size_t>(c.blocks)) << c.name;
+        EXPECT_EQ(list.mode, c.mode) << c.name;
+        EXPECT_EQ(list.blocks[0].first, c.first) << c.name;
+        EXPECT_EQ(list.blocks[0].last, c.last) << c.name;
+        EXPECT_TRUE(list.blocks[0].time.IsSet()) << c.name << ": the recording time";
+    }
+}
+
+// After a T=0 change the block rows of the recording section follow the
+// block list in the recording's form; a converted file's range rows under
+// "File Information" are not the recording's and stay.
+TEST_F(TvrsDocBlocks, BlockRowsOfTheRecordingSectionFollowTheList)
+{
+    class LinesDoc : public CTvrsDoc {
+    public:
+        void SetLines(std::vector<std::string> lines) { infoLines = std::move(lines); }
+    };
+    LinesDoc doc;
+    const std::string path = (dir_ / "lines.tvr").string();
+    ASSERT_FALSE(tvrsfix::WriteRecording(path, tvrsfix::Options{}).empty());
+    ASSERT_TRUE(doc.OpenFiles(path));
+    std::string row;
+    for (const std::string& line : SplitLines(doc.BuildRecordingInfoText(doc.GetBlockList(), 0)))
+        if (line.rfind("Block(2),", 0) == 0)
+            row = line;
+    ASSERT_FALSE(row.empty());
+    doc.SetLines({"; Recording Information -------------------", "Block(2),old", "; File Information ---",
+                  "Block(2),converted"});
+    doc.ApplyBlockListHelper();
+    EXPECT_EQ(doc.GetInfoLines(), (std::vector<std::string>{"; Recording Information -------------------", row,
+                                                            "; File Information ---", "Block(2),converted"}));
 }
 
 TEST_F(TvrsDocBlocks, FrameNumberListHoldsTheTriggerFrame)

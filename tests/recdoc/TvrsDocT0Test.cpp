@@ -75,6 +75,21 @@ TEST_F(TvrsDocT0, RelativeFrameAddsTheBlocksTrigger)
     EXPECT_TRUE(CTvrsDoc::OpenErrors().empty());
 }
 
+// The refresh after a change keeps the information text and writes no
+// information file beside the recording, which has none.
+TEST_F(TvrsDocT0, RefreshAfterAChangeWritesNoInformationFile)
+{
+    Open();
+    ASSERT_EQ(doc_.SetT0Frame(1, 3, true, 0), 3);
+    const std::string text = doc_.GetInfoText();
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(doc_.RefreshT0(false), 1);
+    EXPECT_EQ(doc_.RefreshBlockOffsets(1), 1);
+    EXPECT_FALSE(std::filesystem::exists(doc_.GetInfoTextPath())) << doc_.GetInfoTextPath();
+    EXPECT_FALSE(doc_.GetInfoText().empty());
+    EXPECT_EQ(Triggers(), (std::vector<int32_t>{0, 3}));
+}
+
 TEST_F(TvrsDocT0, AllBlocksTakeFramePlusTheGivenBlocksTrigger)
 {
     Open();

@@ -4,7 +4,9 @@
 
 #include "TvrsFixtures.h"
 #include "recdoc/ShownPixel.h"
+#include "docview/DocContextMenu.h"
 #include "docview/ExposureColors.h"
+#include "docview/FrameCommandIds.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "recdoc/TvrsDoc.h"
@@ -314,6 +316,32 @@ TEST_F(TvrsDocTest, PartOfAnotherCameraOpensTheChosenFileAlone)
     EXPECT_EQ(doc_.LastSplitCode(), RecordFileSet::kSplitOtherRecording);
     ASSERT_EQ(doc_.FileSet().Files().size(), 1u);
     EXPECT_EQ(doc_.GetLastFrame(), BlockFrame(0, 1)) << "the first part's frames only";
+}
+
+TEST_F(TvrsDocTest, ContextMenuIsTheRecordingsWithItsUnusableItemsGreyed)
+{
+    EXPECT_EQ(doc_.GetContextSubMenuIndex(), kMenuRecordedData);
+    EXPECT_EQ(LoadDocContextMenu(doc_.GetContextSubMenuIndex())[3].id, kCmdConvertImageFormat);
+    std::vector<int> positions{7};
+    doc_.CollectDisabledMenuItems(positions);
+    EXPECT_EQ(positions, std::vector<int>{3}) << "nothing to convert without blocks";
+    const struct {
+        const char* mode;
+        std::vector<int> greyed;
+    } cases[] = {
+        {"MULTI", {1}}, // no related wave file
+        {"NORMAL", {}},
+        {"EVENT", {}},
+    };
+    for (const auto& c : cases) {
+        tvrsfix::Options o;
+        o.properties[138] = c.mode;
+        Write(o);
+        ASSERT_TRUE(doc_.OpenFiles(Path("rec.tvr"))) << c.mode;
+        doc_.CollectDisabledMenuItems(positions);
+        EXPECT_EQ(positions, c.greyed) << c.mode;
+        doc_.CloseMedia();
+    }
 }
 
 TEST_F(TvrsDocTest, MissingRecordingDoesNotOpen)

@@ -66,7 +66,7 @@ TEST(BlockTimeTable, ExternalSyncWithoutModelCheckGivesPlaceholders)
               "--/--/-- --:--:--.------,--/--/-- --:--:--.------\n"
               "Block(2),+20,---.------,+29,---.------,--/--/-- --:--:--.------,---.------,"
               "--/--/-- --:--:--.------,--/--/-- --:--:--.------\n");
-    EXPECT_EQ(BlockRelativeTime(in, 1, 25, list), "---.------");
+    EXPECT_EQ(GetBlockRelativeTime(in, 1, 25, list), "---.------");
 }
 
 TEST(BlockTimeTable, ExternalSyncWithModelCheckUsesOnlyConverterTimes)
@@ -90,18 +90,18 @@ TEST(BlockTimeTable, RelativeTimes)
     const SBILIST list(2, kTwoBlocks, 1);
     BlockTimeTableInput in = MultiBlock(doc);
     // Mode 2 counts from the block's own frame 0.
-    EXPECT_EQ(BlockRelativeTime(in, 1, 25, list), "+0000.025000");
+    EXPECT_EQ(GetBlockRelativeTime(in, 1, 25, list), "+0000.025000");
     // Counted from each block's trigger instead.
     in.triggerRelative = true;
-    EXPECT_EQ(BlockRelativeTime(in, 1, 25, list), "+0000.024700");
+    EXPECT_EQ(GetBlockRelativeTime(in, 1, 25, list), "+0000.024700");
     // A block without a trigger entry counts from a zero stamp, not past the list.
     in.triggers = CTrigTimeList();
-    EXPECT_NO_THROW(BlockRelativeTime(in, 1, 25, list));
+    EXPECT_NO_THROW(GetBlockRelativeTime(in, 1, 25, list));
     // The converter's times win where it has both.
     in.triggerRelative = false;
     doc.texts[{1, 25}] = "2020/01/01 12:00:01 030 000";
     doc.texts[{1, 0}] = "2020/01/01 12:00:01 000 000";
-    EXPECT_EQ(BlockRelativeTime(in, 1, 25, list), "+0000.030000");
+    EXPECT_EQ(GetBlockRelativeTime(in, 1, 25, list), "+0000.030000");
 }
 
 TEST(BlockTimeTable, BurstGolden)
@@ -145,7 +145,7 @@ TEST(BlockTimeTable, ConversionSkipsBlocksWithoutRangeAndKeepsCounting)
     conv.plan = {PlanOf(0, 2, 8, 0), PlanOf(2, 41, 45, 7)};
     // The T0 time comes from the converter only: block 3 has none.
     doc.texts[{0, 0}] = "2020/01/01 12:00:00 000 000";
-    EXPECT_EQ(ConvBlockTimeTable(in, conv),
+    EXPECT_EQ(GetConvBlockTimeTable(in, conv),
               "Block(1),+2,+0000.002000,+8,+0000.008000,20/01/01 12:00:00.000100,+0000.000000,"
               "20/01/01 12:00:00.000000,20/01/01 12:00:00.005000\n"
               "Block(3),+41,+0000.041000,+45,+0000.045000,20/01/01 12:00:02.000000,+0001.999900,"
@@ -164,12 +164,12 @@ TEST(BlockTimeTable, ConversionBlockWithoutPlanTimesFrameZero)
     conv.blocks.GetBlock(1).rangeEnd = 22;
     // Block 0's plan has no output frames, block 1 has no plan at all.
     conv.plan = {ConvBlockPlan{0, {}}};
-    const std::string table = ConvBlockTimeTable(in, conv);
+    const std::string table = GetConvBlockTimeTable(in, conv);
     EXPECT_NE(table.find("Block(1),+2,+0000.000000,+8,+0000.000000,"), std::string::npos) << table;
     EXPECT_NE(table.find("Block(2),+21,+0000.000000,+22,+0000.000000,"), std::string::npos) << table;
 }
 
-TEST(BlockTimeTable, BurstRangeEnd)
+TEST(BlockTimeTable, GetBurstRangeEnd)
 {
     struct Case {
         const char* name;
@@ -187,7 +187,7 @@ TEST(BlockTimeTable, BurstRangeEnd)
         SbiBlock block;
         block.rangeStart = c.rangeStart;
         block.rangeEnd = c.rangeEnd;
-        EXPECT_EQ(BurstRangeEnd(block, c.selStart, c.selEnd), c.end) << c.name;
+        EXPECT_EQ(GetBurstRangeEnd(block, c.selStart, c.selEnd), c.end) << c.name;
     }
 }
 
@@ -208,7 +208,7 @@ TEST(BlockTimeTable, BurstConversion)
     conv.selEnd = 23;
     // One plan over the burst: sources 4..25, outputs 0..21.
     conv.plan = {PlanOf(0, 4, 25, 0)};
-    const std::string table = ConvBlockTimeTable(in, conv);
+    const std::string table = GetConvBlockTimeTable(in, conv);
     // Block 0: sources 4 and (25 is beyond its last, 9; the output numbered
     // 9 was read from source 13) 13. Top absolute time: frame 4 + 2 - 0.
     EXPECT_NE(table.find("Block(1),+4,+0000.004000,+9,+0000.013000,20/01/01 12:00:00.000100,+0000.000000,"
@@ -220,7 +220,7 @@ TEST(BlockTimeTable, BurstConversion)
     EXPECT_NE(table.find(",+23,"), std::string::npos) << table;
     // A block beyond the block information shows the placeholders.
     conv.infoList = SBILIST(1, "1/0 200101120000 000 000 0.9", 1);
-    EXPECT_NE(ConvBlockTimeTable(in, conv).find(",--/--/-- --:--:--.------,---.------\n"), std::string::npos);
+    EXPECT_NE(GetConvBlockTimeTable(in, conv).find(",--/--/-- --:--:--.------,---.------\n"), std::string::npos);
 }
 
 // A block text of many thousand items (a hostile file's) costs a bounded

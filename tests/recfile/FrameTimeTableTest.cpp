@@ -148,7 +148,7 @@ TEST(FrameTimeTable, ConversionNumbersByOutputAndTimesBySource)
     const ConvFrameEnds ends{0, -10, 30, 20};
     // Two events inside the range: output 20 from source 10, output 0 (the
     // trigger's number, left out), output -10 from source -20.
-    const std::string table = ConvFrameTimeTable(in, ends, source, "20 0 -10 ", "10 0 -20 ");
+    const std::string table = GetConvFrameTimeTable(in, ends, source, "20 0 -10 ", "10 0 -20 ");
     EXPECT_EQ(table,
               "Top Frame,+0,20/01/01 11:59:59.900000,-00000.100000\n"
               "Bottom Frame,+30,20/01/01 12:00:00.200000,+00000.200000\n"
@@ -165,7 +165,7 @@ TEST(FrameTimeTable, ConversionListsOfUnequalLength)
     in.eventFrames = "10 ";
     // Three output numbers, one source frame, one file event: no read past
     // the shorter lists.
-    const std::string table = ConvFrameTimeTable(in, ConvFrameEnds{}, in.list, "5 6 7 ", "10 ");
+    const std::string table = GetConvFrameTimeTable(in, ConvFrameEnds{}, in.list, "5 6 7 ", "10 ");
     EXPECT_NE(table.find("Event(1),+5,20/01/01 12:00:00.100250,+00000.100250,20/01/01 12:00:00.100000\n"),
               std::string::npos);
     EXPECT_NE(table.find("Event(3),+7,20/01/01 12:00:00.070000,+00000.070000,\n"), std::string::npos) << table;

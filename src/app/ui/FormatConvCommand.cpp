@@ -61,57 +61,65 @@ private:
     {
         if (app_.Settings().program.fcDispType != 1)
             return;
-        dialog_.Show([this]() -> conversion::CFormatConvDlg* {
-            const auto recordings = Recordings();
-            if (recordings.empty())
-                return nullptr;
-            const AppSettings& s = app_.Settings();
-            const std::string imageFolder = app_.OptionStore().DefaultImageInputFolder();
-            const auto& c = s.conversion;
-            const conversion::FCTypeParam type = FromAppDefaults(s);
-            // The list is made afresh for each dialog: the recordings open
-            // now, the program's conversion settings as they are now.
-            jobs_ = std::make_shared<conversion::ContFCParams>();
-            for (const auto& doc : recordings) {
-                conversion::FCParam job = conversion::MakeRecordingJob(doc, type, imageFolder);
-                // A movie or an image sequence cannot give what only the
-                // recorded-data converter writes: it starts as an AVI.
-                if (!job.CanWrite(type.type)) {
-                    job.typeParam.type = conversion::kTypeAvi;
-                    job.SetDstName(job.MakeDstName());
-                }
-                jobs_->jobs.push_back(std::move(job));
+        if (dialog_.Get()) {
+            dialog_.Show({});
+            return;
+        }
+        if (conversion::CFormatConvDlg* dialog = MakeDialog())
+            dialog->CreateModeless(dialog_);
+    }
+
+    conversion::CFormatConvDlg* MakeDialog()
+    {
+        const auto recordings = Recordings();
+        if (recordings.empty())
+            return nullptr;
+        const AppSettings& s = app_.Settings();
+        const std::string imageFolder = app_.OptionStore().DefaultImageInputFolder();
+        const auto& c = s.conversion;
+        const conversion::FCTypeParam type = FromAppDefaults(s);
+        // The list is made afresh for each dialog: the recordings open
+        // now, the program's conversion settings as they are now.
+        jobs_ = std::make_shared<conversion::ContFCParams>();
+        for (const auto& doc : recordings) {
+            conversion::FCParam job = conversion::MakeRecordingJob(doc, type, imageFolder);
+            // A movie or an image sequence cannot give what only the
+            // recorded-data converter writes: it starts as an AVI.
+            if (!job.CanWrite(type.type)) {
+                job.typeParam.type = conversion::kTypeAvi;
+                job.SetDstName(job.MakeDstName());
             }
-            conversion::FormatConvOptions options;
-            options.style.timeDisplay = recordings.front()->GetFrameCounterMode() == 1;
-            options.style.fine100ns = s.option.dispTime100nsec != 0;
-            options.listBackground = s.program.listNoSelColor;
-            options.collectiveRow = s.program.listItem0Color;
-            options.compRatio = c.compRatio;
-            options.defaultFolder = imageFolder;
-            options.iniPath = DefaultIniPath();
-            options.checks.openLimit = CTvrsDoc::kOpenFileLimit;
-            options.checks.openConverted = s.program.cnvedFOpen == 1;
-            options.checks.closeConvTvrs = s.option.closeConvTvrs != 0;
-            options.checks.burstWriteTvr = c.burstWriteTvr != 0;
-            options.dloadMargin = s.sarn.dloadMargin;
-            options.fsMargin = s.sarn.fileSystemMrgn;
-            options.batchFolder = s.option.batchConvEnable != 0 ? s.option.batchConvFolder : std::string();
-            options.readRatioSetting = [this] { return static_cast<int>(app_.Settings().conversion.compRatio); };
-            options.writeRatioSetting = [this](int ratio) {
-                app_.Settings().conversion.compRatio = static_cast<uint16_t>(ratio);
-            };
-            options.openRecordings = [] { return static_cast<int32_t>(CTvrsDoc::OpenFileCount()); };
-            // One executor per dialog: the run's jobs are this dialog's list.
-            conversion::DocJobOptions jobOptions;
-            jobOptions.diskMarginBytes = static_cast<uint64_t>(std::max(s.sarn.dloadMargin, 0)) << 20;
-            jobOptions.burstWriteTvr = c.burstWriteTvr != 0;
-            auto* dialog = new conversion::CFormatConvDlg(jobs_, options, &frame_);
-            auto* executor = new conversion::CFormatConvExecutor(
-                jobs_, std::make_unique<conversion::DocJobFactory>(jobOptions), dialog);
-            dialog->SetExecutor(executor);
-            return dialog;
-        });
+            jobs_->jobs.push_back(std::move(job));
+        }
+        conversion::FormatConvOptions options;
+        options.style.timeDisplay = recordings.front()->GetFrameCounterMode() == 1;
+        options.style.fine100ns = s.option.dispTime100nsec != 0;
+        options.listBackground = s.program.listNoSelColor;
+        options.collectiveRow = s.program.listItem0Color;
+        options.compRatio = c.compRatio;
+        options.defaultFolder = imageFolder;
+        options.iniPath = DefaultIniPath();
+        options.checks.openLimit = CTvrsDoc::kOpenFileLimit;
+        options.checks.openConverted = s.program.cnvedFOpen == 1;
+        options.checks.closeConvTvrs = s.option.closeConvTvrs != 0;
+        options.checks.burstWriteTvr = c.burstWriteTvr != 0;
+        options.dloadMargin = s.sarn.dloadMargin;
+        options.fsMargin = s.sarn.fileSystemMrgn;
+        options.batchFolder = s.option.batchConvEnable != 0 ? s.option.batchConvFolder : std::string();
+        options.readRatioSetting = [this] { return static_cast<int>(app_.Settings().conversion.compRatio); };
+        options.writeRatioSetting = [this](int ratio) {
+            app_.Settings().conversion.compRatio = static_cast<uint16_t>(ratio);
+        };
+        options.openRecordings = [] { return static_cast<int32_t>(CTvrsDoc::OpenFileCount()); };
+        // One executor per dialog: the run's jobs are this dialog's list.
+        conversion::DocJobOptions jobOptions;
+        jobOptions.diskMarginBytes = static_cast<uint64_t>(std::max(s.sarn.dloadMargin, 0)) << 20;
+        jobOptions.burstWriteTvr = c.burstWriteTvr != 0;
+        auto* dialog = new conversion::CFormatConvDlg(jobs_, options, &frame_);
+        auto* executor = new conversion::CFormatConvExecutor(
+            jobs_, std::make_unique<conversion::DocJobFactory>(jobOptions), dialog);
+        dialog->SetExecutor(executor);
+        return dialog;
     }
 
     CMainFrame& frame_;

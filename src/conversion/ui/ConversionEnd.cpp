@@ -67,12 +67,15 @@ ConversionEndReport EndConversion(CBNLightDoc& doc, const ConversionOutcome& out
                                   const ConversionEndOptions& options)
 {
     ConversionEndReport report;
-    if (!outcome.result || outcome.cancelled)
-        return report;
     auto* recording = dynamic_cast<CTvrsDoc*>(&doc);
+    // A run stopped at a limit ends with what it wrote, without the wave
+    // data of a range it did not finish.
+    const bool written = outcome.result || (recording && recording->GetConversionFlag() != 0);
+    if (!written || outcome.cancelled)
+        return report;
     if (recording && options.closeRecording)
         report.recordingClosed = recording->CloseMedia();
-    if (recording)
+    if (recording && outcome.result)
         WriteWaveSideFiles(doc, run, report);
     if (!options.openResult || !options.open || run.resultPath.empty())
         return report;

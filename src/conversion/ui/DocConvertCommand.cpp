@@ -18,6 +18,7 @@
 #include "recdoc/TvrsConversionSource.h"
 #include "recdoc/TvrsDoc.h"
 #include "recfile/RecordFileSet.h"
+#include "recfile/TvrsFileData.h"
 #include "strings/StringIds.h"
 
 #include <algorithm>
@@ -130,10 +131,24 @@ RunEnd RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSetti
         say("not support conversiontype " + ext.substr(ext.empty() ? 0 : 1), ui::MB_OK | ui::MB_ICONERROR);
         return ended;
     }
+    // However the run ends, the next one starts without its flag.
+    struct ClearFlag {
+        CTvrsDoc* recording;
+        ~ClearFlag()
+        {
+            if (recording)
+                recording->SetConversionFlag(0);
+        }
+    } clearFlag{recording};
     std::unique_ptr<DocConversionSource> source;
-    if (recording)
-        source = std::make_unique<TvrsConversionSource>(*recording, run.start, run.end, run.codecName);
-    else
+    if (recording) {
+        try {
+            source = std::make_unique<TvrsConversionSource>(*recording, run.start, run.end, run.codecName);
+        } catch (const InvalidBlockTime& e) {
+            say(e.what(), ui::MB_OK | ui::MB_ICONERROR);
+            return ended;
+        }
+    } else
         source = std::make_unique<DocConversionSource>(doc, true, run.start, run.end);
     ConvertingDlg progress(parent);
     ConversionOutcome outcome;
@@ -145,6 +160,8 @@ RunEnd RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSetti
         outcome = ConvertThroughConverter(*recording, *setup, *source, settings, run.start, run.end,
                                           run.request.outputDepth, run.colourText, progress);
     }
+    if (recording && outcome.outputLimitHit && !outcome.outputRemoved)
+        recording->SetConversionFlag(1);
     // What went wrong and, for a run that ended short of its output, how far
     // it got: one box.
     std::string told;
@@ -224,7 +241,7 @@ ConvertCommandResult ConvertWithDialog(CBNLightDoc& doc, ConvSaveSettings& setti
     CConvFileSave dialog(parent, job, settings);
     dialog.SetFullRange(doc.GetFirstFrame(), doc.GetLastFrame());
     dialog.SetSelRange(doc.GetStartFrame(), doc.GetEndFrame());
-    dialog.SetDocBlockList(doc.GetBlockList());
+    dialog.SetDocBlockList(doc.GetBlockListCopy());
     dialog.SetFileBlockList(doc.GetBlockList());
     dialog.SetCompStr(settings.compStr);
     dialog.SetQuality(settings.quality);

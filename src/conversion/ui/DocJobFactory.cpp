@@ -12,6 +12,7 @@
 #include "recdoc/TvrsConversionSource.h"
 #include "recdoc/TvrsDoc.h"
 #include "recfile/RecordFileSet.h"
+#include "recfile/TvrsFileData.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -185,9 +186,14 @@ std::unique_ptr<FcJobTask> DocJobFactory::Prepare(const FCParam& job, FcJobRefus
         }
     }
     std::unique_ptr<ConversionSource> frames;
-    if (recording)
-        frames = std::make_unique<TvrsConversionSource>(*recording, start, end, type.compStr);
-    else
+    if (recording) {
+        try {
+            frames = std::make_unique<TvrsConversionSource>(*recording, start, end, type.compStr);
+        } catch (const InvalidBlockTime& e) {
+            message = e.what();
+            return nullptr;
+        }
+    } else
         frames = std::make_unique<DocConversionSource>(*doc, true, start, end);
     refusal = FcJobRefusal::None;
     return std::make_unique<DocJobTask>(std::move(doc), std::move(frames), std::move(*setup), std::move(request),

@@ -21,6 +21,7 @@
 #include "conversion/JobList.h"
 #include "conversion/StartChecks.h"
 #include "platform/ui/DialogBase.h"
+#include "platform/ui/ModelessDialog.h"
 #include "platform/win/Types.h"
 
 #include <QPointer>
@@ -75,6 +76,13 @@ public:
 
     CFormatConvDlg(std::shared_ptr<ContFCParams> jobs, const FormatConvOptions& options, QWidget* parent = nullptr);
     ~CFormatConvDlg() override;
+
+    // Shows the dialog modeless, kept by `keeper` until it closes; the
+    // keeper's open dialog when it has one.
+    CFormatConvDlg* CreateModeless(ui::ModelessDialog<CFormatConvDlg>& keeper)
+    {
+        return keeper.Show([this] { return this; });
+    }
 
     ContFCParams& Jobs() { return *jobs_; }
     CFormatConvList& List() { return *list_; }

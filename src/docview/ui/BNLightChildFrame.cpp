@@ -766,6 +766,22 @@ void CBNLightChildFrame::ApplyZoomTool()
     viewState_->ApplyZoomTool();
 }
 
+void CBNLightChildFrame::SetFontSize(uint32_t id)
+{
+    CBNLightDoc* doc = GetDoc();
+    if (!doc)
+        return;
+    switch (id) {
+    case kCmdFontSmall: doc->SetSiFontSizeType(0); return;
+    case kCmdFontMiddle: doc->SetSiFontSizeType(1); return;
+    case kCmdFontLarge: doc->SetSiFontSizeType(2); return;
+    case kCmdFontExtraLarge: doc->SetSiFontSizeType(3); return;
+    default: return;
+    }
+}
+
+void CBNLightChildFrame::SetFontSizeExtraLarge() { SetFontSize(kCmdFontExtraLarge); }
+
 void CBNLightChildFrame::OnUpdateHandTool(ui::CommandUpdate& cmd)
 {
     CPosInView* view = GetPosInView();

@@ -154,6 +154,15 @@ public:
     virtual void OnUpdateHandTool(ui::CommandUpdate& cmd);
     virtual void OnUpdateZoomTool(ui::CommandUpdate& cmd);
     virtual bool UsesBarToolState() const { return false; }
+
+    // ---- font size of the superimposed items ----
+    // Sets the document's font-size type for a font-size command (small,
+    // middle, large, extra large).
+    virtual void SetFontSize(uint32_t id);
+    void SetFontSizeExtraLarge();
+    // The items' state: a kind that draws no items leaves them as they are.
+    virtual void UpdateFontSizeItems(ui::CommandUpdate&) {}
+    virtual void UpdateFontSizeExtraLarge(ui::CommandUpdate&) {}
     void ZoomIn();
     void ZoomOut();
     void ZoomTo100() override;

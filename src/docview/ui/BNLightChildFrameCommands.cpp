@@ -151,15 +151,12 @@ void CBNLightChildFrame::MapViewerCommands()
         cmd.SetCheck(GetDoc() && GetDoc()->GetFrameCounterMode() == 1 ? 1 : 0);
         cmd.Enable(!IsDocBusy());
     });
-    for (int size = 0; size < 3; ++size)
-        MapCommand(kCmdFontSmall + static_cast<uint32_t>(size), [this, size] {
-            if (CBNLightDoc* doc = GetDoc())
-                doc->SetSiFontSizeType(size);
-        });
-    MapCommand(kCmdFontExtraLarge, [this] {
-        if (CBNLightDoc* doc = GetDoc())
-            doc->SetSiFontSizeType(3);
-    });
+    for (uint32_t id : {kCmdFontSmall, kCmdFontMiddle, kCmdFontLarge}) {
+        MapCommand(id, [this, id] { SetFontSize(id); });
+        MapUpdate(id, [this](ui::CommandUpdate& cmd) { UpdateFontSizeItems(cmd); });
+    }
+    MapCommand(kCmdFontExtraLarge, [this] { SetFontSizeExtraLarge(); });
+    MapUpdate(kCmdFontExtraLarge, [this](ui::CommandUpdate& cmd) { UpdateFontSizeExtraLarge(cmd); });
     MapCommand(kCmdWarningDisplay, [] { CBNLightDoc::AppSettings().SetWarningDisplay(1); });
     MapUpdate(kCmdWarningDisplay, [this](ui::CommandUpdate& cmd) {
         cmd.SetCheck(0);

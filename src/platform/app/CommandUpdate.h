@@ -15,10 +15,16 @@ class CommandUpdate {
 public:
     // fromMenu: the request is for an item of a menu about to show (only
     // then can a rule remove the item).
-    explicit CommandUpdate(uint32_t id, bool fromMenu = false) : id_(id), fromMenu_(fromMenu) {}
+    // subMenu: the request stands for a whole submenu's entry in its parent
+    // menu, asked with the id of the submenu's first command.
+    explicit CommandUpdate(uint32_t id, bool fromMenu = false, bool subMenu = false)
+        : id_(id), fromMenu_(fromMenu), subMenu_(subMenu)
+    {
+    }
 
     uint32_t Id() const { return id_; }
     bool FromMenu() const { return fromMenu_; }
+    bool HasSubMenu() const { return subMenu_; }
 
     void Enable(bool on = true) { enabled_ = on; }
     // 0 unchecked, 1 checked, 2 indeterminate.
@@ -35,6 +41,14 @@ public:
             removed_ = true;
     }
 
+    // Enables or greys the submenu's entry; only a request for a submenu
+    // applies it, and only this (a rule for the commands leaves the entry).
+    void EnablePopup(bool on)
+    {
+        if (subMenu_)
+            popupEnabled_ = on;
+    }
+
     // The rule leaves the decision to the targets after its own: the route
     // goes on asking (what this rule set so far stays unless a later rule
     // changes it).
@@ -47,15 +61,18 @@ public:
     std::optional<bool> Radio() const { return radio_; }
     const std::optional<std::string>& Text() const { return text_; }
     bool Removed() const { return removed_; }
+    std::optional<bool> PopupEnabled() const { return popupEnabled_; }
 
 private:
     uint32_t id_;
     bool fromMenu_;
+    bool subMenu_;
     std::optional<bool> enabled_;
     std::optional<int> check_;
     std::optional<bool> radio_;
     std::optional<std::string> text_;
     bool removed_ = false;
+    std::optional<bool> popupEnabled_;
     bool continueRouting_ = false;
 };
 

@@ -162,6 +162,7 @@ void CommandRouter::UpdateMenu(QMenu* menu)
     for (QAction* action : items) {
         if (QMenu* sub = QMenu::menuInAction(action)) {
             AttachMenu(sub);
+            UpdateSubMenuEntry(route, sub);
             continue;
         }
         const uint32_t id = CommandId(action);
@@ -170,6 +171,21 @@ void CommandRouter::UpdateMenu(QMenu* menu)
         CommandUpdate update(id, true);
         route.Update(update);
         ApplyTo(OwnItem(menu, action), update, menu);
+    }
+}
+
+void CommandRouter::UpdateSubMenuEntry(const CommandRoute& route, QMenu* sub)
+{
+    // A submenu's entry is asked for with its first command, as a popup.
+    for (QAction* action : sub->actions()) {
+        const uint32_t id = CommandId(action);
+        if (id == 0)
+            continue;
+        CommandUpdate update(id, true, true);
+        route.Update(update);
+        if (update.PopupEnabled())
+            sub->menuAction()->setEnabled(*update.PopupEnabled());
+        return;
     }
 }
 

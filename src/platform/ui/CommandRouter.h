@@ -93,6 +93,8 @@ private:
     // of the menu's own (so hiding it hides nothing elsewhere); returns the
     // item, or the action itself when it is not a shared one.
     QAction* OwnItem(QMenu* menu, QAction* action);
+    // A rule that serves the submenu's entry enables or greys it.
+    void UpdateSubMenuEntry(const CommandRoute& route, QMenu* sub);
     // onlyId 0: every bound button.
     void UpdateButtons(const CommandRoute& route, uint32_t onlyId);
 

@@ -94,9 +94,16 @@ IqState CTvrsChildFrame::State() const
 void CTvrsChildFrame::MapCommands()
 {
     for (const IqCommandRow& row : ImageQualityCommandRows()) {
+        // The font-size items go through the frame window's own font-size
+        // operations, which this part completes.
+        if (row.command == IqCommand::FontSize)
+            continue;
         frame_.MapCommand(row.id, [this, id = row.id] { Run(id); });
         frame_.MapUpdate(row.id, [this, &row](ui::CommandUpdate& cmd) {
-            const IqItemState st = IqItemStateOf(row.command, row.value, State());
+            const IqState s = State();
+            if (ServesPopup(row.command))
+                EnablePopupUnlessLocked(cmd, s);
+            const IqItemState st = IqItemStateOf(row.command, row.value, s);
             cmd.Enable(st.enabled);
             cmd.SetCheck(st.check);
             cmd.SetText(win::LoadStringText(row.text));
@@ -208,6 +215,33 @@ void CTvrsChildFrame::SetFontSize(uint32_t id)
         return;
     doc_.SetSiFontSizeType(row->value);
     Redisplay();
+}
+
+void CTvrsChildFrame::UpdateFontSizeCheck(ui::CommandUpdate& cmd) const
+{
+    const IqCommandRow* row = FindImageQualityCommand(cmd.Id());
+    const IqState s = State();
+    EnablePopupUnlessLocked(cmd, s);
+    const IqItemState st = IqItemStateOf(IqCommand::FontSize, row ? row->value : 0, s);
+    cmd.Enable(st.enabled);
+    cmd.SetCheck(st.check);
+    if (row)
+        cmd.SetText(win::LoadStringText(row->text));
+}
+
+bool CTvrsChildFrame::ServesPopup(IqCommand command)
+{
+    // These submenus have conditions of their own, which their items carry.
+    return command != IqCommand::Gain && command != IqCommand::Chroma && command != IqCommand::Knee
+           && command != IqCommand::RgbMatrix;
+}
+
+bool CTvrsChildFrame::EnablePopupUnlessLocked(ui::CommandUpdate& cmd, const IqState& s)
+{
+    const bool enabled = !IsDocumentLocked(s);
+    if (cmd.HasSubMenu())
+        cmd.EnablePopup(enabled);
+    return enabled;
 }
 
 void CTvrsChildFrame::Redisplay() { doc_.Redisplay(); }

@@ -24,6 +24,9 @@ class CBNLightChildFrame;
 class CCustomWBDlg;
 class CTvrsDoc;
 class CTvrsView;
+namespace ui {
+class CommandUpdate;
+}
 class QWidget;
 class RecordFileSet;
 
@@ -54,6 +57,12 @@ public:
     bool ApplyBarEditValue(int id, const std::string& text);
     // A font-size command: the superimposed items' size, the frame shown again.
     void SetFontSize(uint32_t id);
+    // The font-size items: ticked at the document's size, enabled (and
+    // their submenu) unless the document is locked.
+    void UpdateFontSizeCheck(ui::CommandUpdate& cmd) const;
+    // For a request that stands for a whole submenu: its entry greyed
+    // while the document is locked. The enable state.
+    static bool EnablePopupUnlessLocked(ui::CommandUpdate& cmd, const IqState& s);
 
     // ---- setters: every file, then the frame shown again ----
     void SetGain(int16_t value);
@@ -77,6 +86,8 @@ public:
 
 private:
     void MapCommands();
+    // The submenus whose entry follows the document's lock alone.
+    static bool ServesPopup(IqCommand command);
     void Run(uint32_t id);
     void Redisplay();
     bool HasFiles() const;

@@ -45,6 +45,9 @@ public:
         part_->EndSetupForTool();
         Frame::ApplyHandTool();
     }
+    void SetFontSize(uint32_t id) override { part_->SetFontSize(id); }
+    void UpdateFontSizeItems(ui::CommandUpdate& cmd) override { part_->UpdateFontSizeCheck(cmd); }
+    void UpdateFontSizeExtraLarge(ui::CommandUpdate& cmd) override { part_->UpdateFontSizeCheck(cmd); }
     void CommitBarEdit(int controlId, const std::string& text) override
     {
         if (!part_->ApplyBarEditValue(controlId, text))

@@ -313,6 +313,44 @@ TEST_F(CommandRouterTest, SubmenusAreUpdatedWhenTheyOpen)
     EXPECT_TRUE(items.at(2)->isChecked());
 }
 
+// A submenu's entry is asked for with its first command; only a rule that
+// serves the popup greys it, and a rule for the items alone leaves it.
+TEST_F(CommandRouterTest, SubmenuEntryFollowsThePopupRuleOfItsFirstCommand)
+{
+    bool locked = false;
+    for (uint32_t id : {32968u, 32969u, 32802u, 32803u})
+        road.Handle(road.application, "item", id);
+    road.application.MapUpdate(32968, [&locked](CommandUpdate& u) {
+        u.EnablePopup(!locked);
+        u.Enable(!locked);
+    });
+    road.application.MapUpdate(32802, [&locked](CommandUpdate& u) { u.Enable(!locked); });
+
+    QWidget window;
+    QMenu top(&window);
+    QMenu* fonts = top.addMenu(QStringLiteral("FontSize"));
+    fonts->addAction(router.Action(32968));
+    fonts->addAction(router.Action(32969));
+    QMenu* gamma = top.addMenu(QStringLiteral("Gamma"));
+    gamma->addAction(router.Action(32802));
+    gamma->addAction(router.Action(32803));
+    router.AttachMenu(&top);
+
+    router.UpdateMenu(&top);
+    EXPECT_TRUE(fonts->menuAction()->isEnabled());
+    locked = true;
+    router.UpdateMenu(&top);
+    EXPECT_FALSE(fonts->menuAction()->isEnabled());
+    EXPECT_TRUE(gamma->menuAction()->isEnabled()) << "its rule speaks for the item only";
+    locked = false;
+    router.UpdateMenu(&top);
+    EXPECT_TRUE(fonts->menuAction()->isEnabled());
+
+    CommandUpdate item(32968, true);
+    item.EnablePopup(false);
+    EXPECT_FALSE(item.PopupEnabled().has_value()) << "an item's request has no popup to grey";
+}
+
 } // namespace
 
 namespace {

@@ -237,7 +237,9 @@ TEST_F(DocumentConversionEnd, WaveListRowsOfTheRangeGoBesideTheOutput)
     doc_.SetWaveTabView(&list_);
     ASSERT_TRUE(doc_.SetStartFrame({0, -3}));
     ASSERT_TRUE(doc_.SetEndFrame({0, 4}));
+    doc_.SetConversionFlag(1);
     EXPECT_EQ(Convert(conversion::kTypeAvi, "clip"), conversion::ConvertCommandResult::Converted);
+    EXPECT_EQ(doc_.GetConversionFlag(), 0) << "the run is over";
     for (const auto& asked : boxes_.Asked())
         ADD_FAILURE() << "unexpected box: " << asked.text;
     ASSERT_TRUE(std::filesystem::exists(Path("clip.avi")));
@@ -253,7 +255,9 @@ TEST_F(DocumentConversionEnd, WaveListRowsOfTheRangeGoBesideTheOutput)
 
 // The run's end as the command hands it over: a composite of the graph, a
 // cancelled run and a failed one write no wave files and open nothing; a
-// wave set that is not to be exported stays out of a written output's end.
+// wave set that is not to be exported stays out of a written output's end;
+// a run that stopped at a limit with its output kept (the recording's
+// conversion flag) opens it without the wave files of the range.
 TEST_F(DocumentConversionEnd, OnlyAWrittenOutputWithoutTheGraphGetsItsEnd)
 {
     Open();
@@ -265,12 +269,17 @@ TEST_F(DocumentConversionEnd, OnlyAWrittenOutputWithoutTheGraphGetsItsEnd)
         bool result, cancelled, composite;
         bool ends;
         bool exportOn = true;
+        int conversionFlag = 0;
     };
     for (const Case& c : {Case{"Written", true, false, false, true}, Case{"Composite", true, false, true, false},
                           Case{"Cancelled", false, true, false, false}, Case{"Failed", false, false, false, false},
-                          Case{"WaveExportOff", true, false, false, false, false}}) {
+                          Case{"WaveExportOff", true, false, false, false, false},
+                          Case{"StoppedAtALimit", false, false, false, false, true, 1},
+                          Case{"CancelledAtALimit", false, true, false, false, true, 1}}) {
         std::filesystem::remove(Path("out_zev.csv"));
         set->SetExportOn(c.exportOn);
+        doc_.SetConversionFlag(c.conversionFlag);
+        const bool opens = (c.result || c.conversionFlag != 0) && !c.cancelled;
         conversion::ConversionOutcome outcome;
         outcome.result = c.result;
         outcome.cancelled = c.cancelled;
@@ -287,13 +296,14 @@ TEST_F(DocumentConversionEnd, OnlyAWrittenOutputWithoutTheGraphGetsItsEnd)
             return true;
         };
         const auto report = conversion::EndConversion(doc_, outcome, run, options);
-        EXPECT_EQ(report.resultOpened, c.result) << c.name;
-        EXPECT_EQ(opened.size(), c.result ? 1u : 0u) << c.name;
+        EXPECT_EQ(report.resultOpened, opens) << c.name;
+        EXPECT_EQ(opened.size(), opens ? 1u : 0u) << c.name;
         EXPECT_EQ(std::filesystem::exists(Path("out_zev.csv")), c.ends) << c.name;
         EXPECT_EQ(std::filesystem::exists(Path("out_zev_All.csv")), c.ends) << c.name;
         std::filesystem::remove(Path("out_zev_All.csv"));
         EXPECT_FALSE(report.recordingClosed) << c.name;
     }
+    doc_.SetConversionFlag(0);
     doc_.SetWaveTabView(nullptr);
 }
 

@@ -9,6 +9,7 @@
 
 #include "TvrsFixtures.h"
 #include "controls/ui/FileDlg2.h"
+#include "docview/FrameCommandIds.h"
 #include "docview/ui/BarControls.h"
 #include "docview/ui/ToolBarkt.h"
 #include "conversion/ui/CustomCutOutImg.h"
@@ -16,6 +17,8 @@
 #include "recdoc/ui/CutOutSettings.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "outside/tvrs/Render.h"
+#include "platform/app/CommandRoute.h"
+#include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "recdoc/TvrsDoc.h"
 #include "recdoc/ui/CustomWBDlg.h"
@@ -230,6 +233,30 @@ TEST_F(RecordingWindow, ImageQualityMenuWorksFromTheKeyboard)
     ASSERT_TRUE(Command(kCmdRotate90));
     program_.Screenshot("recframe-3-rotated-90");
     EXPECT_EQ(Shown().width, stored_.height);
+}
+
+// The font sizes go through the window's font-size operations: the size
+// reaches the document, its item is ticked, and the submenu's entry is
+// served with its first item.
+TEST_F(RecordingWindow, FontSizeItemsTickTheDocumentsSizeAndServeTheirSubmenu)
+{
+    Open();
+    const struct {
+        uint32_t command;
+        int type;
+    } sizes[] = {{kCmdFontExtraLarge, 3}, {kCmdFontSmall, 0}, {kCmdFontLarge, 2}};
+    for (const auto& size : sizes) {
+        ASSERT_TRUE(Command(size.command)) << size.command;
+        EXPECT_EQ(doc_->GetSiFontSizeType(), size.type) << size.command;
+        EXPECT_EQ(Check(size.command), 1) << size.command;
+        EXPECT_EQ(Check(kCmdFontMiddle), 0) << size.command;
+    }
+    ui::CommandUpdate popup(kCmdFontSmall, true, true);
+    program_.MainFrame().Router().Route().Update(popup);
+    EXPECT_EQ(popup.PopupEnabled(), std::optional<bool>(true)) << "an idle recording's FontSize submenu is enabled";
+    ui::CommandUpdate gamma(kCmdGammaOff, true, true);
+    program_.MainFrame().Router().Route().Update(gamma);
+    EXPECT_EQ(gamma.PopupEnabled(), std::optional<bool>(true));
 }
 
 TEST_F(RecordingWindow, SettingsTheStandInKeepsReachTheFilesAndTheTicks)

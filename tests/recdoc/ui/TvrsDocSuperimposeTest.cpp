@@ -427,6 +427,14 @@ TEST_F(TvrsDocSuperimposeTest, TheCustomLayoutTextMovesItsItems)
     EXPECT_GT(ChangedPixels(*plain, *idBelow, h - h / 5, h), 20) << "the ID moved down";
     EXPECT_LT(ChangedPixels(*plain, *idBelow, 0, h / 5), ChangedPixels(*plain, *bothOnTop, 0, h / 5));
     EXPECT_EQ(ChangedPixels(*plain, *idBelow, 2 * h / 5, 3 * h / 5), 0);
+
+    const int off = 0;
+    s.custom.SetItem(CSpiParam::kScene, &off);
+    doc_.SetSuperimposeSettings(s);
+    CSpiParam copied;
+    doc_.CopySpiParam(copied);
+    EXPECT_EQ(copied.GetItem(CSpiParam::kScene), 0) << "the copy holds the document's custom items";
+    EXPECT_EQ(copied.GetItem(CSpiParam::kId), 1);
 }
 
 } // namespace

@@ -119,11 +119,11 @@ public:
     // ---- an output written once a multi-camera save has its folders ----
     // The first call names the target (the folder, the set's file title,
     // ".zwf") and takes the range; later calls only widen the range.
-    void AddPendingOutput(const std::string& folder, double start, double end);
+    void PrepareRangeSave(const std::string& folder, double start, double end);
     // Writes the pending range to its target (range: as SaveFile's) and
     // clears the pending state; false when nothing was pending or the write
     // failed.
-    bool WritePendingOutput(bool range);
+    bool CommitRangeSave(bool range);
     bool HasPendingOutput() const { return pending_.pending; }
 
 private:

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-void WaveDataSet::AddPendingOutput(const std::string& folder, double start, double end)
+void WaveDataSet::PrepareRangeSave(const std::string& folder, double start, double end)
 {
     if (pending_.pending) {
         pending_.start = std::min(pending_.start, start);
@@ -22,7 +22,7 @@ void WaveDataSet::AddPendingOutput(const std::string& folder, double start, doub
     pending_ = {true, CombinePath(folder, title + ".zwf"), start, end};
 }
 
-bool WaveDataSet::WritePendingOutput(bool range)
+bool WaveDataSet::CommitRangeSave(bool range)
 {
     if (!pending_.pending)
         return false;

@@ -196,6 +196,23 @@ void CopyRows(QImage& canvas, const QRect& place, const QImage& image)
     }
 }
 
+// An image written as the format of the path's suffix (see SaveToFile).
+int32_t SaveImage(const QImage& image, const std::string& path)
+{
+    if (image.isNull())
+        return PGS_E_UNEXPECTED;
+    const QString suffix = QString::fromStdString(path).section('.', -1).toLower();
+    const auto formats = QImageWriter::supportedImageFormats();
+    if (!QString::fromStdString(path).contains('.') || !formats.contains(suffix.toLatin1()))
+        return PGS_E_FAIL;
+    const QByteArray bytes = EncodeImage(image, suffix.toLatin1().constData());
+    if (bytes.isEmpty())
+        return PGS_E_FAIL;
+    return win::WriteFileReplacing(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))
+               ? PGS_S_OK
+               : PGS_E_FAIL;
+}
+
 } // namespace
 
 QRect FitRectToAspect(int32_t W, int32_t H, int32_t w, int32_t h)
@@ -499,21 +516,11 @@ QImage ReportLayout::ComposeCell(int32_t index) const
     return setting_->colourMode == 0 ? ToGrey(canvas) : canvas;
 }
 
-int32_t ReportLayout::SaveToFile(const std::string& path) const
+int32_t ReportLayout::SaveToFile(const std::string& path) const { return SaveImage(Compose(), path); }
+
+int32_t ReportLayout::SaveCellImage(int32_t index, const std::string& path) const
 {
-    const QImage page = Compose();
-    if (page.isNull())
-        return PGS_E_UNEXPECTED;
-    const QString suffix = QString::fromStdString(path).section('.', -1).toLower();
-    const auto formats = QImageWriter::supportedImageFormats();
-    if (!QString::fromStdString(path).contains('.') || !formats.contains(suffix.toLatin1()))
-        return PGS_E_FAIL;
-    const QByteArray bytes = EncodeImage(page, suffix.toLatin1().constData());
-    if (bytes.isEmpty())
-        return PGS_E_FAIL;
-    return win::WriteFileReplacing(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))
-               ? PGS_S_OK
-               : PGS_E_FAIL;
+    return SaveImage(ComposeCell(index), path);
 }
 
 int32_t ReportLayout::CopyToClipboard() const

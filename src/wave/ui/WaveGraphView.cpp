@@ -1,10 +1,12 @@
 #include "wave/ui/WaveGraphView.h"
 
+#include "docview/BNLightDoc.h"
 #include "platform/win/StringTable.h"
 #include "platform/win/Tick.h"
 #include "strings/StringIds.h"
 #include "wave/WaveChartDrawer.h"
 #include "wave/WaveDataSet.h"
+#include "wave/ui/MWaveTabView.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -130,6 +132,12 @@ bool WaveGraphView::MoveCursorToTime(double ms, bool force)
     lastCursor_ = ms;
     UpdateOverlays();
     return true;
+}
+
+bool WaveGraphView::MoveCursorToPosition(const BlockFrame& position, bool force)
+{
+    const CBNLightDoc* doc = owner_ ? owner_->Document() : nullptr;
+    return doc && MoveCursorToTime(GetFrameTime(position, *doc), force);
 }
 
 bool WaveGraphView::GetCursorTime(double& ms) const

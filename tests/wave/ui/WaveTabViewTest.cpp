@@ -223,6 +223,12 @@ TEST_F(WaveTab, ConversionPicturesComeFromSnapshotsOnAnyThread)
     EXPECT_EQ(bitmap->width(), width);
     EXPECT_EQ(bitmap->height(), height);
     EXPECT_EQ(bitmap->bitCount(), 24);
+    // Asked of the tab view, the picture is of the charts it shows now.
+    EXPECT_FALSE(tab.GetGraphBitmap(500)) << "no charts, no picture";
+    tab.SetWaveData({set});
+    const std::shared_ptr<const Bitmap> again = tab.GetGraphBitmap(500);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->width(), width);
 }
 
 // A recording's document as the wave panes see it: frames 0 to 9 at 1000
@@ -554,6 +560,61 @@ TEST_F(WaveTab, AGraphCursorMovesTheDocumentOnlyOutsideIndependentPlay)
         } else {
             EXPECT_TRUE(doc.seeks.empty());
         }
+        doc.ReleaseAllWaveData();
+    }
+}
+
+// A document of a kind that sends a position back at once while a pane
+// moves it, as a camera document does.
+class EchoingDoc : public CMWaveDoc {
+public:
+    explicit EchoingDoc(int kind) : kind_(kind) {}
+    int GetDocType() const override { return kind_; }
+    void Seek(std::shared_ptr<SeekRequest>) override
+    {
+        if (tab)
+            tab->SetPositionUnlessLocked({0, 100});
+    }
+    MWaveTabView* tab = nullptr;
+
+private:
+    int kind_;
+};
+
+TEST_F(WaveTab, PositionsReachBothPanesUnlessTheyEchoAPanesMoveOfACamera)
+{
+    auto set = Set();
+    ASSERT_TRUE(set);
+    // Sample numbers are frame numbers.
+    set->GetChannelData(0)->Block()[wave::kHdrFlags] |= 1;
+    const struct {
+        const char* name;
+        int kind;
+        int rowAfterEcho;
+    } cases[] = {
+        {"camera", 9, 1999}, // the echo is dropped: the user's row stays
+        {"wave", kDocWave, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EchoingDoc doc(c.kind);
+        MWaveTabView tab(&doc, nullptr);
+        doc.tab = &tab;
+        tab.resize(800, 400);
+        tab.SetWaveData({set});
+        ASSERT_EQ(tab.Graph()->GetDisplayKind(), 0);
+        tab.SetPositionUnlessLocked({0, 40});
+        EXPECT_EQ(tab.List()->currentIndex().row(), 40);
+        EXPECT_EQ(tab.Graph()->Chart(0).View().cursorPoint, 40);
+        tab.SetPositionQuiet({0, 60});
+        EXPECT_EQ(tab.List()->currentIndex().row(), 60);
+        EXPECT_EQ(tab.Graph()->Chart(0).View().cursorPoint, 60);
+        tab.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+        tab.Graph()->setFocus();
+        QTest::keyClick(tab.Graph(), Qt::Key_End);
+        EXPECT_EQ(tab.List()->currentIndex().row(), c.rowAfterEcho);
+        EXPECT_EQ(tab.Graph()->Chart(0).View().cursorPoint, c.rowAfterEcho);
         doc.ReleaseAllWaveData();
     }
 }

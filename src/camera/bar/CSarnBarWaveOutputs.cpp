@@ -55,7 +55,7 @@ void CSarnBar::FlushPendingWaveOutputs(int32_t range)
         if (doc == nullptr || !doc->HasWaveDataSet(scene.m_iSegNo - 1))
             continue;
         if (WaveDataSet* set = SetOf(doc->GetWaveDataSet(scene.m_iSegNo - 1)); set && set->HasPendingOutput())
-            set->CommitRangeSave(range != 0);
+            set->WritePendingOutput(range != 0);
     }
 }
 
@@ -106,7 +106,7 @@ int32_t CSarnBar::PrepareWaveOutputs()
                 end = FrameToTimePrecise(rate, last);
             }
         }
-        set->PrepareRangeSave(scene.m_strOutFolder, start, end);
+        set->AddPendingOutput(scene.m_strOutFolder, start, end);
         ++registered;
     }
     if (registered == 0)

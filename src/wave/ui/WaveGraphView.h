@@ -88,6 +88,15 @@ public:
     bool ZoomToRange(double fromSeconds, double toSeconds);
     void SetCursorStyle(int style);
     void SetLegend(bool on);
+    // Chart i's legend switch, the chart drawn anew.
+    void SetLegendOnOff(int chart, bool on);
+    // Every chart with its legend on shows it again, drawn anew.
+    void RefreshLegend();
+    // Chart i repainted: from its kept picture (InvalidateChart), drawn
+    // anew (PartUpdateGraph), drawn anew when its legend is on (ResetImage).
+    void InvalidateChart(int chart);
+    void PartUpdateGraph(int chart);
+    void ResetImage(int chart);
     // As the two above, without a repaint.
     void ApplyCursorStyle(int style);
     void ApplyLegend(bool on);

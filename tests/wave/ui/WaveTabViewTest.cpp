@@ -446,6 +446,30 @@ TEST_F(WaveTab, CameraSynchronisedWavesKeepTheListsTimesInTheChartAndTheConverte
     }
 }
 
+TEST_F(WaveTab, AChartAloneIsTheWholePictureAndSeveralAreFramedInTheirCells)
+{
+    auto set = Set(1000);
+    ASSERT_TRUE(set);
+    MWaveTabView tab(nullptr, nullptr);
+    tab.resize(640, 300);
+    tab.SetWaveData({set});
+    ASSERT_EQ(tab.Graph()->ChartCount(), 1);
+    const std::vector<wave::ChartSnapshot> shots = tab.Graph()->Snapshots();
+    const wave::WaveGraphExport one({{shots[0], 0x0000FF}}, 320, 160, false);
+    const auto alone = one.CaptureImageDib(0, 400);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(PixelsOf(*alone), PixelsOf(*one.RenderBitmap(400))) << "one chart is the picture";
+    EXPECT_FALSE(one.CaptureImageDib(1, 400)) << "no second chart";
+    // Two charts: each in its cell, framed in its entry's colour.
+    const wave::WaveGraphExport two({{shots[0], 0x0000FF}, {shots[0], 0x00FF00}}, 320, 160, false);
+    const auto both = two.RenderBitmap(400);
+    ASSERT_TRUE(both);
+    EXPECT_NE(PixelsOf(*both), PixelsOf(*two.CaptureImageDib(0, 400)));
+    const uint8_t* corner = both->bits() + both->stride() + 3; // pixel (1, 1), blue green red
+    EXPECT_EQ(corner[2], 255);
+    EXPECT_EQ(corner[0], 0);
+}
+
 TEST(WaveGraphExportTimes, CursorPointsAtTimesAreClamped)
 {
     wave::ChartData data;

@@ -124,9 +124,11 @@ public:
     // file title (the folder's name for a set without a file).
     void AddPendingOutput(const std::string& folder, double start, double end);
     // Writes the pending range to its target (range: as SaveFile's) and
-    // clears the pending state; false when nothing was pending or the write
-    // failed.
-    bool WritePendingOutput(bool range);
+    // clears the pending state and the save name; false when nothing was
+    // pending or the write failed.
+    bool CommitRangeSave(bool range);
+    // The name the multi-camera bar flushes its scenes' outputs by.
+    bool WritePendingOutput(bool range) { return CommitRangeSave(range); }
     bool HasPendingOutput() const { return pending_.pending; }
 
 private:

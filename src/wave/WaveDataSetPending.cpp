@@ -29,7 +29,7 @@ void WaveDataSet::AddPendingOutput(const std::string& folder, double start, doub
     PrepareRangeSave(folder, start, end);
 }
 
-bool WaveDataSet::WritePendingOutput(bool range)
+bool WaveDataSet::CommitRangeSave(bool range)
 {
     if (!pending_.pending)
         return false;

@@ -27,6 +27,8 @@ constexpr uint32_t kListSaveFailedText = 5832; // string table
 constexpr uint32_t kFrameShownMessage = ui::WM_APP + 0x65;
 // The camera document kind whose position comes back while a pane moves it.
 constexpr int kEchoingCameraKind = kDocCameraFirst + 1;
+// The camera document kind whose own clock may drive the playback.
+constexpr int kClockedCameraKind = kDocCameraFirst + 10;
 
 QString Text(uint32_t id) { return QString::fromStdString(win::LoadStringText(id)); }
 
@@ -185,8 +187,22 @@ void MWaveTabView::PlayEnded()
         return;
     playing_ = false;
     ClearPendingTime();
+    if (doc_ && doc_->GetDocType() == kClockedCameraKind && doc_->IsTickMaster()) {
+        // A camera that clocks the playback itself: the panes take the
+        // position it stopped at.
+        const BlockFrame position = doc_->GetCurFrame();
+        lastSeen_ = position;
+        if (graph_->GetDisplayKind() != 0)
+            SetPositionQuiet(position);
+        else
+            SetPosition(position);
+        PublishCursor();
+    } else {
+        // The poll brings the panes to where the play stopped; a cursor
+        // that moved without its legend shows its values again.
+        graph_->RefreshLegend();
+    }
     graph_->EnableZoom();
-    FollowDocument();
 }
 
 void MWaveTabView::ReinitWave() { FollowDocument(); }
@@ -202,6 +218,12 @@ void MWaveTabView::RefreshFromDocument()
 void MWaveTabView::SetPositionRedraw(const BlockFrame& position) { MovePanesTo(position, true); }
 
 void MWaveTabView::SetPositionQuiet(const BlockFrame& position) { MovePanesTo(position, false); }
+
+void MWaveTabView::SetPosition(const BlockFrame& position)
+{
+    graph_->SetPosition(position.frame);
+    list_->SetSample(position.frame);
+}
 
 void MWaveTabView::SetPositionUnlessLocked(const BlockFrame& position)
 {

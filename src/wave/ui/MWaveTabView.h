@@ -57,7 +57,9 @@ public:
     void SetPositionQuiet(const BlockFrame& position);
     // SetPositionQuiet, except for a camera document while a pane is moving
     // the others: the position is then the echo of that move.
-    void SetPositionUnlessLocked(const BlockFrame& position);
+    void SetPositionUnlessLocked(const BlockFrame& position) override;
+    // The position's frame as the sample of both panes' point.
+    void SetPosition(const BlockFrame& position) override;
     bool GetCursorTime(double& milliseconds) const override;
     // Both panes to a time of the data, whatever their cursors showed.
     void SetTime(double ms);

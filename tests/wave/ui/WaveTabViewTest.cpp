@@ -614,14 +614,19 @@ TEST_F(WaveTab, PositionsReachBothPanesUnlessTheyEchoAPanesMoveOfACamera)
     const struct {
         const char* name;
         int kind;
+        bool tickMaster;
         int rowAfterEcho;
     } cases[] = {
-        {"camera", 9, 1999}, // the echo is dropped: the user's row stays
-        {"wave", kDocWave, 100},
+        {"camera", 9, false, 1999}, // the echo is dropped: the user's row stays
+        {"wave", kDocWave, false, 100},
+        {"camera of another kind", kDocCameraFirst + 10, false, 100}, // only the one kind echoes
+        // At the play's end the panes go to where this camera stopped.
+        {"camera clocking its playback", kDocCameraFirst + 10, true, 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EchoingDoc doc(c.kind);
+        doc.SetTickMaster(c.tickMaster ? 1 : 0);
         MWaveTabView tab(&doc, nullptr);
         doc.tab = &tab;
         tab.resize(800, 400);
@@ -639,6 +644,22 @@ TEST_F(WaveTab, PositionsReachBothPanesUnlessTheyEchoAPanesMoveOfACamera)
         QTest::keyClick(tab.Graph(), Qt::Key_End);
         EXPECT_EQ(tab.List()->currentIndex().row(), c.rowAfterEcho);
         EXPECT_EQ(tab.Graph()->Chart(0).View().cursorPoint, c.rowAfterEcho);
+
+        // A play that moved a cursor without its legend, then stopped.
+        tab.PlayStarted();
+        ASSERT_TRUE(tab.Graph()->Chart(0).RedrawAndSetCursorPos(1500));
+        ASSERT_NE(tab.Graph()->Chart(0).View().legendPoint, 1500);
+        doc.SetCurFrame({0, 700});
+        tab.PlayEnded();
+        const wave::ChartView& view = tab.Graph()->Chart(0).View();
+        if (c.tickMaster) {
+            EXPECT_EQ(view.cursorPoint, 700);
+            EXPECT_EQ(tab.List()->currentIndex().row(), 700);
+        } else {
+            EXPECT_EQ(view.cursorPoint, 1500);
+            EXPECT_EQ(view.legendPoint, 1500) << "the legend shows the cursor's values again";
+        }
+        EXPECT_TRUE(tab.Graph()->Chart(0).IsZoomEnabled());
         doc.ReleaseAllWaveData();
     }
 }

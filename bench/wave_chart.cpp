@@ -65,7 +65,8 @@ const Wave& TheWave()
 wave::WaveChartModel PlottedModel()
 {
     wave::WaveChartModel model;
-    model.PlotGraph(TheWave().config, {&TheWave().block}, {});
+    model.SetGraphConfig(TheWave().config);
+    model.PlotGraph({&TheWave().block});
     return model;
 }
 

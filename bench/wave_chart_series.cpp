@@ -91,7 +91,8 @@ std::unique_ptr<wave::WaveChartModel> Plotted(uint32_t series, uint32_t samples)
 {
     const Wave& w = WaveOf(samples);
     auto model = std::make_unique<wave::WaveChartModel>();
-    model->PlotGraph(w.Config(series), {&w.block}, {});
+    model->SetGraphConfig(w.Config(series));
+    model->PlotGraph({&w.block});
     return model;
 }
 
@@ -227,7 +228,8 @@ void PlotOnce(benchmark::State& state)
     const WaveChannelInfo config = w.Config(series);
     for (auto _ : state) {
         wave::WaveChartModel model;
-        model.PlotGraph(config, {&w.block}, {});
+        model.SetGraphConfig(config);
+        model.PlotGraph({&w.block});
         benchmark::DoNotOptimize(&model);
     }
 }

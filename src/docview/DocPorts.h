@@ -101,6 +101,12 @@ public:
     // data set the document shows has moved under them.
     virtual void RefreshFromDocument() {}
     virtual void SetPositionRedraw(const BlockFrame& position) = 0;
+    // The position's sample as both panes' point, whatever the data's time
+    // (a camera under EST sync).
+    virtual void SetPosition(const BlockFrame& position) = 0;
+    // The position quietly, unless it is a camera's echo of a move one of
+    // the panes made.
+    virtual void SetPositionUnlessLocked(const BlockFrame& position) = 0;
     // The graph cursor's time in ms; false when there is none. Asked on the
     // user-interface thread only: the view calls the document's
     // RefreshWindowValues when its cursor moves, so the player reads the time

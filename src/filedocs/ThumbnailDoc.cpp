@@ -248,7 +248,8 @@ void CThumbnailDoc::RefreshPlayBar(int32_t frame)
         bar->ToolbarSetPos(BlockFrame(current.block, frame));
     }
     RefreshWaveParts(3);
-    SetWavePosition(this, current);
+    if (WaveTabPort* tab = GetWaveTabView())
+        tab->SetPositionUnlessLocked(current);
 }
 
 void CThumbnailDoc::StopPanesAndRebuild()

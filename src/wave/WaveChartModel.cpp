@@ -194,28 +194,121 @@ double ChartData::X(int subset, int32_t point) const
     return PlainX(point);
 }
 
+bool ChartData::GetSampleNumber(int32_t point, int32_t& sample) const
+{
+    if (timeAxis || point < 0 || point >= GetPointCount())
+        return false;
+    sample = static_cast<int32_t>(PlainX(point));
+    return true;
+}
+
 bool ChartData::IsEmpty() const
 {
     return series.empty() || GetPointCount() == 0 ||
            std::none_of(groups.begin(), groups.end(), [](const ChartGroup& g) { return g.hasData; });
 }
 
-bool WaveChartModel::PlotGraph(const WaveChannelInfo& config, const std::vector<const WaveChannel*>& blocks,
-                               const PlotOptions& options)
+bool WaveChartModel::CreateChartWindow(bool timeAxis)
 {
-    auto data = std::make_shared<ChartData>();
-    data->frame = config.frame;
-    data->timeAxis = options.timeAxis;
-    data->defaultLabel = options.defaultLabel;
+    DestroyChart();
+    options_.timeAxis = timeAxis;
+    window_ = true;
+    return true;
+}
+
+bool WaveChartModel::DestroyChart()
+{
+    if (!window_)
+        return false;
+    window_ = false;
+    data_ = std::make_shared<ChartData>();
+    view_ = ChartView();
+    zoomHistory_.clear();
+    return true;
+}
+
+void WaveChartModel::SetGraphConfig(const WaveChannelInfo& config)
+{
+    frame_ = config.frame;
+    ClearAxisGroups();
     for (const SubGraphAxis& axis : config.Axes()) {
         ChartGroup g;
         g.scaleMode = axis.scaleMode;
         g.minimum = axis.yMin;
         g.maximum = axis.yMax;
         g.name.assign(axis.name, strnlen(axis.name, sizeof axis.name));
+        groups_.push_back(std::move(g));
+    }
+    lines_.resize(groups_.size());
+    for (const GraphChannelLine& line : config.Lines()) {
+        if (line.on && line.axis < groups_.size())
+            lines_[line.axis].push_back(line);
+    }
+}
+
+void WaveChartModel::ClearAxisGroups()
+{
+    groups_.clear();
+    lines_.clear();
+}
+
+void WaveChartModel::SetupSubSet(const std::string& defaultLabel) { options_.defaultLabel = defaultLabel; }
+
+void WaveChartModel::SetupGraphFrame(const PlotOptions& options)
+{
+    options_.cursorStyle = options.cursorStyle;
+    options_.legend = options.legend;
+    options_.nanoseconds = options.nanoseconds;
+    options_.legendTopRight = options.legendTopRight;
+    zoomTool_ = 3;
+}
+
+void WaveChartModel::PlotEmpty()
+{
+    auto data = std::make_shared<ChartData>();
+    data->frame = frame_;
+    data->timeAxis = options_.timeAxis;
+    data->defaultLabel = options_.defaultLabel;
+    data->groups = groups_;
+    data_ = std::move(data);
+    zoomHistory_.clear();
+    view_ = ChartView();
+    view_.cursorStyle = options_.cursorStyle;
+    view_.nanoseconds = options_.nanoseconds;
+    ResetRanges();
+    InitChLegend(options_.legend);
+}
+
+bool WaveChartModel::CreateGraph(bool timeAxis, const std::string& defaultLabel)
+{
+    CreateChartWindow(timeAxis);
+    SetupSubSet(defaultLabel);
+    SetupGraphFrame(options_);
+    PlotEmpty();
+    return true;
+}
+
+bool WaveChartModel::CreatePlotGraph2(const std::vector<const WaveChannel*>& blocks, const PlotOptions& options)
+{
+    if (blocks.empty())
+        return false;
+    CreateChartWindow(options.timeAxis);
+    SetupSubSet(options.defaultLabel);
+    SetupGraphFrame(options);
+    SetZoomStyle(options.zoomTool);
+    return PlotGraph(blocks);
+}
+
+bool WaveChartModel::PlotGraph(const std::vector<const WaveChannel*>& blocks)
+{
+    auto data = std::make_shared<ChartData>();
+    data->frame = frame_;
+    data->timeAxis = options_.timeAxis;
+    data->defaultLabel = options_.defaultLabel;
+    data->groups = groups_;
+    for (ChartGroup& g : data->groups) {
         g.inputLo = std::numeric_limits<double>::max();
         g.inputHi = -std::numeric_limits<double>::max();
-        data->groups.push_back(std::move(g));
     }
     // Lines by group, in list order within a group.
     struct Line {
@@ -223,16 +316,20 @@ bool WaveChartModel::PlotGraph(const WaveChannelInfo& config, const std::vector<
         const WaveChannel* block;
     };
     std::vector<std::vector<Line>> byGroup(data->groups.size());
-    for (const GraphChannelLine& line : config.Lines()) {
-        if (!line.on || line.axis >= data->groups.size())
-            continue;
-        // A line naming a block or channel the set does not have is dropped.
-        if (line.device >= blocks.size() || !blocks[line.device] ||
-            line.channel >= blocks[line.device]->GetChannelCount())
-            continue;
-        byGroup[line.axis].push_back({line, blocks[line.device]});
+    for (size_t gi = 0; gi < lines_.size(); ++gi) {
+        for (const GraphChannelLine& line : lines_[gi]) {
+            // A line naming a block or channel the set does not have is dropped.
+            if (line.device >= blocks.size() || !blocks[line.device] ||
+                line.channel >= blocks[line.device]->GetChannelCount())
+                continue;
+            byGroup[gi].push_back({line, blocks[line.device]});
+        }
     }
-    const int32_t reference = config.frame.referenceChannel;
+    if (std::all_of(byGroup.begin(), byGroup.end(), [](const std::vector<Line>& g) { return g.empty(); })) {
+        PlotEmpty();
+        return false;
+    }
+    const int32_t reference = frame_.referenceChannel;
     for (size_t gi = 0; gi < byGroup.size(); ++gi) {
         ChartGroup& group = data->groups[gi];
         group.firstSubset = static_cast<int>(data->series.size());
@@ -306,14 +403,11 @@ bool WaveChartModel::PlotGraph(const WaveChannelInfo& config, const std::vector<
     }
     data_ = std::move(data);
     zoomHistory_.clear();
-    zoomTool_ = 3;
-    SetZoomStyle(options.zoomTool);
     view_ = ChartView();
-    view_.cursorStyle = options.cursorStyle;
-    view_.nanoseconds = options.nanoseconds;
-    view_.legendTopRight = options.legendTopRight;
+    view_.cursorStyle = options_.cursorStyle;
+    view_.nanoseconds = options_.nanoseconds;
     ResetRanges();
-    SetLegendVisible(options.legend);
+    InitChLegend(options_.legend);
     return !data_->IsEmpty();
 }
 
@@ -330,13 +424,6 @@ void WaveChartModel::FillXTimes(const std::vector<double>& x)
     data_ = std::move(data);
     zoomHistory_.clear();
     ResetRanges();
-}
-
-void WaveChartModel::Clear()
-{
-    data_ = std::make_shared<ChartData>();
-    view_ = ChartView();
-    zoomHistory_.clear();
 }
 
 std::pair<double, double> WaveChartModel::FullYRange(int group) const
@@ -407,6 +494,15 @@ bool WaveChartModel::SetCurIndex(int32_t point)
     if (data_->GetPointCount() == 0)
         return false;
     view_.cursorPoint = std::clamp(point, 0, data_->GetPointCount() - 1);
+    SetCurChLegend(view_.cursorPoint);
+    return true;
+}
+
+bool WaveChartModel::RedrawAndSetCursorPos(double ms)
+{
+    if (data_->GetPointCount() == 0)
+        return false;
+    view_.cursorPoint = std::clamp(TimeToPoint(ms), 0, data_->GetPointCount() - 1);
     return true;
 }
 
@@ -439,6 +535,19 @@ bool WaveChartModel::GetCursorTime(double& ms) const
     return true;
 }
 
+bool WaveChartModel::ReportPoint(int subset, int32_t point, int32_t& reported, double& ms, double& value,
+                                 bool noLegend)
+{
+    double x;
+    if (!GetPointValue(subset, point, x, value))
+        return false;
+    ms = TruncatedMs(x);
+    reported = point;
+    if (!noLegend)
+        SetCurChLegend(point);
+    return true;
+}
+
 void WaveChartModel::SaveCursor()
 {
     savedSubset_ = view_.cursorSubset;
@@ -452,7 +561,41 @@ bool WaveChartModel::RestoreCursor()
     return SetCursor(savedSubset_, savedPoint_);
 }
 
-void WaveChartModel::SetLegendVisible(bool on) { view_.legendOn = on; }
+void WaveChartModel::InitChLegend(bool show)
+{
+    view_.legendTopRight = options_.legendTopRight;
+    SetLegendVisible(show);
+}
+
+void WaveChartModel::SetLegendVisible(bool on)
+{
+    legendOn_ = on;
+    ApplyLegendVisibility();
+}
+
+void WaveChartModel::ApplyLegendVisibility()
+{
+    // A displacement chart keeps its legend: its rows read the stroke
+    // beside the value, which the chart shows nowhere else.
+    view_.legendOn = legendOn_;
+    SetCurChLegend(view_.cursorPoint);
+}
+
+void WaveChartModel::RefreshLegend()
+{
+    if (legendOn_)
+        ApplyLegendVisibility();
+}
+
+bool WaveChartModel::SetCurChLegend(int32_t point)
+{
+    if (!legendOn_)
+        return true;
+    if (data_->groups.empty())
+        return false;
+    view_.legendPoint = std::clamp(point, 0, std::max(data_->GetPointCount() - 1, 0));
+    return true;
+}
 
 bool WaveChartModel::SetZoomStyle(int tool)
 {
@@ -620,7 +763,7 @@ ChartLegend BuildLegend(const ChartSnapshot& snapshot)
         int len = static_cast<int>(s.label.size());
         legend.labelWidth = std::max(legend.labelWidth, len > 3 ? len - 2 : len);
     }
-    const int32_t point = std::clamp(v.cursorPoint, 0, std::max(d.GetPointCount() - 1, 0));
+    const int32_t point = std::clamp(v.legendPoint, 0, std::max(d.GetPointCount() - 1, 0));
     for (size_t g = 0; g < d.groups.size(); ++g) {
         const ChartGroup& group = d.groups[g];
         for (int n = group.firstSubset; n < group.firstSubset + group.lineCount; ++n) {
@@ -647,7 +790,9 @@ ChartLegend BuildLegend(const ChartSnapshot& snapshot)
         const double seconds = TruncatedMs(d.PlainX(point) * 1000) / 1000;
         legend.position = win::FormatString(v.nanoseconds ? "%+.9f" : "%+.6f", seconds);
     } else {
-        legend.position = win::FormatString("%d", static_cast<int>(d.PlainX(point)));
+        int32_t sample = 0;
+        d.GetSampleNumber(point, sample);
+        legend.position = win::FormatString("%d", sample);
     }
     return legend;
 }

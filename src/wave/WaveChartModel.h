@@ -84,6 +84,8 @@ struct ChartData {
     std::vector<double> pointX;
 
     int32_t GetPointCount() const { return last - first + 1 > 0 ? last - first + 1 : 0; }
+    // The sample number of a point; false on a time axis or outside the points.
+    bool GetSampleNumber(int32_t point, int32_t& sample) const;
     // The x of a point in the axis unit (seconds or sample numbers).
     double X(int subset, int32_t point) const;
     // The plain axis x of a point, whatever the mode.
@@ -112,6 +114,7 @@ struct ChartView {
     std::vector<std::pair<double, double>> yRanges; // per group
     int cursorSubset = 0;
     int32_t cursorPoint = 0;
+    int32_t legendPoint = 0; // the point whose values the legend shows
     int cursorStyle = 3; // 1 vertical line, 2 cross, 3 square
     bool legendOn = true;
     bool nanoseconds = false;
@@ -162,12 +165,33 @@ struct PlotOptions {
 
 class WaveChartModel {
 public:
-    // Builds the chart from a configuration and the blocks of one data set.
-    // False for a chart without lines or without finite samples, which
-    // shows its empty frame.
-    bool PlotGraph(const WaveChannelInfo& config, const std::vector<const WaveChannel*>& blocks,
-                   const PlotOptions& options);
-    void Clear();
+    // ---- making the chart: configure, set up, plot ----
+    // A chart to plot into (drawn in its cell of the graph view), its x
+    // axis in seconds or in sample numbers; a chart already there goes first.
+    bool CreateChartWindow(bool timeAxis);
+    // Drops the chart and what it shows; false when there was none.
+    bool DestroyChart();
+    bool IsChartWindow() const { return window_; }
+    // The frame block and the axis groups of a configuration, each group
+    // with its lines that are on (a line naming no group is dropped).
+    void SetGraphConfig(const WaveChannelInfo& config);
+    void ClearAxisGroups();
+    // The Y axis title of a group without a name of its own.
+    void SetupSubSet(const std::string& defaultLabel);
+    // Cursor style, legend and time texts as the options give them; the
+    // mouse tool back to "Move current frame".
+    void SetupGraphFrame(const PlotOptions& options);
+    // The configured groups without lines: the chart's empty frame.
+    void PlotEmpty();
+    // The configured lines over the blocks of one data set, the cursor at
+    // the first point and no zoom. False for a chart without lines or
+    // without finite samples, which shows its empty frame.
+    bool PlotGraph(const std::vector<const WaveChannel*>& blocks);
+    // An empty chart of the configured groups.
+    bool CreateGraph(bool timeAxis, const std::string& defaultLabel);
+    // The chart made, set up and plotted from the options; false without
+    // blocks (nothing is made) and as PlotGraph.
+    bool CreatePlotGraph2(const std::vector<const WaveChannel*>& blocks, const PlotOptions& options);
 
     const ChartData& Data() const { return *data_; }
     const ChartView& View() const { return view_; }
@@ -186,16 +210,36 @@ public:
     bool SetCurIndex(int32_t point);
     bool SetCurIndexAt(double ms) { return SetCurIndex(TimeToPoint(ms)); }
     bool SetCursor(int subset, int32_t point);
+    void GetCursor(int& subset, int32_t& point) const
+    {
+        subset = view_.cursorSubset;
+        point = view_.cursorPoint;
+    }
+    // The cursor to a sample number on the first line.
+    bool SetCursorFrame(int32_t sample) { return SetCursor(0, sample - data_->first); }
+    // The cursor to the point of a time; the legend stays where it was.
+    bool RedrawAndSetCursorPos(double ms);
     void SetCursorMode(int style) { view_.cursorStyle = style; }
     // x of the point in ms (time axis: the x itself; sample axis: the time
     // of that many samples) and its value.
     bool GetPointValue(int subset, int32_t point, double& ms, double& value) const;
     bool GetCursorTime(double& ms) const;
+    // The point as a user's pick reports it: its time (ms, whole
+    // nanoseconds) and value; the legend follows unless `noLegend`.
+    bool ReportPoint(int subset, int32_t point, int32_t& reported, double& ms, double& value, bool noLegend);
     void SaveCursor();
     bool RestoreCursor();
 
+    // Legend. The switch, and what the chart shows of it.
+    void InitChLegend(bool show);
     void SetLegendVisible(bool on);
-    bool IsLegendOn() const { return view_.legendOn; }
+    void ApplyLegendVisibility();
+    // With the legend on, shown again as the switches stand.
+    void RefreshLegend();
+    // The legend to the values at a point (clamped); false for a chart
+    // without groups; nothing while the legend is off.
+    bool SetCurChLegend(int32_t point);
+    bool IsLegendOn() const { return legendOn_; }
     void SetNanoseconds(bool on) { view_.nanoseconds = on; }
 
     // Zoom. Tool 1 band zoom, 2 rectangle zoom, 3 moves the cursor.
@@ -229,6 +273,13 @@ private:
 
     std::shared_ptr<const ChartData> data_ = std::make_shared<ChartData>();
     ChartView view_;
+    // What the next plot is made of.
+    GraphFrameSettings frame_;
+    std::vector<ChartGroup> groups_;
+    std::vector<std::vector<GraphChannelLine>> lines_; // per group
+    PlotOptions options_;
+    bool window_ = false;
+    bool legendOn_ = true;
     int zoomTool_ = 3;
     bool zoomEnabled_ = true;
     std::vector<ChartView> zoomHistory_; // views before each zoom

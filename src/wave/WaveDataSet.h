@@ -117,13 +117,18 @@ public:
     // whoever makes the sets).
     void SetAcquiredDefaults(std::function<AcquiredDefaults()> defaults) { acquiredDefaults_ = std::move(defaults); }
     // ---- an output written once a multi-camera save has its folders ----
-    // The first call names the target (the folder, the set's file title,
-    // ".zwf") and takes the range; later calls only widen the range.
+    // The first call names the target (the folder, the save name, ".zwf")
+    // and takes the range; later calls only widen the range.
+    void PrepareRangeSave(const std::string& folder, double start, double end);
+    // A multi-camera save's output: PrepareRangeSave under the set's own
+    // file title (the folder's name for a set without a file).
     void AddPendingOutput(const std::string& folder, double start, double end);
     // Writes the pending range to its target (range: as SaveFile's) and
-    // clears the pending state; false when nothing was pending or the write
-    // failed.
-    bool WritePendingOutput(bool range);
+    // clears the pending state and the save name; false when nothing was
+    // pending or the write failed.
+    bool CommitRangeSave(bool range);
+    // The name the multi-camera bar flushes its scenes' outputs by.
+    bool WritePendingOutput(bool range) { return CommitRangeSave(range); }
     bool HasPendingOutput() const { return pending_.pending; }
 
 private:
@@ -157,6 +162,7 @@ private:
         double start = 0;
         double end = 0;
     } pending_;
+    std::string saveName_; // the pending output's file title
 };
 
 // The comment as the files keep it: one line, "\n" between lines and a

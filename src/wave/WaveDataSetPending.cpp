@@ -7,26 +7,34 @@
 
 #include <algorithm>
 
-void WaveDataSet::AddPendingOutput(const std::string& folder, double start, double end)
+void WaveDataSet::PrepareRangeSave(const std::string& folder, double start, double end)
 {
     if (pending_.pending) {
         pending_.start = std::min(pending_.start, start);
         pending_.end = std::max(pending_.end, end);
         return;
     }
-    // A set recorded by the acquisition add-ins has no file of its own: it
-    // takes the name of the folder it is written into.
-    std::string title = GetPathTitle(path_);
-    if (title.empty())
-        title = GetPathFileName(TrimTrailingBackslashes(folder));
-    pending_ = {true, CombinePath(folder, title + ".zwf"), start, end};
+    pending_ = {true, CombinePath(folder, saveName_ + ".zwf"), start, end};
 }
 
-bool WaveDataSet::WritePendingOutput(bool range)
+void WaveDataSet::AddPendingOutput(const std::string& folder, double start, double end)
+{
+    if (!pending_.pending) {
+        // A set recorded by the acquisition add-ins has no file of its own:
+        // it takes the name of the folder it is written into.
+        saveName_ = GetPathTitle(path_);
+        if (saveName_.empty())
+            saveName_ = GetPathFileName(TrimTrailingBackslashes(folder));
+    }
+    PrepareRangeSave(folder, start, end);
+}
+
+bool WaveDataSet::CommitRangeSave(bool range)
 {
     if (!pending_.pending)
         return false;
     const PendingOutput output = pending_;
     pending_ = {};
+    saveName_.clear();
     return SaveFile(output.path, range, output.start, output.end);
 }

@@ -27,28 +27,54 @@ WaveGraphExport::WaveGraphExport(std::vector<Chart> charts, int32_t width, int32
 {
 }
 
-std::shared_ptr<const Bitmap> WaveGraphExport::RenderBitmap(double ms) const
+std::shared_ptr<Bitmap> WaveGraphExport::NewBitmap() const
 {
-    if (charts_.empty())
-        return nullptr;
     auto bitmap = std::make_shared<Bitmap>();
     if (!bitmap->allocate(width_, height_, 24))
         return nullptr;
+    QImage(bitmap->bits(), width_, height_, bitmap->stride(), QImage::Format_BGR888).fill(Qt::black);
+    return bitmap;
+}
+
+void WaveGraphExport::CaptureImage(QPainter& painter, int chart, const ChartRect& cell, double ms) const
+{
+    ChartSnapshot at = charts_[chart].snapshot;
+    const int32_t last = std::max(at.data->GetPointCount() - 1, 0);
+    at.view.cursorPoint = rows_ ? static_cast<int32_t>(std::min<size_t>(rows_->GetRowAtTime(ms), last))
+                                : PointAtTime(*at.data, ms);
+    at.view.legendPoint = at.view.cursorPoint;
+    PaintChart(painter, at, cell);
+}
+
+std::shared_ptr<const Bitmap> WaveGraphExport::CaptureImageDib(int chart, double ms) const
+{
+    if (chart < 0 || chart >= static_cast<int>(charts_.size()))
+        return nullptr;
+    std::shared_ptr<Bitmap> bitmap = NewBitmap();
+    if (!bitmap)
+        return nullptr;
     QImage image(bitmap->bits(), width_, height_, bitmap->stride(), QImage::Format_BGR888);
-    image.fill(Qt::black);
     QPainter painter(&image);
+    CaptureImage(painter, chart, {0, 0, width_ - 1, height_ - 1}, ms);
+    painter.end();
+    return bitmap;
+}
+
+std::shared_ptr<const Bitmap> WaveGraphExport::RenderBitmap(double ms) const
+{
     const int count = static_cast<int>(charts_.size());
+    if (count <= 1)
+        return CaptureImageDib(0, ms);
+    std::shared_ptr<Bitmap> bitmap = NewBitmap();
+    if (!bitmap)
+        return nullptr;
+    QImage image(bitmap->bits(), width_, height_, bitmap->stride(), QImage::Format_BGR888);
+    QPainter painter(&image);
     const std::vector<ChartRect> outer = GraphLayout(width_, height_, count, 0, 0, singleColumn_);
-    const std::vector<ChartRect> inner =
-        count == 1 ? std::vector<ChartRect>{{0, 0, width_ - 1, height_ - 1}} : GraphLayout(width_, height_, count, 3, 3, singleColumn_);
+    const std::vector<ChartRect> inner = GraphLayout(width_, height_, count, 3, 3, singleColumn_);
     for (int i = 0; i < count && i < static_cast<int>(inner.size()); ++i) {
-        ChartSnapshot at = charts_[i].snapshot;
-        const int32_t last = std::max(at.data->GetPointCount() - 1, 0);
-        at.view.cursorPoint = rows_ ? static_cast<int32_t>(std::min<size_t>(rows_->GetRowAtTime(ms), last))
-                                    : PointAtTime(*at.data, ms);
-        PaintChart(painter, at, inner[i]);
-        if (count > 1)
-            DrawChartFrame(painter, outer[i], charts_[i].frameColour);
+        CaptureImage(painter, i, inner[i], ms);
+        DrawChartFrame(painter, outer[i], charts_[i].frameColour);
     }
     painter.end();
     return bitmap;

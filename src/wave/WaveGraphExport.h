@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
+
 namespace wave {
 
 // The point of a chart at a time, clamped to its points.
@@ -32,8 +34,16 @@ public:
     int32_t Height() const { return height_; }
     // The charts with their cursors at `ms`; null without charts.
     std::shared_ptr<const Bitmap> RenderBitmap(double ms) const;
+    // Chart i painted into a cell, its cursor and legend at `ms`.
+    void CaptureImage(QPainter& painter, int chart, const ChartRect& cell, double ms) const;
+    // Chart i alone at `ms` in a picture of the export's size; null for a
+    // chart that is not there.
+    std::shared_ptr<const Bitmap> CaptureImageDib(int chart, double ms) const;
 
 private:
+    // A black picture of the export's size; null without memory.
+    std::shared_ptr<Bitmap> NewBitmap() const;
+
     std::vector<Chart> charts_;
     int32_t width_, height_;
     bool singleColumn_;

@@ -93,6 +93,8 @@ public:
     void ReinitWave() override { ++reinits; }
     void UpdateGraphDoc() override { ++graphDocUpdates; }
     void SetPositionRedraw(const BlockFrame& p) override { position = p; }
+    void SetPosition(const BlockFrame&) override {}
+    void SetPositionUnlessLocked(const BlockFrame&) override {}
     bool GetCursorTime(double& ms) const override
     {
         ms = cursor;

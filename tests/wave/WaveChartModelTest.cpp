@@ -59,7 +59,8 @@ protected:
             blocks.push_back(set.GetChannelData(i));
         wave::PlotOptions options;
         options.timeAxis = timeAxis;
-        return model.PlotGraph(config, blocks, options);
+        model.SetGraphConfig(config);
+        return model.CreatePlotGraph2(blocks, options);
     }
 
     WaveSets sets_;
@@ -198,7 +199,13 @@ TEST_F(ChartModel, NothingToDrawGivesAnEmptyChart)
         std::vector<const wave::WaveChannel*> blocks;
         if (!c.noBlocks)
             blocks.push_back(set->GetChannelData(0));
-        EXPECT_FALSE(model.PlotGraph(config, blocks, options)) << c.name;
+        model.SetGraphConfig(config);
+        EXPECT_EQ(model.CreatePlotGraph2(blocks, options), false) << c.name;
+        if (c.noBlocks) {
+            EXPECT_FALSE(model.IsChartWindow()) << "no chart is made without blocks";
+            ASSERT_TRUE(model.CreateChartWindow(true));
+            EXPECT_FALSE(model.PlotGraph(blocks)) << c.name;
+        }
         EXPECT_TRUE(model.IsEmpty()) << c.name;
         model.SetCurIndex(3);
         wave::BuildLegend(model.Snapshot()); // no crash on an empty chart
@@ -230,6 +237,86 @@ TEST_F(ChartModel, CursorPointsAreClampedAndTimesConverted)
     model.SetCurIndex(3);
     ASSERT_TRUE(model.RestoreCursor());
     EXPECT_EQ(model.View().cursorPoint, 350);
+}
+
+TEST_F(ChartModel, TheChartIsMadeStepByStep)
+{
+    auto set = Set(2, 100, [](uint32_t c, uint32_t j) { return c * 10 + j * 0.5; }, 1000, 20);
+    ASSERT_TRUE(set);
+    WaveChannelInfo config;
+    SubGraphAxis named = Axis();
+    std::strncpy(named.name, "g", sizeof named.name);
+    config.AddAxis(Axis());
+    config.AddAxis(named);
+    config.AddLine(Line(0, 0));
+    config.AddLine(Line(1, 1));
+    WaveChartModel model;
+    EXPECT_FALSE(model.IsChartWindow());
+    EXPECT_FALSE(model.DestroyChart()) << "no chart yet";
+
+    // An empty chart of the configured groups, the default title on the
+    // group without a name.
+    model.SetGraphConfig(config);
+    ASSERT_TRUE(model.CreateGraph(false, "Volt"));
+    EXPECT_TRUE(model.IsChartWindow());
+    EXPECT_TRUE(model.IsEmpty());
+    ASSERT_EQ(model.Data().groups.size(), 2u);
+    EXPECT_EQ(model.Data().AxisTitle(0), "Volt");
+    EXPECT_EQ(model.Data().AxisTitle(1), "g");
+    EXPECT_FALSE(model.IsTimeAxis());
+
+    // Plotted over the blocks on the sample axis.
+    ASSERT_TRUE(model.PlotGraph({set->GetChannelData(0)}));
+    ASSERT_EQ(model.Data().series.size(), 2u);
+    int32_t sample = 0;
+    ASSERT_TRUE(model.Data().GetSampleNumber(5, sample));
+    EXPECT_EQ(sample, 25);
+    EXPECT_FALSE(model.Data().GetSampleNumber(100, sample)) << "past the points";
+
+    const struct {
+        const char* name;
+        std::function<void(WaveChartModel&)> step;
+        int subset;
+        int32_t cursor, legend;
+    } steps[] = {
+        {"CursorFrame", [](WaveChartModel& m) { m.SetCursorFrame(50); }, 0, 30, 30},
+        {"SubsetAndPoint", [](WaveChartModel& m) { m.SetCursor(1, 40); }, 1, 40, 40},
+        // The legend stays where it was.
+        {"CursorAtATimeOnly", [](WaveChartModel& m) { m.RedrawAndSetCursorPos(70); }, 1, 50, 40},
+        {"LegendAtAPoint", [](WaveChartModel& m) { m.SetCurChLegend(500); }, 1, 50, 99},
+        {"LegendOffStaysPut", [](WaveChartModel& m) { m.SetLegendVisible(false); m.SetCurChLegend(3); }, 1, 50, 99},
+        {"RefreshWithLegendOff", [](WaveChartModel& m) { m.RefreshLegend(); }, 1, 50, 99},
+        {"LegendOnFollowsTheCursor", [](WaveChartModel& m) { m.InitChLegend(true); }, 1, 50, 50},
+    };
+    for (const auto& s : steps) {
+        s.step(model);
+        int subset;
+        int32_t point;
+        model.GetCursor(subset, point);
+        EXPECT_EQ(subset, s.subset) << s.name;
+        EXPECT_EQ(point, s.cursor) << s.name;
+        EXPECT_EQ(model.View().legendPoint, s.legend) << s.name;
+    }
+
+    // A pick reports its time and value; the legend follows unless told not to.
+    int32_t reported = -1;
+    double ms = 0, value = 0;
+    ASSERT_TRUE(model.ReportPoint(1, 10, reported, ms, value, true));
+    EXPECT_EQ(reported, 10);
+    EXPECT_DOUBLE_EQ(ms, 30);
+    EXPECT_DOUBLE_EQ(value, 10 + 10 * 0.5);
+    EXPECT_EQ(model.View().legendPoint, 50);
+    ASSERT_TRUE(model.ReportPoint(1, 10, reported, ms, value, false));
+    EXPECT_EQ(model.View().legendPoint, 10);
+    EXPECT_FALSE(model.ReportPoint(2, 10, reported, ms, value, false)) << "no such line";
+
+    // Without groups the chart plots nothing and its legend has no rows.
+    model.ClearAxisGroups();
+    EXPECT_FALSE(model.PlotGraph({set->GetChannelData(0)}));
+    EXPECT_TRUE(model.Data().groups.empty());
+    EXPECT_FALSE(model.SetCurChLegend(0));
+    EXPECT_TRUE(model.DestroyChart());
+    EXPECT_FALSE(model.IsChartWindow());
 }
 
 TEST(ChartCursor, TimeToPointWithoutRateIsMinusFirst)
@@ -435,7 +522,8 @@ TEST_F(ChartModel, DisplacementChartsIntegrateAgainstTheReferenceAndKeepSampleTi
     WaveChartModel model;
     wave::PlotOptions plot;
     plot.legend = true;
-    ASSERT_TRUE(model.PlotGraph(config, {set->GetChannelData(0)}, plot));
+    model.SetGraphConfig(config);
+    ASSERT_TRUE(model.CreatePlotGraph2({set->GetChannelData(0)}, plot));
     const wave::ChartData& d = model.Data();
     EXPECT_FALSE(d.plainX);
     // The legend reads each line's value and stroke at the cursor, and the

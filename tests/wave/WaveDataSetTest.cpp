@@ -164,7 +164,8 @@ TEST(AcquiredWaveData, TheChannelRecordFollowsTheApplicationsConfigurationOrDefa
         EXPECT_DOUBLE_EQ(info->Axes()[0].yMax, 7);
         // The blocks chart with a line per channel.
         wave::WaveChartModel chart;
-        chart.PlotGraph(*info, {set.GetChannelData(0), set.GetChannelData(1)}, {});
+        chart.SetGraphConfig(*info);
+        chart.PlotGraph({set.GetChannelData(0), set.GetChannelData(1)});
         EXPECT_EQ(chart.Data().series.size(), 3u);
         EXPECT_TRUE(set.IsLinearEquationOn(0, 1));
         EXPECT_FALSE(set.IsLinearEquationOn(0, 0));

@@ -583,6 +583,7 @@ protected:
     std::array<uint8_t, 64> segStatus_{};
 
 private:
+    void PassPositionToWaveTab(const BlockFrame& position);
     void OnFileClose();
 
     CameraTimeTexts times_;

@@ -153,16 +153,27 @@ void CDevCtlDoc::SetExposureDisplay(int mode)
 
 void CDevCtlDoc::SetPosition(const BlockFrame& position)
 {
-    WaveTabPort* tab = GetWaveTabView();
-    if (tab && HasCurWaveDataSet() && !(position == GetCurFrame()))
-        tab->SetPositionRedraw(position);
+    if (HasCurWaveDataSet() && !(position == GetCurFrame()))
+        PassPositionToWaveTab(position);
 }
 
 void CDevCtlDoc::SetPositionEx(const BlockFrame& position, int32_t segment)
 {
+    if (HasWaveDataSet(segment))
+        PassPositionToWaveTab(position);
+}
+
+void CDevCtlDoc::PassPositionToWaveTab(const BlockFrame& position)
+{
     WaveTabPort* tab = GetWaveTabView();
-    if (tab && HasWaveDataSet(segment))
-        tab->SetPositionRedraw(position);
+    if (!tab)
+        return;
+    // Under EST sync the panes take the position as it stands; otherwise
+    // the echo of a move the panes made themselves is not taken back.
+    if (IsEstSyncOn(GetEstMode()))
+        tab->SetPosition(position);
+    else
+        tab->SetPositionUnlessLocked(position);
 }
 
 int CDevCtlDoc::GetDownloadSceneState()

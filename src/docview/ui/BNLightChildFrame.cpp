@@ -250,7 +250,9 @@ void CBNLightChildFrame::BuildGraphToolBar(ui::CommandRouter& router)
     graphToolBar_->setIconSize({16, 15});
     auto* row = new QHBoxLayout(graphBars_);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new CGraphCtrlBar(router, graphBars_));
+    auto* bar = new CGraphCtrlBar(graphBars_);
+    bar->CreateBar(router);
+    row->addWidget(bar);
     row->addStretch(1);
     row->addWidget(graphToolBar_);
     // Cursor kinds, zoom to the play range, drag kinds, and a switch.

@@ -1,6 +1,7 @@
 #include "docview/ui/GraphCtrlBar.h"
 
 #include "docview/GraphCommandIds.h"
+#include "docview/ui/BNLightChildFrame.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/StringText.h"
 #include "platform/win/StringTable.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr uint32_t kSeparator = 0;
 // The View menu's submenus (string table).
 constexpr uint32_t kCursorStyleText = 5833, kLegendText = 5834;
+// The menus of the three buttons.
+constexpr uint32_t kGraphMenu = 433, kViewMenu = 435, kToolMenu = 438;
 
 struct SubMenu {
     const char* title;
@@ -66,13 +69,11 @@ void AddItems(QMenu& menu, ui::CommandRouter& router, std::initializer_list<uint
 
 QString Text(uint32_t id) { return QString::fromStdString(win::LoadStringText(id)); }
 
-QToolButton* DropDown(const QString& text, QMenu* menu, ui::CommandRouter& router, QWidget* parent)
+CMyFlatButton* DropDown(const QString& text, uint32_t menuId, QMenu* menu, ui::CommandRouter& router, QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new CMyFlatButton(parent);
     button->setText(text);
-    button->setAutoRaise(true); // flat until the mouse is over it
-    button->setPopupMode(QToolButton::InstantPopup);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->SetMenuId(menuId);
     button->setMenu(menu);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, &router] { router.UpdateMenu(menu); });
     return button;
@@ -80,9 +81,28 @@ QToolButton* DropDown(const QString& text, QMenu* menu, ui::CommandRouter& route
 
 } // namespace
 
-CGraphCtrlBar::CGraphCtrlBar(ui::CommandRouter& router, QWidget* parent) : QWidget(parent)
+CMyFlatButton::CMyFlatButton(QWidget* parent) : QToolButton(parent)
 {
-    setObjectName(QStringLiteral("432"));
+    setAutoRaise(true); // flat until the mouse is over it
+    setPopupMode(QToolButton::InstantPopup);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+CGraphCtrlBar::CGraphCtrlBar(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("432")); }
+
+CBNLightChildFrame* CGraphCtrlBar::GetOwnerFrame() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* frame = dynamic_cast<CBNLightChildFrame*>(w))
+            return frame;
+    }
+    return nullptr;
+}
+
+bool CGraphCtrlBar::CreateBar(ui::CommandRouter& router)
+{
+    if (layout())
+        return false;
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
@@ -93,7 +113,7 @@ CGraphCtrlBar::CGraphCtrlBar(ui::CommandRouter& router, QWidget* parent) : QWidg
     AddItems(*graph, router,
              {kCmdGraphProperties, kSeparator, kCmdGraphShow, kSeparator, kCmdGraphListAll, kCmdGraphListRange,
               kCmdGraphPrint});
-    row->addWidget(DropDown(Text(wave::IDS_TAB_GRAPH), graph, router, this));
+    row->addWidget(DropDown(Text(wave::IDS_TAB_GRAPH), kGraphMenu, graph, router, this));
 
     auto* view = new QMenu(this);
     AddItems(*view, router, {kCmdGraphDisplaySettings});
@@ -104,11 +124,12 @@ CGraphCtrlBar::CGraphCtrlBar(ui::CommandRouter& router, QWidget* parent) : QWidg
     for (QMenu* sub : {cursor, legend})
         QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, &router] { router.UpdateMenu(sub); });
     AddItems(*view, router, {kCmdGraphRecalculateTimes, kCmdGraphTimeInNanoseconds});
-    row->addWidget(DropDown(Text(IDS_LABEL_VIEW), view, router, this));
+    row->addWidget(DropDown(Text(IDS_LABEL_VIEW), kViewMenu, view, router, this));
 
     auto* tool = new QMenu(this);
     AddItems(*tool, router,
              {kCmdGraphMoveCurrentFrame, kCmdGraphRectangleZoom, kCmdGraphBandZoom, kSeparator,
               kCmdGraphZoomToPlayRange, kCmdGraphResetZoom, kSeparator, kCmdGraphTickMaster});
-    row->addWidget(DropDown(Text(docview::IDS_GRAPH_BAR_TOOL), tool, router, this));
+    row->addWidget(DropDown(Text(docview::IDS_GRAPH_BAR_TOOL), kToolMenu, tool, router, this));
+    return true;
 }

@@ -219,10 +219,18 @@ void PowerPointExporter::RemoveInsertSection()
 
 void PowerPointExporter::ReplaceSlidePlaceholders(int slide, int slides, const ReportEmitSetting& setting)
 {
-    // Table cells are among the slide's text shapes, so tables are
-    // replaced with the rest.
-    for (const TextShape& shape : presentation_->TextShapes(slide))
-        ReplaceTextFramePlaceholders(shape.body, slides, setting);
+    for (pugi::xml_node shape : presentation_->Shapes(slide)) {
+        if (std::string(shape.name()) == "p:sp" && shape.child("p:txBody"))
+            ReplaceTextFramePlaceholders(shape.child("p:txBody"), slides, setting);
+        else
+            ReplaceTablePlaceholders(shape, slides, setting);
+    }
+}
+
+void PowerPointExporter::ReplaceTablePlaceholders(pugi::xml_node frame, int slides, const ReportEmitSetting& setting)
+{
+    for (const TextShape& cell : TableCellShapes(frame))
+        ReplaceTextFramePlaceholders(cell.body, slides, setting);
 }
 
 void PowerPointExporter::ReplaceTextFramePlaceholders(pugi::xml_node body, int slides, const ReportEmitSetting& setting)

@@ -53,6 +53,8 @@ private:
     void RemoveInsertSection();
     // The placeholders the finish replaces, over a slide's text shapes.
     void ReplaceSlidePlaceholders(int slide, int slides, const ReportEmitSetting& setting);
+    // The same over the cells of a table shape; nothing for another shape.
+    void ReplaceTablePlaceholders(pugi::xml_node frame, int slides, const ReportEmitSetting& setting);
     void ReplaceTextFramePlaceholders(pugi::xml_node body, int slides, const ReportEmitSetting& setting);
     int LastInsertSlideIndex() const;
     int AppendPageSlide();

@@ -373,47 +373,65 @@ std::optional<BoxF> PptxPresentation::InheritedBox(const std::string& slidePart,
 
 bool TextFrameEquals(pugi::xml_node body, const std::string& text) { return TextOfBody(body) == text; }
 
-std::vector<TextShape> PptxPresentation::TextShapes(int slide)
+std::vector<pugi::xml_node> PptxPresentation::Shapes(int slide)
 {
-    std::vector<TextShape> shapes;
-    const std::string& part = SlidePart(slide);
-    for (pugi::xml_node shape : SpTree(slide).children()) {
-        const std::string name = shape.name();
-        if (name == "p:sp" && shape.child("p:txBody")) {
-            std::optional<BoxF> box = BoxOfXfrm(shape.child("p:spPr").child("a:xfrm"));
-            if (!box)
-                box = InheritedBox(part, shape);
-            shapes.push_back({shape.child("p:txBody"), box.value_or(BoxF{})});
-        } else if (name == "p:graphicFrame") {
-            pugi::xml_node table = shape.child("a:graphic").child("a:graphicData").child("a:tbl");
-            const BoxF frame = BoxOfXfrm(shape.child("p:xfrm")).value_or(BoxF{});
-            std::vector<float> columns;
-            for (pugi::xml_node col : table.child("a:tblGrid").children("a:gridCol"))
-                columns.push_back(col.attribute("w").as_llong() / kEmuPerPoint);
-            float top = frame.top;
-            for (pugi::xml_node row : table.children("a:tr")) {
-                const float height = row.attribute("h").as_llong() / kEmuPerPoint;
-                float left = frame.left;
-                size_t c = 0;
-                for (pugi::xml_node cell : row.children("a:tc")) {
-                    const float width = c < columns.size() ? columns[c] : 0;
-                    if (cell.child("a:txBody"))
-                        shapes.push_back({cell.child("a:txBody"), BoxF{left, top, width, height}});
-                    left += width;
-                    ++c;
-                }
-                top += height;
-            }
-        }
-    }
+    std::vector<pugi::xml_node> shapes;
+    for (pugi::xml_node shape : SpTree(slide).children())
+        shapes.push_back(shape);
     return shapes;
+}
+
+std::vector<TextShape> TableCellShapes(pugi::xml_node frame)
+{
+    std::vector<TextShape> cells;
+    if (std::string(frame.name()) != "p:graphicFrame")
+        return cells;
+    pugi::xml_node table = frame.child("a:graphic").child("a:graphicData").child("a:tbl");
+    const BoxF box = BoxOfXfrm(frame.child("p:xfrm")).value_or(BoxF{});
+    std::vector<float> columns;
+    for (pugi::xml_node col : table.child("a:tblGrid").children("a:gridCol"))
+        columns.push_back(col.attribute("w").as_llong() / kEmuPerPoint);
+    float top = box.top;
+    for (pugi::xml_node row : table.children("a:tr")) {
+        const float height = row.attribute("h").as_llong() / kEmuPerPoint;
+        float left = box.left;
+        size_t c = 0;
+        for (pugi::xml_node cell : row.children("a:tc")) {
+            const float width = c < columns.size() ? columns[c] : 0;
+            if (cell.child("a:txBody"))
+                cells.push_back({cell.child("a:txBody"), BoxF{left, top, width, height}});
+            left += width;
+            ++c;
+        }
+        top += height;
+    }
+    return cells;
+}
+
+std::optional<TextShape> FindShapeWithTextInTable(pugi::xml_node frame, const std::string& text)
+{
+    for (const TextShape& cell : TableCellShapes(frame)) {
+        if (TextFrameEquals(cell.body, text))
+            return cell;
+    }
+    return std::nullopt;
 }
 
 std::optional<TextShape> PptxPresentation::FindShapeWithText(int slide, const std::string& text)
 {
-    for (const TextShape& shape : TextShapes(slide)) {
-        if (TextFrameEquals(shape.body, text))
-            return shape;
+    const std::string& part = SlidePart(slide);
+    for (pugi::xml_node shape : SpTree(slide).children()) {
+        const std::string name = shape.name();
+        if (name == "p:sp" && shape.child("p:txBody")) {
+            if (!TextFrameEquals(shape.child("p:txBody"), text))
+                continue;
+            std::optional<BoxF> box = BoxOfXfrm(shape.child("p:spPr").child("a:xfrm"));
+            if (!box)
+                box = InheritedBox(part, shape);
+            return TextShape{shape.child("p:txBody"), box.value_or(BoxF{})};
+        }
+        if (auto cell = FindShapeWithTextInTable(shape, text))
+            return cell;
     }
     return std::nullopt;
 }

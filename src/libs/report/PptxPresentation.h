@@ -31,6 +31,11 @@ std::string TextOfBody(pugi::xml_node body);
 void SetTextOfBody(pugi::xml_node body, const std::string& text);
 // Whether the body's text, as TextOfBody gives it, is the text.
 bool TextFrameEquals(pugi::xml_node body, const std::string& text);
+// The cells with a text body of a table shape (p:graphicFrame), row by row;
+// none for any other shape.
+std::vector<TextShape> TableCellShapes(pugi::xml_node frame);
+// The first of those cells whose text equals `text`.
+std::optional<TextShape> FindShapeWithTextInTable(pugi::xml_node frame, const std::string& text);
 
 class PptxPresentation {
 public:
@@ -64,10 +69,10 @@ public:
     void DeleteSection(int section, bool deleteSlides);
     void DeleteAllSectionMarks() { sections_.clear(); }
 
-    // Shapes of a slide in order, table cells row by row; only those with a
-    // text body.
-    std::vector<TextShape> TextShapes(int slide);
-    // The first whose text equals `text`.
+    // The shapes of a slide in order (its shape tree's children).
+    std::vector<pugi::xml_node> Shapes(int slide);
+    // The first text shape or table cell, in shape order, whose text equals
+    // `text`.
     std::optional<TextShape> FindShapeWithText(int slide, const std::string& text);
 
     // Adds a picture of a PNG part (already spooled under `mediaPart`) and a

@@ -576,6 +576,14 @@ int32_t ReportLayout::SaveToFile(const std::string& path) const
     return SavePageImage(page, path);
 }
 
+int32_t ReportLayout::SaveCellImage(int32_t index, const std::string& path) const
+{
+    const QImage cell = ComposeCell(index);
+    if (cell.isNull())
+        return PGS_E_UNEXPECTED;
+    return SavePageImage(cell, path);
+}
+
 int32_t ReportLayout::CopyToClipboard() const
 {
     const QImage page = Compose();

@@ -81,6 +81,10 @@ public:
     // PGS_E_UNEXPECTED for an empty page, PGS_E_FAIL for a suffix no encoder
     // writes or a failed write (the target then stays as it was).
     int32_t SaveToFile(const std::string& path) const;
+    // One cell's image with its grid (ComposeCell), written as SaveToFile
+    // writes a page; PGS_E_UNEXPECTED for an index outside the cells or a
+    // cell without an image.
+    int32_t SaveCellImage(int32_t index, const std::string& path) const;
     int32_t CopyToClipboard() const;
 
     QColor Background() const { return background_; }

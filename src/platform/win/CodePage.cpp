@@ -92,7 +92,7 @@ bool IsValidUtf8(std::string_view bytes)
     return true;
 }
 
-std::string Cp932ToUtf8(std::string_view bytes)
+std::string AnsiToUtf8(std::string_view bytes)
 {
     std::string out;
     Converter conv("UTF-8", "CP932");
@@ -128,7 +128,7 @@ std::string Utf8ToCp932(std::string_view text, bool* lossless)
 
 std::string TextToUtf8(std::string_view bytes)
 {
-    return IsValidUtf8(bytes) ? std::string(bytes) : Cp932ToUtf8(bytes);
+    return IsValidUtf8(bytes) ? std::string(bytes) : AnsiToUtf8(bytes);
 }
 
 } // namespace win

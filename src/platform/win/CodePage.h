@@ -10,7 +10,7 @@ namespace win {
 
 bool IsValidUtf8(std::string_view bytes);
 // Undecodable bytes become U+FFFD.
-std::string Cp932ToUtf8(std::string_view bytes);
+std::string AnsiToUtf8(std::string_view bytes);
 // Characters CP932 lacks become '?'; *lossless (when given) says whether any did.
 std::string Utf8ToCp932(std::string_view text, bool* lossless = nullptr);
 // Valid UTF-8 as it is, anything else decoded as CP932.

@@ -25,6 +25,10 @@ namespace {
 constexpr int kPollMs = 30;
 constexpr uint32_t kListSaveFailedText = 5832; // string table
 constexpr uint32_t kFrameShownMessage = ui::WM_APP + 0x65;
+// The camera document kind whose position comes back while a pane moves it.
+constexpr int kEchoingCameraKind = kDocCameraFirst + 1;
+// The camera document kind whose own clock may drive the playback.
+constexpr int kClockedCameraKind = kDocCameraFirst + 10;
 
 QString Text(uint32_t id) { return QString::fromStdString(win::LoadStringText(id)); }
 
@@ -46,6 +50,8 @@ MWaveTabView::MWaveTabView(CBNLightDoc* doc, QWidget* parent)
     settings.singleColumn = doc_ && doc_->GetGViewDiv() == 2;
     settings.counterMode = CounterMode();
     graph_->SetSettings(settings);
+    graph_->SetTabView(this);
+    list_->SetTabView(this);
     list_->SetNanoseconds(s.timeInNanoseconds);
     addTab(graph_, Text(wave::IDS_TAB_GRAPH));
     addTab(list_, Text(wave::IDS_TAB_LIST));
@@ -181,8 +187,22 @@ void MWaveTabView::PlayEnded()
         return;
     playing_ = false;
     ClearPendingTime();
+    if (doc_ && doc_->GetDocType() == kClockedCameraKind && doc_->IsTickMaster()) {
+        // A camera that clocks the playback itself: the panes take the
+        // position it stopped at.
+        const BlockFrame position = doc_->GetCurFrame();
+        lastSeen_ = position;
+        if (graph_->GetDisplayKind() != 0)
+            SetPositionQuiet(position);
+        else
+            SetPosition(position);
+        PublishCursor();
+    } else {
+        // The poll brings the panes to where the play stopped; a cursor
+        // that moved without its legend shows its values again.
+        graph_->RefreshLegend();
+    }
     graph_->EnableZoom();
-    FollowDocument();
 }
 
 void MWaveTabView::ReinitWave() { FollowDocument(); }
@@ -195,16 +215,32 @@ void MWaveTabView::RefreshFromDocument()
     UpdateGraphDoc();
 }
 
-void MWaveTabView::SetPositionRedraw(const BlockFrame& position)
+void MWaveTabView::SetPositionRedraw(const BlockFrame& position) { MovePanesTo(position, true); }
+
+void MWaveTabView::SetPositionQuiet(const BlockFrame& position) { MovePanesTo(position, false); }
+
+void MWaveTabView::SetPosition(const BlockFrame& position)
+{
+    graph_->SetPosition(position.frame);
+    list_->SetSample(position.frame);
+}
+
+void MWaveTabView::SetPositionUnlessLocked(const BlockFrame& position)
+{
+    if (doc_ && doc_->GetDocType() == kEchoingCameraKind && paneJump_)
+        return;
+    SetPositionQuiet(position);
+}
+
+void MWaveTabView::MovePanesTo(const BlockFrame& position, bool force)
 {
     if (!doc_)
         return;
-    if (graph_->GetDisplayKind() == 0) {
+    if (graph_->GetDisplayKind() == 0)
         graph_->SetPosition(position.frame);
-        list_->SetSample(position.frame);
-        return;
-    }
-    SetTime(GetFrameTime(position, *doc_));
+    else
+        graph_->MoveCursorToPosition(position, force);
+    list_->SetPositionIfDocument(position);
 }
 
 void MWaveTabView::SetTime(double ms)
@@ -387,7 +423,7 @@ void MWaveTabView::OnGraphCursorMoved(int /*chart*/, int32_t point, double ms)
     if (graph_->GetDisplayKind() == 0) {
         const int32_t sample = point + graph_->Chart(0).FirstSample();
         graph_->SetPosition(sample);
-        list_->SetSample(sample);
+        list_->SetPositionFromOther(sample);
         if (movesDocument)
             ShowDocumentAt(sample);
     } else {
@@ -396,7 +432,8 @@ void MWaveTabView::OnGraphCursorMoved(int /*chart*/, int32_t point, double ms)
         const double rowMs = rows.RowCount() == 0       ? ms
                              : graph_->GetDisplayKind() == 2 ? rows.GetRowTime(static_cast<size_t>(std::max(point, 0)))
                                                          : rows.GetNearestRowTime(ms);
-        SetTime(rowMs);
+        graph_->MoveCursorToTime(rowMs, true);
+        list_->SyncToTimeFromOther(rowMs);
         if (movesDocument)
             ShowDocumentAt(FrameAtTime(rowMs));
     }
@@ -409,10 +446,10 @@ void MWaveTabView::OnListRowChosen(size_t row, double ms)
     paneJump_ = true;
     if (graph_->GetDisplayKind() == 0) {
         const int32_t sample = static_cast<int32_t>(list_->Table().Row(row)[0]);
-        graph_->SetPosition(sample);
+        graph_->SetPositionFromOther(sample);
         ShowDocumentAt(sample);
     } else {
-        graph_->MoveCursorToTime(ms, true);
+        graph_->FollowTime(ms);
         ShowDocumentAt(FrameAtTime(ms));
     }
     PublishCursor();

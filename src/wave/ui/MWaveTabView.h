@@ -37,6 +37,7 @@ public:
     WaveGraphView* Graph() const { return graph_; }
     WaveListView* List() const { return list_; }
     WaveEditView* Comment() const { return comment_; }
+    CBNLightDoc* Document() const { return doc_; }
 
     // The frame's graph data: builds the display entries for the panes.
     void SetWaveData(const std::vector<WaveDataPtr>& sets) override;
@@ -51,6 +52,14 @@ public:
     void UpdateGraphDoc() override;
     void RefreshFromDocument() override;
     void SetPositionRedraw(const BlockFrame& position) override;
+    // As SetPositionRedraw, but the graph leaves a cursor already at the
+    // position's time alone.
+    void SetPositionQuiet(const BlockFrame& position);
+    // SetPositionQuiet, except for a camera document while a pane is moving
+    // the others: the position is then the echo of that move.
+    void SetPositionUnlessLocked(const BlockFrame& position) override;
+    // The position's frame as the sample of both panes' point.
+    void SetPosition(const BlockFrame& position) override;
     bool GetCursorTime(double& milliseconds) const override;
     // Both panes to a time of the data, whatever their cursors showed.
     void SetTime(double ms);
@@ -82,6 +91,9 @@ public:
     void SetPlayModeQuery(std::function<int()> mode) { playMode_ = std::move(mode); }
     // The graph as it is now, for a conversion that composes it.
     conversion::GraphImageSource* ImageSource();
+    // The graph's picture at a time, as a conversion composes it; null
+    // without charts.
+    std::shared_ptr<const Bitmap> GetGraphBitmap(double ms) { return ImageSource()->RenderGraphImage(ms); }
 
 private:
     // Tells the user of a list that could not be saved; gives `saved`.
@@ -89,6 +101,7 @@ private:
     void OnGraphCursorMoved(int chart, int32_t point, double ms);
     void OnListRowChosen(size_t row, double ms);
     void ShowDocumentAt(int32_t frame);
+    void MovePanesTo(const BlockFrame& position, bool force);
     void PlaceEntries(const std::vector<DisplayEntry>& entries);
     // The document's frame-counter mode, which sets the charts' x axis.
     int CounterMode() const;

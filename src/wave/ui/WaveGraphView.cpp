@@ -1,10 +1,12 @@
 #include "wave/ui/WaveGraphView.h"
 
+#include "docview/BNLightDoc.h"
 #include "platform/win/StringTable.h"
 #include "platform/win/Tick.h"
 #include "strings/StringIds.h"
 #include "wave/WaveChartDrawer.h"
 #include "wave/WaveDataSet.h"
+#include "wave/ui/MWaveTabView.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -61,7 +63,8 @@ void WaveGraphView::SetEntries(const std::vector<DisplayEntry>& entries)
         options.zoomTool = settings_.zoomTool;
         options.nanoseconds = settings_.nanoseconds;
         options.legendTopRight = settings_.singleColumn;
-        chart->PlotGraph(info ? *info : WaveChannelInfo(), blocks, options);
+        chart->SetGraphConfig(info ? *info : WaveChannelInfo());
+        chart->CreatePlotGraph2(blocks, options);
         if (i == 0 && e.kind == 2 && rows_ && rows_->RowCount() > 0 && chart->IsTimeAxis()) {
             // The pulse-counted times of the list, not the sampling rate's.
             std::vector<double> x(static_cast<size_t>(chart->GetPointCount()));
@@ -79,8 +82,12 @@ void WaveGraphView::Replot()
 {
     // The charts are new objects: what each showed is carried over.
     std::vector<std::pair<int, int32_t>> cursors;
-    for (const auto& chart : charts_)
-        cursors.emplace_back(chart->View().cursorSubset, chart->View().cursorPoint);
+    for (const auto& chart : charts_) {
+        int subset;
+        int32_t point;
+        chart->GetCursor(subset, point);
+        cursors.emplace_back(subset, point);
+    }
     const std::vector<DisplayEntry> entries = entries_;
     SetEntries(entries);
     for (size_t i = 0; i < charts_.size() && i < cursors.size(); ++i)
@@ -132,6 +139,12 @@ bool WaveGraphView::MoveCursorToTime(double ms, bool force)
     return true;
 }
 
+bool WaveGraphView::MoveCursorToPosition(const BlockFrame& position, bool force)
+{
+    const CBNLightDoc* doc = owner_ ? owner_->Document() : nullptr;
+    return doc && MoveCursorToTime(GetFrameTime(position, *doc), force);
+}
+
 bool WaveGraphView::GetCursorTime(double& ms) const
 {
     return !charts_.empty() && charts_.front()->GetCursorTime(ms);
@@ -165,9 +178,44 @@ void WaveGraphView::SetCursorStyle(int style)
 void WaveGraphView::SetLegend(bool on)
 {
     settings_.legend = on;
-    for (auto& chart : charts_)
-        chart->SetLegendVisible(on);
-    UpdateOverlays();
+    for (int i = 0; i < ChartCount(); ++i)
+        SetLegendOnOff(i, on);
+}
+
+void WaveGraphView::SetLegendOnOff(int chart, bool on)
+{
+    charts_[chart]->SetLegendVisible(on);
+    PartUpdateGraph(chart);
+}
+
+void WaveGraphView::RefreshLegend()
+{
+    for (int i = 0; i < ChartCount(); ++i) {
+        charts_[i]->RefreshLegend();
+        ResetImage(i);
+    }
+}
+
+void WaveGraphView::InvalidateChart(int chart)
+{
+    const std::vector<ChartRect> cells = Cells(width(), height(), kChartMargin);
+    if (chart >= 0 && chart < static_cast<int>(cells.size()) && chart < ChartCount()) {
+        const ChartRect& c = cells[chart];
+        update(QRect(c.left, c.top, c.Width(), c.Height()));
+    }
+}
+
+void WaveGraphView::PartUpdateGraph(int chart)
+{
+    if (chart >= 0 && chart < static_cast<int>(pictures_.size()))
+        pictures_[chart].Clear();
+    InvalidateChart(chart);
+}
+
+void WaveGraphView::ResetImage(int chart)
+{
+    if (chart >= 0 && chart < ChartCount() && charts_[chart]->IsLegendOn())
+        PartUpdateGraph(chart);
 }
 
 void WaveGraphView::ApplyCursorStyle(int style)
@@ -189,7 +237,7 @@ void WaveGraphView::SetNanoseconds(bool on)
     settings_.nanoseconds = on;
     for (auto& chart : charts_)
         chart->SetNanoseconds(on);
-    UpdateOverlays();
+    RefreshLegend();
 }
 
 bool WaveGraphView::SetDragMode(int tool)
@@ -204,9 +252,10 @@ bool WaveGraphView::SetDragMode(int tool)
 
 void WaveGraphView::EnableZoom()
 {
-    for (auto& chart : charts_)
-        chart->EnableZoom(true);
-    update();
+    for (int i = 0; i < ChartCount(); ++i) {
+        charts_[i]->EnableZoom(true);
+        InvalidateChart(i);
+    }
 }
 
 void WaveGraphView::DisableZoom()
@@ -298,10 +347,13 @@ void WaveGraphView::MoveByUser(int chart, int32_t point)
 {
     WaveChartModel& model = *charts_[chart];
     model.SetCurIndex(point);
+    int subset;
+    model.GetCursor(subset, point);
+    int32_t reported = point;
     double ms = 0, value;
-    model.GetPointValue(model.View().cursorSubset, model.View().cursorPoint, ms, value);
+    model.ReportPoint(subset, point, reported, ms, value, false);
     UpdateOverlays();
-    emit CursorMoved(chart, model.View().cursorPoint, ms);
+    emit CursorMoved(chart, reported, ms);
 }
 
 void WaveGraphView::mousePressEvent(QMouseEvent* event)

@@ -20,7 +20,11 @@
 #include <optional>
 #include <vector>
 
+struct BlockFrame;
+
 namespace wave {
+
+class MWaveTabView;
 
 class WaveGraphView : public QWidget {
     Q_OBJECT
@@ -37,6 +41,9 @@ public:
     };
 
     explicit WaveGraphView(QWidget* parent = nullptr);
+
+    // The tab view whose document the pane follows; none for a pane alone.
+    void SetTabView(MWaveTabView* owner) { owner_ = owner; }
 
     void SetSettings(const Settings& settings) { settings_ = settings; }
     // Takes effect at the next SetEntries.
@@ -69,12 +76,27 @@ public:
     // Cursor moves asked from outside; false when nothing moved.
     bool SetPosition(int32_t sample);
     bool MoveCursorToTime(double ms, bool force);
+    // To the time of a document position; false without a document.
+    bool MoveCursorToPosition(const BlockFrame& position, bool force);
+    // Moves another pane made: the tab view tells the document's echo of
+    // them from a move of its own, so they move as any other.
+    bool SetPositionFromOther(int32_t sample) { return SetPosition(sample); }
+    bool FollowTime(double ms) { return MoveCursorToTime(ms, true); }
     bool GetCursorTime(double& ms) const;
 
     void ResetZoom();
     bool ZoomToRange(double fromSeconds, double toSeconds);
     void SetCursorStyle(int style);
     void SetLegend(bool on);
+    // Chart i's legend switch, the chart drawn anew.
+    void SetLegendOnOff(int chart, bool on);
+    // Every chart with its legend on shows it again, drawn anew.
+    void RefreshLegend();
+    // Chart i repainted: from its kept picture (InvalidateChart), drawn
+    // anew (PartUpdateGraph), drawn anew when its legend is on (ResetImage).
+    void InvalidateChart(int chart);
+    void PartUpdateGraph(int chart);
+    void ResetImage(int chart);
     // As the two above, without a repaint.
     void ApplyCursorStyle(int style);
     void ApplyLegend(bool on);
@@ -114,6 +136,7 @@ private:
     void PostGridUpdate();
 
     Settings settings_;
+    MWaveTabView* owner_ = nullptr;
     std::shared_ptr<const WaveRowTable> rows_;
     std::vector<DisplayEntry> entries_;
     std::vector<std::unique_ptr<WaveChartModel>> charts_;

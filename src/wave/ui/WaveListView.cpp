@@ -5,6 +5,7 @@
 #include "strings/StringIds.h"
 #include "wave/WaveDataSet.h"
 #include "wave/WaveListValues.h"
+#include "wave/ui/MWaveTabView.h"
 #include "wave/ui/WorkerProgress.h"
 
 #include <QAbstractTableModel>
@@ -174,6 +175,17 @@ void WaveListView::SyncToTime(double ms)
 void WaveListView::SetSample(int32_t sample)
 {
     SelectRow(int64_t{sample} - table_->FirstSample());
+}
+
+void WaveListView::SetPositionIfDocument(const BlockFrame& position)
+{
+    const CBNLightDoc* doc = owner_ ? owner_->Document() : nullptr;
+    if (!doc)
+        return;
+    if (table_->Kind() == 0)
+        SetSample(position.frame);
+    else
+        SyncToTime(GetFrameTime(position, *doc));
 }
 
 void WaveListView::OnCurrentChanged(const QModelIndex& current)

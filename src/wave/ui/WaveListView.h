@@ -10,8 +10,11 @@
 
 #include <memory>
 
+struct BlockFrame;
+
 namespace wave {
 
+class MWaveTabView;
 class WaveListValues;
 class WaveRowModel;
 
@@ -20,6 +23,9 @@ class WaveListView : public QTableView {
 public:
     explicit WaveListView(QWidget* parent = nullptr);
     ~WaveListView() override;
+
+    // The tab view whose document the pane follows; none for a pane alone.
+    void SetTabView(MWaveTabView* owner) { owner_ = owner; }
 
     // Builds the rows (on a worker with progress and Cancel when it takes
     // long); false when nothing is shown.
@@ -56,6 +62,13 @@ public:
     void SelectRow(int64_t row);
     void SyncToTime(double ms);
     void SetSample(int32_t sample);
+    // The row of a document position (its sample, or the row of its time
+    // for time-based rows); nothing without a document.
+    void SetPositionIfDocument(const BlockFrame& position);
+    // Moves another pane made: the tab view tells the document's echo of
+    // them from a move of its own, so they move as any other.
+    void SetPositionFromOther(int32_t sample) { SetSample(sample); }
+    void SyncToTimeFromOther(double ms) { SyncToTime(ms); }
 
     // The rows, all or those of a time range (seconds), written to a file
     // on a worker; false on failure, Cancel, or an empty range.
@@ -71,6 +84,7 @@ private:
     void OnCurrentChanged(const QModelIndex& current);
     bool Save(const std::string& path, char separator, size_t first, size_t last);
 
+    MWaveTabView* owner_ = nullptr;
     std::vector<DisplayEntry> entries_;
     std::shared_ptr<WaveRowTable> table_;
     HeaderNames names_;

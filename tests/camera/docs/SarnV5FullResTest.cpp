@@ -528,7 +528,10 @@ public:
     void PlayEnded() override {}
     void ReinitWave() override {}
     void UpdateGraphDoc() override {}
-    void SetPositionRedraw(const BlockFrame& position) override { cursor.push_back(position); }
+    void SetPositionRedraw(const BlockFrame&) override {}
+    void SetPosition(const BlockFrame&) override {}
+    // Without EST sync a camera's position reaches the graph this way.
+    void SetPositionUnlessLocked(const BlockFrame& position) override { cursor.push_back(position); }
     bool GetCursorTime(double&) const override { return false; }
     std::vector<BlockFrame> cursor;
 };

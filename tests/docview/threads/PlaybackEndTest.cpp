@@ -29,6 +29,8 @@ public:
     void ReinitWave() override {}
     void UpdateGraphDoc() override {}
     void SetPositionRedraw(const BlockFrame&) override {}
+    void SetPosition(const BlockFrame&) override {}
+    void SetPositionUnlessLocked(const BlockFrame&) override {}
     bool GetCursorTime(double&) const override { return false; }
     int ended = 0;
 };

@@ -15,6 +15,7 @@
 #include "docview/ui/BNLightChildFrame.h"
 #include "docview/ui/BNLightView.h"
 #include "docview/ui/BarControls.h"
+#include "docview/ui/GraphCtrlBar.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/PreViewBar.h"
 #include "docview/ui/PropertyDlg.h"
@@ -170,6 +171,28 @@ TEST_F(ChildFrame, TheGraphBarNamesTheShowOrHideItemAndGreysItWhilePlaying)
         EXPECT_EQ(item->isEnabled(), c.enabled) << c.shown << c.playing;
     }
     doc->SetPlaying(0);
+}
+
+TEST_F(ChildFrame, TheGraphBarsButtonsCarryTheirMenusAndKnowTheirFrame)
+{
+    Open(100);
+    CBNLightChildFrame* child = Active();
+    auto* bar = dynamic_cast<CGraphCtrlBar*>(child->findChild<QWidget*>(QStringLiteral("432")));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetOwnerFrame(), child);
+    std::vector<uint32_t> menus;
+    for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+        if (auto* flat = dynamic_cast<CMyFlatButton*>(button))
+            menus.push_back(flat->GetMenuId());
+    }
+    EXPECT_EQ(menus, (std::vector<uint32_t>{433, 435, 438})) << "Graph, View and Tool in order";
+    EXPECT_FALSE(bar->CreateBar(frame->Router())) << "a bar is made once";
+
+    // Outside a child frame the bar prepares nothing for a frame.
+    QWidget elsewhere;
+    CGraphCtrlBar loose(&elsewhere);
+    EXPECT_TRUE(loose.CreateBar(frame->Router()));
+    EXPECT_EQ(loose.GetOwnerFrame(), nullptr);
 }
 
 TEST_F(ChildFrame, GraphPaneFollowsTheDivision)

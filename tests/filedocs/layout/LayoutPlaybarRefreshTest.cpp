@@ -11,11 +11,29 @@ namespace {
 using layout_test::Docs;
 using layout_test::Layout;
 
+// The positions the layout hands its wave graph, by the way it hands them.
+class PositionTab : public WaveTabPort {
+public:
+    void ClearViews() override {}
+    void RefreshParts(int) override {}
+    void PlayStarted() override {}
+    void PlayEnded() override {}
+    void ReinitWave() override {}
+    void UpdateGraphDoc() override {}
+    void SetPositionRedraw(const BlockFrame& p) override { log.push_back("Redraw " + PosText(p)); }
+    void SetPosition(const BlockFrame& p) override { log.push_back("Position " + PosText(p)); }
+    void SetPositionUnlessLocked(const BlockFrame& p) override { log.push_back("UnlessLocked " + PosText(p)); }
+    bool GetCursorTime(double&) const override { return false; }
+    std::vector<std::string> log;
+};
+
 TEST(LayoutPlaybarRefresh, AfterAllFilesT0TheBarShowsTheRebuiltAxisAtTheGivenFrame)
 {
     Layout layout(Docs({{1000, 0, 99}, {500, 0, 49}}));
     FakeMainFrame mainFrame;
     layout.doc.SetMainFramePorts(mainFrame.Ports());
+    PositionTab tab;
+    layout.doc.SetWaveTabView(&tab);
     ASSERT_EQ(layout.doc.GetLastFrame().frame, 99);
 
     layout.panes[0]->SetRecording(-40, 59);
@@ -37,6 +55,9 @@ TEST(LayoutPlaybarRefresh, AfterAllFilesT0TheBarShowsTheRebuiltAxisAtTheGivenFra
                line.rfind("Pos", 0) == 0;
     });
     EXPECT_EQ(bar, expected);
+    // The graph is told the layout's position unless a pane of its own moved it.
+    EXPECT_EQ(tab.log, std::vector<std::string>{"UnlessLocked " + PosText(layout.doc.GetCurFrame())});
+    layout.doc.SetWaveTabView(nullptr);
 }
 
 TEST(LayoutPlaybarRefresh, WithoutAMainFrameOnlyTheAxisIsRebuilt)

@@ -347,6 +347,32 @@ TEST(ReportLayoutSave, FormatBySuffixAndNothingForAnUnknownOne)
     EXPECT_EQ(left, 3) << "no file but the pages written";
 }
 
+TEST(ReportLayoutSave, ACellImageIsSavedAtItsOwnSizeWithoutTitle)
+{
+    testing_support::TempDir dir;
+    auto s = Setting(1);
+    s->gridVisible = true;
+    s->gridMode = 1;
+    s->gridCount = 2;
+    ReportLayout layout(s);
+    layout.WriteImage(0, Solid(64, 48, Qt::white));
+    layout.WriteTitle(0, "a title the cell's file leaves out");
+    struct Case {
+        const char* name;
+        int32_t index;
+        int32_t result;
+    } cases[] = {{"cell.png", 0, PGS_S_OK}, {"empty.png", 1, PGS_E_UNEXPECTED}, {"outside.png", 2, PGS_E_UNEXPECTED},
+                 {"cell.xyz", 0, PGS_E_FAIL}};
+    for (const Case& c : cases) {
+        const std::string path = (dir / c.name).string();
+        EXPECT_EQ(layout.SaveCellImage(c.index, path), c.result) << c.name;
+        EXPECT_EQ(std::filesystem::exists(path), c.result == PGS_S_OK) << c.name;
+    }
+    const QImage saved(QString::fromStdString((dir / "cell.png").string()));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB888), layout.ComposeCell(0).convertToFormat(QImage::Format_RGB888))
+        << "the cell with its grid, nothing else";
+}
+
 // Cells shown at their own size are their pixels exactly, at their
 // places, beside a cell the page scales: the page is the one a painter
 // draws of the same cells, whatever the page's resize.

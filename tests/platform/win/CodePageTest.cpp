@@ -12,14 +12,14 @@ TEST(CodePage, Cp932RoundTrip)
     EXPECT_TRUE(lossless);
     EXPECT_EQ(cp932, "\x98\x5e\x89\xe6\x94\xcd\x88\xcd A1");
     EXPECT_FALSE(IsValidUtf8(cp932));
-    EXPECT_EQ(Cp932ToUtf8(cp932), utf8);
+    EXPECT_EQ(AnsiToUtf8(cp932), utf8);
     EXPECT_EQ(TextToUtf8(cp932), utf8);
     EXPECT_EQ(TextToUtf8(utf8), utf8);
 }
 
 TEST(CodePage, BadBytesNeverStopTheConversion)
 {
-    EXPECT_EQ(Cp932ToUtf8("a\x81"), "a\xEF\xBF\xBD");              // cut double-byte character
+    EXPECT_EQ(AnsiToUtf8("a\x81"), "a\xEF\xBF\xBD");              // cut double-byte character
     bool lossless = true;
     EXPECT_EQ(Utf8ToCp932("a\xF0\x9F\x98\x80" "b", &lossless), "a?b"); // no CP932 form
     EXPECT_FALSE(lossless);

@@ -148,6 +148,8 @@ public:
     void ReinitWave() override {}
     void UpdateGraphDoc() override {}
     void SetPositionRedraw(const BlockFrame&) override {}
+    void SetPosition(const BlockFrame&) override {}
+    void SetPositionUnlessLocked(const BlockFrame&) override {}
     bool GetCursorTime(double&) const override { return false; }
     bool SaveList(const std::string& path, char separator) override { return Write(path, separator, -1e9, 1e9); }
     bool SaveListRange(const std::string& path, char separator, double from, double to) override

@@ -44,6 +44,11 @@ struct SineWave {
             config.AddLine(line);
         }
     }
+    bool PlotInto(wave::WaveChartModel& model, const wave::PlotOptions& options = {}) const
+    {
+        model.SetGraphConfig(config);
+        return model.CreatePlotGraph2({&block}, options);
+    }
 };
 
 QImage Paint(const std::function<void(QPainter&)>& draw)
@@ -64,7 +69,7 @@ TEST(ChartPictureCache, PaintsAsAFullPaintDoesThroughEveryChange)
 {
     SineWave wave(3, 5000);
     wave::WaveChartModel model;
-    ASSERT_TRUE(model.PlotGraph(wave.config, {&wave.block}, {}));
+    ASSERT_TRUE(wave.PlotInto(model));
     const wave::ChartRect cell{40, 30, 639, 369};
     wave::ChartPictureCache cache;
     const Step steps[] = {
@@ -90,11 +95,11 @@ TEST(ChartPictureCache, ANewPlotIsDrawnAnew)
 {
     SineWave one(1, 2000), two(2, 3000);
     wave::WaveChartModel model;
-    ASSERT_TRUE(model.PlotGraph(one.config, {&one.block}, {}));
+    ASSERT_TRUE(one.PlotInto(model));
     const wave::ChartRect cell{0, 0, 499, 299};
     wave::ChartPictureCache cache;
     Paint([&](QPainter& p) { cache.Paint(p, model.Snapshot(), cell); });
-    ASSERT_TRUE(model.PlotGraph(two.config, {&two.block}, {}));
+    ASSERT_TRUE(two.PlotInto(model));
     const QImage full = Paint([&](QPainter& p) { wave::PaintChart(p, model.Snapshot(), cell); });
     const QImage kept = Paint([&](QPainter& p) { cache.Paint(p, model.Snapshot(), cell); });
     EXPECT_TRUE(full == kept);
@@ -119,7 +124,7 @@ TEST(ChartPictureCache, RepaintingWhatChangedShowsAFullPaint)
     wave::WaveChartModel model;
     wave::PlotOptions options;
     options.cursorStyle = 2;
-    ASSERT_TRUE(model.PlotGraph(wave.config, {&wave.block}, options));
+    ASSERT_TRUE(wave.PlotInto(model, options));
     ASSERT_EQ(model.Data().groups.size(), 2u);
     const wave::ChartRect cell{40, 30, 639, 369};
     wave::ChartPictureCache cache;
@@ -166,7 +171,7 @@ TEST(ChartPictureCache, APaintBesideTheChartKeepsItsOldPlace)
 {
     SineWave wave(1, 3000);
     wave::WaveChartModel model;
-    ASSERT_TRUE(model.PlotGraph(wave.config, {&wave.block}, {}));
+    ASSERT_TRUE(wave.PlotInto(model));
     const wave::ChartRect cell{0, 0, 499, 299};
     wave::ChartPictureCache cache;
     QImage shown = Paint([&](QPainter& p) { cache.Paint(p, model.Snapshot(), cell); });

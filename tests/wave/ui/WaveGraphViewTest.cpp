@@ -102,6 +102,12 @@ TEST(WaveGraphView, ShowsAFullPaintAfterEveryPartialRepaint)
         {"BackInView", position(1200), true},
         {"ZoomReset", [](WaveGraphView& v) { v.ResetZoom(); }, false},
         {"MovedAfterReset", position(10), true},
+        {"OneChartRepainted", [](WaveGraphView& v) { v.InvalidateChart(1); }, true},
+        {"OneChartDrawnAnew", [](WaveGraphView& v) { v.PartUpdateGraph(0); }, true},
+        {"OneImageReset", [](WaveGraphView& v) { v.ResetImage(1); }, true},
+        {"OneLegendOff", [](WaveGraphView& v) { v.SetLegendOnOff(0, false); }, true},
+        {"LegendsRefreshed", [](WaveGraphView& v) { v.RefreshLegend(); }, true},
+        {"MovedWithOneLegend", position(700), true},
     };
     const QRect whole = view.rect();
     for (const GraphStep& step : steps) {

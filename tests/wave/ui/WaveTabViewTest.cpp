@@ -223,6 +223,12 @@ TEST_F(WaveTab, ConversionPicturesComeFromSnapshotsOnAnyThread)
     EXPECT_EQ(bitmap->width(), width);
     EXPECT_EQ(bitmap->height(), height);
     EXPECT_EQ(bitmap->bitCount(), 24);
+    // Asked of the tab view, the picture is of the charts it shows now.
+    EXPECT_FALSE(tab.GetGraphBitmap(500)) << "no charts, no picture";
+    tab.SetWaveData({set});
+    const std::shared_ptr<const Bitmap> again = tab.GetGraphBitmap(500);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->width(), width);
 }
 
 // A recording's document as the wave panes see it: frames 0 to 9 at 1000
@@ -440,6 +446,30 @@ TEST_F(WaveTab, CameraSynchronisedWavesKeepTheListsTimesInTheChartAndTheConverte
     }
 }
 
+TEST_F(WaveTab, AChartAloneIsTheWholePictureAndSeveralAreFramedInTheirCells)
+{
+    auto set = Set(1000);
+    ASSERT_TRUE(set);
+    MWaveTabView tab(nullptr, nullptr);
+    tab.resize(640, 300);
+    tab.SetWaveData({set});
+    ASSERT_EQ(tab.Graph()->ChartCount(), 1);
+    const std::vector<wave::ChartSnapshot> shots = tab.Graph()->Snapshots();
+    const wave::WaveGraphExport one({{shots[0], 0x0000FF}}, 320, 160, false);
+    const auto alone = one.CaptureImageDib(0, 400);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(PixelsOf(*alone), PixelsOf(*one.RenderBitmap(400))) << "one chart is the picture";
+    EXPECT_FALSE(one.CaptureImageDib(1, 400)) << "no second chart";
+    // Two charts: each in its cell, framed in its entry's colour.
+    const wave::WaveGraphExport two({{shots[0], 0x0000FF}, {shots[0], 0x00FF00}}, 320, 160, false);
+    const auto both = two.RenderBitmap(400);
+    ASSERT_TRUE(both);
+    EXPECT_NE(PixelsOf(*both), PixelsOf(*two.CaptureImageDib(0, 400)));
+    const uint8_t* corner = both->bits() + both->stride() + 3; // pixel (1, 1), blue green red
+    EXPECT_EQ(corner[2], 255);
+    EXPECT_EQ(corner[0], 0);
+}
+
 TEST(WaveGraphExportTimes, CursorPointsAtTimesAreClamped)
 {
     wave::ChartData data;
@@ -554,6 +584,82 @@ TEST_F(WaveTab, AGraphCursorMovesTheDocumentOnlyOutsideIndependentPlay)
         } else {
             EXPECT_TRUE(doc.seeks.empty());
         }
+        doc.ReleaseAllWaveData();
+    }
+}
+
+// A document of a kind that sends a position back at once while a pane
+// moves it, as a camera document does.
+class EchoingDoc : public CMWaveDoc {
+public:
+    explicit EchoingDoc(int kind) : kind_(kind) {}
+    int GetDocType() const override { return kind_; }
+    void Seek(std::shared_ptr<SeekRequest>) override
+    {
+        if (tab)
+            tab->SetPositionUnlessLocked({0, 100});
+    }
+    MWaveTabView* tab = nullptr;
+
+private:
+    int kind_;
+};
+
+TEST_F(WaveTab, PositionsReachBothPanesUnlessTheyEchoAPanesMoveOfACamera)
+{
+    auto set = Set();
+    ASSERT_TRUE(set);
+    // Sample numbers are frame numbers.
+    set->GetChannelData(0)->Block()[wave::kHdrFlags] |= 1;
+    const struct {
+        const char* name;
+        int kind;
+        bool tickMaster;
+        int rowAfterEcho;
+    } cases[] = {
+        {"camera", 9, false, 1999}, // the echo is dropped: the user's row stays
+        {"wave", kDocWave, false, 100},
+        {"camera of another kind", kDocCameraFirst + 10, false, 100}, // only the one kind echoes
+        // At the play's end the panes go to where this camera stopped.
+        {"camera clocking its playback", kDocCameraFirst + 10, true, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EchoingDoc doc(c.kind);
+        doc.SetTickMaster(c.tickMaster ? 1 : 0);
+        MWaveTabView tab(&doc, nullptr);
+        doc.tab = &tab;
+        tab.resize(800, 400);
+        tab.SetWaveData({set});
+        ASSERT_EQ(tab.Graph()->GetDisplayKind(), 0);
+        tab.SetPositionUnlessLocked({0, 40});
+        EXPECT_EQ(tab.List()->currentIndex().row(), 40);
+        EXPECT_EQ(tab.Graph()->Chart(0).View().cursorPoint, 40);
+        tab.SetPositionQuiet({0, 60});
+        EXPECT_EQ(tab.List()->currentIndex().row(), 60);
+        EXPECT_EQ(tab.Graph()->Chart(0).View().cursorPoint, 60);
+        tab.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+        tab.Graph()->setFocus();
+        QTest::keyClick(tab.Graph(), Qt::Key_End);
+        EXPECT_EQ(tab.List()->currentIndex().row(), c.rowAfterEcho);
+        EXPECT_EQ(tab.Graph()->Chart(0).View().cursorPoint, c.rowAfterEcho);
+
+        // A play that moved a cursor without its legend, then stopped.
+        tab.PlayStarted();
+        ASSERT_TRUE(tab.Graph()->Chart(0).RedrawAndSetCursorPos(1500));
+        ASSERT_NE(tab.Graph()->Chart(0).View().legendPoint, 1500);
+        doc.SetCurFrame({0, 700});
+        tab.PlayEnded();
+        const wave::ChartView& view = tab.Graph()->Chart(0).View();
+        if (c.tickMaster) {
+            EXPECT_EQ(view.cursorPoint, 700);
+            EXPECT_EQ(tab.List()->currentIndex().row(), 700);
+        } else {
+            EXPECT_EQ(view.cursorPoint, 1500);
+            EXPECT_EQ(view.legendPoint, 1500) << "the legend shows the cursor's values again";
+        }
+        EXPECT_TRUE(tab.Graph()->Chart(0).IsZoomEnabled());
         doc.ReleaseAllWaveData();
     }
 }

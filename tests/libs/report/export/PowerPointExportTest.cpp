@@ -215,6 +215,54 @@ TEST(PagesmithPowerPointExport, DownFirstOrderAndPlaceholdersSplitAcrossRuns)
         << "no captions without the print-file-name option";
 }
 
+TEST(PagesmithPowerPointExport, PlaceholdersInTableCellsArePlacedAndReplaced)
+{
+    // A template whose first image placeholders sit in the cell of a table
+    // of the placeholder's own place and size.
+    testing_support::TempDir dir;
+    const std::string edited = (dir / "tables.potx").string();
+    {
+        report::OoxmlParts parts = report::OoxmlParts::Read(report_test::DefaultTemplate());
+        int moved = 0;
+        for (const std::string& name : parts.Names()) {
+            if (name.rfind("ppt/slides/slide", 0) != 0 || name.find(".rels") != std::string::npos)
+                continue;
+            pugi::xml_node tree = parts.Xml(name).child("p:sld").child("p:cSld").child("p:spTree");
+            pugi::xml_node sp = tree.select_node("p:sp[.//a:t='$IMAGE_LAYOUT(0)$']").node();
+            pugi::xml_node xfrm = sp.child("p:spPr").child("a:xfrm");
+            if (!xfrm)
+                continue;
+            pugi::xml_node frame = tree.insert_child_after("p:graphicFrame", sp);
+            pugi::xml_node place = frame.append_child("p:xfrm");
+            place.append_copy(xfrm.child("a:off"));
+            place.append_copy(xfrm.child("a:ext"));
+            pugi::xml_node table = frame.append_child("a:graphic").append_child("a:graphicData").append_child("a:tbl");
+            table.append_child("a:tblGrid").append_child("a:gridCol").append_attribute("w") =
+                xfrm.child("a:ext").attribute("cx").as_llong();
+            pugi::xml_node row = table.append_child("a:tr");
+            row.append_attribute("h") = xfrm.child("a:ext").attribute("cy").as_llong();
+            row.append_child("a:tc").append_copy(sp.child("p:txBody")).set_name("a:txBody");
+            tree.remove_child(sp);
+            ++moved;
+        }
+        ASSERT_GT(moved, 0);
+        report::PackageWriter writer(edited);
+        writer.Commit(parts);
+    }
+    PowerPointRun run(2, 2, 0, edited);
+    PGS_HANDLE exporter = PGS_BeginExportA(run.setting, run.path.c_str());
+    ASSERT_NE(exporter, nullptr);
+    run.Push(exporter, 4);
+    ASSERT_EQ(PGS_FinishExport(exporter), PGS_S_OK);
+
+    WrittenPackage doc(run.path);
+    const auto slides = SlideParts(doc);
+    ASSERT_EQ(slides.size(), 2u);
+    EXPECT_EQ(doc.Count(slides[1], "//p:pic"), 4u) << "the cell's placeholder takes the first picture";
+    EXPECT_EQ(doc.Count(slides[1], "//a:tc"), 1u);
+    EXPECT_EQ(AllText(doc, slides[1]).find('$'), std::string::npos) << AllText(doc, slides[1]);
+}
+
 TEST(PagesmithPowerPointExport, BadTemplatesAreRefusedNamingTheFile)
 {
     testing_support::TempDir dir;

@@ -6,6 +6,7 @@
 #include "options/ReportPageWriter.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "platform/win/Thread.h"
 #include "strings/StringIds.h"
 
 #include <atomic>
@@ -139,8 +140,9 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
     ReportPageWriter::Compose compose;
     if (exporter == nullptr && api_.LayoutCompose != nullptr)
         compose = [this](PGS_HANDLE page) { api_.LayoutCompose(page); };
-    const int writers =
-        exporter == nullptr && input_.imageWriters > 0 ? input_.imageWriters : ReportPageWorkers(exporter != nullptr);
+    const int writers = exporter == nullptr && input_.imageWriters > 0
+                            ? input_.imageWriters
+                            : ReportPageWorkers(exporter != nullptr, win::UsableCores());
     ReportPageWriter writer(
         writers,
         [this, exporter](PGS_HANDLE page, const std::string& target) {

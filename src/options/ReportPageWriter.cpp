@@ -1,7 +1,5 @@
 #include "options/ReportPageWriter.h"
 
-#include "platform/win/Thread.h"
-
 #include <algorithm>
 
 ReportPageWriter::ReportPageWriter(int workers, Write write, Close close, std::atomic<int>& written, Compose compose)
@@ -129,11 +127,10 @@ void ReportPageWriter::Work()
     }
 }
 
-int ReportPageWorkers(bool document)
+int ReportPageWorkers(bool document, int cores)
 {
     if (document)
         return 1;
-    const int cores = win::UsableCores();
     return std::clamp(cores - 1, 1, 4);
 }
 

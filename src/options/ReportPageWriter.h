@@ -91,12 +91,12 @@ private:
 };
 
 // Workers for the pages of a run: one for a document (its pages go in
-// order), else one fewer than the cores the process may run on (the run's
-// thread moves the layout on the one left), at least one and up to four.
-// The cores are those of the process's affinity, not the machine's: a
-// process kept to a few cores would otherwise run more writers than it has
-// cores, each slowing the others.
-int ReportPageWorkers(bool document);
+// order), else one fewer than `cores` (the run's thread moves the layout on
+// the one left), at least one and up to four. The caller gives the cores
+// the process may run on (its affinity, not the machine's): a process kept
+// to a few cores would otherwise run more writers than it has cores, each
+// slowing the others.
+int ReportPageWorkers(bool document, int cores);
 // Composers beside `workers` writers: one each. A page composes in a
 // fraction of its encode, but fewer composers than writers set the pace
 // whenever the composition meets the encodes' memory traffic or a move of

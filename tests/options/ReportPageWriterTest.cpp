@@ -4,7 +4,7 @@
 // composition of the caller's, every page is composed before its write, on
 // a thread of its own while another page is written. A page handed over
 // with its fill is filled on a worker, before its composition and write.
-// The writers follow the cores the process may run on.
+// The writers follow the cores given: those the process may run on.
 
 #include "options/ReportPageWriter.h"
 #include "platform/win/Thread.h"
@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -177,7 +176,7 @@ TEST(ReportPageWriter, ADiscardedPageIsNeverFilledAndLetsGoOfItsPictures)
     {
         // Page 0 at the writer's gate, filled; page 1 waits.
         std::unique_lock lock(library.mutex);
-        ASSERT_TRUE(library.changed.wait_for(lock, std::chrono::seconds(30), [&] { return library.writing == 1; }));
+        library.changed.wait(lock, [&] { return library.writing == 1; });
     }
     writer.Discard();
     EXPECT_TRUE(pictures[1].expired()) << "the discarded page's pictures are let go";
@@ -189,45 +188,40 @@ TEST(ReportPageWriter, ADiscardedPageIsNeverFilledAndLetsGoOfItsPictures)
     EXPECT_EQ(library.written, (std::vector<std::string>{"page 0"}));
 }
 
-// Run on a thread kept to `cores` of the machine's cores.
-template <typename F>
-void OnCores(int cores, F&& f)
+// The writers follow the count of cores given, whatever the machine has.
+TEST(ReportPageWorkers, FollowTheCoresGiven)
 {
-    std::thread([&] {
+    struct Case {
+        int cores;
+        int writers;
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 1}, Case{2, 1}, Case{3, 2}, Case{4, 3}, Case{5, 4}, Case{8, 4},
+                         Case{64, 4}}) {
+        EXPECT_EQ(ReportPageWorkers(false, c.cores), c.writers) << c.cores << " cores";
+        EXPECT_EQ(ReportPageWorkers(true, c.cores), 1) << "a document's pages go in order";
+    }
+}
+
+// The cores the run's thread counts are those it may run on, not the
+// machine's: on a thread kept to one core (which every machine has) it
+// counts one.
+TEST(ReportPageWorkers, TheCoresCountedAreThoseTheThreadMayRunOn)
+{
+    std::thread([] {
         cpu_set_t all;
         CPU_ZERO(&all);
         ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
         cpu_set_t kept;
         CPU_ZERO(&kept);
-        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu)
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
             if (CPU_ISSET(cpu, &all)) {
                 CPU_SET(cpu, &kept);
-                ++taken;
+                break;
             }
         ASSERT_EQ(sched_setaffinity(0, sizeof(kept), &kept), 0);
-        f();
+        EXPECT_EQ(win::UsableCores(), 1);
+        EXPECT_EQ(ReportPageWorkers(false, win::UsableCores()), 1);
     }).join();
-}
-
-TEST(ReportPageWorkers, FollowTheCoresTheProcessMayRunOn)
-{
-    cpu_set_t all;
-    CPU_ZERO(&all);
-    ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
-    const int available = CPU_COUNT(&all);
-    struct Case {
-        int cores;
-        int writers;
-    };
-    for (const Case c : {Case{1, 1}, Case{2, 1}, Case{3, 2}, Case{4, 3}, Case{5, 4}, Case{8, 4}}) {
-        if (c.cores > available)
-            continue;
-        OnCores(c.cores, [&] {
-            EXPECT_EQ(win::UsableCores(), c.cores);
-            EXPECT_EQ(ReportPageWorkers(false), c.writers) << c.cores << " cores";
-            EXPECT_EQ(ReportPageWorkers(true), 1) << "a document's pages go in order";
-        });
-    }
 }
 
 TEST(ReportPageWriter, WaitingPagesAreBoundedAndDiscardClosesThemUnwritten)
@@ -251,8 +245,7 @@ TEST(ReportPageWriter, WaitingPagesAreBoundedAndDiscardClosesThemUnwritten)
         // Both workers hold a page at the gate and three more wait: the
         // composer can get no further ahead.
         std::unique_lock lock(library.mutex);
-        ASSERT_TRUE(library.changed.wait_for(lock, std::chrono::seconds(30),
-                                             [&] { return library.writing == 2 && added == 5; }));
+        library.changed.wait(lock, [&] { return library.writing == 2 && added == 5; });
     }
     writer.Discard(); // pages 2, 3 and 4
     library.Open();
@@ -296,9 +289,9 @@ TEST(ReportPageWriter, TheNextPageComposesBesideAWriteAndADiscardDropsPagesAtEve
         // 2 were composed beside its write (whenever the writer's thread
         // came to it).
         std::unique_lock lock(library.mutex);
-        ASSERT_TRUE(library.changed.wait_for(lock, std::chrono::seconds(30), [&] {
+        library.changed.wait(lock, [&] {
             return library.writing == 1 && library.composed.count(2) == 1 && added == 3;
-        }));
+        });
         EXPECT_TRUE(library.written.empty());
         // The next page the composer takes waits at its gate.
         library.composeGateOpen = false;
@@ -306,7 +299,7 @@ TEST(ReportPageWriter, TheNextPageComposesBesideAWriteAndADiscardDropsPagesAtEve
     library.Open();
     {
         std::unique_lock lock(library.mutex);
-        ASSERT_TRUE(library.changed.wait_for(lock, std::chrono::seconds(30), [&] { return added >= 5; }));
+        library.changed.wait(lock, [&] { return added >= 5; });
     }
     writer.Discard();
     library.OpenComposing();

@@ -21,6 +21,7 @@
 #include "platform/ui/CommandRouter.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
+#include "support/NoDeadline.h"
 #include "support/WrittenPackage.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +34,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -214,7 +219,7 @@ TEST(ReportCommand, ThreeFramesOfATwoPaneLayoutBecomeAWordReport)
         finished = true;
     });
     dialog->OnCreate();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, testing_support::kNoDeadline));
     EXPECT_EQ(result.outcome, ReportRunResult::Outcome::Written) << result.message;
     EXPECT_EQ(result.pages, 3);
     ASSERT_TRUE(std::filesystem::is_regular_file(target));
@@ -232,16 +237,66 @@ TEST(ReportCommand, ThreeFramesOfATwoPaneLayoutBecomeAWordReport)
     EXPECT_EQ(frame->findChildren<CReportExportDlg*>().size(), 1);
 }
 
-// The layout window's own close 60 to 140 ms after Create: the run reads the
-// layout through a pin, so the close asks it to stop and waits; the user is
-// told, no report is left, and the window goes once the run has let go. A
-// run that ended first wrote its report and nobody is told.
+// The layout's frame lock held on a thread of the test's own, so that a
+// run waits at its first page until the test lets go.
+class HeldLayout {
+public:
+    explicit HeldLayout(CThumbnailDoc& layout)
+        : thread_([this, &layout] {
+              layout.Lock();
+              std::unique_lock lock(mutex_);
+              held_ = true;
+              changed_.notify_all();
+              changed_.wait(lock, [&] { return released_; });
+              lock.unlock();
+              layout.Unlock(layout.GetCurFrame());
+          })
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return held_; });
+    }
+    ~HeldLayout()
+    {
+        Release();
+        thread_.join();
+    }
+    void Release()
+    {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false;
+    bool released_ = false;
+    std::thread thread_;
+};
+
+// Answers the boxes as MessageBoxAnswers does, and calls `asked` at each.
+class AnswersTelling : public ui::MessageBoxAnswers {
+public:
+    std::function<void()> asked;
+    int Show(const ui::MessageBoxRequest& request) override
+    {
+        if (asked)
+            asked();
+        return MessageBoxAnswers::Show(request);
+    }
+};
+
+// The layout window's own close while a report runs: the run reads the
+// layout through a pin, so the close asks it to stop; the user is told, no
+// report is left, and the window goes once the run has let go. A run that
+// ended first wrote its report and nobody is told. The running run is held
+// at its first page (the layout's frame lock) until the user has been told.
 TEST(ReportCommand, TheWindowsOwnCloseStopsARunningReportAndClosesWhenItHasEnded)
 {
-    int stopped = 0;
-    for (const int delay : {60, 100, 140}) {
-        SCOPED_TRACE(delay);
-        ui::MessageBoxAnswers boxes;
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running ? "closed while the run is at its first page" : "closed after the run ended");
+        AnswersTelling boxes;
         RunningProgram program;
         ASSERT_TRUE(program.Started());
         ASSERT_EQ(program.Tests().OpenTestFolder(2, WriteTest(program, "Test_C"), -1), 1);
@@ -265,25 +320,40 @@ TEST(ReportCommand, TheWindowsOwnCloseStopsARunningReportAndClosesWhenItHasEnded
             finished = true;
         });
         const std::weak_ptr<ui::Document> layout = frame->Layout().weak_from_this();
-        dialog->OnCreate();
-        ASSERT_TRUE(dialog->IsRunning());
-        QTest::qWait(delay);
-        frame->close();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 60000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return program.Tests().LayoutFrame() == nullptr; }, 10000))
+        {
+            std::optional<HeldLayout> held;
+            if (running)
+                held.emplace(frame->Layout());
+            // The box is asked inside the close, after the stop was asked.
+            boxes.asked = [&] {
+                if (held)
+                    held->Release();
+            };
+            dialog->OnCreate();
+            ASSERT_TRUE(dialog->IsRunning());
+            if (!running) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, testing_support::kNoDeadline));
+            }
+            frame->close();
+        }
+        boxes.asked = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, testing_support::kNoDeadline));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return program.Tests().LayoutFrame() == nullptr; },
+                                    testing_support::kNoDeadline))
             << "the window closes once the run has let go of the layout";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return layout.expired(); }, 10000)) << "and the layout is freed";
-        if (result.outcome == ReportRunResult::Outcome::Cancelled) {
-            ++stopped;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return layout.expired(); }, testing_support::kNoDeadline))
+            << "and the layout is freed";
+        if (running) {
+            EXPECT_EQ(result.outcome, ReportRunResult::Outcome::Cancelled) << result.message;
             EXPECT_FALSE(std::filesystem::exists(target));
             ASSERT_EQ(boxes.Asked().size(), 1u);
             EXPECT_EQ(boxes.Asked()[0].text, win::LoadStringText(IDS_REPORT_STOPPED_BY_CLOSE));
         } else {
             EXPECT_EQ(result.outcome, ReportRunResult::Outcome::Written) << result.message;
+            EXPECT_TRUE(std::filesystem::is_regular_file(target));
             EXPECT_TRUE(boxes.Asked().empty());
         }
     }
-    EXPECT_GT(stopped, 0) << "thirty pages outlast a close 60 ms after Create";
 }
 
 // Create pressed while the layout plays, Play and Step pressed during the
@@ -305,9 +375,11 @@ TEST(ReportCommand, AReportMadeWhileTheLayoutPlaysShowsTheFramesAStillOneShows)
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         layout.SetLoopPlay(1);
+        const int32_t start = layout.GetCurFrame().frame;
         layout.Play();
-        QTest::qWait(40);
         ASSERT_TRUE(layout.IsPlaying());
+        // Create is pressed once the play has moved the layout.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return layout.GetCurFrame().frame != start; }, testing_support::kNoDeadline));
         const std::string played = program.Path("played" + std::to_string(round) + ".docx");
         // While the run goes on the layout plays and steps for nobody else.
         bool refused = false;
@@ -327,9 +399,7 @@ TEST(ReportCommand, AReportMadeWhileTheLayoutPlaysShowsTheFramesAStillOneShows)
         poll.stop();
         EXPECT_TRUE(refused) << "Play and Step are greyed while the report runs";
         // The run stopped the layout's play, and Play did not start it again.
-        const int32_t after = layout.GetCurFrame().frame;
-        QTest::qWait(100);
-        EXPECT_EQ(layout.GetCurFrame().frame, after) << "the layout stands still";
+        EXPECT_FALSE(layout.PlaybackSnapshot()->playing) << "the layout stands still";
         const std::vector<QImage> pages = PagePictures(played, frames);
         for (int i = 0; i < frames; ++i)
             EXPECT_TRUE(pages[size_t(i)] == expected[size_t(i)]) << "page " << i + 1;

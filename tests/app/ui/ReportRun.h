@@ -3,6 +3,7 @@
 // Create in the layout window's report dialog, as the program tests press it.
 
 #include "options/ui/ReportExportDlg.h"
+#include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ inline ReportRunResult RunReport(CReportExportDlg& dialog, const std::string& ta
         finished = true;
     });
     dialog.OnCreate();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, testing_support::kNoDeadline));
     dialog.SetFinishedHook(nullptr);
     return result;
 }

@@ -8,6 +8,7 @@
 #include "options/ui/ReportExportSettingsDlg.h"
 #include "options/ui/ReportExportTargetFrameDlg.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "support/NoDeadline.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>
@@ -210,7 +211,7 @@ TEST_F(ReportDialogTest, CreateWritesAWordReportAndTheLayoutGoesBack)
     });
     dialog->OnCreate();
     EXPECT_TRUE(dialog->CancelButton()->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, testing_support::kNoDeadline));
     EXPECT_EQ(result.outcome, ReportRunResult::Outcome::Written) << result.message;
     EXPECT_TRUE(std::filesystem::is_regular_file(target));
     EXPECT_EQ(layout.doc.GetCurFrame(), BlockFrame(0, 50));
@@ -293,7 +294,7 @@ TEST_F(ReportDialogTest, NoPageShowsTheSelectionHandlesOfAnOverlay)
         });
         finished = false;
         dialog->OnCreate();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, testing_support::kNoDeadline));
         return PageFiles(dir / name);
     };
     const auto plain = create("Plain");

@@ -6,8 +6,11 @@
 #include "support/WrittenPackage.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+
+#include <cmath>
 
 #include <unistd.h>
 
@@ -130,17 +133,18 @@ int InkWidth(const QImage& page, int top, int bottom, int left, int right)
 
 // A Word page of four panes, as the report of a four-pane layout gives it:
 // white images, so that only the titles leave ink. Where the page's cell
-// has room, each name is drawn whole (as the title alone in the page's font
-// draws it); on a page of 2 x 2 cells the names are cut.
+// has room for a name in the page's own font, whichever face the machine
+// gives it, the name is drawn whole (as the title alone in that font draws
+// it); where it has none, it is cut. One page a cell leaves room for some
+// names, a page of 2 x 2 cells for none.
 TEST(PagesmithWordExport, FourPanesKeepEachNameWholeWhereTheCellHasRoom)
 {
     const std::string names[] = {"Sample_1000fps", "Sample_2000fps", "Sample_MJPEG", "Sample_Raw"};
     struct Case {
         const char* what;
         int columns, rows;
-        bool cut;
     };
-    for (const Case c : {Case{"one page a cell", 1, 1, false}, Case{"four pages a cell", 2, 2, true}}) {
+    for (const Case c : {Case{"one page a cell", 1, 1}, Case{"four pages a cell", 2, 2}}) {
         SCOPED_TRACE(c.what);
         WordRun run(c.columns, c.rows, 0);
         PGS_SettingSetLayout(run.setting, 2);
@@ -168,28 +172,38 @@ TEST(PagesmithWordExport, FourPanesKeepEachNameWholeWhereTheCellHasRoom)
         setting->layoutCode = 2;
         report::ReportLayout layout(setting);
         layout.SetCaptionFontSize(cell.captionPoints);
+        const QFont font = layout.TitleFont();
         const int half = (picture.width() - 2) / 2;
+        int roomy = 0;
         for (int i = 0; i < 4; ++i) {
-            QImage alone(2 * picture.width(), QFontMetrics(layout.TitleFont()).height(), QImage::Format_RGB888);
+            SCOPED_TRACE(names[i]);
+            const QString name = QString::fromStdString(names[i]);
+            QImage alone(2 * picture.width(), QFontMetrics(font).height(), QImage::Format_RGB888);
             alone.fill(Qt::white);
             {
                 QPainter painter(&alone);
-                painter.setFont(layout.TitleFont());
+                painter.setFont(font);
                 painter.setPen(Qt::black);
-                painter.drawText(alone.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                                 QString::fromStdString(names[i]));
+                painter.drawText(alone.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
             }
             const int whole = InkWidth(alone, 0, alone.height(), 0, alone.width());
             ASSERT_GT(whole, 0);
+            // A cell has room for a name as wide as its advance rounded up.
+            const bool room = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(name))) <= half;
+            roomy += room;
             const int top = i < 2 ? 0 : picture.height() / 2, left = i % 2 == 0 ? 0 : half + 2;
             const int drawn = InkWidth(picture, top, top + picture.height() / 2, left, left + half);
-            if (c.cut) {
-                EXPECT_GT(drawn, 0) << names[i];
-                EXPECT_LT(drawn, whole) << names[i];
+            if (room) {
+                EXPECT_EQ(drawn, whole) << "in a cell " << half << " pixels wide";
             } else {
-                EXPECT_EQ(drawn, whole) << names[i] << " in a cell " << half << " pixels wide";
+                EXPECT_GT(drawn, 0);
+                EXPECT_LT(drawn, whole) << "in a cell " << half << " pixels wide";
             }
         }
+        if (c.rows == 1)
+            EXPECT_GT(roomy, 0) << "one page a cell has room for a name";
+        else
+            EXPECT_EQ(roomy, 0) << "a page of 2 x 2 cells has room for none";
     }
 }
 

@@ -47,13 +47,14 @@ int32_t StorageErrorState(CDevCtlDoc& doc, int32_t& segment, std::string& availa
 // a camera that refuses tells it in its message log. 1.
 int32_t CSarnBar::ReportDisp100nsFailures()
 {
-    const int32_t unit = host_->Settings().option.dispTime100nsec != 0 ? 7 : 6;
+    const bool time100ns = host_->Settings().option.dispTime100nsec != 0;
     CameraDocList docs;
     docLists_.GetDocsOfKind13(docs);
     for (CDevCtlDoc* doc : docs) {
-        if (dynamic_cast<CPZ1Doc*>(doc) == nullptr || !doc->IsConnected())
+        auto* pz = dynamic_cast<CPZ1Doc*>(doc);
+        if (pz == nullptr || !doc->IsConnected())
             continue;
-        if (doc->SetTimeUnitParam(unit) != 0)
+        if (pz->ApplyDisp100ns(time100ns) != 0)
             continue;
         // The control tells the bar, which writes it into the camera's log.
         std::string text = win::LoadStringText(camera::IDS_DISP_100NSEC_FAILED);

@@ -178,6 +178,10 @@ public:
     // listed rates and sizes; with or without pair images as told.
     using CSarnV5Doc::RoundFrameSize;
     int RoundFrameSize(int32_t& rate, int32_t& width, int32_t& height, int ratePriority, bool pairMode);
+    // The same with the caller's rounding record in place of the pair-image
+    // flag; the BZ8 documents themselves answer 1 and leave the values.
+    int RoundFrameSizeWithPrm(int32_t& rate, int32_t& width, int32_t& height, int ratePriority,
+                              const CRoundFszPrm& prm);
     // The listed rates and sizes with pair images.
     int RoundRateSize(int32_t& rate, int32_t& width, int32_t& height, int ratePriority);
     // The rate into 100 .. the size's highest (even), the size at least 640 x 480.

@@ -58,6 +58,12 @@ int CBZ8Doc::RoundFrameSize(int32_t& rate, int32_t& width, int32_t& height, int 
     return Rounder().RoundRecSetting(rate, width, height, ratePriority, pairMode ? 1 : 0);
 }
 
+int CBZ8Doc::RoundFrameSizeWithPrm(int32_t& rate, int32_t& width, int32_t& height, int ratePriority,
+                                   const CRoundFszPrm& prm)
+{
+    return Rounder().RoundRecSettingWith(rate, width, height, ratePriority, prm);
+}
+
 int CBZ8Doc::RoundRateSize(int32_t& rate, int32_t& width, int32_t& height, int ratePriority)
 {
     return Rounder().RoundFrameSizeEx(rate, width, height, ratePriority);

@@ -189,6 +189,9 @@ public:
     // Bit 7 on for "ON", bits 0-6 kept; 1 when the flag word is unchanged.
     int SetCamParam1122Flag(const std::string& word);
     int SetCamParam1124(int32_t value);
+    // The time unit for the application's time display: 7 (100 ns steps)
+    // when it shows 100 ns, else 6.
+    int ApplyDisp100ns(bool time100ns) { return SetTimeUnitParam(time100ns ? 7 : 6); }
     int SetCamParam1126(int32_t first, int32_t second);
     int SetCamParam1128(int32_t value);
     // "%s %ld" and "%ld %ld %ld".
@@ -218,6 +221,8 @@ public:
     // A differing live resolution (1554) goes through the frame's state
     // machine, which writes it once the camera may take it.
     int SetCamParam1554Text(const std::string& text) override;
+    // The same write as the PZ setting code names it.
+    int SetCamParam1554(const std::string& text) { return SetCamParam1554Text(text); }
     // The erase of a segment: its mode and number, "%s %ld".
     int SetCamParam1663(const std::string& text) override;
     int SetCamParam1656(int32_t first, int32_t second);

@@ -86,6 +86,8 @@ public:
     int32_t GetParamLong(int32_t id) const override;
     bool GetParamBool(int32_t id) const override;
     int16_t GetParamShort(int32_t id) const override;
+    // The 16-bit read as the V3 texts name it; they take the value as signed.
+    int16_t GetParamLong2(int32_t id) const { return GetParamShort(id); }
     // "%ld %ld" of method 154's two values; 0 when they cannot be read.
     int GetParamRange(int32_t id, std::string& range) const override;
     int SetParamText(int32_t id, const std::string& text) override;
@@ -193,8 +195,12 @@ public:
     int32_t GetLivePollingRateSetting();
     int32_t GetAppLivePollingRate() override { return GetLivePollingRateSetting(); }
     int ApplyLivePollingRate() override;
+    // The V3 family's name for the camera's own polling interval.
+    int32_t GetCamLivePollingRate() { return GetLivePollingRate(); }
     // Parameter 1004 of the camera; 1 while not connected.
     int32_t GetCamParam1004() override;
+    // The V3 family's name for the flag above.
+    int32_t GetCamFlag1004() { return GetCamParam1004(); }
     // The lens text (1011) to the camera; 1 while not connected.
     int SendCameraText1011(const std::string& text) override;
     // The camera head (1013); the camera table's while not connected.
@@ -253,10 +259,14 @@ public:
     std::string GetRecFrameSizeStr() override;
     int SetBlockCountText(const std::string& text);
     int32_t GetBlockCount() const;
+    // "%ld" of the recording blocks set, connected or not.
+    std::string GetBlockCountText() const;
     int SetBlockCount(int32_t count);
     // "%ld" of the recording blocks set; of the blocks in the held recording.
     std::string GetRecBlockCount() override;
     std::string GetPlayNumBlocksText() override;
+    // The playback texts' name for the held recording's block count.
+    std::string GetBlockListSizeText() { return GetPlayNumBlocksText(); }
     int SetRecBlockCountText(const std::string& text) override { return SetBlockCountText(text); }
     // "Continuous" 1, any other text 0, written without comparison (2048);
     // the family's own entry does the same.
@@ -306,12 +316,19 @@ public:
     int SetEstSyncText(const std::string& text);
     int SetTimeBaseText(const std::string& text);
     int SetRotationAngle(int32_t degrees) override;
+    // The base's orientation words under the V3 family's name.
+    std::string GetFlipText() { return GetOrientationText(); }
+    // The orientation by name, then the camera's rotation written again so
+    // the camera takes the new reverse flags; 1 when connected.
+    int SetFlipText(const std::string& text);
     // The camera's flip mode (5012): 1 top-bottom, 2 left-right, 3 both.
     int SendImageOrientation(int32_t rotation, bool flipTopBottom, bool flipLeftRight) override;
     // The trigger position of the recording (2006).
     int32_t GetParam2006Value() override;
     int SetRecParam2006(int32_t value) override;
     int SetDownloadRangeMode(const std::string& text);
+    // The camera keeps no download range mode to read back: always "---".
+    std::string GetDownloadRangeModeText() const { return "---"; }
 
     // ---- playback-side texts (CSarnDocPlayTexts.cpp) ----
     std::string GetPlayShutterVal() override;
@@ -330,6 +347,8 @@ public:
     std::string GetPlayValueText();
     std::string GetPlayBlockText();
     std::string GetPlayFrameText();
+    // The live readout shows the same segment number.
+    std::string GetLiveFrameText() { return GetPlayFrameText(); }
     // The block list text as the camera holds it, connected or not.
     std::string GetRecordInfoText();
     std::string GetTrigTimeInfoText();
@@ -496,6 +515,8 @@ public:
     int32_t GetIIGateTimeValue() const;
     std::string GetSyncSourceText() override;
     std::string GetTriggerModeText() override;
+    // The trigger mode's word in the interface language.
+    std::string GetTimeBaseText();
     std::string GetRecBitDepthText() override;
     std::string GetPlayBitDepthText() override;
     std::string GetCamParamText446();
@@ -606,6 +627,12 @@ public:
     // the first failure, and when every block came out whole (nothing is
     // started then; live output stays off).
     int Save2(const SaveScene& scene, bool showMessage);
+    // The V3 family's name for the base's save-file name builder.
+    void BuildSaveName(const std::string& prefix, const std::string& folder, const std::string& base,
+                       std::string& name, std::string& path)
+    {
+        MakeSaveFileName(prefix, folder, base, name, path);
+    }
     // ---- the continuous save of all cameras ----
     int SaveDownloadScene(const SaveScene& scene) override { return Save2(scene, true); }
     // The range step in the busy dialog ("%s Download failed" when it
@@ -720,6 +747,9 @@ public:
     // Remembers the position asked for, then moves the camera there.
     win::BOOL SetCurFrame(const BlockFrame& position) override;
     int MoveToPosition(const BlockFrame& position) { return positions_.MoveTo(position); }
+    // The move of a position the document holds itself, which the move
+    // rewrites: it takes its own copy first.
+    int MoveToPositionCopy(BlockFrame position) { return MoveToPosition(position); }
     // Remembers the position as SetCurFrame does, then the play position.
     int SetCurFramePosition(const BlockFrame& position);
     bool IsSamePositionAsked() const { return samePositionAsked_; }

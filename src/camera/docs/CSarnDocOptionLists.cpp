@@ -7,6 +7,7 @@
 #include "camera/docs/SarnV5ChoiceRules.h"
 #include "camparam/CIFSZDataManeger.h"
 #include "camparam/MemorySizeText.h"
+#include "camparam/RecParamTexts.h"
 #include "camera/sdk/CSyncStatusMaskParam.h"
 #include "foundation/StringSplit.h"
 #include "foundation/TextLists.h"
@@ -497,6 +498,8 @@ std::string CSarnDoc::GetTriggerModeText()
         return "---";
     return GetParamShort(kTimeBaseParam) == 1 ? "EXPOSURE" : "TRIGGER";
 }
+
+std::string CSarnDoc::GetTimeBaseText() { return TriggerModeDisplayText(GetTriggerModeText()); }
 
 std::string CSarnDoc::GetRecBitDepthText()
 {

@@ -97,7 +97,7 @@ std::string CSarnDoc::GetPlayRecModeText()
         return "---";
     if (GetPlayTrigger() == "BURST")
         return "BURST";
-    const bool oneBlock = GetPlayNumBlocksText() == "1";
+    const bool oneBlock = GetBlockListSizeText() == "1";
     return RecModeWord(false, oneBlock ? 1 : 0, oneBlock && !GetEventFramesText().empty(),
                        GetParamShort(kPlayMethodParam) != 0);
 }

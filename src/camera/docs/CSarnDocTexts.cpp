@@ -243,9 +243,14 @@ int CSarnDoc::SetBlockCountText(const std::string& text)
     return SetBlockCount(static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10)));
 }
 
+std::string CSarnDoc::GetBlockCountText() const
+{
+    return win::FormatString("%ld", static_cast<long>(GetBlockCount()));
+}
+
 std::string CSarnDoc::GetRecBlockCount()
 {
-    return IsConnected() ? win::FormatString("%ld", static_cast<long>(GetBlockCount())) : "---";
+    return IsConnected() ? GetBlockCountText() : "---";
 }
 
 std::string CSarnDoc::GetPlayNumBlocksText()
@@ -515,6 +520,14 @@ int CSarnDoc::SetRotationAngle(int32_t degrees)
     if (result == 1)
         Host().ResetViewScrollSizes(*this);
     return result;
+}
+
+int CSarnDoc::SetFlipText(const std::string& text)
+{
+    if (!SetOrientationByName(text))
+        return 0;
+    SetRotationAngle(GetParamLong2(kRotationParam));
+    return 1;
 }
 
 int CSarnDoc::SendImageOrientation(int32_t, bool flipTopBottom, bool flipLeftRight)

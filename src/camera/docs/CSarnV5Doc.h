@@ -184,6 +184,8 @@ public:
     const SarnV5Positions& Positions() const { return positions_; }
     int RefreshRecordedInfo() override;
     bool UpdatePlayInfoRecords();
+    // The PZ documents' name for the refresh above.
+    bool ReadTimeLists() { return UpdatePlayInfoRecords(); }
     // 4 burst, 5 linear, else the recording's trigger mode.
     int16_t GetRecordingModeCode() const { return trigMode; }
 
@@ -203,6 +205,8 @@ public:
     bool SetCustomFrameSize(int32_t rate, int32_t width, int32_t height, bool switchOn) override;
     bool IsCustomFrameSize() override;
     bool SetCustomFrameSizeOn(bool on) override;
+    // The window-move document's name for the switch above.
+    bool SetCustomFrameSizeActive(bool on) { return SetCustomFrameSizeOn(on); }
     int StoreCustomSizeText() override;
     bool AllowsCustomFrameSize() const { return !customSizeText_.empty(); }
     bool HasCustomFrameSize() override { return AllowsCustomFrameSize(); }
@@ -223,6 +227,8 @@ public:
     std::unique_ptr<CIFSZDataManeger> CreateSizeManager(bool skipFirst);
     bool IsFirstTableRate25() override;
     virtual bool GetCustomRateAndSizeText(std::string& rate, std::string& size);
+    // The same texts as the size lists of the PZ documents ask them.
+    bool GetCustomRateSizeTexts(std::string& rate, std::string& size) { return GetCustomRateAndSizeText(rate, size); }
     int32_t LookupSizeTableIndex(int32_t rate, const std::string& sizeText);
     bool FindSizeTableEntry(int32_t& rate, std::string& sizeText, int32_t index);
     int ListRatesForSize(std::vector<std::string>& list, int32_t rate, const std::string& sizeText);

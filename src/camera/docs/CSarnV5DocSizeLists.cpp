@@ -61,7 +61,7 @@ bool CSarnV5Doc::GetFrameSizeList(int kind, std::vector<std::string>& list, int3
         return false;
     std::string customRate;
     std::string customSize;
-    GetCustomRateAndSizeText(customRate, customSize);
+    GetCustomRateSizeTexts(customRate, customSize);
     customRate = HalveRateText(customRate);
     const bool ratePriority = Host().FrameRatePriority() || Host().IsNameUsedByOtherCamera(*this, GetCameraHead());
     const bool customAllowed = HasCustomFrameSize();

@@ -2,6 +2,7 @@
 // standard-sync test of its interlocked settings, over a simulated camera:
 // what the calculations read of the document is what the camera holds.
 
+#include "SimulatedPzCamera.h"
 #include "SimulatedV5Camera.h"
 
 #include "camera/docs/Bz8CalcQuery.h"
@@ -113,6 +114,24 @@ TEST(Bz8Rounding, RateAndSizeWithPairImages)
             << c.rate;
         EXPECT_EQ(std::tuple(rate, width, height), std::tuple(rate2, width2, height2)) << c.rate;
     }
+}
+
+// A rounding record of the caller's is the PZ documents' only: the BZ8
+// document leaves the values as they are, the PZ document rounds with the
+// record as it does with the frame-straddling flag the record carries.
+TEST(Bz8Rounding, AGivenRoundingRecord)
+{
+    const CRoundFszPrm straddling(1, -1, -1, -1);
+    SimulatedBz8 bz8(kModes);
+    int32_t rate = 999999, width = 1280, height = 1024;
+    EXPECT_EQ(bz8.doc.RoundFrameSizeWithPrm(rate, width, height, 0, straddling), 1);
+    EXPECT_EQ(std::tuple(rate, width, height), std::tuple(999999, 1280, 1024));
+
+    camdoctest::SimulatedPzOf<> pz;
+    int32_t rate2 = rate, width2 = width, height2 = height;
+    const int given = pz.doc.RoundFrameSizeWithPrm(rate, width, height, 0, straddling);
+    EXPECT_EQ(given, pz.doc.RoundFrameSize(rate2, width2, height2, 0, true));
+    EXPECT_EQ(std::tuple(rate, width, height), std::tuple(rate2, width2, height2));
 }
 
 // Without pair images a size on the bit depth's area unit stays; any other

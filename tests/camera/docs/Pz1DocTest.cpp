@@ -242,6 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"1122=5"}, 1, Holds(1122, "133")},
         OperationRow{"Value1122LowByte", [](CPZ1Doc& d) { return d.SetCamParam1122Value(0x1FF); }, {"1122=255"}, 1},
         OperationRow{"Number1124Same", [](CPZ1Doc& d) { return d.SetCamParam1124(7); }, {}, 1},
+        OperationRow{"TimeUnitFor100nsHeld", [](CPZ1Doc& d) { return d.ApplyDisp100ns(true); }, {}, 1},
+        OperationRow{"TimeUnitForNanoseconds", [](CPZ1Doc& d) { return d.ApplyDisp100ns(false); }, {"1124=6"}, 1},
         OperationRow{"Number1128Offline", [](CPZ1Doc& d) { return d.SetCamParam1128(9); }, {}, 0, Offline},
         OperationRow{"Pair2110Same", [](CPZ1Doc& d) { return d.SetCamParam2110(10, 20); }, {}, 1},
         OperationRow{"Pair2110ThreeWordsWritten", [](CPZ1Doc& d) { return d.SetCamParam2110(10, 20); },
@@ -268,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {}, 7, Holds(1554, "OFF"), 0},
         OperationRow{"Live1554WithoutFrame", [](CPZ1Doc& d) { return d.SetCamParam1554Text("ON"); }, {}, 0,
                      Holds(1554, "OFF")},
-        OperationRow{"Live1554Same", [](CPZ1Doc& d) { return d.SetCamParam1554Text("OFF"); }, {}, 1,
+        OperationRow{"Live1554Same", [](CPZ1Doc& d) { return d.SetCamParam1554("OFF"); }, {}, 1,
                      Holds(1554, "OFF")},
         // The sensor gain: compare before set (its wait for event 9 below).
         OperationRow{"Gain2101Changed", [](CPZ1Doc& d) { return d.SetCamParam2101("HIGH"); }, {"2101=HIGH"}, 1, {},

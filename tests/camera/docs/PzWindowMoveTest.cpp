@@ -254,7 +254,7 @@ TEST(PzWindowMoveSizes, CustomTextsOfACustomWindow)
         sim.camera->SetText(4003, "0 1000 1000 1280x960 0 960 1280 0,1 500 500 640x480 0 480 640 0");
         std::string rate;
         std::string size;
-        EXPECT_EQ(sim.doc.GetCustomRateAndSizeText(rate, size), c.answer) << c.window;
+        EXPECT_EQ(sim.doc.GetCustomRateSizeTexts(rate, size), c.answer) << c.window;
         EXPECT_EQ(rate, c.rate) << c.window;
         EXPECT_EQ(size, c.size) << c.window;
     }
@@ -303,6 +303,17 @@ TEST(PzWindowMoveSizes, LiveOffsetOfTheWindowOnTheGrid)
         sim.doc.GetLiveWindowOffset(x, y, c.liveWidth, c.liveHeight);
         EXPECT_EQ(x, c.x) << c.window;
         EXPECT_EQ(y, c.y) << c.window;
+    }
+}
+
+TEST(PzWindowMoveSizes, TheCustomSwitchSelectsWindowMoveEitherWay)
+{
+    for (const bool on : {true, false}) {
+        SimulatedWindowMove sim;
+        sim.camera->SetText(2002, "3 1000 a b c d 1280 960");
+        sim.camera->ClearLog();
+        EXPECT_TRUE(sim.doc.SetCustomFrameSizeActive(on)) << on;
+        EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>({"2002=1"})) << on;
     }
 }
 

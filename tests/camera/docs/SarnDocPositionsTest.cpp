@@ -70,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"MoveWritesBlockThenFrame", {{3044, "1"}, {3004, "0"}}, 2,
                  [](CSarnDoc& d) { return std::to_string(d.MoveToPosition({2, 9})); }, {{3044, "2"}, {3004, "9"}},
                  "1"},
+        CallCase{"MoveOfACopyWritesBlockThenFrame", {{3044, "1"}, {3004, "0"}}, 2,
+                 [](CSarnDoc& d) { return std::to_string(d.MoveToPositionCopy({2, 9})); },
+                 {{3044, "2"}, {3004, "9"}}, "1"},
         CallCase{"MoveToWhereTheCameraIsWritesNothing", kAt2_9, 2,
                  [](CSarnDoc& d) { return std::to_string(d.MoveToPosition({2, 9})); }, {}, "1"},
         CallCase{"BurstMoveWritesOnlyTheFrame", {{3044, "3"}, {3004, "0"}}, 1,
@@ -102,7 +105,21 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"IIResetWithoutProtectionWritesNothing", {{2057, "0"}, {1083, "1"}}, 0,
                  [](CSarnDoc& d) { return std::to_string(d.ClearIIReset()); }, {}, "0"},
         CallCase{"Flag1004PassesThrough", {{1004, "0"}}, 0,
-                 [](CSarnDoc& d) { return std::to_string(d.GetCamParam1004()); }, {}, "0"},
+                 [](CSarnDoc& d) { return std::to_string(d.GetCamFlag1004()); }, {}, "0"},
+        CallCase{"LivePollingIsTheCamerasInterval", {{1069, "40"}}, 0,
+                 [](CSarnDoc& d) { return std::to_string(d.GetCamLivePollingRate()); }, {}, "40"},
+        CallCase{"FlipByNameWritesTheRotationAgain", {{1076, "90"}}, 0,
+                 [](CSarnDoc& d) {
+                     const int answer = d.SetFlipText("TopBottom");
+                     return std::to_string(answer) + d.GetFlipText();
+                 },
+                 {{1076, "90"}}, "1TopBottom"},
+        CallCase{"UnknownFlipWordKeepsTheFlags", {{1076, "180"}}, 0,
+                 [](CSarnDoc& d) {
+                     const int answer = d.SetFlipText("Sideways");
+                     return std::to_string(answer) + d.GetFlipText();
+                 },
+                 {{1076, "180"}}, "1None"},
         CallCase{"LensTextGoesToTheCamera", {{1011, ""}}, 0,
                  [](CSarnDoc& d) { return std::to_string(d.SendCameraText1011("W")); }, {{1011, "W"}}, "1"},
         CallCase{"LensTextTheCameraRefusesAnswersZero", {{1011, ""}}, 0,

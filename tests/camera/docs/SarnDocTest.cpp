@@ -381,6 +381,10 @@ TEST_F(SarnDocTest, SettingAndInformationTextsByTable)
         {{{2020, "1"}, {2047, "3"}, {2048, "1"}}, [](CSarnDoc& d) { return d.GetRecModeText(); }, "MULTI(C)"},
         {{{2020, "1"}, {2047, "3"}, {2048, "0"}}, [](CSarnDoc& d) { return d.GetRecModeText(); }, "MULTI(A)"},
         {{{2047, "3"}}, [](CSarnDoc& d) { return d.GetRecBlockCount(); }, "3"},
+        {{{2047, "3"}}, [](CSarnDoc& d) { return d.GetBlockCountText(); }, "3"},
+        {{{1086, "1"}}, [](CSarnDoc& d) { return d.GetTimeBaseText(); }, "Exposure"},
+        {{{1086, "0"}}, [](CSarnDoc& d) { return d.GetTimeBaseText(); }, "Trigger"},
+        {{{1076, "65535"}}, [](CSarnDoc& d) { return std::to_string(d.GetParamLong2(1076)); }, "-1"},
         {{{2063, "  AUTO 3 "}}, [](CSarnDoc& d) { return d.GetRecAESettingText(); }, "AUTO 3"},
         {{{1015, "ktk5"}, {2064, ""}}, [](CSarnDoc& d) { return d.GetRecCompatModeValue(); }, "STANDARD"},
         {{{1015, "ktk5"}, {2064, ""}}, [](CSarnDoc& d) { return d.GetRecCompatModeText(); }, "Y4 Compatible"},
@@ -443,6 +447,8 @@ TEST_F(SarnDocTest, SettingAndInformationTextsByTable)
         {{{1042, "SYNC OK"}}, [](CSarnDoc& d) { return d.GetSyncStatusText(); }, "SYNC OK"},
         {{{1070, "3"}}, [](CSarnDoc& d) { return d.GetPlayFrameText(); }, "3"},
         {{{1070, "0"}}, [](CSarnDoc& d) { return d.GetPlayFrameText(); }, "1"},
+        {{{1070, "3"}}, [](CSarnDoc& d) { return d.GetLiveFrameText(); }, "3"},
+        {{{1070, "3"}}, [](CSarnDoc& d) { return d.GetDownloadRangeModeText(); }, "---"},
         {{{2041, "1"}, {3041, "0"}}, [](CSarnDoc& d) { return d.IsRecEstOn() ? "on" : "off"; }, "on"},
         {{{2041, "0"}, {3041, "1"}}, [](CSarnDoc& d) { return d.IsRecEstOn() ? "on" : "off"; }, "off"},
         {{},
@@ -492,6 +498,10 @@ TEST_F(SarnDocTest, OfflineTextsComeFromTheBaseWithoutCameraAccess)
     EXPECT_EQ(doc.SetCompatMode("Y3 Compatible"), 0);
     EXPECT_EQ(doc.SetRotationAngle(90), 0);
     EXPECT_EQ(doc.SetDownloadRangeMode("SETTING"), 0);
+    EXPECT_EQ(doc.GetDownloadRangeModeText(), "---");
+    EXPECT_EQ(doc.GetTimeBaseText(), "---");
+    EXPECT_EQ(doc.SetFlipText("All"), 0);
+    EXPECT_EQ(doc.GetFlipText(), "---");
     EXPECT_EQ(doc.GetPlayAESettingText(), "---");
     EXPECT_EQ(doc.GetPlayEstSyncText(), "---");
     EXPECT_EQ(doc.GetSegmentSizeText(), "---");

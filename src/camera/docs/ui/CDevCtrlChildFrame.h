@@ -163,9 +163,10 @@ public:
     virtual void SwitchOffSetting(bool checked, int comboId, bool collective, QComboBox* combo);
     // A choice in one of the combos 1352 to 1369; the families apply it.
     virtual void OnParamControlChanged(int controlId);
-    // The families' custom-trigger dialog over the documents; 1 when a
-    // trigger was set.
-    virtual int RunCustomTriggerDialog(const std::vector<CDevCtlDoc*>& docs);
+    // The families' custom-trigger dialog over the documents; 1 when the
+    // frame set the trigger itself, 0 lets the caller apply it document by
+    // document.
+    virtual int ApplyToDocList(const std::vector<CDevCtlDoc*>& docs);
     // The LOWLIGHT check boxes 1370 (panel) and 1371 (bar), and the
     // custom-trigger check box 1372 of the panel.
     void OnLowLightCheck(int checkBoxId);
@@ -213,6 +214,9 @@ public:
     virtual void RequestStatusByState();
     // The document of a camera node: the active document, whatever the node.
     virtual CDevCtlDoc* GetNodeDocument(int32_t node);
+    // The same question as the fifth-generation frames ask it (their
+    // camera messages check the node's document).
+    CDevCtlDoc* FindFrameDoc(int32_t node) { return GetNodeDocument(node); }
     // The camera panel's layout for the frame's kind (0 here).
     virtual void ApplyParamPanelLayout();
 

@@ -147,7 +147,7 @@ void CDevCtrlChildFrame::OnParamControlChanged(int)
 {
 }
 
-int CDevCtrlChildFrame::RunCustomTriggerDialog(const std::vector<CDevCtlDoc*>&)
+int CDevCtrlChildFrame::ApplyToDocList(const std::vector<CDevCtlDoc*>&)
 {
     return 0;
 }
@@ -232,7 +232,7 @@ void CDevCtrlChildFrame::OnCustomTriggerCheck()
             kept.push_back({doc->GetRecTrigger(), doc->GetRecTriggerFrame()});
         combo->setCurrentIndex(combo->count() - 1);
         OnParamControlChanged(1355);
-        if (RunCustomTriggerDialog(docs) == 1) {
+        if (ApplyToDocList(docs) == 1) {
             combo->setCurrentIndex(combo->count() - 1);
             OnParamControlChanged(1355);
         } else {

@@ -28,6 +28,10 @@ public:
     virtual int GetContextMenuIndex() { return 1; }
     // A family changes the popup before it shows; nothing here.
     virtual void AdjustContextMenu(QMenu& /*popup*/) {}
+    // The fifth-generation live views' names for the two above, which their
+    // popup checks ask.
+    int GetContextPopupIndex() { return GetContextMenuIndex(); }
+    void PrepareContextMenu(QMenu& popup) { AdjustContextMenu(popup); }
 
     // The camera frame the view sits in; null outside one.
     CDevCtrlChildFrame* GetCameraFrame() const;

@@ -44,6 +44,8 @@ public:
                       SarnV5FrameSettings settings = {});
 
     CSarnV5Doc* GetV5Document() const;
+    // The frame is of the named family class or of one derived from it.
+    bool IsFrameOfClass(const char* className) const { return inherits(className); }
 
     // The positions of the camera items in the main menu's third popup:
     // the memory segments first.

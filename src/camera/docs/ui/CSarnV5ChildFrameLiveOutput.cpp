@@ -159,7 +159,7 @@ std::optional<std::string> CSarnV5ChildFrame::FormatCameraMessage(CDevCtlDoc& do
         return std::nullopt;
     bool ok = true;
     const auto node = static_cast<int32_t>(win::ParseInt(fields[0], &ok));
-    if (!ok || GetNodeDocument(node) != &doc || doc.GetNodeNumber() != node ||
+    if (!ok || FindFrameDoc(node) != &doc || doc.GetNodeNumber() != node ||
         !Bar().AcceptsCameraMessage(node, CameraNumberText()))
         return std::nullopt;
     return win::FormatString("[%s]%s,%s\n", doc.GetCameraDisplayName().c_str(), fields[1].c_str(), fields[2].c_str());

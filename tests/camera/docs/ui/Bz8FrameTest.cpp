@@ -341,8 +341,10 @@ TEST_F(Bz8Frame, FamilyFramesAreTheirOwnClassesAndBz2BindsItsDocument)
         return new CBZ2ChildFrame(d, t, services, {}, FrameWait());
     };
     OpenIn("READY");
-    EXPECT_NE(qobject_cast<CBZ2ChildFrame*>(cameraFrame), nullptr);
-    EXPECT_NE(qobject_cast<CBZ8ChildFrame*>(cameraFrame), nullptr);
+    auto* bz2Frame = qobject_cast<CSarnV5ChildFrame*>(cameraFrame);
+    ASSERT_NE(bz2Frame, nullptr);
+    EXPECT_TRUE(bz2Frame->IsFrameOfClass("CBZ2ChildFrame"));
+    EXPECT_TRUE(bz2Frame->IsFrameOfClass("CBZ8ChildFrame")) << "a BZ2 frame is a BZ8 frame";
     EXPECT_EQ(Doc()->SetRecVarRateMode("ON"), 1);
     EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{"2079=ON"});
 
@@ -353,8 +355,10 @@ TEST_F(Bz8Frame, FamilyFramesAreTheirOwnClassesAndBz2BindsItsDocument)
         return new CBZ5ChildFrame(d, t, services);
     };
     Open();
-    EXPECT_NE(qobject_cast<CBZ5ChildFrame*>(cameraFrame), nullptr);
-    EXPECT_EQ(qobject_cast<CBZ8ChildFrame*>(cameraFrame), nullptr);
+    auto* bz5Frame = qobject_cast<CSarnV5ChildFrame*>(cameraFrame);
+    ASSERT_NE(bz5Frame, nullptr);
+    EXPECT_TRUE(bz5Frame->IsFrameOfClass("CBZ5ChildFrame"));
+    EXPECT_FALSE(bz5Frame->IsFrameOfClass("CBZ8ChildFrame")) << "the BZ5 frame stands beside the BZ8 family";
 }
 
 // ---- the PZ frame ----

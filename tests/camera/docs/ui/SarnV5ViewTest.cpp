@@ -224,14 +224,14 @@ public:
     void Show()
     {
         QMenu popup;
-        for (const PopupMenuItem& item : CameraViewPopup(this->GetContextMenuIndex())) {
+        for (const PopupMenuItem& item : CameraViewPopup(this->GetContextPopupIndex())) {
             if (item.IsSeparator() || item.IsSubMenu())
                 continue;
             QAction* action = popup.addAction(QString::fromStdString(item.text));
             action->setData(item.id);
             action->setCheckable(true);
         }
-        this->AdjustContextMenu(popup);
+        this->PrepareContextMenu(popup);
         checked.clear();
         for (QAction* action : popup.actions())
             if (action->isChecked())
@@ -243,7 +243,7 @@ TEST(BzViews, PairImageChecksFollowTheDocument)
 {
     camdoctest::SimulatedCameraOf<CBZ8Doc> sim("2077 1\n");
     PopupView<CBZ8View> view(&sim.doc, nullptr);
-    EXPECT_EQ(view.GetContextMenuIndex(), kBz8LiveImagePopup);
+    EXPECT_EQ(view.GetContextPopupIndex(), kBz8LiveImagePopup);
     view.Show();
     EXPECT_EQ(view.checked, std::set<uint32_t>{kCmdImage1st}) << "the first image initially";
     sim.doc.SetRecImageSel("2nd");

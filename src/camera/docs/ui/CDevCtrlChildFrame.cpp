@@ -474,6 +474,20 @@ void CDevCtrlChildFrame::ApplyPendingPosition(CDevCtlDoc& doc)
         bars->MainBar()->SetPos2(doc.GetCurFrame());
 }
 
+BlockFrame CDevCtrlChildFrame::MoveDocPosition(BlockFrame& out, const BlockFrame& position, CBNLightDoc* doc)
+{
+    out = position;
+    auto* camera = dynamic_cast<CDevCtlDoc*>(doc);
+    if (!camera)
+        return out;
+    out.frame = camera->GetBlockList().ClampFrame(out.block, out.frame);
+    int32_t frame = out.frame;
+    camera->RoundFramePosition(out, frame);
+    out.frame = frame;
+    camera->SetCurFrame(out);
+    return out;
+}
+
 void CDevCtrlChildFrame::ApplyPlayRangeFromMainFrame()
 {
     CDevCtlDoc* doc = GetActiveDocument();

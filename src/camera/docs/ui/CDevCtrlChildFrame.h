@@ -201,6 +201,9 @@ public:
     // playback bar follows once the camera reports it (ApplyPendingPosition).
     virtual void SetPendingPosition(const BlockFrame& position, CDevCtlDoc& doc);
     void ApplyPendingPosition(CDevCtlDoc& doc);
+    // A camera document goes to the position kept inside its block and
+    // corrected by the document; any other document only gets it copied.
+    BlockFrame MoveDocPosition(BlockFrame& out, const BlockFrame& position, CBNLightDoc* doc) override;
     // With the download range kept (TVRS_DOWNLOAD_RANGE) the active
     // document plays the range the bar downloads; otherwise nothing.
     virtual void ApplyPlayRangeFromMainFrame();

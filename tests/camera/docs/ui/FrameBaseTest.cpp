@@ -10,6 +10,7 @@
 #include <QMenu>
 
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -153,5 +154,54 @@ INSTANTIATE_TEST_SUITE_P(
                     PlayRangeCase{"not kept, not connected", false, false, true, false},
                     PlayRangeCase{"kept, no scene in the bar", true, true, false, false}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+struct MoveCase {
+    const char* name;
+    BlockFrame asked;
+    int32_t roundStep;
+    BlockFrame moved;
+};
+
+class PlayPositionMove : public CameraFrame, public testing::WithParamInterface<MoveCase> {};
+
+// Block 1 holds frames 10 to 50, block 2 frames 0 to 20.
+TEST_P(PlayPositionMove, TheCameraDocumentGoesToTheKeptPosition)
+{
+    const MoveCase& c = GetParam();
+    Open("READY");
+    SBILIST list;
+    list.mode = 2;
+    for (const auto& [number, first, last] : {std::tuple<int16_t, int32_t, int32_t>{1, 10, 50}, {2, 0, 20}}) {
+        SbiBlock block;
+        block.number = number;
+        block.first = first;
+        block.last = last;
+        list.blocks.push_back(block);
+    }
+    list.count = 2;
+    doc->SetBlockList(list);
+    doc->roundStep = c.roundStep;
+    BlockFrame out{9, 9};
+    EXPECT_EQ(cameraFrame->MoveDocPosition(out, c.asked, doc), c.moved);
+    EXPECT_EQ(out, c.moved);
+    EXPECT_EQ(doc->GetCurFrame(), c.moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayPositionMove,
+    testing::Values(MoveCase{"inside its block", {1, 30}, 0, {1, 30}},
+                    MoveCase{"before the block's first frame", {1, 3}, 0, {1, 10}},
+                    MoveCase{"after the block's last frame", {2, 40}, 0, {2, 20}},
+                    MoveCase{"corrected by the document after the clamp", {1, 60}, 1, {1, 51}},
+                    MoveCase{"a block the list does not hold", {5, 7}, 0, {5, 0}}),
+    [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+TEST_F(CameraFrame, AnotherDocumentOnlyGetsThePositionCopied)
+{
+    Open();
+    BlockFrame out{9, 9};
+    EXPECT_EQ(cameraFrame->MoveDocPosition(out, BlockFrame{1, 3}, nullptr), (BlockFrame{1, 3}));
+    EXPECT_EQ(out, (BlockFrame{1, 3}));
+}
 
 } // namespace

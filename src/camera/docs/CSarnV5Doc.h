@@ -20,6 +20,7 @@
 #include "camera/docs/SarnV5SegmentSwitch.h"
 #include "camera/sdk/CLiveData.h"
 #include "camera/sdk/CStoreCamCtl.h"
+#include "camera/sdk/SarnDevices.h"
 #include "camparam/CAESettingParam.h"
 #include "camparam/CChpSelParam.h"
 #include "camparam/CamInfoParams.h"
@@ -114,6 +115,9 @@ public:
     int InterruptCameraWait();
     // The cameras of the control that are connected; 0 without a control.
     int32_t CountActiveDevices();
+    // The node's device record as the fifth-generation manager keeps it;
+    // FALSE without a fifth-generation control or for a node it lacks.
+    win::BOOL GetDeviceRecord(camsdk::CSarnV5Device& device) const;
     // The current position into the caller's record.
     void GetCurFrameCopy(BlockFrame& out) const { out = GetCurFrame(); }
     // Every text counts as a number for this family.

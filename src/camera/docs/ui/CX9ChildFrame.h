@@ -14,6 +14,8 @@
 #include "camera/docs/X9SaveTracker.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class CX9Doc;
 
@@ -34,6 +36,12 @@ public:
     }
     // Stops the document's camera (camera command 6); 0.
     static int StopForFrame(CDevCtlDoc& document);
+    // Empties the list and gives its storage back; 0.
+    static int ClearParamList(std::vector<std::string>& list)
+    {
+        std::vector<std::string>().swap(list);
+        return 0;
+    }
     const X9SaveTracker* Save() const { return save_.get(); }
 
     // ---- the camera's events ----

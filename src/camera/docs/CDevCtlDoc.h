@@ -330,6 +330,9 @@ public:
     const std::vector<SaveFormat>& GetSaveFormats() const { return saveFormats_; }
     CVeltranoKtTblCmpst& TableEntry() { return tableEntry_; }
     const CVeltranoKtTblCmpst& TableEntry() const { return tableEntry_; }
+    // The camera's table entry, as the document that stands for it takes it
+    // (a copy); the families take their title and icon from it too.
+    virtual void SetCameraTableEntry(const CVeltranoKtTblCmpst& entry) { tableEntry_ = entry; }
     CRecParam& RecParamFile() { return recParam_; }
     CPlayParam& PlayParamFile() { return playParam_; }
 

@@ -238,18 +238,36 @@ TEST(SystemInfo, MapValuesByKind)
 
 TEST(SystemInfo, CameraTableEntryIsTakenOver)
 {
-    SimulatedV5Camera sim;
     CVeltranoKtTblCmpst entry;
     entry.Nickname = "CAM-A";
     entry.DevType = "bz5";
     entry.Cid = "0012";
-    sim.doc.SetCompositeEntry(entry);
-    EXPECT_EQ(sim.doc.GetTableEntryName(), "CAM-A");
-    EXPECT_EQ(sim.doc.GetTitle(), "CAM-A");
-    EXPECT_EQ(sim.doc.TableEntry().Cid, "0012");
-    EXPECT_EQ(sim.doc.GetModelName(), DeviceTypeToModelName("bz5"));
-    EXPECT_EQ(sim.doc.GetEntryTextLine(), entry.GetText());
-    EXPECT_EQ(sim.doc.GetStateIconIndex(), 7);
+    // The document's own form and the interface's, which a camera's opening uses.
+    for (const bool throughInterface : {false, true}) {
+        SCOPED_TRACE(throughInterface ? "SetCameraTableEntry" : "SetCompositeEntry");
+        SimulatedV5Camera sim;
+        CDevCtlDoc& doc = sim.doc;
+        if (throughInterface)
+            doc.SetCameraTableEntry(entry);
+        else
+            sim.doc.SetCompositeEntry(entry);
+        EXPECT_EQ(sim.doc.GetTableEntryName(), "CAM-A");
+        EXPECT_EQ(sim.doc.GetTitle(), "CAM-A");
+        EXPECT_EQ(sim.doc.TableEntry().Cid, "0012");
+        EXPECT_EQ(sim.doc.GetModelName(), DeviceTypeToModelName("bz5"));
+        EXPECT_EQ(sim.doc.GetEntryTextLine(), entry.GetText());
+        EXPECT_EQ(sim.doc.GetStateIconIndex(), 7);
+    }
+}
+
+TEST(SystemInfo, TheNodeQueryGivesNoValues)
+{
+    SimulatedV5Camera sim;
+    int32_t a = 5;
+    int32_t b = 6;
+    EXPECT_EQ(sim.doc.QueryNodeValues(a, b), 0);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 0);
 }
 
 } // namespace

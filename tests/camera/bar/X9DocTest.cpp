@@ -167,6 +167,7 @@ TEST_F(X9Doc, TheFrameHearsOfItsCameraConnected)
         void OnRecordEnded() override {}
         void OnCameraConnected(int16_t camera, int32_t value) override { connected.emplace_back(camera, value); }
         void OnCameraDisconnected(int16_t, int32_t) override {}
+        void PostLiveUpdate() override {}
         std::vector<std::pair<int16_t, int32_t>> connected;
     };
     const auto frame = std::make_shared<ConnectionEvents>();

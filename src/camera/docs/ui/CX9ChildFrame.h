@@ -49,6 +49,7 @@ public:
     void OnSaving(uintptr_t wParam, intptr_t amount) override;
     void OnSaveEnd() override;
     void OnRecordEnded() override;
+    void PostLiveUpdate() override;
     // The no-data flag follows the camera's recorded data.
     void RefreshNoDataFlag();
     void OnCameraConnected(int16_t camera, int32_t value) override;

@@ -508,6 +508,21 @@ public:
     virtual int32_t HideSegment(int32_t /*segment*/) { return 0; }
     // The custom frame-size text is read again; the base forgets it.
     virtual void RefreshCustomSizeText() { customSizeText_.clear(); }
+    // The bar's lists, walks and warnings and the frames' messages ask
+    // under these names for operations of the interface: the camera's
+    // label, its trigger mode, its "Auto View" setting, its segment count,
+    // the 1665 switch, the sync status mask and the name the bar finds it by.
+    std::string GetCameraLabel() { return GetCameraDisplayName(); }
+    std::string GetRecParam3038Text() { return GetRecTrigger(); }
+    std::string GetAutoViewText() { return GetParam1083Text(); }
+    int32_t GetCamParam1069Value() const { return GetSegmentCount(); }
+    std::string GetParam1665Text() { return GetCamParam1665Text(); }
+    int SetParam1665Text(const std::string& text) { return SetCamParam1665(text); }
+    int SetSyncStatusMask(const std::string& text) { return SetCamParam1043(text); }
+    std::string GetNameMember() const { return GetDisplayName(); }
+    // The display name of the camera's model (of its device type), as the
+    // camera-type table gives it.
+    std::string GetModelDisplayName();
     using WindowPlacement = WindowPlacements::Placement;
     WindowPlacements& Placements() { return placements_; }
 

@@ -152,6 +152,10 @@ public:
     int UsesSegments() const override { return 1; }
     // The tick master that does not play passes a typed rate to the camera.
     void SetPlayRateText(const std::string& text) override;
+    // The same, answering the camera's acceptance of the rate (1 when the
+    // camera is not asked); the frame falls back to the stored speed index
+    // when the camera refuses.
+    int SetPlayRateFromText(const std::string& text);
     // Host playback stops the camera's own playback with the document's.
     void OnPlayStopped() override;
     // A camera has no file information with an external-sync mode.
@@ -454,7 +458,12 @@ public:
     // else the root's text.
     std::string GetTimeText() const override;
     std::string GetDisplayTimeText() const override;
-    std::string GetBlockDateTimeText(int16_t block) const override;
+    std::string GetBlockTimeText(int16_t block) const;
+    // The recording's block-list information; the frame spans and the
+    // trigger stamps read it under this name.
+    std::string GetBlockListInfoText() const { return GetBlockInfoText(); }
+    // The root's callers (the trigger time of a block) ask under this name.
+    std::string GetBlockDateTimeText(int16_t block) const override { return GetBlockTimeText(block); }
     std::string GetBlockDisplayTimeText(int16_t block) const override;
     // From the recorded images' rate when the camera holds some, else from
     // the recording rate (the loaded file's offline); the root's own rate

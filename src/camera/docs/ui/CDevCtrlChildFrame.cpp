@@ -434,7 +434,7 @@ void CDevCtrlChildFrame::ShowPlayRate()
     if (QWidget* box = ChildOf(bars->MainBar(), 1023))
         if (auto* combo = qobject_cast<QComboBox*>(box))
             combo->setCurrentText(QString::fromStdString(rate));
-    doc->SetPlayRateText(rate);
+    doc->SetPlayRateFromText(rate);
 }
 
 void CDevCtrlChildFrame::SetPriorityButtons(QAbstractButton* rateButton, QAbstractButton* sizeButton)
@@ -474,7 +474,7 @@ void CDevCtrlChildFrame::ApplyPendingPosition(CDevCtlDoc& doc)
         bars->MainBar()->SetPos2(doc.GetCurFrame());
 }
 
-BlockFrame CDevCtrlChildFrame::MoveDocPosition(BlockFrame& out, const BlockFrame& position, CBNLightDoc* doc)
+BlockFrame CDevCtrlChildFrame::MovePlayPosition(BlockFrame& out, const BlockFrame& position, CBNLightDoc* doc)
 {
     out = position;
     auto* camera = dynamic_cast<CDevCtlDoc*>(doc);
@@ -486,6 +486,14 @@ BlockFrame CDevCtrlChildFrame::MoveDocPosition(BlockFrame& out, const BlockFrame
     out.frame = frame;
     camera->SetCurFrame(out);
     return out;
+}
+
+void CDevCtrlChildFrame::SetTimePosition(CBNLightDoc* doc, double seconds)
+{
+    ShowDocPosition(doc);
+    // The graph pane takes the time for its next move.
+    if (doc && !doc->IsTickMaster() && doc->GetWaveTabView())
+        doc->GetWaveTabView()->SetPendingTime(seconds * 1000.0);
 }
 
 void CDevCtrlChildFrame::ApplyPlayRangeFromMainFrame()

@@ -182,7 +182,7 @@ TEST_P(PlayPositionMove, TheCameraDocumentGoesToTheKeptPosition)
     doc->SetBlockList(list);
     doc->roundStep = c.roundStep;
     BlockFrame out{9, 9};
-    EXPECT_EQ(cameraFrame->MoveDocPosition(out, c.asked, doc), c.moved);
+    EXPECT_EQ(cameraFrame->MovePlayPosition(out, c.asked, doc), c.moved);
     EXPECT_EQ(out, c.moved);
     EXPECT_EQ(doc->GetCurFrame(), c.moved);
 }
@@ -200,8 +200,40 @@ TEST_F(CameraFrame, AnotherDocumentOnlyGetsThePositionCopied)
 {
     Open();
     BlockFrame out{9, 9};
-    EXPECT_EQ(cameraFrame->MoveDocPosition(out, BlockFrame{1, 3}, nullptr), (BlockFrame{1, 3}));
+    EXPECT_EQ(cameraFrame->MovePlayPosition(out, BlockFrame{1, 3}, nullptr), (BlockFrame{1, 3}));
     EXPECT_EQ(out, (BlockFrame{1, 3}));
+}
+
+class TimeTab : public WaveTabPort {
+public:
+    void ClearViews() override {}
+    void RefreshParts(int) override {}
+    void PlayStarted() override {}
+    void PlayEnded() override {}
+    void ReinitWave() override {}
+    void UpdateGraphDoc() override {}
+    void SetPositionRedraw(const BlockFrame&) override {}
+    bool GetCursorTime(double&) const override { return false; }
+    void SetPendingTime(double ms) override { times.push_back(ms); }
+    std::vector<double> times;
+};
+
+// The player reports a time; the graph pane follows it unless the camera
+// document keeps the ticks itself.
+TEST_F(CameraFrame, TheGraphPaneTakesTheTimeOnlyFromADocumentThatIsNotTheTickMaster)
+{
+    Open();
+    TimeTab tab;
+    doc->SetWaveTabView(&tab);
+    cameraFrame->OnDocPositionChanged(doc, 250.0);
+    EXPECT_EQ(tab.times, std::vector<double>{250.0});
+    doc->SetTickMaster(1);
+    cameraFrame->SetTimePosition(doc, 0.5);
+    EXPECT_EQ(tab.times.size(), 1u);
+    doc->SetTickMaster(0);
+    cameraFrame->SetTimePosition(doc, 0.5);
+    EXPECT_EQ(tab.times, (std::vector<double>{250.0, 500.0}));
+    doc->SetWaveTabView(nullptr);
 }
 
 } // namespace

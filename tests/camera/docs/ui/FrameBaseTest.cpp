@@ -225,6 +225,7 @@ TEST_F(CameraFrame, TheGraphPaneTakesTheTimeOnlyFromADocumentThatIsNotTheTickMas
     Open();
     TimeTab tab;
     doc->SetWaveTabView(&tab);
+    doc->SetTickMaster(0);
     cameraFrame->OnDocPositionChanged(doc, 250.0);
     EXPECT_EQ(tab.times, std::vector<double>{250.0});
     doc->SetTickMaster(1);

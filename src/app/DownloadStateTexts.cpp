@@ -12,7 +12,7 @@ std::vector<std::string>& Texts()
 
 } // namespace
 
-void LoadDownloadStateTexts()
+void LoadDlStateTexts()
 {
     std::vector<std::string>& texts = Texts();
     texts.clear();

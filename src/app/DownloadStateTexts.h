@@ -7,5 +7,7 @@
 #include <string>
 #include <vector>
 
-void LoadDownloadStateTexts();
+void LoadDlStateTexts();
+// The application's start-up loads them under this name.
+inline void LoadDownloadStateTexts() { LoadDlStateTexts(); }
 const std::vector<std::string>& DownloadStateTexts();

@@ -356,6 +356,8 @@ std::string CIoParamVer3::GetPolarityText() const
     return Epo == 2 ? "POSITIVE" : Epo == 1 ? "NEGATIVE" : Epo == -1 ? "---" : "";
 }
 
+std::string CIoParamVer3::GetPolarityLabel() const { return PolarityDisplayText(Epo); }
+
 std::string CIoParamVer3::GetTrigInputText() const
 {
     return TrigInputText(*this);

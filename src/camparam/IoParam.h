@@ -128,6 +128,7 @@ public:
 
     // Text forms of the fields; an empty text for a code not listed.
     std::string GetPolarityText() const;  // Epo: "POSITIVE", "NEGATIVE", "---"
+    std::string GetPolarityLabel() const; // Epo as the lists show it: "Posi", "Nega"
     std::string GetTrigInputText() const; // TrigSel: "TRIG1" .. "BOTH", "---"
     std::string GetOnOffText() const;     // TrigOutMode: "OFF", "ON", "---"
     std::string GetEstText() const;       // EstSel: "EST", "EST1", "EST2", "---"

@@ -93,7 +93,7 @@ bool CheckFreeSpace(const SizeTable& folders, const VolumeProbe& probe, std::str
     return false;
 }
 
-bool CheckAviFileLimit(const SizeTable& files, std::string& message, std::vector<std::string>& failed)
+bool CheckAvi1Limit(const SizeTable& files, std::string& message, std::vector<std::string>& failed)
 {
     std::vector<std::pair<std::string, int64_t>> over;
     for (const auto& [path, bytes] : files)

@@ -48,7 +48,12 @@ void AppendSizeList(unsigned stringId, const std::vector<std::pair<std::string, 
 bool CheckFreeSpace(const SizeTable& folders, const VolumeProbe& probe, std::string& message,
                     std::vector<std::string>& failed);
 // False when some AVI 1.0 movie is planned above 2147483646 bytes.
-bool CheckAviFileLimit(const SizeTable& files, std::string& message, std::vector<std::string>& failed);
+bool CheckAvi1Limit(const SizeTable& files, std::string& message, std::vector<std::string>& failed);
+// The size checker (CFileSizeChk) runs the AVI check under this name.
+inline bool CheckAviFileLimit(const SizeTable& files, std::string& message, std::vector<std::string>& failed)
+{
+    return CheckAvi1Limit(files, message, failed);
+}
 // False when some file passes its volume's limit, or its volume is not found.
 bool CheckFileSystemLimits(const SizeTable& files, const VolumeProbe& probe, std::string& message,
                            std::vector<std::string>& failed);

@@ -8,6 +8,7 @@
 #include "foundation/StringSplit.h"
 #include "platform/win/Format.h"
 
+#include <cctype>
 #include <climits>
 #include <cmath>
 
@@ -515,6 +516,10 @@ bool CBNLightDoc::LoadFrameMarkText(const std::string& text)
     frameMarks.Clear();
     savedFrameMarks.Clear();
     for (const std::string& piece : pieces) {
+        // A camera without a mark list answers "---": no frame is marked.
+        const size_t digit = piece[0] == '-' || piece[0] == '+' ? 1 : 0;
+        if (digit >= piece.size() || std::isdigit(static_cast<unsigned char>(piece[digit])) == 0)
+            continue;
         const BlockFrame mark(0, static_cast<int32_t>(win::ParseLeadingInt(piece)));
         frameMarks.Insert(mark);
         savedFrameMarks.Insert(mark);

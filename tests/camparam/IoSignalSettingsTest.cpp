@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -223,6 +224,13 @@ TEST(IoSignalSettings, TextFormsAndReaders)
     EXPECT_EQ(PolarityFromText("NEGA"), 1);
     EXPECT_EQ(PolarityFromText("posi"), -2);
     EXPECT_EQ(PolarityText(3), "");
+    for (const auto& [epo, label] : {std::pair<int32_t, std::string>{2, Text(camparam::IDS_EDGE_POSI)},
+                                     {1, Text(camparam::IDS_EDGE_NEGA)},
+                                     {0, ""},
+                                     {-1, ""}}) {
+        p.Epo = epo;
+        EXPECT_EQ(p.GetPolarityLabel(), label) << "output polarity " << epo;
+    }
     EXPECT_EQ(PolarityFromDisplayText(PolarityDisplayText(1)), 1);
     EXPECT_EQ(CurrentFromDisplayText(CurrentDisplayText(2)), 2);
     EXPECT_EQ(CurrentFromDisplayText("CRNT"), -2);

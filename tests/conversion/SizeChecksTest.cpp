@@ -399,7 +399,7 @@ TEST_F(SizeChecks, EachLimitFailsAtItsValueAndPassesOneByteBelow)
         }
         message.clear();
         failed.clear();
-        EXPECT_EQ(CheckAviFileLimit(files, message, failed), c.aviPasses) << c.bytes;
+        EXPECT_EQ(CheckAvi1Limit(files, message, failed), c.aviPasses) << c.bytes;
         EXPECT_EQ(failed.empty(), c.aviPasses) << c.bytes;
     }
 }

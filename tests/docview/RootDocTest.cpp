@@ -331,6 +331,7 @@ TEST(RootDoc, EveryMarkChangeIsPublished)
     const Case cases[] = {
         {"marks loaded from a text", [](TestDoc& d) { d.LoadFrameMarkText("12 -5"); }, {{0, -5}, {0, 12}}},
         {"an empty text", [](TestDoc& d) { d.LoadFrameMarkText(" "); }, {}},
+        {"a camera without a mark list", [](TestDoc& d) { d.LoadFrameMarkText("---"); }, {}},
         {"saved marks moved", [](TestDoc& d) {
              d.LoadFrameMarkText("12 -5");
              d.ApplyMarkOffset(SBILIST(1, "1/0 200101120000 000 000 -10.99", 1), 5);

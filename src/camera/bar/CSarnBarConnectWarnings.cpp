@@ -31,7 +31,7 @@ void CSarnBar::WarnAeWithoutTimeStamp()
             continue;
         const CAESettingParam ae(doc->GetRecParam2052Text());
         if (ae.On != 0 && doc->GetTimeStampText() == "OFF" && doc->GetTriggerModeText() == "EXPOSURE")
-            names.push_back(doc->GetCameraDisplayName());
+            names.push_back(doc->GetCameraLabel());
     }
     if (names.empty())
         return;

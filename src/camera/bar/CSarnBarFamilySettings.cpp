@@ -118,8 +118,8 @@ void CSarnBar::SetV6Param1665(int32_t flag)
         if (doc == nullptr || !doc->IsConnected())
             continue;
         doc->RequestParam(1665, std::string());
-        if (doc->GetCamParam1665Text() != wanted)
-            doc->SetCamParam1665(wanted);
+        if (doc->GetParam1665Text() != wanted)
+            doc->SetParam1665Text(wanted);
     }
 }
 

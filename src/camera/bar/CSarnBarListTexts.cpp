@@ -94,8 +94,8 @@ const std::string& CSarnBar::BuildCameraListText(std::string& out) const
     CameraDocList docs;
     docLists_.GetAllCameraDocs(docs);
     for (CDevCtlDoc* doc : docs) {
-        const std::string mode = doc->GetRecTrigger();
-        const std::string autoView = doc->GetParam1083Text();
+        const std::string mode = doc->GetRecParam3038Text();
+        const std::string autoView = doc->GetAutoViewText();
         const bool downloads =
             std::find(kAutoDownloadModes.begin(), kAutoDownloadModes.end(), mode) != kAutoDownloadModes.end();
         if (!downloads || autoView != "OFF")
@@ -134,7 +134,7 @@ const std::string& CSarnBar::BuildExposureTimingText(std::string& out, const Cam
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
         lines += win::FormatString(pattern.c_str(), static_cast<int>(i + 1), doc->GetNickname().c_str(),
-                                   doc->GetModelNameText().c_str(), rate, GetExposureTimingText(code).c_str());
+                                   doc->GetModelDisplayName().c_str(), rate, GetExposureTimingText(code).c_str());
 #pragma GCC diagnostic pop
     }
     if (ktRateNote)
@@ -186,7 +186,7 @@ int32_t CSarnBar::LogRecMethodChanges()
     for (const auto& [node, entry] : V5NodeMap) {
         if (entry.Document == nullptr || !entry.Document->IsConnected())
             continue;
-        entry.Document->SetRecMethodText(NormalizeRecModeText(entry.Document->GetRecTrigger()));
+        entry.Document->SetRecMethodText(NormalizeRecModeText(entry.Document->GetRecParam3038Text()));
     }
     return 1;
 }

@@ -236,7 +236,8 @@ void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::Mes
             break;
         doc->LiveRecord().Take(**record);
         doc->BuildLiveImage();
-        PostToFrame(frame, kFrameNewLiveImage, 0, 0);
+        if (frame != nullptr && doc->FrameEvents() != nullptr)
+            doc->FrameEvents()->PostLiveUpdate();
         if (JCamManager) {
             int16_t frameNumber = 0;
             if ((*record)->size() >= kLiveFrameOffset + sizeof frameNumber)

@@ -64,7 +64,7 @@ int32_t CSarnBar::GetSegStatus(CDevCtlDoc& doc, int32_t segment)
 // one has status bit 2.
 bool CSarnBar::HasFlaggedSegment(CDevCtlDoc& doc)
 {
-    const int32_t count = std::min(doc.GetSegmentCount(), 64);
+    const int32_t count = std::min(doc.GetCamParam1069Value(), 64);
     for (int32_t segment = 1; segment <= count; ++segment) {
         if (GetSegStatus(doc, segment) != 0)
             return true;

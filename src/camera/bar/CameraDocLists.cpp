@@ -49,7 +49,7 @@ const CameraNodeEntry* FindByTypeAndHead(const CameraNodeMap& map, const std::st
 CDevCtlDoc* FindByName(const CameraNodeMap& map, const std::string& name)
 {
     for (const auto& [node, entry] : map) {
-        if (entry.Document != nullptr && entry.Document->GetDisplayName() == name)
+        if (entry.Document != nullptr && entry.Document->GetNameMember() == name)
             return entry.Document;
     }
     return nullptr;

@@ -76,7 +76,7 @@ int32_t CameraCommonValues::SetSyncSource(int32_t sync, int32_t est)
             const std::string mask = setSync ? doc->GetCamParam1043Text() : std::string();
             if (!mask.empty()) {
                 const camsdk::CSyncStatusMaskParam flags(mask);
-                doc->SetCamParam1043(win::FormatString("%d%d%d%d%d", sync, flags.Flag(2), flags.Flag(3),
+                doc->SetSyncStatusMask(win::FormatString("%d%d%d%d%d", sync, flags.Flag(2), flags.Flag(3),
                                                        flags.Flag(4), flags.Flag(5)));
             }
             if (wantedEst != nullptr)

@@ -101,7 +101,6 @@ inline constexpr std::array<uint32_t, 7> kNoOpMessages{kMsgNoOp8010, kMsgNoOp801
                                                        kMsgNoOp801E, kMsgNoOp8032, kMsgNoOp8033};
 
 // Frame notifications.
-inline constexpr uint32_t kFrameNewLiveImage = 0x8001;
 inline constexpr uint32_t kFrameParameterNotice = 0x8004;
 inline constexpr uint32_t kFrameStatusChanged = 0x8005;
 

@@ -86,7 +86,7 @@ int32_t V3SyncRoles::Decide(int32_t useSetting)
                 firstTrigger.push_back(node);
             }
         }
-        doc->SetCamParam1043(mask.ToString());
+        doc->SetSyncStatusMask(mask.ToString());
         written(doc->SetSyncRole(role));
     }
     for (CDevCtlDoc* doc : masters)

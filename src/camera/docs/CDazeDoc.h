@@ -160,6 +160,13 @@ public:
     // lack ("---").
     CESTParam GetEstParam();
     CESTParam GetRecEstSetting() override { return GetEstParam(); }
+    // The cameras keep no mark list of their recorded images.
+    std::string GetPlayParam3032Text() { return "---"; }
+    std::string GetMarkListText() override { return GetPlayParam3032Text(); }
+    // The EST1 input's polarity as the family sets and reads it; the
+    // parameter record's EST1_INPUT reads it under this name.
+    int SetEst1Polarity(const std::string& text) { return SetRecEstPolarity1(text); }
+    std::string GetEst1PolarityText() { return GetRecEstPolarity1(); }
     CTrigIFParam GetTrigIfParam();
     CTrigIFParam GetTrigIFParam() override { return GetTrigIfParam(); }
     // The cameras have one trigger input: "TRIG2" becomes "TRIG1", and a

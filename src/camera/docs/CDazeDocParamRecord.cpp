@@ -24,7 +24,7 @@ void CLCamBaseDoc::GetParamFileRecord(CSarnParam& record)
     record.ReverseImageLR = flipLeftRight;
     record.SaveRangeMode = GetParamText(1553);
     record.FrameTime = GetParamText(1071);
-    record.Est1Input = GetRecEstPolarity1();
+    record.Est1Input = GetEst1PolarityText();
     record.Est1Filter = Tenths(GetParamText(1096));
     record.EstView = GetParamText(2068);
     record.Trig1Input = GetTrigIFPolarity1();

@@ -152,6 +152,10 @@ public:
     int UsesSegments() const override { return 1; }
     // The tick master that does not play passes a typed rate to the camera.
     void SetPlayRateText(const std::string& text) override;
+    // The same, answering the camera's acceptance of the rate (1 when the
+    // camera is not asked); the frame falls back to the stored speed index
+    // when the camera refuses.
+    int SetPlayRateFromText(const std::string& text);
     // Host playback stops the camera's own playback with the document's.
     void OnPlayStopped() override;
     // A camera has no file information with an external-sync mode.
@@ -330,6 +334,9 @@ public:
     const std::vector<SaveFormat>& GetSaveFormats() const { return saveFormats_; }
     CVeltranoKtTblCmpst& TableEntry() { return tableEntry_; }
     const CVeltranoKtTblCmpst& TableEntry() const { return tableEntry_; }
+    // The camera's table entry, as the document that stands for it takes it
+    // (a copy); the families take their title and icon from it too.
+    virtual void SetCameraTableEntry(const CVeltranoKtTblCmpst& entry) { tableEntry_ = entry; }
     CRecParam& RecParamFile() { return recParam_; }
     CPlayParam& PlayParamFile() { return playParam_; }
 
@@ -451,7 +458,12 @@ public:
     // else the root's text.
     std::string GetTimeText() const override;
     std::string GetDisplayTimeText() const override;
-    std::string GetBlockDateTimeText(int16_t block) const override;
+    std::string GetBlockTimeText(int16_t block) const;
+    // The recording's block-list information; the frame spans and the
+    // trigger stamps read it under this name.
+    std::string GetBlockListInfoText() const { return GetBlockInfoText(); }
+    // The root's callers (the trigger time of a block) ask under this name.
+    std::string GetBlockDateTimeText(int16_t block) const override { return GetBlockTimeText(block); }
     std::string GetBlockDisplayTimeText(int16_t block) const override;
     // From the recorded images' rate when the camera holds some, else from
     // the recording rate (the loaded file's offline); the root's own rate
@@ -505,6 +517,21 @@ public:
     virtual int32_t HideSegment(int32_t /*segment*/) { return 0; }
     // The custom frame-size text is read again; the base forgets it.
     virtual void RefreshCustomSizeText() { customSizeText_.clear(); }
+    // The bar's lists, walks and warnings and the frames' messages ask
+    // under these names for operations of the interface: the camera's
+    // label, its trigger mode, its "Auto View" setting, its segment count,
+    // the 1665 switch, the sync status mask and the name the bar finds it by.
+    std::string GetCameraLabel() { return GetCameraDisplayName(); }
+    std::string GetRecParam3038Text() { return GetRecTrigger(); }
+    std::string GetAutoViewText() { return GetParam1083Text(); }
+    int32_t GetCamParam1069Value() const { return GetSegmentCount(); }
+    std::string GetParam1665Text() { return GetCamParam1665Text(); }
+    int SetParam1665Text(const std::string& text) { return SetCamParam1665(text); }
+    int SetSyncStatusMask(const std::string& text) { return SetCamParam1043(text); }
+    std::string GetNameMember() const { return GetDisplayName(); }
+    // The display name of the camera's model (of its device type), as the
+    // camera-type table gives it.
+    std::string GetModelDisplayName();
     using WindowPlacement = WindowPlacements::Placement;
     WindowPlacements& Placements() { return placements_; }
 

@@ -155,10 +155,16 @@ std::string CDevCtlDoc::GetCaptionText()
     return GetTitle() + GetCameraDisplayName();
 }
 
-std::string CDevCtlDoc::GetCameraModelText()
+std::string CDevCtlDoc::GetModelDisplayName()
 {
     std::string name;
     GetCameraModelDisplayName(GetDevType(), name);
+    return name;
+}
+
+std::string CDevCtlDoc::GetCameraModelText()
+{
+    std::string name = GetModelDisplayName();
     if (GetRecParam2057() != 0)
         name += "(I.I.)";
     return name;

@@ -68,11 +68,14 @@ int CDevCtlDoc::SetPlayTriggerOffset(int32_t frames)
     return 1;
 }
 
-void CDevCtlDoc::SetPlayRateText(const std::string& text)
+void CDevCtlDoc::SetPlayRateText(const std::string& text) { SetPlayRateFromText(text); }
+
+int CDevCtlDoc::SetPlayRateFromText(const std::string& text)
 {
     CBNLightDoc::SetPlayRateText(text);
     if (IsTickMaster() && !IsPlaying())
-        ApplyPlayRate(text);
+        return ApplyPlayRate(text);
+    return 1;
 }
 
 void CDevCtlDoc::OnPlayStopped()

@@ -21,7 +21,7 @@ std::string OnOffCodeText(int32_t code)
 
 int64_t CDevCtlDoc::GetFrameSpan(const BlockFrame& from, const BlockFrame& to)
 {
-    const std::string text = GetBlockInfoText();
+    const std::string text = GetBlockListInfoText();
     const bool reversed = to.block < from.block || (to.block == from.block && to.frame < from.frame);
     if (text.empty() || text == "0" || reversed)
         return -1;

@@ -55,7 +55,7 @@ std::string CDevCtlDoc::GetDisplayTimeText() const
     return times_.DateTime([this] { return CBNLightDoc::GetDisplayTimeText(); });
 }
 
-std::string CDevCtlDoc::GetBlockDateTimeText(int16_t block) const
+std::string CDevCtlDoc::GetBlockTimeText(int16_t block) const
 {
     return times_.DateTime([this, block] { return CBNLightDoc::GetBlockDateTimeText(block); });
 }
@@ -159,7 +159,7 @@ std::string CDevCtlDoc::GetRecTriggerTimeText()
 
 double CDevCtlDoc::GetTriggerOffsetInFrame()
 {
-    const std::string blockTime = StampAsDateTime(GetBlockInfoText(), 20);
+    const std::string blockTime = StampAsDateTime(GetBlockListInfoText(), 20);
     const std::string triggerTime = StampAsDateTime(GetPlayParam3046Text(), 21);
     const std::string shutter = GetPlayShutterSpeed();
     if (blockTime.empty() || triggerTime.empty() || shutter.empty())

@@ -2,6 +2,7 @@
 
 #include "camera/docs/CameraDocClasses.h"
 #include "camera/docs/SarnV5ChoiceRules.h"
+#include "camera/sdk/SarnUnitCtl.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
 
@@ -321,6 +322,12 @@ int CSarnV5Doc::InterruptCameraWait()
 }
 
 int32_t CSarnV5Doc::CountActiveDevices() { return control_ ? control_->CountConnectedDevices() : 0; }
+
+win::BOOL CSarnV5Doc::GetDeviceRecord(camsdk::CSarnV5Device& device) const
+{
+    const auto* control = dynamic_cast<const camsdk::CSarnV5Ctl*>(control_);
+    return control && control->UnitManager().GetDevice(GetNodeNumber(), device) ? win::TRUE : win::FALSE;
+}
 
 int32_t CSarnV5Doc::GetPendingCompletion()
 {

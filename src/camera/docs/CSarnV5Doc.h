@@ -20,6 +20,7 @@
 #include "camera/docs/SarnV5SegmentSwitch.h"
 #include "camera/sdk/CLiveData.h"
 #include "camera/sdk/CStoreCamCtl.h"
+#include "camera/sdk/SarnDevices.h"
 #include "camparam/CAESettingParam.h"
 #include "camparam/CChpSelParam.h"
 #include "camparam/CamInfoParams.h"
@@ -116,6 +117,17 @@ public:
     int InterruptCameraWait();
     // The cameras of the control that are connected; 0 without a control.
     int32_t CountActiveDevices();
+    // The node's device record as the fifth-generation manager keeps it;
+    // FALSE without a fifth-generation control or for a node it lacks.
+    win::BOOL GetDeviceRecord(camsdk::CSarnV5Device& device) const;
+    // The node's two query values: this family's cameras report none, so
+    // both are 0 and so is the answer.
+    virtual int QueryNodeValues(int32_t& a, int32_t& b)
+    {
+        a = 0;
+        b = 0;
+        return 0;
+    }
     // The current position into the caller's record.
     void GetCurFrameCopy(BlockFrame& out) const { out = GetCurFrame(); }
     // Every text counts as a number for this family.
@@ -638,6 +650,7 @@ public:
     void RefreshColorTypes();
     void RefreshPlayColorType();
     void SetCompositeEntry(const CVeltranoKtTblCmpst& entry) override;
+    void SetCameraTableEntry(const CVeltranoKtTblCmpst& entry) override { SetCompositeEntry(entry); }
     const std::string& GetModelName() const { return modelName_; }
     const std::string& GetEntryTextLine() const { return entryTextLine_; }
     // ==== rate-size pair, option lists, word texts, live fetch, save start ====

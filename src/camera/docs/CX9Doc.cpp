@@ -1,5 +1,7 @@
 #include "camera/docs/CX9Doc.h"
 
+#include "camparam/VeltranoKttblParam.h"
+
 CX9Doc::CX9Doc() = default;
 
 CX9Doc::~CX9Doc() = default;
@@ -77,4 +79,13 @@ void CX9Doc::GetDisabledContextItems(std::vector<int>& items)
     }
     if (!IsReady() || IsPlayDataUnavailable())
         items.push_back(5);
+}
+
+void CX9Doc::SetCameraTableEntry(const CVeltranoKtTblCmpst& entry)
+{
+    CDevCtlDoc::SetCameraTableEntry(entry);
+    SetTitle(entry.Nickname);
+    modelName_ = DeviceTypeToModelName(entry.DevType);
+    entryTextLine_ = entry.GetText();
+    SetStateIconIndex(7);
 }

@@ -120,6 +120,7 @@ public:
     // The MAC address with dashes.
     std::string GetCamParam1061Default() { return GetMacAddressText(false); }
     std::string GetCamParam1061Text() override { return GetCamParam1061Default(); }
+    std::string GetCamParam1061TextFwd() { return GetMacAddressText(false); }
     // Numbers: 1069 and 2006 with a control, 2512 while connected; 0 else.
     int GetSegmentCount() const override;
     int32_t GetParam2006Value() override;
@@ -138,15 +139,25 @@ public:
     // is applied again and the live view comes on.
     void ActivateLiveOutput();
 
+    // ---- the camera-table entry ----
+    // The base's copy, then the entry's name as the title, the model's name
+    // of its type, its text line and state icon 7.
+    void SetCameraTableEntry(const CVeltranoKtTblCmpst& entry) override;
+    const std::string& GetModelName() const { return modelName_; }
+    const std::string& GetEntryTextLine() const { return entryTextLine_; }
+
     // ---- fixed answers ----
     int GetDocType() const override { return 8; }
     int GetPlayRateTableType() const override { return 5; }
     // The play rate as the playback bars label it: the rate's divisor.
-    std::string GetPlayRateLabel() const override { return PlaybackSnapshot()->rates->FpsDivisorText(); }
+    std::string GetCameraPlayRateLabel() const { return PlaybackSnapshot()->rates->FpsDivisorText(); }
+    std::string GetPlayRateLabel() const override { return GetCameraPlayRateLabel(); }
     std::string GetInfoText() const override { return {}; }
     std::string GetStatusDetailText() const override { return {}; }
     int GetStatusCode() const override { return 0; }
     int SaveStart() override { return 1; }
+    // A save to a path starts nothing here: the downloads take their scene.
+    int StartSaveToPath(int32_t /*node*/, int32_t /*id*/, const std::string& /*path*/) { return 1; }
     int SetRecFrameSizeStr(const std::string&) override { return 1; }
     int UpdateCurFrame(const BlockFrame&) override { return 1; }
 
@@ -159,7 +170,10 @@ public:
     int SetCameraPlayRateText(const std::string& text) override;
     std::string GetCameraPlayRateText() override;
     int SwitchSegment(int32_t segment) override;
-    int SendTextCommand(int32_t node, int32_t id, const std::string& text) override;
+    int SendTextCommand(int32_t node, int32_t id, const std::string& text) override
+    {
+        return StartSaveToPath(node, id, text);
+    }
     int RefreshPositionCommand() override;
     int SaveRange(const BlockFrame& start, const BlockFrame& end) override;
     int Save2() override;
@@ -313,6 +327,9 @@ public:
     int ApplyPlaySpeed() { return SetPlaySpeedIndex(playRate_.speedIndex); }
     void RestorePlaySpeed();
     void ApplyPlaySpeedIndex() override { RestorePlaySpeed(); }
+    // The rate whose label an item of the playback bar's rate list shows;
+    // nothing for an empty item.
+    void SelectPlayRateItem(int32_t item);
 
     // ---- downloads (CX9DocDownload.cpp) ----
     // The scene's frames of the recording become the save range, and the
@@ -342,6 +359,12 @@ public:
     // Connected: "NORMAL", string 832; else "---".
     std::string GetRecModeText();
     std::string GetTriggerLabelText();
+    // The recorded images' method: "NORMAL" like the recording's; the
+    // mark list of the recorded images: none.
+    std::string GetPlayParam3038Default() { return GetRecModeText(); }
+    std::string GetPlayRecMethod() override { return GetPlayParam3038Default(); }
+    std::string GetPlayParam3032Text() { return {}; }
+    std::string GetMarkListText() override { return GetPlayParam3032Text(); }
     // With a control: parameters 1064 and 6202, the number of 2034; else
     // empty and 0.
     std::string GetParam1064Text();
@@ -381,6 +404,8 @@ private:
     int32_t requestedFrame_ = 0;
     bool seeking_ = false;
     std::string prevStatus_;
+    std::string modelName_;
+    std::string entryTextLine_;
 
 public:
     // ---- the set-up's trigger mode, the area default and the table name

@@ -11,7 +11,6 @@ int CX9Doc::RefreshShutterInfo() { return 0; }
 int CX9Doc::UpdateShutterTableIndex() { return 0; }
 int CX9Doc::RefreshCachedSettings() { return 0; }
 int CX9Doc::SwitchSegment(int32_t) { return 0; }
-int CX9Doc::SendTextCommand(int32_t, int32_t, const std::string&) { return 0; }
 int CX9Doc::RefreshPositionCommand() { return 0; }
 int CX9Doc::SaveRange(const BlockFrame&, const BlockFrame&) { return 0; }
 // Downloads take their scene (Save2 with a scene).

@@ -231,6 +231,13 @@ void CX9Doc::RestorePlaySpeed()
     SetPlaySpeedIndex(playRate_.speedIndex);
 }
 
+void CX9Doc::SelectPlayRateItem(int32_t item)
+{
+    const std::string text = Host().PlayRateListItemText(item);
+    if (!text.empty())
+        SetPlayRateLabel(text);
+}
+
 int CX9Doc::SetCameraPlayRateText(const std::string& text)
 {
     return SetPlaySpeedCode(text);

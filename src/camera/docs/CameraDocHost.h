@@ -152,6 +152,8 @@ public:
     // its playback toolbar asked for a position again (message 0x604), as
     // when a newer request came in during a move or seek.
     virtual void EnablePlaybackButtons(bool /*enable*/) {}
+    // The text of an item of the playback bar's rate list; empty without one.
+    virtual std::string PlayRateListItemText(int32_t /*item*/) const { return {}; }
     virtual void RequestPositionAgain(CDevCtlDoc& /*doc*/, const BlockFrame& /*position*/) {}
     // The main window's list of documents waiting for a live redraw.
     virtual void AddPendingLiveDoc(CDevCtlDoc& /*doc*/, const BlockFrame& /*position*/) {}

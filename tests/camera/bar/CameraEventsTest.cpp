@@ -67,6 +67,7 @@ public:
     void OnSaveEnd() override { log.push_back("X9 SaveEnd"); }
     void OnRecordEnded() override { log.push_back("X9 RecordEnded"); }
     void OnCameraConnected(int16_t, int32_t) override {}
+    void PostLiveUpdate() override { log.push_back("X9 LiveUpdate"); }
     void OnCameraDisconnected(int16_t, int32_t value) override
     {
         log.push_back("X9 Disconnected " + std::to_string(value));
@@ -405,6 +406,15 @@ TEST_F(CameraEvents, EachX9EventReachesWhatItGives)
     frame.log.clear();
     Raise(kJCamFrameNotice, Word(kNode), 0, ui::MakePayload(int64_t{99}));
     EXPECT_EQ(frame.log, Lines{"X9 OpenDownload 7 99"});
+    // A live record redraws the frame through its own notice, not with live
+    // images switched off.
+    const auto record = std::make_shared<const std::vector<std::byte>>(64);
+    for (const int enabled : {1, 0}) {
+        host->settings.sarn.liveEnable = enabled;
+        frame.log.clear();
+        Raise(0x8603, Word(kNode), 0, ui::MakePayload(std::shared_ptr<const std::vector<std::byte>>(record)));
+        EXPECT_EQ(frame.log, enabled != 0 ? Lines{"X9 LiveUpdate"} : Lines{}) << enabled;
+    }
 }
 
 // ---- the third-generation control, through its sink ----

@@ -52,12 +52,16 @@ TEST_F(ListTexts, ExposureTimingTextsOfEveryCode)
 TEST_F(ListTexts, ExposureTimingReportWidensTheNameColumnForLongNames)
 {
     auto two = Add(kFamilyV5, 1, "ab");
-    two->model = "BZ8";
+    two->devType = "bz2";
+    two->model = "0012,2"; // the CID and head text, not the model
     two->rate = "500";
     std::string out;
     bar->BuildExposureTimingText(out, {two.get()}, {7});
     EXPECT_EQ(out, "There are other cameras with different exposure timing. \n"
-                   "\n    Camera1  ab        \t Type:BZ8    \tFrame Rate:500     pps \tExposure Timing:BZ NATIVE");
+                   "\n    Camera1  ab        \t Type:Bolt BZ2\tFrame Rate:500     pps \tExposure Timing:BZ NATIVE");
+    two->devType = "x";
+    bar->BuildExposureTimingText(out, {two.get()}, {7});
+    EXPECT_NE(out.find("Type:x      \t"), std::string::npos) << "a type the table lacks shows as it is: " << out;
 
     two->name = "abc";
     bar->BuildExposureTimingText(out, {two.get()}, {10});

@@ -6,6 +6,7 @@
 #include "camera/docs/CX9Doc.h"
 #include "camera/docs/CameraDocHost.h"
 #include "camera/docs/X9SettingTexts.h"
+#include "camparam/VeltranoKttblParam.h"
 #include "formats/Bitmap.h"
 #include "outside/camsim/SimulatedJCam.h"
 
@@ -166,6 +167,7 @@ TEST_F(X9Doc, TheFrameHearsOfItsCameraConnected)
         void OnRecordEnded() override {}
         void OnCameraConnected(int16_t camera, int32_t value) override { connected.emplace_back(camera, value); }
         void OnCameraDisconnected(int16_t, int32_t) override {}
+        void PostLiveUpdate() override {}
         std::vector<std::pair<int16_t, int32_t>> connected;
     };
     const auto frame = std::make_shared<ConnectionEvents>();
@@ -651,6 +653,68 @@ TEST_F(X9Doc, FurtherParametersTheSecondGainAndWritesById)
     EXPECT_EQ(unbound.SetCamParam2057On(), 0);
     EXPECT_EQ(unbound.SetRecParam2006(1), 0);
     EXPECT_EQ(unbound.GetRecModeValueText(), "1");
+}
+
+} // namespace
+
+namespace {
+
+// The document takes its camera-table entry: the name as its title, the
+// model's name of the type, the entry's line and state icon 7.
+TEST(X9TableEntry, TheDocumentTakesItsTitleModelLineAndIcon)
+{
+    CVeltranoKtTblCmpst entry;
+    entry.Nickname = "X9-A";
+    entry.DevType = "x9a";
+    entry.Cid = "0042";
+    CX9Doc doc;
+    doc.SetCameraTableEntry(entry);
+    EXPECT_EQ(doc.TableEntry().Cid, "0042");
+    EXPECT_EQ(doc.GetTitle(), "X9-A");
+    EXPECT_EQ(doc.GetModelName(), DeviceTypeToModelName("x9a"));
+    EXPECT_EQ(doc.GetEntryTextLine(), entry.GetText());
+    EXPECT_EQ(doc.GetStateIconIndex(), 7);
+}
+
+// Fixed answers of the recorded images and of a save to a path, and the
+// rate an item of the playback bar's rate list selects.
+TEST_F(X9Doc, RecordedMethodMarksSaveToPathAndTheRateOfAListItem)
+{
+    NewMethods(1);
+    EXPECT_EQ(first.GetPlayParam3038Default(), "NORMAL");
+    EXPECT_EQ(first.GetPlayRecMethod(), "NORMAL");
+    EXPECT_EQ(first.GetPlayParam3032Text(), "");
+    EXPECT_EQ(first.GetMarkListText(), "");
+    EXPECT_EQ(first.StartSaveToPath(1, 0, "/tmp/x.tvr"), 1);
+    EXPECT_EQ(first.SendTextCommand(1, 0, "/tmp/x.tvr"), 1) << "the save start's call";
+    EXPECT_TRUE(NewMethods(1).empty()) << "nothing is sent";
+    EXPECT_EQ(first.GetCamParam1061TextFwd(), first.GetMacAddressText(false));
+    CX9Doc unbound;
+    EXPECT_EQ(unbound.GetPlayParam3038Default(), "---");
+
+    struct RateHost : X9Host {
+        std::map<int32_t, std::string> items;
+        std::string PlayRateListItemText(int32_t item) const override
+        {
+            const auto it = items.find(item);
+            return it == items.end() ? std::string() : it->second;
+        }
+    };
+    auto host = std::make_shared<RateHost>();
+    first.SetHost(host);
+    std::vector<std::string> labels;
+    CPlayRate table;
+    table.GetRates(labels, 5);
+    ASSERT_GE(labels.size(), 2u);
+    const std::string before = first.GetCameraPlayRateLabel();
+    const std::string other = labels.front() != before ? labels.front() : labels.back();
+    host->items = {{3, other}};
+    first.SelectPlayRateItem(2);
+    EXPECT_EQ(first.GetCameraPlayRateLabel(), before) << "an empty item selects nothing";
+    first.SelectPlayRateItem(3);
+    EXPECT_EQ(first.GetCameraPlayRateLabel(), other);
+    EXPECT_EQ(first.GetPlayRateLabel(), other);
+    first.SetHost(host1);
 }
 
 } // namespace

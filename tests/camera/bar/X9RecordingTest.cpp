@@ -57,6 +57,7 @@ struct SaveEvents : X9FrameEvents {
     void OnRecordEnded() override {}
     void OnCameraConnected(int16_t, int32_t) override {}
     void OnCameraDisconnected(int16_t, int32_t) override { tracker.OnDisconnected(); }
+    void PostLiveUpdate() override {}
     X9SaveTracker tracker;
 };
 

@@ -154,6 +154,18 @@ TEST(DazeSync, EstRecordsOfTheSettingsForAllCameras)
     EXPECT_EQ(sim.doc.SetRecEstSetting("ON POSI POSI"), 0);
 }
 
+TEST(DazeSync, TheEst1InputPolarity)
+{
+    DazeCamera sim("2036 EST1 POSI POSI");
+    EXPECT_EQ(sim.doc.GetEst1PolarityText(), "POSI");
+    EXPECT_EQ(sim.doc.SetEst1Polarity(" NEGA "), 1);
+    EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{"2036=EST1 NEGA POSI"});
+    EXPECT_EQ(sim.doc.GetEst1PolarityText(), "NEGA");
+    EXPECT_EQ(sim.doc.SetEst1Polarity("---"), 0) << "only POSI and NEGA";
+    sim.camera->SetConnected(false);
+    EXPECT_EQ(sim.doc.GetEst1PolarityText(), "---");
+}
+
 TEST(DazeSync, OneTriggerInput)
 {
     struct Case {

@@ -249,6 +249,7 @@ TEST(RecordedInfo, ModeEstAndBlockListFromTheCamera)
         EXPECT_EQ(sim.doc.GetRecordingModeCode(), c.code);
         EXPECT_EQ(sim.doc.GetEstMode(), c.est);
         EXPECT_EQ(sim.doc.GetLastRecRangeText().empty(), c.refreshed == 0) << "3015 empty: the list is not read";
+        EXPECT_EQ(sim.doc.GetBlockListInfoText(), c.info);
     }
 }
 

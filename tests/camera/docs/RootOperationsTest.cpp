@@ -66,6 +66,33 @@ TEST(RootOperations, TickMasterPassesTypedRateToTheCamera)
     EXPECT_EQ(doc.calls.size(), 1u);
 }
 
+TEST(RootOperations, TheCameraTableEntryIsCopied)
+{
+    CVeltranoKtTblCmpst entry;
+    entry.Nickname = "CAM";
+    entry.DevType = "bz8";
+    TestCameraDoc doc;
+    doc.SetCameraTableEntry(entry);
+    EXPECT_EQ(doc.TableEntry().Nickname, "CAM");
+    EXPECT_EQ(doc.TableEntry().DevType, "bz8");
+    EXPECT_EQ(doc.GetStateIconIndex(), 5) << "the families take their icon";
+    EXPECT_EQ(doc.GetTitle(), "");
+}
+
+TEST(RootOperations, RateFromTextAnswersTheCamerasAcceptance)
+{
+    TestCameraDoc doc;
+    doc.SetTickMaster(1);
+    EXPECT_EQ(doc.SetPlayRateFromText("15"), 0) << "the camera's answer (the test camera refuses)";
+    EXPECT_EQ(doc.calls, std::vector<std::string>{"ApplyPlayRate"});
+    doc.SetPlaying(1);
+    EXPECT_EQ(doc.SetPlayRateFromText("30"), 1) << "a playing document does not ask the camera";
+    doc.SetPlaying(0);
+    doc.SetTickMaster(0);
+    EXPECT_EQ(doc.SetPlayRateFromText("30"), 1);
+    EXPECT_EQ(doc.calls.size(), 1u);
+}
+
 TEST(AeAndImageTrigger, AeInUseIsTurnedOffOnlyOnOk)
 {
     TestCameraDoc doc;

@@ -5,7 +5,10 @@
 #include "SimulatedV5Camera.h"
 #include "V5SettingCases.h"
 
+#include "camera/sdk/SarnUnitCtl.h"
 #include "camparam/VeltranoKttblParam.h"
+#include "outside/camsim/SimulatedSarnCamera.h"
+#include "platform/app/MessageBoxAnswers.h"
 #include "common/AbsTime.h"
 #include "recfile/SbiList.h"
 
@@ -155,6 +158,37 @@ TEST(SystemInfo, ControlForwardsConnectedAndNot)
     EXPECT_EQ(sim.doc.InterruptCameraWait(), 0) << "no wait to end without a camera";
 }
 
+// The node's device record comes from a fifth-generation control's
+// manager; the thin control double and an unknown node have none.
+TEST(SystemInfo, DeviceRecordOfTheNode)
+{
+    SimulatedV5Camera sim;
+    camsdk::CSarnV5Device record;
+    EXPECT_EQ(sim.doc.GetDeviceRecord(record), win::FALSE) << "not a fifth-generation control";
+
+    ui::MessageBoxAnswers boxes;
+    camsim::SimulatedCameraInstaller cameras{camsdk::SarnGeneration::V5};
+    camsdk::CSarnV5Ctl control;
+    camsdk::CSarnV5Device unit;
+    unit.address = "127.0.0.1";
+    unit.deviceType = "bz8";
+    unit.cid = 41;
+    unit.present = 1;
+    std::vector<camsdk::CSarnV5Device> devices{unit};
+    ASSERT_TRUE(control.Connect(devices));
+    CSarnV5Doc doc;
+    doc.SetControl(&control);
+    doc.SetNodeNumber(1);
+    ASSERT_EQ(doc.GetDeviceRecord(record), win::TRUE);
+    EXPECT_EQ(record.deviceType, "bz8");
+    EXPECT_EQ(record.cid, 41);
+    EXPECT_EQ(record.nodeNumber, 1);
+    doc.SetNodeNumber(2);
+    EXPECT_EQ(doc.GetDeviceRecord(record), win::FALSE) << "the manager holds no second node";
+    for (const auto& camera : cameras.Cameras())
+        camera->Drain();
+}
+
 TEST(SystemInfo, SegmentBlocksAndColourTypes)
 {
     SimulatedV5Camera sim;
@@ -204,18 +238,36 @@ TEST(SystemInfo, MapValuesByKind)
 
 TEST(SystemInfo, CameraTableEntryIsTakenOver)
 {
-    SimulatedV5Camera sim;
     CVeltranoKtTblCmpst entry;
     entry.Nickname = "CAM-A";
     entry.DevType = "bz5";
     entry.Cid = "0012";
-    sim.doc.SetCompositeEntry(entry);
-    EXPECT_EQ(sim.doc.GetTableEntryName(), "CAM-A");
-    EXPECT_EQ(sim.doc.GetTitle(), "CAM-A");
-    EXPECT_EQ(sim.doc.TableEntry().Cid, "0012");
-    EXPECT_EQ(sim.doc.GetModelName(), DeviceTypeToModelName("bz5"));
-    EXPECT_EQ(sim.doc.GetEntryTextLine(), entry.GetText());
-    EXPECT_EQ(sim.doc.GetStateIconIndex(), 7);
+    // The document's own form and the interface's, which a camera's opening uses.
+    for (const bool throughInterface : {false, true}) {
+        SCOPED_TRACE(throughInterface ? "SetCameraTableEntry" : "SetCompositeEntry");
+        SimulatedV5Camera sim;
+        CDevCtlDoc& doc = sim.doc;
+        if (throughInterface)
+            doc.SetCameraTableEntry(entry);
+        else
+            sim.doc.SetCompositeEntry(entry);
+        EXPECT_EQ(sim.doc.GetTableEntryName(), "CAM-A");
+        EXPECT_EQ(sim.doc.GetTitle(), "CAM-A");
+        EXPECT_EQ(sim.doc.TableEntry().Cid, "0012");
+        EXPECT_EQ(sim.doc.GetModelName(), DeviceTypeToModelName("bz5"));
+        EXPECT_EQ(sim.doc.GetEntryTextLine(), entry.GetText());
+        EXPECT_EQ(sim.doc.GetStateIconIndex(), 7);
+    }
+}
+
+TEST(SystemInfo, TheNodeQueryGivesNoValues)
+{
+    SimulatedV5Camera sim;
+    int32_t a = 5;
+    int32_t b = 6;
+    EXPECT_EQ(sim.doc.QueryNodeValues(a, b), 0);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 0);
 }
 
 } // namespace

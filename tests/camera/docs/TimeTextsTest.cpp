@@ -66,12 +66,13 @@ TEST(CameraDateTimes, DashesOfflineTheMaskWithoutPlayData)
 {
     TimeDoc doc;
     const auto all = [&] {
-        return std::vector<std::string>{doc.GetTimeText(), doc.GetDisplayTimeText(), doc.GetBlockDateTimeText(0),
-                                        doc.GetBlockDisplayTimeText(0), doc.GetRecDateTimeText()};
+        return std::vector<std::string>{doc.GetTimeText(), doc.GetDisplayTimeText(), doc.GetBlockTimeText(0),
+                                        doc.GetBlockDisplayTimeText(0), doc.GetRecDateTimeText(),
+                                        doc.GetBlockDateTimeText(0)};
     };
-    EXPECT_EQ(all(), std::vector<std::string>(5, "---"));
+    EXPECT_EQ(all(), std::vector<std::string>(6, "---"));
     doc.connected = true;
-    EXPECT_EQ(all(), std::vector<std::string>(5, "**/**/** **:**:**.******"));
+    EXPECT_EQ(all(), std::vector<std::string>(6, "**/**/** **:**:**.******"));
     doc.SetNoPlayData(false);
     EXPECT_EQ(doc.GetTimeText(), doc.CBNLightDoc::GetTimeText()) << "the recording's own date and time";
     EXPECT_EQ(doc.GetRecDateTimeText(), doc.GetCurBlockTimeText(4));

@@ -9,7 +9,7 @@ namespace {
 
 class SceneRecordTest : public ::testing::Test {
 protected:
-    void SetUp() override { LoadDownloadStateTexts(); }
+    void SetUp() override { LoadDlStateTexts(); }
     conversion::FCTypeParam avi_;
 };
 

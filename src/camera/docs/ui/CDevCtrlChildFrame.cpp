@@ -434,7 +434,7 @@ void CDevCtrlChildFrame::ShowPlayRate()
     if (QWidget* box = ChildOf(bars->MainBar(), 1023))
         if (auto* combo = qobject_cast<QComboBox*>(box))
             combo->setCurrentText(QString::fromStdString(rate));
-    doc->SetPlayRateText(rate);
+    doc->SetPlayRateFromText(rate);
 }
 
 void CDevCtrlChildFrame::SetPriorityButtons(QAbstractButton* rateButton, QAbstractButton* sizeButton)
@@ -472,6 +472,28 @@ void CDevCtrlChildFrame::ApplyPendingPosition(CDevCtlDoc& doc)
     MainFramePlaybars* bars = MainFramePlaybars::Of(this);
     if (bars && bars->MainBar())
         bars->MainBar()->SetPos2(doc.GetCurFrame());
+}
+
+BlockFrame CDevCtrlChildFrame::MovePlayPosition(BlockFrame& out, const BlockFrame& position, CBNLightDoc* doc)
+{
+    out = position;
+    auto* camera = dynamic_cast<CDevCtlDoc*>(doc);
+    if (!camera)
+        return out;
+    out.frame = camera->GetBlockList().ClampFrame(out.block, out.frame);
+    int32_t frame = out.frame;
+    camera->RoundFramePosition(out, frame);
+    out.frame = frame;
+    camera->SetCurFrame(out);
+    return out;
+}
+
+void CDevCtrlChildFrame::SetTimePosition(CBNLightDoc* doc, double seconds)
+{
+    ShowDocPosition(doc);
+    // The graph pane takes the time for its next move.
+    if (doc && !doc->IsTickMaster() && doc->GetWaveTabView())
+        doc->GetWaveTabView()->SetPendingTime(seconds * 1000.0);
 }
 
 void CDevCtrlChildFrame::ApplyPlayRangeFromMainFrame()

@@ -202,6 +202,20 @@ public:
     // playback bar follows once the camera reports it (ApplyPendingPosition).
     virtual void SetPendingPosition(const BlockFrame& position, CDevCtlDoc& doc);
     void ApplyPendingPosition(CDevCtlDoc& doc);
+    // A camera document goes to the position kept inside its block and
+    // corrected by the document; any other document only gets it copied.
+    BlockFrame MovePlayPosition(BlockFrame& out, const BlockFrame& position, CBNLightDoc* doc);
+    BlockFrame MoveDocPosition(BlockFrame& out, const BlockFrame& position, CBNLightDoc* doc) override
+    {
+        return MovePlayPosition(out, position, doc);
+    }
+    // The bar shows the document's position; the graph pane follows the
+    // time unless the document keeps the ticks itself.
+    void SetTimePosition(CBNLightDoc* doc, double seconds);
+    void OnDocPositionChanged(CBNLightDoc* doc, double milliseconds) override
+    {
+        SetTimePosition(doc, milliseconds / 1000.0);
+    }
     // With the download range kept (TVRS_DOWNLOAD_RANGE) the active
     // document plays the range the bar downloads; otherwise nothing.
     virtual void ApplyPlayRangeFromMainFrame();

@@ -354,8 +354,7 @@ void CDevCtrlChildFrame::OnFastWind(uint32_t id)
         bar->ResetButton(kCmdStepForward);
         bar->ResetButton(kCmdStepBackward);
     }
-    doc->CBNLightDoc::SetPlayRateText(rate);
-    if (doc->ApplyPlayRate(rate) != 1)
+    if (doc->SetPlayRateFromText(rate) != 1)
         doc->ApplyPlaySpeedIndex();
     ShowPlayRate();
     doc->SetCamParam1558("FF/FR");

@@ -1,6 +1,7 @@
 #include "camera/docs/ui/CX9ChildFrame.h"
 
 #include "camera/docs/CX9Doc.h"
+#include "camera/docs/CameraFrameMessages.h"
 #include "camera/docs/ParamChangeTable.h"
 #include "controls/ui/ParamList.h"
 #include "docview/CameraMenuCommandIds.h"
@@ -99,6 +100,12 @@ void CX9ChildFrame::OnRecordEnded()
         return;
     RefreshNoDataFlag();
     SyncMainFrameBar();
+}
+
+void CX9ChildFrame::PostLiveUpdate()
+{
+    if (const std::shared_ptr<ui::MessageTarget> target = FrameTarget())
+        target->PostMessage(camframe::kMsgLiveFrame, 0, 0);
 }
 
 void CX9ChildFrame::RefreshNoDataFlag()

@@ -14,6 +14,8 @@
 #include "camera/docs/X9SaveTracker.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class CX9Doc;
 
@@ -34,6 +36,12 @@ public:
     }
     // Stops the document's camera (camera command 6); 0.
     static int StopForFrame(CDevCtlDoc& document);
+    // Empties the list and gives its storage back; 0.
+    static int ClearParamList(std::vector<std::string>& list)
+    {
+        std::vector<std::string>().swap(list);
+        return 0;
+    }
     const X9SaveTracker* Save() const { return save_.get(); }
 
     // ---- the camera's events ----
@@ -41,6 +49,7 @@ public:
     void OnSaving(uintptr_t wParam, intptr_t amount) override;
     void OnSaveEnd() override;
     void OnRecordEnded() override;
+    void PostLiveUpdate() override;
     // The no-data flag follows the camera's recorded data.
     void RefreshNoDataFlag();
     void OnCameraConnected(int16_t camera, int32_t value) override;

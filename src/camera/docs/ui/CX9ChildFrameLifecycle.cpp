@@ -30,7 +30,7 @@ void CX9ChildFrame::OnMdiActivate(bool active)
     if (ActivateFamilyFrame(active, doc && doc->IsConnected())) {
         LockControl(true, nullptr, true);
         MainFrame().ShowMessage(win::FormatString(win::LoadStringText(camera::IDS_LIVE_OUTPUT_CHANGED).c_str(),
-                                                  doc->GetCameraDisplayName().c_str()));
+                                                  doc->GetCameraLabel().c_str()));
         doc->ActivateLiveOutput();
         LockControl(false, nullptr, true);
         MainFrame().CloseMessage();

@@ -88,6 +88,14 @@ public:
         return EmptyFamilyDoc::SetEndFrame(position);
     }
     std::vector<BlockFrame> starts, ends;
+    // The document's own correction of a moved-to frame: a step added.
+    win::BOOL RoundFramePosition(BlockFrame& position, int32_t& frame) const override
+    {
+        frame += roundStep;
+        position.frame = frame;
+        return win::TRUE;
+    }
+    int32_t roundStep = 0;
     void SetRecordRate(int32_t rate) override
     {
         log_.push_back("record rate " + std::to_string(rate));

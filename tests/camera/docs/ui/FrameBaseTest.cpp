@@ -10,6 +10,7 @@
 #include <QMenu>
 
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -153,5 +154,87 @@ INSTANTIATE_TEST_SUITE_P(
                     PlayRangeCase{"not kept, not connected", false, false, true, false},
                     PlayRangeCase{"kept, no scene in the bar", true, true, false, false}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+struct MoveCase {
+    const char* name;
+    BlockFrame asked;
+    int32_t roundStep;
+    BlockFrame moved;
+};
+
+class PlayPositionMove : public CameraFrame, public testing::WithParamInterface<MoveCase> {};
+
+// Block 1 holds frames 10 to 50, block 2 frames 0 to 20.
+TEST_P(PlayPositionMove, TheCameraDocumentGoesToTheKeptPosition)
+{
+    const MoveCase& c = GetParam();
+    Open("READY");
+    SBILIST list;
+    list.mode = 2;
+    for (const auto& [number, first, last] : {std::tuple<int16_t, int32_t, int32_t>{1, 10, 50}, {2, 0, 20}}) {
+        SbiBlock block;
+        block.number = number;
+        block.first = first;
+        block.last = last;
+        list.blocks.push_back(block);
+    }
+    list.count = 2;
+    doc->SetBlockList(list);
+    doc->roundStep = c.roundStep;
+    BlockFrame out{9, 9};
+    EXPECT_EQ(cameraFrame->MovePlayPosition(out, c.asked, doc), c.moved);
+    EXPECT_EQ(out, c.moved);
+    EXPECT_EQ(doc->GetCurFrame(), c.moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayPositionMove,
+    testing::Values(MoveCase{"inside its block", {1, 30}, 0, {1, 30}},
+                    MoveCase{"before the block's first frame", {1, 3}, 0, {1, 10}},
+                    MoveCase{"after the block's last frame", {2, 40}, 0, {2, 20}},
+                    MoveCase{"corrected by the document after the clamp", {1, 60}, 1, {1, 51}},
+                    MoveCase{"a block the list does not hold", {5, 7}, 0, {5, 0}}),
+    [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+TEST_F(CameraFrame, AnotherDocumentOnlyGetsThePositionCopied)
+{
+    Open();
+    BlockFrame out{9, 9};
+    EXPECT_EQ(cameraFrame->MovePlayPosition(out, BlockFrame{1, 3}, nullptr), (BlockFrame{1, 3}));
+    EXPECT_EQ(out, (BlockFrame{1, 3}));
+}
+
+class TimeTab : public WaveTabPort {
+public:
+    void ClearViews() override {}
+    void RefreshParts(int) override {}
+    void PlayStarted() override {}
+    void PlayEnded() override {}
+    void ReinitWave() override {}
+    void UpdateGraphDoc() override {}
+    void SetPositionRedraw(const BlockFrame&) override {}
+    bool GetCursorTime(double&) const override { return false; }
+    void SetPendingTime(double ms) override { times.push_back(ms); }
+    std::vector<double> times;
+};
+
+// The player reports a time; the graph pane follows it unless the camera
+// document keeps the ticks itself.
+TEST_F(CameraFrame, TheGraphPaneTakesTheTimeOnlyFromADocumentThatIsNotTheTickMaster)
+{
+    Open();
+    TimeTab tab;
+    doc->SetWaveTabView(&tab);
+    doc->SetTickMaster(0);
+    cameraFrame->OnDocPositionChanged(doc, 250.0);
+    EXPECT_EQ(tab.times, std::vector<double>{250.0});
+    doc->SetTickMaster(1);
+    cameraFrame->SetTimePosition(doc, 0.5);
+    EXPECT_EQ(tab.times.size(), 1u);
+    doc->SetTickMaster(0);
+    cameraFrame->SetTimePosition(doc, 0.5);
+    EXPECT_EQ(tab.times, (std::vector<double>{250.0, 500.0}));
+    doc->SetWaveTabView(nullptr);
+}
 
 } // namespace

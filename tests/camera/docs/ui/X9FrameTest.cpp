@@ -289,6 +289,10 @@ TEST_F(X9Frame, FixedAnswersOfTheFrame)
     EXPECT_EQ(a, 24);
     EXPECT_EQ(b, 24);
     EXPECT_EQ(CX9ChildFrame::StopForFrame(*x9doc), 0) << "whatever the camera answered";
+    std::vector<std::string> list{"1000", "2000"};
+    EXPECT_EQ(CX9ChildFrame::ClearParamList(list), 0);
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(list.capacity(), 0u) << "the storage is given back";
 }
 
 TEST_F(X9Frame, RecordingStartsOnEveryCameraOnlyWhenTheBarRunsIt)

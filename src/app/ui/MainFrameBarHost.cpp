@@ -291,7 +291,7 @@ void MainFrameBarHost::ToolbarSetRange(const BlockFrame& start, const BlockFrame
         bars->ToolbarSetRange(start, end);
 }
 
-void MainFrameBarHost::StoreDloadRangeTexts(bool automatic, const std::string& begin, const std::string& end)
+void MainFrameBarHost::SetSceneTimeTexts(bool automatic, const std::string& begin, const std::string& end)
 {
     AppSettings::Sarn& sarn = app_.Settings().sarn;
     (automatic ? sarn.autoDloadRangeBeg : sarn.dloadRangeBeg) = begin;

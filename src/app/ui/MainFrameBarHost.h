@@ -84,7 +84,7 @@ public:
     void UpdateConvJobsForScene(CDevCtlDoc& doc, const SceneParam& scene) override;
     void ClearContConvLists() override;
     void ToolbarSetRange(const BlockFrame& start, const BlockFrame& end) override;
-    void StoreDloadRangeTexts(bool automatic, const std::string& begin, const std::string& end) override;
+    void SetSceneTimeTexts(bool automatic, const std::string& begin, const std::string& end) override;
     void ClearInvalidDloadRangeBeg() override;
     void SetMessageDlgEnablesParent(bool enables) override;
 

@@ -157,3 +157,12 @@ bool CBNLightView::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
         doc_->TraceFrameTiming();
     return true;
 }
+
+CBNLightView* GetBNLightView(CBNLightDoc& doc)
+{
+    const ui::ViewList& views = doc.Views();
+    for (size_t i = 0; i < views.ViewCount(); ++i)
+        if (auto* view = dynamic_cast<CBNLightView*>(views.View(i)))
+            return view;
+    return nullptr;
+}

@@ -89,3 +89,7 @@ private:
     BNLightViewFrame* frame_;
     std::shared_ptr<const ShownPicture> presented_;
 };
+
+// The document's first view of this kind, in the order its views joined;
+// null when it has none.
+CBNLightView* GetBNLightView(CBNLightDoc& doc);

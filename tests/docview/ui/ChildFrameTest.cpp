@@ -191,6 +191,15 @@ TEST_F(ChildFrame, GraphPaneFollowsTheDivision)
     EXPECT_FALSE(child->IsGraphShown());
 }
 
+TEST_F(ChildFrame, TheDocumentFindsTheViewOfItsWindow)
+{
+    BarDoc* doc = Open(100);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(GetBNLightView(*doc), Active()->GetImageView());
+    BarDoc alone(100, 1);
+    EXPECT_EQ(GetBNLightView(alone), nullptr);
+}
+
 TEST_F(ChildFrame, ActiveDocumentFeedsTheBar)
 {
     BarDoc* doc = Open(100);

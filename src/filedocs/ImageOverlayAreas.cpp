@@ -133,6 +133,13 @@ bool IsSourcePane(const CThumbnailDoc& layout, int pane, bool noMapping)
     return Flag(s.sourcePane, noMapping ? pane : MapPaneIndex(layout, pane)) != 0;
 }
 
+void SetDestination(CThumbnailDoc& layout, int pane, int value, bool noMapping)
+{
+    const int index = noMapping ? pane : MapPaneIndex(layout, pane);
+    if (InPanes(pane) && InPanes(index))
+        layout.ImageOverlay().destinationPane[static_cast<size_t>(index)] = value;
+}
+
 bool HasAnyOfBoth(const CThumbnailDoc& layout)
 {
     const ImageOverlaySettings& s = layout.ImageOverlay();
@@ -317,6 +324,6 @@ bool SetReferenceSegment(CThumbnailDoc& layout, int pane, const win::POINT& a, c
         return false;
     s.referenceSegment[static_cast<size_t>(pane)] = {a, b};
     if (!IsSourcePane(layout, pane, false))
-        s.destinationPane[static_cast<size_t>(MapPaneIndex(layout, pane))] = 1;
+        SetDestination(layout, pane, 1, false);
     return true;
 }

@@ -180,6 +180,15 @@ TEST(ImageOverlayAreas, WithOnePaneMaximisedTheFlagsAreReadThroughTheSwap)
     layout.doc.ImageOverlay().sourcePane = {0, 0, 1, 0};
     EXPECT_TRUE(IsSourcePane(layout.doc, 0, false));
     EXPECT_FALSE(IsSourcePane(layout.doc, 0, true));
+    SetDestination(layout.doc, 0, 1, false);
+    SetDestination(layout.doc, 1, 1, true);
+    SetDestination(layout.doc, 4, 1, true); // no such pane
+    SetDestination(layout.doc, -1, 1, false);
+    EXPECT_EQ(layout.doc.ImageOverlay().destinationPane, (std::array<int32_t, 4>{0, 1, 1, 0}));
+    SetDestination(layout.doc, 2, 0, false);
+    EXPECT_EQ(layout.doc.ImageOverlay().destinationPane, (std::array<int32_t, 4>{0, 1, 1, 0})) << "pane 2 is 0 here";
+    SetDestination(layout.doc, 0, 0, false);
+    EXPECT_EQ(layout.doc.ImageOverlay().destinationPane, (std::array<int32_t, 4>{0, 1, 0, 0}));
     // Found and read through the same swap: the area for pane 0's image is
     // the one named after the maximised pane, and it shows pane 0.
     const COverlayImageSuperimpose* area = FindRenderArea(layout.doc, 3, 0);

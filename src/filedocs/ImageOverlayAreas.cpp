@@ -19,6 +19,18 @@ const char* const kRenderNames[] = {"ImageSuperimposeRenderTopLeft", "ImageSuper
 
 bool InPanes(int i) { return i >= 0 && i < 4; }
 
+// What the drawing shows of the mapping mode: each pane's reference
+// segment while the mode is on. The caller holds the picture lock.
+void PublishMappingArrows(CThumbnailDoc& layout)
+{
+    const ImageOverlaySettings& s = layout.ImageOverlay();
+    CThumbnailDoc::MappingArrows arrows;
+    for (size_t i = 0; i < arrows.size(); ++i)
+        if (s.mappingMode)
+            arrows[i] = s.referenceSegment[i];
+    layout.SetMappingArrows(arrows);
+}
+
 const COverlayImageSuperimpose* ExactArea(const COverlayObject* object)
 {
     if (!object || typeid(*object) != typeid(COverlayImageSuperimpose))
@@ -186,6 +198,7 @@ void ApplySettingsToAreas(CThumbnailDoc& layout)
             render->movable = render->resizable = render->interactive = s.editDestinationArea;
         }
     }
+    PublishMappingArrows(layout);
 }
 
 FlipChecks ReadFlipChecks(const CThumbnailDoc& layout)
@@ -325,5 +338,7 @@ bool SetReferenceSegment(CThumbnailDoc& layout, int pane, const win::POINT& a, c
     s.referenceSegment[static_cast<size_t>(pane)] = {a, b};
     if (!IsSourcePane(layout, pane, false))
         SetDestination(layout, pane, 1, false);
+    auto lock = layout.LockPicture();
+    PublishMappingArrows(layout);
     return true;
 }

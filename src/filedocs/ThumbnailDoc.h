@@ -41,6 +41,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -224,6 +225,11 @@ public:
     // The image overlay's settings (ImageOverlayAreas.h); UI thread only.
     ImageOverlaySettings& ImageOverlay() { return imageOverlay_; }
     const ImageOverlaySettings& ImageOverlay() const { return imageOverlay_; }
+    // The reference segments the drawing shows while the image overlay maps
+    // areas (each pane's in its image pixels, none outside the mapping);
+    // set and read under LockPicture.
+    using MappingArrows = std::array<std::optional<ImageOverlaySettings::Segment>, kLayoutMaxPanes>;
+    void SetMappingArrows(const MappingArrows& arrows) { mappingArrows_ = arrows; }
     // Whether the layout's window has made its measurement dialog (the
     // window says so): the measurement's marks are drawn over the panes
     // from then on. UI thread only.
@@ -292,6 +298,7 @@ private:
     // Under pictureLock_.
     mutable win::WaitBarringMutex pictureLock_;
     LiveBackParam imageLayout_;
+    MappingArrows mappingArrows_;
     // The background with the frames and titles, made when the layout is
     // stale, and how many times it was made.
     Bitmap background_;

@@ -218,6 +218,29 @@ TEST(ImageOverlayPainting, TheLeftImageIsDrawnOverTheRightAtHalfOpacity)
     EXPECT_EQ(plain->row(c.y)[3 * c.x + 1], 0x70);
 }
 
+// In the mapping mode each pane shows its reference segment as a red arrow;
+// leaving the mode takes the arrows away.
+TEST(ImageOverlayPainting, TheMappingModeShowsEachPanesSegment)
+{
+    TwoPanes panes;
+    panes.settings().mappingMode = 1;
+    ApplySettingsToAreas(panes.layout.doc);
+    ASSERT_TRUE(SetReferenceSegment(panes.layout.doc, 1, {4, 24}, {60, 24}));
+    const LiveBackParam geometry = panes.layout.doc.GetImageLayout();
+    const win::POINT offset = geometry.GetCellOffset(1);
+    const win::POINT cell = geometry.ImageToViewPoint(1, {32, 24});
+    const win::POINT at{cell.x + offset.x, cell.y + offset.y};
+    const auto colour = [&] {
+        panes.layout.doc.DrawAllPanes();
+        const uint8_t* p = panes.layout.doc.GetBitmap()->row(at.y) + 3 * at.x;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(colour(), (std::array<int, 3>{0, 0, 255})) << "the segment's middle";
+    panes.settings().mappingMode = 0;
+    ApplySettingsToAreas(panes.layout.doc);
+    EXPECT_NE(colour(), (std::array<int, 3>{0, 0, 255})) << "no arrow outside the mapping";
+}
+
 // The source pane's frame is loaded in the same drawing as the pane that
 // shows it: each step shows both panes' pictures of the new frame (blue
 // carries the frame number, so mixing it with itself keeps it).

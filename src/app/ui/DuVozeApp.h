@@ -22,6 +22,7 @@
 #include "app/ui/AppConvParamFile.h"
 #include "camparam/RecPlayParam.h"
 #include "camparam/SarnParamFile.h"
+#include "camera/sdk/CSarnV7Device.h"
 #include "camera/sdk/SarnDevices.h"
 #include "conversion/ConvParam.h"
 #include "docview/DocPorts.h"
@@ -246,8 +247,11 @@ public:
     // A line of a camera save in "VARIRError.log" in the program folder,
     // after the tick; false when the log could not take it.
     bool WriteErrorLogTicked(const std::string& text);
-    // The SDK v6 devices the bar's last device search found.
-    void SetV6Devices(std::vector<camsdk::CSarnV6Device> devices) { v6Devices_ = std::move(devices); }
+    // The devices of each SDK generation that the bar's last device search
+    // found, each list replaced whole.
+    void SetV5DeviceList(std::vector<camsdk::CSarnV5Device> devices) { v5Devices_ = std::move(devices); }
+    void SetV6DeviceList(std::vector<camsdk::CSarnV6Device> devices) { v6Devices_ = std::move(devices); }
+    void SetV7DeviceList(std::vector<camsdk::CSarnV7Device> devices) { v7Devices_ = std::move(devices); }
     // The camera document of a template index for a camera-table entry;
     // null, as no camera template is registered in this program.
     void* OpenCameraDocument(int templateIndex, const CVeltranoKttblParam& entry, int value);
@@ -259,5 +263,7 @@ private:
     bool connectedOnce_ = false;
     bool timingTrace_ = false;
     std::unique_ptr<TickedErrorLog> errorLog_; // opened with the first line
+    std::vector<camsdk::CSarnV5Device> v5Devices_;
     std::vector<camsdk::CSarnV6Device> v6Devices_;
+    std::vector<camsdk::CSarnV7Device> v7Devices_;
 };

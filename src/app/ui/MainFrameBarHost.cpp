@@ -197,9 +197,14 @@ void MainFrameBarHost::CloseCameraDocuments()
     app_.CloseCameraDocuments();
 }
 
+void MainFrameBarHost::SetV5DeviceList(std::vector<camsdk::CSarnV5Device> devices)
+{
+    app_.SetV5DeviceList(std::move(devices));
+}
+
 void MainFrameBarHost::SetV6DeviceList(std::vector<camsdk::CSarnV6Device> devices)
 {
-    app_.SetV6Devices(std::move(devices));
+    app_.SetV6DeviceList(std::move(devices));
 }
 
 std::string MainFrameBarHost::SaveFolder() const

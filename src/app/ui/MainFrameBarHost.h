@@ -50,6 +50,7 @@ public:
     bool WriteErrorLogTicked(const std::string& text) override;
     // ---- the camera documents and the device search ----
     void CloseCameraDocuments() override;
+    void SetV5DeviceList(std::vector<camsdk::CSarnV5Device> devices) override;
     void SetV6DeviceList(std::vector<camsdk::CSarnV6Device> devices) override;
     uint32_t DownloadStartTime() const override { return downloadStart_; }
     void SetDownloadStartTime(uint32_t tick) override { downloadStart_ = tick; }

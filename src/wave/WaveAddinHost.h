@@ -60,6 +60,9 @@ public:
 private:
     enum class Phase { Idle, Probing, Loading, Ready };
 
+    // The loaded add-ins' converter and reader tables, in add-in order.
+    void LoadAddinTables();
+
     Options options_;
     std::atomic<Phase> phase_{Phase::Idle}; // set on the thread that loads; Ready is asked anywhere
     std::thread probe_;

@@ -55,6 +55,7 @@ void WaveAddinHost::LoadAddinTables()
 {
     tables_.converters = addins_->CollectTables(addin::kKindWaveConverter);
     tables_.readersWriters = addins_->CollectTables(addin::kKindWaveIo);
+    tables_.waveEnabled = options_.waveEnabled;
 }
 
 void WaveAddinHost::Stop()

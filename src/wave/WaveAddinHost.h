@@ -28,6 +28,8 @@ public:
         std::string iniPath;
         WaveDataSet::AskWriteBack askWriteBack;
         WaveDataSet::SaveFailed saveFailed;
+        // Without wave data no converter add-in is asked.
+        bool waveEnabled = true;
     };
 
     explicit WaveAddinHost(Options options);

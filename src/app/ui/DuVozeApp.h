@@ -40,6 +40,7 @@
 class AddinsReadyFactory;
 class AppDocSettings;
 class QObject;
+class QWidget;
 class AppTestCommands;
 class CAppLog;
 class CMainFrame;
@@ -74,6 +75,7 @@ struct StartupEnvironment {
 // settings from it), and its main window; null before and after.
 class CBNLightChildFrame;
 class WaveAddinHost;
+class WaveChannelInfo;
 namespace wave {
 class WaveLoadDialog;
 }
@@ -171,6 +173,12 @@ public:
     // Whether the add-ins are loaded (or none was found) and the multi-camera
     // bar has its camera add-ins.
     bool WaveAddinsReady() const { return addinsFiled_.load(); }
+    // The graph configuration that new wave graphs start from becomes a
+    // copy of the record; nothing before the add-ins' host exists.
+    void SetCurWaveChannelInfo(const WaveChannelInfo& record);
+    // An add-in kind's settings: only the camera add-ins (kind 107) have a
+    // place for them, the multi-camera bar, and it has nothing to show.
+    int ShowAddinSettings(QWidget* /*parent*/, int /*kind*/) const { return 0; }
 
 private:
     bool CreateMainFrame();

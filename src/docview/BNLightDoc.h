@@ -164,6 +164,10 @@ public:
     virtual std::shared_ptr<const Bitmap> CreateImageBitmap();
     virtual std::string GetStatusText() const = 0;
     virtual std::string GetStatusDetailText() const = 0;
+    // The state texts as the layout and the stored-file documents' callers
+    // ask for them; the document kinds answer the two above.
+    std::string GetStateText() const { return GetStatusText(); }
+    std::string GetStateSubText() const { return GetStatusDetailText(); }
     virtual std::string GetExtension() const { return extension; }
     virtual std::string GetFilePath() const { return filePath; }
     virtual int GetStateCode() const { return stateCode; }
@@ -312,6 +316,12 @@ public:
     // Rewrites the "File T0" lines, then the range-table rows.
     virtual void BuildFileInfoLines();
     virtual void GetRelatedFileNames(const std::string& extension, std::vector<std::string>& list) const;
+    // The output names as the image-sequence documents' callers ask for
+    // them; the kinds answer GetRelatedFileNames.
+    void GetOutputFileNames(const std::string& extension, std::vector<std::string>& list) const
+    {
+        GetRelatedFileNames(extension, list);
+    }
     virtual bool HasCurWaveDataSet() const;
     virtual void ShiftWaveOffsetTime(double milliseconds);
     virtual void ResetWaveOffset();

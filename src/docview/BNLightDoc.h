@@ -326,11 +326,23 @@ public:
     virtual void ShiftWaveOffsetTime(double milliseconds);
     virtual void ResetWaveOffset();
     virtual std::string GetWaveInfoText() const;
+    // The wave queries as the layout's callers name them; the kinds answer
+    // the virtuals above. The header text is left as it is without a set.
+    bool HasCurrentWaveData() const { return HasCurWaveDataSet(); }
+    void ShiftWaveOffset(double milliseconds) { ShiftWaveOffsetTime(milliseconds); }
+    void GetWaveHeaderText(std::string& text) const
+    {
+        if (HasCurWaveDataSet())
+            text = GetWaveInfoText();
+    }
     // The sets this document's graph pane shows, as they are handed to it;
     // the layout keeps them as its own graph's.
     virtual void LinkWaveData(const std::vector<WaveDataPtr>& /*sets*/) {}
     virtual void SetGViewDiv(int division) { graphDivision = division; }
+    // Non-zero when the graph shows the layout's own wave view; the layout
+    // answers it, callers that want the yes or no ask UsesWaveGraphView.
     virtual int GetWaveGraphValue() const { return 0; }
+    bool UsesWaveGraphView() const { return GetWaveGraphValue() != 0; }
     virtual void RedrawWaveGraph();
     virtual void ReinitWaveGraph();
     virtual int32_t TimeToFrameFloor(double milliseconds) const;

@@ -88,6 +88,11 @@ public:
     void ShiftWaveOffsetTime(double milliseconds) override;
     void ResetWaveOffset() override;
     std::string GetWaveInfoText() const override;
+    // 1 when the graph needs the layout's own wave view: two sets or more
+    // are linked, or one is while the sets handed over (the same set once
+    // per pane that brought it) do not match the occupied panes; 0 without
+    // a linked set.
+    int GetWaveGraphValue() const override;
     // The first set linked to the layout; null when none is.
     WaveDataPtr GetLinkedWaveData() const;
     // Milliseconds to the layout frame at or before them.
@@ -286,6 +291,8 @@ private:
     double syncedTime_ = 0.0;
     std::array<bool, kMaxPanes> placeholder_{};
     std::vector<WaveDataPtr> linkedWaves_;
+    // Sets with channels handed to LinkWaveData, repeats counted.
+    int offeredWaves_ = 0;
 
     std::atomic<int> busy_{0};
     std::atomic<bool> synchronising_{true};

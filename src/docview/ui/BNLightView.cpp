@@ -108,7 +108,7 @@ void CBNLightView::OnRectZoomDone()
     OnZoomChanged();
 }
 
-void CBNLightView::OnRightButtonDown(QMouseEvent* event)
+void CBNLightView::HandleRButtonDown(QMouseEvent* event)
 {
     CPosInView::OnRightButtonDown(event);
     // The zoom tool takes the right button to zoom out.

@@ -299,3 +299,12 @@ ui::MenuItems ViewerMenu()
         MenuEntry::SubMenu(IDS_HELP_POPUP, {C(kCmdManual), Sep(), C(kCmdAbout)}),
     };
 }
+
+void PruneMenus(ui::CommandUpdate& update, bool ktGuiCompati)
+{
+    const uint32_t id = update.Id();
+    const bool irig = id == kCmdIrigView || id == kCmdIrigSettings;
+    const bool connection = id >= kCmdConnectTcp && id <= kCmdConnectGbit;
+    if (ktGuiCompati ? irig : connection)
+        update.Remove();
+}

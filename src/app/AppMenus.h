@@ -8,6 +8,7 @@
 // the string tables.
 
 #include "platform/app/CommandTable.h"
+#include "platform/app/CommandUpdate.h"
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,12 @@ ui::MenuItems LayoutMenu128();
 // The menus while a document window is active: its file, view and playback
 // commands.
 ui::MenuItems ViewerMenu();
+
+// Takes out of the menu being shown what the program's mode does not
+// offer: with the KT compatibility mode (PROGRAM/KT_GUI_COMPATI) the IRIG
+// display items (33065 of View, 33064 of AVISettings), without it the
+// connection kinds of Settings (32873 to 32875). Any other item stays.
+void PruneMenus(ui::CommandUpdate& update, bool ktGuiCompati);
 
 // The accelerator table 120: a command id and its key text.
 struct Accelerator {

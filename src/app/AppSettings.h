@@ -108,6 +108,11 @@ public:
 
     // The limit of recorded-data files open at once that a load gives.
     static int GetOpenFileLimitDefault() { return 50; }
+    // A new wave channel line starts shown.
+    static bool GetChannelDefaultOn() { return true; }
+    // The wave outputs (graph export, wave conversion, wave data written
+    // with a conversion) are always offered.
+    static bool IsWaveDataEnabled() { return true; }
 
     // Loads every setting in the program's fixed order; returns 1. A missing
     // file gives the defaults; values out of their ranges are bounded as
@@ -127,6 +132,7 @@ public:
     int GetWaveGcsType() const { return waveView.gcsType; }
     void SetWaveGcsType(int v) { waveView.gcsType = v; }
     int GetWaveGzType() const { return waveView.gzType; }
+    void SetWaveGzType(int v) { waveView.gzType = v; }
     int GetWaveGridDivType() const { return waveView.gdivType; }
     void SetWaveGridDivType(int v) { waveView.gdivType = v; }
     std::string& GetWaveYAxisName() { return waveView.sgcNamYAxis; }

@@ -42,7 +42,8 @@ public:
     // unread. True when the image loaded.
     bool LoadSpiImage(const std::string& path, bool showError, AppSettings& settings);
     bool IsLoaded() const { return !image_.isNull(); }
-    const QImage& Image() const { return image_; }
+    // The picture as loaded; a null image when none is.
+    const QImage& GetSpiImageHandle() const { return image_; }
     // Rebuilds both overlays at the current size and gives the grey one
     // when `grey`, else the colour one.
     std::shared_ptr<const Bitmap> GetSpiImageBitmap(bool grey, AppSettings& settings) const;

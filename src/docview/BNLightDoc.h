@@ -164,6 +164,10 @@ public:
     virtual std::shared_ptr<const Bitmap> CreateImageBitmap();
     virtual std::string GetStatusText() const = 0;
     virtual std::string GetStatusDetailText() const = 0;
+    // The state texts as the layout and the stored-file documents' callers
+    // ask for them; the document kinds answer the two above.
+    std::string GetStateText() const { return GetStatusText(); }
+    std::string GetStateSubText() const { return GetStatusDetailText(); }
     virtual std::string GetExtension() const { return extension; }
     virtual std::string GetFilePath() const { return filePath; }
     virtual int GetStateCode() const { return stateCode; }
@@ -313,15 +317,33 @@ public:
     // Rewrites the "File T0" lines, then the range-table rows.
     virtual void BuildFileInfoLines();
     virtual void GetRelatedFileNames(const std::string& extension, std::vector<std::string>& list) const;
+    // The output names as the image-sequence documents' callers ask for
+    // them; the kinds answer GetRelatedFileNames.
+    void GetOutputFileNames(const std::string& extension, std::vector<std::string>& list) const
+    {
+        GetRelatedFileNames(extension, list);
+    }
     virtual bool HasCurWaveDataSet() const;
     virtual void ShiftWaveOffsetTime(double milliseconds);
     virtual void ResetWaveOffset();
     virtual std::string GetWaveInfoText() const;
+    // The wave queries as the layout's callers name them; the kinds answer
+    // the virtuals above. The header text is left as it is without a set.
+    bool HasCurrentWaveData() const { return HasCurWaveDataSet(); }
+    void ShiftWaveOffset(double milliseconds) { ShiftWaveOffsetTime(milliseconds); }
+    void GetWaveHeaderText(std::string& text) const
+    {
+        if (HasCurWaveDataSet())
+            text = GetWaveInfoText();
+    }
     // The sets this document's graph pane shows, as they are handed to it;
     // the layout keeps them as its own graph's.
     virtual void LinkWaveData(const std::vector<WaveDataPtr>& /*sets*/) {}
     virtual void SetGViewDiv(int division) { graphDivision = division; }
+    // Non-zero when the graph shows the layout's own wave view; the layout
+    // answers it, callers that want the yes or no ask UsesWaveGraphView.
     virtual int GetWaveGraphValue() const { return 0; }
+    bool UsesWaveGraphView() const { return GetWaveGraphValue() != 0; }
     virtual void RedrawWaveGraph();
     virtual void ReinitWaveGraph();
     virtual int32_t TimeToFrameFloor(double milliseconds) const;

@@ -115,6 +115,8 @@ public:
     // The time (ms) a step command is about to show: the graph's cursor
     // goes there when the picture arrives.
     virtual void SetPendingTime(double) {}
+    // The graph's and the list's cursors go to the time (ms).
+    virtual void SetTime(double) {}
     // What the graph pane's commands ask of the views; times in seconds.
     virtual void ZoomToTimeRange(double /*from*/, double /*to*/) {}
     virtual void ResetZoom() {}

@@ -19,6 +19,18 @@ const char* const kRenderNames[] = {"ImageSuperimposeRenderTopLeft", "ImageSuper
 
 bool InPanes(int i) { return i >= 0 && i < 4; }
 
+// What the drawing shows of the mapping mode: each pane's reference
+// segment while the mode is on. The caller holds the picture lock.
+void PublishMappingArrows(CThumbnailDoc& layout)
+{
+    const ImageOverlaySettings& s = layout.ImageOverlay();
+    CThumbnailDoc::MappingArrows arrows;
+    for (size_t i = 0; i < arrows.size(); ++i)
+        if (s.mappingMode)
+            arrows[i] = s.referenceSegment[i];
+    layout.SetMappingArrows(arrows);
+}
+
 const COverlayImageSuperimpose* ExactArea(const COverlayObject* object)
 {
     if (!object || typeid(*object) != typeid(COverlayImageSuperimpose))
@@ -133,6 +145,13 @@ bool IsSourcePane(const CThumbnailDoc& layout, int pane, bool noMapping)
     return Flag(s.sourcePane, noMapping ? pane : MapPaneIndex(layout, pane)) != 0;
 }
 
+void SetDestination(CThumbnailDoc& layout, int pane, int value, bool noMapping)
+{
+    const int index = noMapping ? pane : MapPaneIndex(layout, pane);
+    if (InPanes(pane) && InPanes(index))
+        layout.ImageOverlay().destinationPane[static_cast<size_t>(index)] = value;
+}
+
 bool HasAnyOfBoth(const CThumbnailDoc& layout)
 {
     const ImageOverlaySettings& s = layout.ImageOverlay();
@@ -179,6 +198,7 @@ void ApplySettingsToAreas(CThumbnailDoc& layout)
             render->movable = render->resizable = render->interactive = s.editDestinationArea;
         }
     }
+    PublishMappingArrows(layout);
 }
 
 FlipChecks ReadFlipChecks(const CThumbnailDoc& layout)
@@ -317,6 +337,8 @@ bool SetReferenceSegment(CThumbnailDoc& layout, int pane, const win::POINT& a, c
         return false;
     s.referenceSegment[static_cast<size_t>(pane)] = {a, b};
     if (!IsSourcePane(layout, pane, false))
-        s.destinationPane[static_cast<size_t>(MapPaneIndex(layout, pane))] = 1;
+        SetDestination(layout, pane, 1, false);
+    auto lock = layout.LockPicture();
+    PublishMappingArrows(layout);
     return true;
 }

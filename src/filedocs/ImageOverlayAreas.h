@@ -35,6 +35,9 @@ COverlayImageSuperimpose* FindRenderArea(const CThumbnailDoc& layout, const Over
 // The pane whose image a render area shows; -1 for any other object.
 int RenderAreaSourceIndex(const CThumbnailDoc& layout, const COverlayObject& object);
 bool IsSourcePane(const CThumbnailDoc& layout, int pane, bool noMapping);
+// The pane's destination check set to `value` (through MapPaneIndex unless
+// `noMapping`); a pane outside 0..3 changes nothing.
+void SetDestination(CThumbnailDoc& layout, int pane, int value, bool noMapping);
 // The overlay is enabled and lays some pane's image over another: among the
 // panes shown (the first two of a two-pane layout, else all four, through
 // MapPaneIndex) one is a source and one a destination.

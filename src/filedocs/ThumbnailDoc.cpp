@@ -83,9 +83,24 @@ void CThumbnailDoc::LinkWaveData(const std::vector<WaveDataPtr>& sets)
     for (const WaveDataPtr& set : sets) {
         if (!set || set->GetChannelCount() <= 0)
             continue;
+        ++offeredWaves_;
         if (std::find(linkedWaves_.begin(), linkedWaves_.end(), set) == linkedWaves_.end())
             linkedWaves_.push_back(set);
     }
+}
+
+int CThumbnailDoc::GetWaveGraphValue() const
+{
+    size_t linked = 0;
+    int offered = 0;
+    {
+        std::lock_guard lock(stateLock_);
+        linked = linkedWaves_.size();
+        offered = offeredWaves_;
+    }
+    if (linked == 0)
+        return 0;
+    return linked >= 2 || offered != panes_->CountPaneDocs() ? 1 : 0;
 }
 
 bool CThumbnailDoc::HasCurWaveDataSet() const

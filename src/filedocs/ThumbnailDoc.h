@@ -41,6 +41,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,11 @@ public:
     void ShiftWaveOffsetTime(double milliseconds) override;
     void ResetWaveOffset() override;
     std::string GetWaveInfoText() const override;
+    // 1 when the graph needs the layout's own wave view: two sets or more
+    // are linked, or one is while the sets handed over (the same set once
+    // per pane that brought it) do not match the occupied panes; 0 without
+    // a linked set.
+    int GetWaveGraphValue() const override;
     // The first set linked to the layout; null when none is.
     WaveDataPtr GetLinkedWaveData() const;
     // Milliseconds to the layout frame at or before them.
@@ -224,6 +230,11 @@ public:
     // The image overlay's settings (ImageOverlayAreas.h); UI thread only.
     ImageOverlaySettings& ImageOverlay() { return imageOverlay_; }
     const ImageOverlaySettings& ImageOverlay() const { return imageOverlay_; }
+    // The reference segments the drawing shows while the image overlay maps
+    // areas (each pane's in its image pixels, none outside the mapping);
+    // set and read under LockPicture.
+    using MappingArrows = std::array<std::optional<ImageOverlaySettings::Segment>, kLayoutMaxPanes>;
+    void SetMappingArrows(const MappingArrows& arrows) { mappingArrows_ = arrows; }
     // Whether the layout's window has made its measurement dialog (the
     // window says so): the measurement's marks are drawn over the panes
     // from then on. UI thread only.
@@ -280,6 +291,8 @@ private:
     double syncedTime_ = 0.0;
     std::array<bool, kMaxPanes> placeholder_{};
     std::vector<WaveDataPtr> linkedWaves_;
+    // Sets with channels handed to LinkWaveData, repeats counted.
+    int offeredWaves_ = 0;
 
     std::atomic<int> busy_{0};
     std::atomic<bool> synchronising_{true};
@@ -292,6 +305,7 @@ private:
     // Under pictureLock_.
     mutable win::WaitBarringMutex pictureLock_;
     LiveBackParam imageLayout_;
+    MappingArrows mappingArrows_;
     // The background with the frames and titles, made when the layout is
     // stale, and how many times it was made.
     Bitmap background_;

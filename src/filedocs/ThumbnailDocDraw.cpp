@@ -176,6 +176,9 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
         const std::array<win::SIZE, kMaxPanes> sizes = EnsureLayout(snapshot);
         const LayoutOptions& options = snapshot.options;
         const int selected = paneSelection_ ? selectedPane_.load() : -1;
+        // The mapping's segments show while every pane opened is shown.
+        const MappingArrows arrows =
+            PanesPort().GetLayoutCount() == PanesPort().GetCountAtOpening() ? mappingArrows_ : MappingArrows{};
         std::array<bool, kMaxPanes> placeholders{};
         {
             std::lock_guard state(stateLock_);
@@ -305,6 +308,7 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
             input.placeholder = placeholders[static_cast<size_t>(pane)];
             input.smooth = options.smoothScaling;
             input.selected = pane == selected;
+            input.mappingArrow = arrows[static_cast<size_t>(pane)];
             input.overlays = GetPaneOverlayList(pane);
             input.annotations =
                 ExpandLayoutPaneAnnotations(*this, overlays_[static_cast<size_t>(pane)].get(), imageLayout_, pane,

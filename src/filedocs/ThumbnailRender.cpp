@@ -329,7 +329,7 @@ PaneCellPainter::PaneCellPainter(const LiveBackParam& layout, int pane, PaneCell
                           std::min(cell_.bottom, cell_.top + d.bottom + 1)};
     }
     ownLayers_ = input_.selected || input_.magnifierAt || (!direct_ && placed_.valid && !image.isNull()) ||
-                 (input_.marks && input_.marksDocument) || input_.trimArea;
+                 (input_.marks && input_.marksDocument) || input_.trimArea || input_.mappingArrow;
     layers_ = ownLayers_ || HasVisibleOverlays(input_.overlays, 0);
 }
 
@@ -477,6 +477,13 @@ void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom, boo
     }
 }
 
+void PaneCellPainter::DrawMappingArrow(QPainter& painter) const
+{
+    painter.setOpacity(1.0);
+    DrawArrow(painter, layout_.ImageToViewPoint(pane_, input_.mappingArrow->a),
+              layout_.ImageToViewPoint(pane_, input_.mappingArrow->b), kMappingArrowColor);
+}
+
 void PaneCellPainter::DrawTrimmingArea(QPainter& painter, int32_t width, int32_t height) const
 {
     // The area in the cell's pixels: shaded around, framed with handles.
@@ -541,6 +548,8 @@ void PaneCellPainter::RenderPane(Bitmap& picture) const
     QPainter painter(&cell);
     if (!direct_)
         DrawPaneImage(painter, placed_, *input_.image, input_.smooth);
+    if (input_.mappingArrow)
+        DrawMappingArrow(painter);
     if (input_.trimArea)
         DrawTrimmingArea(painter, width, height);
     if (input_.overlays)

@@ -32,6 +32,8 @@ class OverlayList;
 inline constexpr win::COLORREF kLayoutBackground = 0xC0C0C0;
 inline constexpr win::COLORREF kLayoutFrameColor = 0x606060;
 inline constexpr win::COLORREF kSelectedPaneColor = 0x0000FF;
+// The image overlay's reference segments while it maps areas.
+inline constexpr win::COLORREF kMappingArrowColor = 0x0000FF;
 inline constexpr int kSelectedPaneFrameWidth = 5;
 // The shade over the cell outside a trimming area being edited: white at
 // half opacity.
@@ -91,6 +93,9 @@ struct PaneCellInput {
     // The trimming area being edited (image pixels of the pane's picture):
     // the cell outside it is shaded and it is framed with its handles.
     std::optional<win::RECT> trimArea;
+    // The image overlay's reference segment of the pane while it maps
+    // areas (image pixels): drawn as a red arrow to its second point.
+    std::optional<ImageOverlaySettings::Segment> mappingArrow;
 };
 
 // The denominator (1, 2, 4 or 8) the pane's movie frames can be decoded at
@@ -168,6 +173,7 @@ public:
 
 private:
     // The layers RenderPane draws in order, each on the cell's painter.
+    void DrawMappingArrow(QPainter& painter) const;
     void DrawTrimmingArea(QPainter& painter, int32_t width, int32_t height) const;
     void DrawOverlayList(QPainter& painter, Bitmap& picture) const;
     // The measurement's coordinate system, reference line, points and tracks.

@@ -1,4 +1,5 @@
 #include "formats/BmpImgObject.h"
+#include "formats/PaintRows.h"
 
 #include <cstring>
 #include <utility>
@@ -179,6 +180,33 @@ DibHeader BmpImgObject::GetBitmapInfoHeader() const
 Bitmap BmpImgObject::CreateBitmap() const
 {
     return CreateDibBitmap(GetBitmapInfoHeader(), palette_.data(), palette_.size(), block_.data(), block_.size());
+}
+
+Bitmap BmpImgObject::CreateBitmapForWindow() const
+{
+    const Bitmap image = CreateBitmap();
+    if (image.isNull() || image.bitCount() == 32)
+        return image;
+    Bitmap shown;
+    if (!shown.allocateForOverwrite(image.width(), image.height(), 32))
+        return Bitmap();
+    const std::vector<uint32_t>& palette = image.palette();
+    std::vector<uint8_t> bgr(static_cast<size_t>(image.width()) * 3);
+    for (int32_t y = 0; y < image.height(); ++y) {
+        const uint8_t* from = image.row(y);
+        if (image.bitCount() == 8) {
+            for (int32_t x = 0; x < image.width(); ++x) {
+                const uint8_t index = from[x];
+                const uint32_t entry = palette.empty() ? index * 0x010101u : index < palette.size() ? palette[index] : 0;
+                bgr[3 * x] = static_cast<uint8_t>(entry);
+                bgr[3 * x + 1] = static_cast<uint8_t>(entry >> 8);
+                bgr[3 * x + 2] = static_cast<uint8_t>(entry >> 16);
+            }
+            from = bgr.data();
+        }
+        PaintRowFrom24(from, reinterpret_cast<uint32_t*>(shown.row(y)), image.width());
+    }
+    return shown;
 }
 
 std::vector<uint8_t> BmpImgObject::GetPackedDib() const

@@ -54,6 +54,10 @@ public:
     DibHeader GetBitmapInfoHeader() const;
     // The image as a Bitmap; null when its depth or size cannot be shown.
     Bitmap CreateBitmap() const;
+    // The image as a window draws it without converting (the views' paint
+    // format: 32 bits, B, G, R and 255; 8-bit pixels through the palette,
+    // grey without one); null when CreateBitmap gives none.
+    Bitmap CreateBitmapForWindow() const;
     // Header (colour count 0), the whole palette and the pixels in one
     // block; empty when there is no image.
     std::vector<uint8_t> GetPackedDib() const;

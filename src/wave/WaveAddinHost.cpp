@@ -46,10 +46,16 @@ bool WaveAddinHost::Finish()
         return false;
     }
     ReadGraphSettings(options_.iniPath, graphSettings_);
-    tables_.converters = addins_->CollectTables(addin::kKindWaveConverter);
-    tables_.readersWriters = addins_->CollectTables(addin::kKindWaveIo);
+    LoadAddinTables();
     phase_ = Phase::Ready;
     return true;
+}
+
+void WaveAddinHost::LoadAddinTables()
+{
+    tables_.converters = addins_->CollectTables(addin::kKindWaveConverter);
+    tables_.readersWriters = addins_->CollectTables(addin::kKindWaveIo);
+    tables_.waveEnabled = options_.waveEnabled;
 }
 
 void WaveAddinHost::Stop()

@@ -28,6 +28,8 @@ public:
         std::string iniPath;
         WaveDataSet::AskWriteBack askWriteBack;
         WaveDataSet::SaveFailed saveFailed;
+        // Without wave data no converter add-in is asked.
+        bool waveEnabled = true;
     };
 
     explicit WaveAddinHost(Options options);
@@ -59,6 +61,9 @@ public:
 
 private:
     enum class Phase { Idle, Probing, Loading, Ready };
+
+    // The loaded add-ins' converter and reader tables, in add-in order.
+    void LoadAddinTables();
 
     Options options_;
     std::atomic<Phase> phase_{Phase::Idle}; // set on the thread that loads; Ready is asked anywhere

@@ -35,10 +35,11 @@ struct WaveBuffer {
 
 // What the channel record of acquired blocks starts from: the application's
 // current graph configuration (used when it has a line and an axis), its
-// line colours and its default Y scale.
+// line colours, whether a new line shows and its default Y scale.
 struct AcquiredWaveDefaults {
     WaveChannelInfo current;
     std::vector<int> lineColours;
+    bool lineOn = true; // whether a new line is shown
     uint8_t yMode = 0;
     double yMin = 0, yMax = 0;
     std::string voltageName = "Voltage[V]"; // the axis without a unit

@@ -46,7 +46,7 @@ WaveChannelInfo AcquiredRecord(const std::vector<WaveChannel>& blocks, const Wav
         line.device = channels[i].device;
         line.channel = channels[i].channel;
         line.lineType = 1;
-        line.on = 1;
+        line.on = d.lineOn ? 1 : 0;
         line.linear = channels[i].linear;
         line.color = d.lineColours.empty() ? 0 : static_cast<uint32_t>(d.lineColours[i % d.lineColours.size()]);
         info.AddLine(line);

@@ -176,4 +176,25 @@ TEST(AppMenus, AcceleratorKeysAreUnique)
         EXPECT_EQ(table.Find(a.id)->shortcut, a.key) << a.id;
 }
 
+// What each mode takes out of a menu about to show; a button's request and
+// the other items keep theirs.
+TEST(AppMenus, PruningFollowsTheCompatibilityMode)
+{
+    const struct {
+        uint32_t id;
+        bool compati;
+        bool removed;
+    } rows[] = {{33065, true, true},  {33064, true, true},   {32873, true, false},  {32875, true, false},
+                {33065, false, false}, {33064, false, false}, {32873, false, true},  {32874, false, true},
+                {32875, false, true},  {32876, false, false}, {32872, true, false},  {32872, false, false}};
+    for (const auto& r : rows) {
+        ui::CommandUpdate menu(r.id, true);
+        PruneMenus(menu, r.compati);
+        EXPECT_EQ(menu.Removed(), r.removed) << r.id << (r.compati ? " compatible" : " own");
+        ui::CommandUpdate button(r.id);
+        PruneMenus(button, r.compati);
+        EXPECT_FALSE(button.Removed()) << r.id;
+    }
+}
+
 } // namespace

@@ -60,6 +60,7 @@ TEST(SpiImageTest, LoadedImageGivesBothOverlaysAtTheMiddleSize)
     ui::MessageBoxAnswers boxes;
     ASSERT_TRUE(image.LoadSpiImage(path, true, settings));
     EXPECT_TRUE(boxes.Asked().empty());
+    EXPECT_EQ(image.GetSpiImageHandle().size(), QSize(640, 480));
     ASSERT_TRUE(settings.spiColorBitmap);
     ASSERT_TRUE(settings.spiGrayBitmap);
     EXPECT_EQ(settings.spiColorBitmap->width(), 118);
@@ -104,6 +105,7 @@ TEST(SpiImageTest, AFileThatDoesNotReadChangesNothing)
         EXPECT_FALSE(image.LoadSpiImage(broken.string(), false, settings));
         EXPECT_TRUE(quiet.Asked().empty());
         EXPECT_FALSE(image.IsLoaded());
+        EXPECT_TRUE(image.GetSpiImageHandle().isNull());
         EXPECT_FALSE(settings.spiColorBitmap);
     }
 }

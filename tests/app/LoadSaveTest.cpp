@@ -135,6 +135,8 @@ TEST_F(SettingsFileTest, MissingFileGivesTheDefaults)
     EXPECT_EQ(*s.FindKindColors("TVR"), (KindColors{0x0080FF, 0x0080FF, 0x000000, 0, 0}));
     EXPECT_EQ(s.openFileLimit, 50);
     EXPECT_EQ(AppSettings::GetOpenFileLimitDefault(), 50);
+    EXPECT_TRUE(AppSettings::GetChannelDefaultOn());
+    EXPECT_TRUE(AppSettings::IsWaveDataEnabled());
     EXPECT_EQ(constructed.openFileLimit, 16);
     EXPECT_EQ(s.zevedUduv.saveFolder, "/srv/images");
     const std::string dir = folder.Dir().path().string() + "/";

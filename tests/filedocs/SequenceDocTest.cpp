@@ -106,6 +106,11 @@ TEST(SequenceDocTest, SidecarGivesRateAndModes)
     seq.doc->GetRelatedFileNames("avi", outputs);
     ASSERT_FALSE(outputs.empty());
     EXPECT_EQ(outputs[0], dir.path().string() + ".avi");
+    std::vector<std::string> named;
+    seq.doc->GetOutputFileNames("avi", named);
+    EXPECT_EQ(named, outputs);
+    EXPECT_EQ(seq.doc->GetStateText(), "");
+    EXPECT_EQ(seq.doc->GetStateSubText(), "");
     std::vector<std::string> files;
     EXPECT_EQ(seq.doc->GetDocumentFiles(files), 1);
     EXPECT_EQ(files.size(), 3u);

@@ -551,6 +551,42 @@ TEST(BmpImgObject, BitmapPixelsComeBackAsTheSameBitmap)
     EXPECT_FALSE(BmpImgObject().SetFromBitmap(Bitmap()));
 }
 
+// A window's bitmap holds the same colours in the 32-bit form the views
+// draw, whatever the depth of the image.
+TEST(BmpImgObject, AWindowsBitmapHoldsTheColoursInThePaintFormat)
+{
+    for (int32_t bits : {8, 24, 32}) {
+        Bitmap bitmap(3, 2, bits);
+        for (int32_t y = 0; y < 2; ++y)
+            for (int32_t i = 0; i < 3 * bits / 8; ++i)
+                bitmap.row(y)[i] = static_cast<uint8_t>(40 * y + 7 * i + 1);
+        if (bits == 8)
+            bitmap.setGreyPalette();
+        BmpImgObject image;
+        ASSERT_TRUE(image.SetFromBitmap(bitmap)) << bits;
+        const Bitmap plain = image.CreateBitmap();
+        const Bitmap shown = image.CreateBitmapForWindow();
+        ASSERT_EQ(shown.bitCount(), 32) << bits;
+        ASSERT_EQ(shown.width(), 3);
+        ASSERT_EQ(shown.height(), 2);
+        for (int32_t y = 0; y < 2; ++y)
+            for (int32_t x = 0; x < 3; ++x) {
+                const uint8_t* p = shown.row(y) + 4 * x;
+                if (plain.bitCount() == 8) {
+                    const uint8_t grey = plain.row(y)[x];
+                    EXPECT_EQ(Bytes(p, p + 3), Bytes({grey, grey, grey})) << bits << ": " << x << "," << y;
+                } else {
+                    const int32_t size = plain.bitCount() / 8;
+                    EXPECT_EQ(Bytes(p, p + 3), Bytes(plain.row(y) + size * x, plain.row(y) + size * x + 3))
+                        << bits << ": " << x << "," << y;
+                }
+                if (plain.bitCount() != 32)
+                    EXPECT_EQ(p[3], 255) << bits;
+            }
+    }
+    EXPECT_TRUE(BmpImgObject().CreateBitmapForWindow().isNull());
+}
+
 // The peak memory of the process so far, in kilobytes.
 long PeakKilobytes()
 {

@@ -172,6 +172,18 @@ TEST(AcquiredWaveData, TheChannelRecordFollowsTheApplicationsConfigurationOrDefa
         EXPECT_FALSE(set.IsLinearEquationOn(2, 0)); // no such line
     }
     {
+        // New lines start as shown as the application's default says.
+        WaveDataSet::AcquiredDefaults hidden = defaults;
+        hidden.lineOn = false;
+        WaveDataSet set(nullptr);
+        std::vector<WaveBuffer> blocks;
+        blocks.push_back(AcquiredBlock(1, "N"));
+        ASSERT_TRUE(set.AdoptBlocks(std::move(blocks), hidden));
+        ASSERT_NE(set.GetChannelInfo(0), nullptr);
+        ASSERT_EQ(set.GetChannelInfo(0)->Lines().size(), 1u);
+        EXPECT_EQ(set.GetChannelInfo(0)->Lines()[0].on, 0);
+    }
+    {
         // Without a unit the axis is the voltage.
         WaveDataSet set(nullptr);
         std::vector<WaveBuffer> blocks;

@@ -81,7 +81,7 @@ WaveViewSettings AppDocSettings::GetWaveViewSettings() const
 void AppDocSettings::SetWaveViewSettings(const WaveViewSettings& s)
 {
     std::lock_guard guard(lock_);
-    settings_.waveView.gzType = s.dragMode;
+    settings_.SetWaveGzType(s.dragMode);
     settings_.waveView.gcsType = s.cursorStyle;
     settings_.waveView.lgndDisp = s.legend ? 1 : 0;
     settings_.waveView.dispNsec = s.timeInNanoseconds ? 1 : 0;

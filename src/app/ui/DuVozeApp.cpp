@@ -416,6 +416,7 @@ void CDuVozeApp::StartWaveAddins()
     // Beside the settings: a start that dies in an add-in leaves it behind.
     options.addins.startMark = std::filesystem::path(settings_.SettingsPath()).parent_path() / "VARIRAddinStart.mark";
     options.iniPath = settings_.SettingsPath();
+    options.waveEnabled = AppSettings::IsWaveDataEnabled();
     options.askWriteBack = [](const std::string& path) {
         const std::string text = win::FormatString(win::LoadStringText(wave::IDS_WAVE_WRITE_BACK).c_str(), path.c_str());
         return ui::MessageBox(text, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
@@ -432,6 +433,7 @@ void CDuVozeApp::StartWaveAddins()
         if (waveHost_)
             defaults.current = waveHost_->GraphSettings();
         defaults.lineColours = settings_.channelColors;
+        defaults.lineOn = AppSettings::GetChannelDefaultOn();
         double minimum = 0, maximum = 0;
         defaults.yMode = static_cast<uint8_t>(settings_.GetWaveYRange(&minimum, &maximum));
         defaults.yMin = minimum;
@@ -512,11 +514,14 @@ void CDuVozeApp::RunGraphDisplaySettings(CBNLightChildFrame& frame, const std::v
         settings_.SetWaveYAxisName(defaults.axisName.c_str());
         settings_.SetWaveYRange(defaults.scale.mode, defaults.scale.minimum, defaults.scale.maximum);
     };
-    host.setCurrent = [this](const WaveChannelInfo& config) {
-        if (waveHost_)
-            waveHost_->GraphSettings() = config;
-    };
+    host.setCurrent = [this](const WaveChannelInfo& config) { SetCurWaveChannelInfo(config); };
     wave::RunGraphDisplaySettings(&frame, pair, host);
+}
+
+void CDuVozeApp::SetCurWaveChannelInfo(const WaveChannelInfo& record)
+{
+    if (waveHost_)
+        waveHost_->GraphSettings() = record;
 }
 
 int CDuVozeApp::ExitInstance()

@@ -22,6 +22,7 @@
 #include "app/ui/AppConvParamFile.h"
 #include "camparam/RecPlayParam.h"
 #include "camparam/SarnParamFile.h"
+#include "camera/sdk/CSarnV7Device.h"
 #include "camera/sdk/SarnDevices.h"
 #include "conversion/ConvParam.h"
 #include "docview/DocPorts.h"
@@ -39,6 +40,7 @@
 class AddinsReadyFactory;
 class AppDocSettings;
 class QObject;
+class QWidget;
 class AppTestCommands;
 class CAppLog;
 class CMainFrame;
@@ -73,6 +75,7 @@ struct StartupEnvironment {
 // settings from it), and its main window; null before and after.
 class CBNLightChildFrame;
 class WaveAddinHost;
+class WaveChannelInfo;
 namespace wave {
 class WaveLoadDialog;
 }
@@ -170,6 +173,12 @@ public:
     // Whether the add-ins are loaded (or none was found) and the multi-camera
     // bar has its camera add-ins.
     bool WaveAddinsReady() const { return addinsFiled_.load(); }
+    // The graph configuration that new wave graphs start from becomes a
+    // copy of the record; nothing before the add-ins' host exists.
+    void SetCurWaveChannelInfo(const WaveChannelInfo& record);
+    // An add-in kind's settings: only the camera add-ins (kind 107) have a
+    // place for them, the multi-camera bar, and it has nothing to show.
+    int ShowAddinSettings(QWidget* /*parent*/, int /*kind*/) const { return 0; }
 
 private:
     bool CreateMainFrame();
@@ -246,8 +255,11 @@ public:
     // A line of a camera save in "VARIRError.log" in the program folder,
     // after the tick; false when the log could not take it.
     bool WriteErrorLogTicked(const std::string& text);
-    // The SDK v6 devices the bar's last device search found.
-    void SetV6Devices(std::vector<camsdk::CSarnV6Device> devices) { v6Devices_ = std::move(devices); }
+    // The devices of each SDK generation that the bar's last device search
+    // found, each list replaced whole.
+    void SetV5DeviceList(std::vector<camsdk::CSarnV5Device> devices) { v5Devices_ = std::move(devices); }
+    void SetV6DeviceList(std::vector<camsdk::CSarnV6Device> devices) { v6Devices_ = std::move(devices); }
+    void SetV7DeviceList(std::vector<camsdk::CSarnV7Device> devices) { v7Devices_ = std::move(devices); }
     // The camera document of a template index for a camera-table entry;
     // null, as no camera template is registered in this program.
     void* OpenCameraDocument(int templateIndex, const CVeltranoKttblParam& entry, int value);
@@ -259,5 +271,7 @@ private:
     bool connectedOnce_ = false;
     bool timingTrace_ = false;
     std::unique_ptr<TickedErrorLog> errorLog_; // opened with the first line
+    std::vector<camsdk::CSarnV5Device> v5Devices_;
     std::vector<camsdk::CSarnV6Device> v6Devices_;
+    std::vector<camsdk::CSarnV7Device> v7Devices_;
 };

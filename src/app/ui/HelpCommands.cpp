@@ -1,5 +1,6 @@
 #include "app/ui/HelpCommands.h"
 
+#include "app/AppMenus.h"
 #include "app/Menu120CommandIds.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
@@ -74,9 +75,7 @@ void MapHelpCommands(CDuVozeApp& app)
     });
     for (uint32_t id = kCmdConnectTcp; id <= kCmdConnectGbit; ++id)
         app.MapUpdate(id, [&app, id](ui::CommandUpdate& cmd) {
-            // The connection kinds are offered in the KT compatibility mode only.
-            if (app.Settings().program.ktGuiCompati == 0)
-                cmd.Remove();
+            PruneMenus(cmd, app.Settings().program.ktGuiCompati != 0);
             if (app.GetMainFrame())
                 cmd.Enable(true);
             cmd.SetCheck(app.Settings().option.connectKtType == static_cast<int>(id - kCmdConnectTcp) ? 1 : 0);

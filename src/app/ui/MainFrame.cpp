@@ -142,6 +142,7 @@ bool CMainFrame::OnCreate()
     ui::StatusPanes& status = Status();
     for (uint32_t id : kIndicators)
         status.AddPane(id, ui::StringText(id));
+    status.FitStatusPanes();
     // Where the pointer is over the active document's picture, and its colour.
     MapUpdate(IDS_PANE_POINTER, [this](ui::CommandUpdate& update) {
         update.Enable(ActiveFrame() != nullptr);

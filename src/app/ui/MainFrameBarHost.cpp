@@ -197,9 +197,14 @@ void MainFrameBarHost::CloseCameraDocuments()
     app_.CloseCameraDocuments();
 }
 
+void MainFrameBarHost::SetV5DeviceList(std::vector<camsdk::CSarnV5Device> devices)
+{
+    app_.SetV5DeviceList(std::move(devices));
+}
+
 void MainFrameBarHost::SetV6DeviceList(std::vector<camsdk::CSarnV6Device> devices)
 {
-    app_.SetV6Devices(std::move(devices));
+    app_.SetV6DeviceList(std::move(devices));
 }
 
 std::string MainFrameBarHost::SaveFolder() const
@@ -291,7 +296,7 @@ void MainFrameBarHost::ToolbarSetRange(const BlockFrame& start, const BlockFrame
         bars->ToolbarSetRange(start, end);
 }
 
-void MainFrameBarHost::StoreDloadRangeTexts(bool automatic, const std::string& begin, const std::string& end)
+void MainFrameBarHost::SetSceneTimeTexts(bool automatic, const std::string& begin, const std::string& end)
 {
     AppSettings::Sarn& sarn = app_.Settings().sarn;
     (automatic ? sarn.autoDloadRangeBeg : sarn.dloadRangeBeg) = begin;

@@ -50,6 +50,7 @@ public:
     bool WriteErrorLogTicked(const std::string& text) override;
     // ---- the camera documents and the device search ----
     void CloseCameraDocuments() override;
+    void SetV5DeviceList(std::vector<camsdk::CSarnV5Device> devices) override;
     void SetV6DeviceList(std::vector<camsdk::CSarnV6Device> devices) override;
     uint32_t DownloadStartTime() const override { return downloadStart_; }
     void SetDownloadStartTime(uint32_t tick) override { downloadStart_ = tick; }
@@ -84,7 +85,7 @@ public:
     void UpdateConvJobsForScene(CDevCtlDoc& doc, const SceneParam& scene) override;
     void ClearContConvLists() override;
     void ToolbarSetRange(const BlockFrame& start, const BlockFrame& end) override;
-    void StoreDloadRangeTexts(bool automatic, const std::string& begin, const std::string& end) override;
+    void SetSceneTimeTexts(bool automatic, const std::string& begin, const std::string& end) override;
     void ClearInvalidDloadRangeBeg() override;
     void SetMessageDlgEnablesParent(bool enables) override;
 

@@ -1,5 +1,6 @@
 #include "app/ui/MainFrameCommands.h"
 
+#include "app/AppMenus.h"
 #include "app/ExposureColorService.h"
 #include "app/Menu120CommandIds.h"
 #include "app/SpiImage.h"
@@ -327,8 +328,7 @@ void Commands::MapSuperimpose()
             RefreshLayoutCurFrame();
         });
         frame_.MapUpdate(id, [this](ui::CommandUpdate& update) {
-            if (IrigItemsPruned())
-                update.Remove();
+            PruneMenus(update, IrigItemsPruned());
             update.SetCheck(Settings().sarn.irigLockEvent2 != 0 ? 1 : 0);
             update.Enable(IdleActiveDoc());
         });

@@ -35,7 +35,7 @@ int32_t CSarnBar::ApplyDownloadRange(const BlockFrame& start, const BlockFrame& 
     if (mode == 1) {
         doc->SetAutoDloadStart(startTime, start.block);
         doc->SetAutoDloadEnd(endTime, end.block);
-        host_->StoreDloadRangeTexts(true, DloadRangeStartText(startTime, true), DloadRangeEndText(endTime, true));
+        host_->SetSceneTimeTexts(true, DloadRangeStartText(startTime, true), DloadRangeEndText(endTime, true));
         return 1;
     }
 
@@ -44,7 +44,7 @@ int32_t CSarnBar::ApplyDownloadRange(const BlockFrame& start, const BlockFrame& 
         host_->ToolbarSetRange(doc->GetStartFrame(), doc->GetEndFrame());
         doc->SetRangeStart(startTime, start.block);
         doc->SetRangeEnd(endTime, end.block);
-        host_->StoreDloadRangeTexts(false, DloadRangeStartText(startTime, false), DloadRangeEndText(endTime, false));
+        host_->SetSceneTimeTexts(false, DloadRangeStartText(startTime, false), DloadRangeEndText(endTime, false));
         host_->ClearInvalidDloadRangeBeg();
     } else {
         host_->ToolbarSetRange(start, end);

@@ -264,7 +264,7 @@ public:
     // The application keeps the range's texts: those of the download
     // ([SARN] DLOADRANGE_BEG and _END), or with `automatic` those of the
     // automatic download (AUTO_DLOADRANGE_BEG and _END).
-    virtual void StoreDloadRangeTexts(bool /*automatic*/, const std::string& /*begin*/, const std::string& /*end*/) {}
+    virtual void SetSceneTimeTexts(bool /*automatic*/, const std::string& /*begin*/, const std::string& /*end*/) {}
     // [SARN] INVALID_DLOADRANGEBEG cleared: the kept start counts again.
     virtual void ClearInvalidDloadRangeBeg() {}
 

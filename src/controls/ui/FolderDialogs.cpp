@@ -7,7 +7,14 @@
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
+#include "platform/app/MessageBox.h"
+#include "platform/ui/OkCancelLayout.h"
+
+#include <QDir>
+#include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -15,6 +22,32 @@ namespace {
 std::string g_newFolderCaption = "New Folder";
 
 } // namespace
+
+CNewCreateDirDlg::CNewCreateDirDlg(QWidget* parent)
+    : QDialog(parent), current_(new QLabel(this)), name_(new QLineEdit(this))
+{
+    setWindowTitle(QStringLiteral("New Folder"));
+    current_->setObjectName(QStringLiteral("231"));
+    name_->setObjectName(QStringLiteral("232"));
+    auto* controls = new QFormLayout;
+    controls->addRow(QStringLiteral("Current Folder"), current_);
+    controls->addRow(QStringLiteral("Name"), name_);
+    const ui::OkCancelButtons buttons =
+        ui::LayOutWithOkCancel(this, controls, QStringLiteral("OK"), ui::StringText(uitext::Cancel));
+    buttons.ok->setDefault(true);
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int CNewCreateDirDlg::DoModal()
+{
+    current_->setText(QString::fromStdString(m_strCurrent));
+    name_->setText(QString::fromStdString(m_strName));
+    const int result = exec();
+    if (result == QDialog::Accepted)
+        m_strName = name_->text().toStdString();
+    return result;
+}
 
 CSHBFolder::CSHBFolder() { g_newFolderCaption = "New Folder"; }
 
@@ -41,11 +74,33 @@ bool CSHBFolder::Browse(const std::string& title, std::string& result, QWidget* 
     dialog.setOption(QFileDialog::ShowDirsOnly);
     // Without the button the box offers no way to make or change folders.
     dialog.setOption(QFileDialog::ReadOnly, !m_bNewFolderButton);
-    if (auto* button = dialog.findChild<QToolButton*>("newFolderButton"))
+    std::string created;
+    if (auto* button = dialog.findChild<QToolButton*>("newFolderButton")) {
         button->setToolTip(QString::fromStdString(g_newFolderCaption));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        if (m_bNewFolderButton) {
+            // The name is asked for here, and the box ends with the new
+            // folder chosen, instead of the box's own naming in its list.
+            QObject::disconnect(button, &QToolButton::clicked, nullptr, nullptr);
+            QObject::connect(button, &QToolButton::clicked, &dialog, [&dialog, &created] {
+                CNewCreateDirDlg ask(&dialog);
+                ask.m_strCurrent = dialog.directory().absolutePath().toStdString();
+                if (ask.DoModal() != QDialog::Accepted || ask.m_strName.empty())
+                    return;
+                const std::string folder = CombinePath(ask.m_strCurrent, ask.m_strName);
+                if (!QDir().mkdir(QString::fromStdString(folder))) {
+                    ui::MessageBox("Could not Create the directory", ui::MB_OK | ui::MB_ICONINFORMATION, "Error");
+                    return;
+                }
+                created = folder;
+                dialog.QDialog::done(QDialog::Accepted);
+            });
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted)
         return false;
-    const std::string chosen = dialog.selectedFiles().front().toStdString();
+    std::string chosen = created;
+    if (chosen.empty() && !dialog.selectedFiles().isEmpty())
+        chosen = dialog.selectedFiles().front().toStdString();
     if (chosen.empty())
         return false;
     m_strFolder = chosen;

@@ -6,10 +6,34 @@
 // (ShowOpenFolderDialog). All are Qt's own file dialog, whose folder mode
 // has its own "new folder" button.
 
+#include <QDialog>
 #include <QFileDialog>
 
 #include <cstdint>
 #include <string>
+
+class QLabel;
+class QLineEdit;
+
+// "New Folder": the name of a folder to make in the current folder.
+class CNewCreateDirDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CNewCreateDirDlg(QWidget* parent = nullptr);
+
+    // Shown, with m_strCurrent in its "Current Folder" line; on OK the typed
+    // name is in m_strName.
+    int DoModal();
+    QLineEdit* NameEdit() const { return name_; }
+    QLabel* CurrentFolderLabel() const { return current_; }
+
+    std::string m_strName;
+    std::string m_strCurrent;
+
+private:
+    QLabel* current_;
+    QLineEdit* name_;
+};
 
 class CSHBFolder {
 public:
@@ -21,7 +45,9 @@ public:
 
     // Shows the box starting at m_strFolder; on OK the chosen folder becomes
     // m_strFolder and `result`, and the result is true. A cancelled box
-    // empties `result` and gives false.
+    // empties `result` and gives false. With m_bNewFolderButton its new-folder
+    // control asks for a name (CNewCreateDirDlg), makes that folder in the
+    // folder shown and ends the box with it chosen.
     bool Browse(const std::string& title, std::string& result, QWidget* owner = nullptr);
 
     std::string m_strFolder;

@@ -139,6 +139,9 @@ public:
     static void SetGraphSettingsRunner(GraphSettingsRunner runner);
     void RunGraphDisplaySettings(const std::vector<WaveDataPtr>& pair) override;
     void HideGraphPane();
+    // The graph's and the list's cursors go to the time (ms), when the
+    // document shows a graph.
+    void SetGraphTime(double milliseconds);
     bool IsGraphShown() const { return graphShown_; }
     bool IsNotLayoutDoc() const;
 

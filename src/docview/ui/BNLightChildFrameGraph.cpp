@@ -37,6 +37,12 @@ void CBNLightChildFrame::RunGraphDisplaySettings(const std::vector<WaveDataPtr>&
         SettingsRunner()(*this, pair);
 }
 
+void CBNLightChildFrame::SetGraphTime(double milliseconds)
+{
+    if (WaveTabPort* tab = GetDoc() ? GetDoc()->GetWaveTabView() : nullptr)
+        tab->SetTime(milliseconds);
+}
+
 void CBNLightChildFrame::SetGraphData(const std::vector<WaveDataPtr>& sets)
 {
     CBNLightDoc* doc = GetDoc();

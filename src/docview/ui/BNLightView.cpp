@@ -108,7 +108,7 @@ void CBNLightView::OnRectZoomDone()
     OnZoomChanged();
 }
 
-void CBNLightView::OnRightButtonDown(QMouseEvent* event)
+void CBNLightView::HandleRButtonDown(QMouseEvent* event)
 {
     CPosInView::OnRightButtonDown(event);
     // The zoom tool takes the right button to zoom out.
@@ -156,4 +156,13 @@ bool CBNLightView::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
     if (doc_)
         doc_->TraceFrameTiming();
     return true;
+}
+
+CBNLightView* GetBNLightView(CBNLightDoc& doc)
+{
+    const ui::ViewList& views = doc.Views();
+    for (size_t i = 0; i < views.ViewCount(); ++i)
+        if (auto* view = dynamic_cast<CBNLightView*>(views.View(i)))
+            return view;
+    return nullptr;
 }

@@ -72,6 +72,15 @@ public:
     void OnLButtonUpEntry(QMouseEvent* event) { CPosInView::mouseReleaseEvent(event); }
     void OnLButtonDownEntry(QMouseEvent* event) { CPosInView::mousePressEvent(event); }
 
+    // The pointer handling a derived view replaces: the widget's press,
+    // release and move events come here (every button's), the right press
+    // through HandleRButtonDown. The base is the image view's own handling;
+    // the right press also opens the document's popup menu at the pointer.
+    virtual void HandleLButtonDown(QMouseEvent* event) { CPosInView::mousePressEvent(event); }
+    virtual void HandleLButtonUp(QMouseEvent* event) { CPosInView::mouseReleaseEvent(event); }
+    virtual void HandleMouseMove(QMouseEvent* event) { CPosInView::mouseMoveEvent(event); }
+    virtual void HandleRButtonDown(QMouseEvent* event);
+
     win::SIZE lastImageSize;
 
 protected:
@@ -81,11 +90,17 @@ protected:
     void DrawImageOverlay(QPainter&) override {}
     void OnZoomChanged() override;
     void OnRectZoomDone() override;
-    // The document's popup menu at the pointer.
-    void OnRightButtonDown(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override { HandleLButtonDown(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { HandleLButtonUp(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { HandleMouseMove(event); }
+    void OnRightButtonDown(QMouseEvent* event) override { HandleRButtonDown(event); }
 
 private:
     CBNLightDoc* doc_;
     BNLightViewFrame* frame_;
     std::shared_ptr<const ShownPicture> presented_;
 };
+
+// The document's first view of this kind, in the order its views joined;
+// null when it has none.
+CBNLightView* GetBNLightView(CBNLightDoc& doc);

@@ -34,6 +34,12 @@ constexpr uint32_t kRemovedIds[] = {
     kCmdZoomIn,   kCmdZoomOut,          kCmdFileOpen,        kCmdFileClose,         kCmdRecentFile,     kCmdOpenCamera,
     kCmdDownload, kCmdFormatConversion, kCmdUnbuiltFileItem, kCmdOpenDataCartridge, kCmdUnbuiltEditItem};
 
+// The refresh after an activation: a timer of period 0 whose expiry posts
+// the window its refresh message, which arrives after whatever the
+// activation itself posted.
+constexpr uint32_t kRefreshTimerId = 32771;
+constexpr uint32_t kMsgRefreshAfterActivation = 0x8001;
+
 } // namespace
 
 CThumbnailChildFrame::CThumbnailChildFrame(CThumbnailDoc& layout, ui::DocTemplate& docTemplate,
@@ -44,8 +50,28 @@ CThumbnailChildFrame::CThumbnailChildFrame(CThumbnailDoc& layout, ui::DocTemplat
     overlayHost_ = std::make_unique<ThumbnailOverlayHost>(&layout_);
     previousHost_ = SetOverlayHost(overlayHost_.get());
     imageQuality_ = std::make_unique<LayoutImageQuality>(*this);
+    timers_ = new ui::Timers(
+        [this](uint32_t id) {
+            if (id != kRefreshTimerId)
+                return;
+            timers_->KillTimer(id);
+            if (const std::shared_ptr<ui::MessageTarget> target = FrameTarget())
+                target->PostMessage(kMsgRefreshAfterActivation);
+        },
+        this);
     MapLayoutCommands();
 }
+
+void CThumbnailChildFrame::UpdateMainFrameBars(bool active)
+{
+    CBNLightChildFrame::UpdateMainFrameBars(active);
+    if (active)
+        timers_->SetTimer(kRefreshTimerId, 0);
+    else
+        StopRefreshTimer();
+}
+
+bool CThumbnailChildFrame::StopRefreshTimer() { return timers_->KillTimer(kRefreshTimerId); }
 
 CThumbnailChildFrame::~CThumbnailChildFrame()
 {
@@ -249,6 +275,11 @@ bool CThumbnailChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lP
 {
     if (imageQuality_->OnToneMessage(msg))
         return true;
+    if (msg == kMsgRefreshAfterActivation) {
+        if (ui::CommandRouter* router = Router())
+            router->UpdateIdle();
+        return true;
+    }
     if (msg == kMsgCloseDocument) {
         StopRunningWork();
         layout_.CarryOutClose(wParam, [this] { close(); });

@@ -11,6 +11,7 @@
 #include "filedocs/ui/ThumbnailView.h"
 #include "filedocs/ui/LayoutReportCommand.h"
 #include "filedocs/ui/VideoWriterDialog.h"
+#include "platform/ui/Timers.h"
 
 #include <QPointer>
 
@@ -69,6 +70,13 @@ public:
     void OnImageOverlay();
     void HideSuperimposeDlg();
 
+    // The refresh after an activation: the window's commands and bars are
+    // brought up to date once the activation has settled. Stopped when the
+    // window stops being active; true when it was still waiting.
+    bool StopRefreshTimer();
+    // An activation also starts the refresh.
+    void UpdateMainFrameBars(bool active) override;
+
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
     bool OnClose() override;
@@ -96,4 +104,5 @@ private:
     OverlayHost* previousHost_ = nullptr;
     LayoutFrameServices services_;
     std::unique_ptr<LayoutImageQuality> imageQuality_;
+    ui::Timers* timers_; // child of this frame
 };

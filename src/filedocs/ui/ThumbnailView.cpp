@@ -155,7 +155,7 @@ void CThumbnailView::BeginMiddleDrag(win::POINT at)
 
 void CThumbnailView::EndMiddleDrag() { panning_ = false; }
 
-void CThumbnailView::mousePressEvent(QMouseEvent* event)
+void CThumbnailView::HandleLButtonDown(QMouseEvent* event)
 {
     if (!layout_)
         return;
@@ -170,7 +170,7 @@ void CThumbnailView::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (event->button() == Qt::RightButton) {
-        OnRightButtonDown(event);
+        HandleRButtonDown(event);
         return;
     }
     if (event->button() != Qt::LeftButton)
@@ -202,7 +202,7 @@ void CThumbnailView::mousePressEvent(QMouseEvent* event)
         RefreshIfIdle(true);
 }
 
-void CThumbnailView::mouseMoveEvent(QMouseEvent* event)
+void CThumbnailView::HandleMouseMove(QMouseEvent* event)
 {
     if (!layout_)
         return;
@@ -240,7 +240,7 @@ void CThumbnailView::mouseMoveEvent(QMouseEvent* event)
         RefreshIfIdle(true);
 }
 
-void CThumbnailView::mouseReleaseEvent(QMouseEvent* event)
+void CThumbnailView::HandleLButtonUp(QMouseEvent* event)
 {
     if (!layout_)
         return;
@@ -383,9 +383,10 @@ void CThumbnailView::RunPaneCommand(uint32_t id, QPoint point)
     }
 }
 
-void CThumbnailView::OnRightButtonDown(QMouseEvent* event)
+void CThumbnailView::HandleRButtonDown(QMouseEvent* event)
 {
-    const QPoint point = ToQPoint(PicturePointAt(event->position()));
+    contextPoint_ = event->position();
+    const QPoint point = ToQPoint(GetContextPoint());
     QMenu menu(this);
     BuildPaneMenu(menu, point);
     RefreshIfIdle(true);

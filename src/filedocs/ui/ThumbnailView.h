@@ -14,6 +14,7 @@
 #include "filedocs/ui/LayoutPicturePlacement.h"
 
 #include <QPoint>
+#include <QPointF>
 
 #include <functional>
 
@@ -76,6 +77,14 @@ public:
     // no further (LayoutMeasurementCommand.h).
     using MeasurementMouseHook = std::function<bool(QMouseEvent*, QPoint)>;
     void SetMeasurementMouseHook(MeasurementMouseHook hook) { measurementMouse_ = std::move(hook); }
+    // The layout's pointer handling. A press sees every button: the middle
+    // one starts a pan, the right one opens the pane popup.
+    void HandleLButtonDown(QMouseEvent* event) override;
+    void HandleLButtonUp(QMouseEvent* event) override;
+    void HandleMouseMove(QMouseEvent* event) override;
+    void HandleRButtonDown(QMouseEvent* event) override;
+    // The point of the picture where the last popup was asked for.
+    win::POINT GetContextPoint() const { return PicturePointAt(contextPoint_); }
 
 signals:
     // The image point under the pointer, y counted from the picture's
@@ -89,10 +98,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void OnRightButtonDown(QMouseEvent* event) override;
 
 private:
     void ShowWholePicture();
@@ -125,6 +130,8 @@ private:
     win::POINT segmentStart_{};
     LayoutViewHost* host_ = nullptr;
     win::POINT lastMouse_{-1, -1};
+    // Where the last right press was, in viewport coordinates.
+    QPointF contextPoint_;
     // A drag of the trimming area: its pane, handle (0..8, 9 the body), the
     // press point and the area when it began.
     int trimPane_ = -1;

@@ -21,7 +21,6 @@ QLabel* StatusPanes::AddPane(uint32_t indicatorId, const QString& initialText)
 {
     auto* label = new QLabel(initialText, bar_); // owned by the bar
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(initialText));
     bar_->addPermanentWidget(label);
     panes_[indicatorId] = label;
     return label;
@@ -40,12 +39,16 @@ void StatusPanes::Update()
         // A pane has no handler of its own: only a rule greys it.
         router_.Route().Update(update, false);
         label->setEnabled(update.Enabled().value_or(true));
-        if (update.Text()) {
-            const QString text = QString::fromStdString(*update.Text());
-            label->setText(text);
-            label->setMinimumWidth(std::max(label->minimumWidth(), label->fontMetrics().horizontalAdvance(text)));
-        }
+        if (update.Text())
+            label->setText(QString::fromStdString(*update.Text()));
     }
+    FitStatusPanes();
+}
+
+void StatusPanes::FitStatusPanes()
+{
+    for (const auto& [id, label] : panes_)
+        label->setMinimumWidth(std::max(label->minimumWidth(), label->fontMetrics().horizontalAdvance(label->text())));
 }
 
 } // namespace ui

@@ -28,6 +28,8 @@ public:
 
     // The update pass for the panes.
     void Update();
+    // Widens each pane to its text; none becomes narrower.
+    void FitStatusPanes();
 
 private:
     QStatusBar* bar_;

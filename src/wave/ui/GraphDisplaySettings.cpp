@@ -6,6 +6,14 @@
 
 namespace wave {
 
+void ApplyGraphSettings(const WaveChannelInfo& config, WaveDataSet& timeSet, WaveDataSet* sampleSet,
+                        const GraphSettingsHost& host)
+{
+    if (host.setCurrent)
+        host.setCurrent(config);
+    ApplyGraphConfig(config, timeSet, sampleSet);
+}
+
 void RunGraphDisplaySettings(QWidget* parent, const std::vector<WaveDataPtr>& pair, const GraphSettingsHost& host)
 {
     auto* timeSet = pair.size() >= 2 ? dynamic_cast<WaveDataSet*>(pair[0].get()) : nullptr;
@@ -18,11 +26,7 @@ void RunGraphDisplaySettings(QWidget* parent, const std::vector<WaveDataPtr>& pa
     const WaveChannelInfo timeBefore = *timeSet->GetChannelInfo(0);
     const WaveChannelInfo* sampleRecord = sampleSet->GetChannelInfo(0);
     const WaveChannelInfo sampleBefore = sampleRecord ? *sampleRecord : WaveChannelInfo();
-    const auto apply = [&](const WaveChannelInfo& config) {
-        if (host.setCurrent)
-            host.setCurrent(config);
-        ApplyGraphConfig(config, *timeSet, sampleSet);
-    };
+    const auto apply = [&](const WaveChannelInfo& config) { ApplyGraphSettings(config, *timeSet, sampleSet, host); };
 
     CGVCfgDlg dialog(blocks, timeBefore, true, host.defaults, parent);
     dialog.SetApply(apply);

@@ -13,6 +13,7 @@
 
 class CGVCfgDlg;
 class QWidget;
+class WaveDataSet;
 
 namespace wave {
 
@@ -24,6 +25,12 @@ struct GraphSettingsHost {
     // Runs the dialog (modal by default); tests drive it.
     std::function<int(CGVCfgDlg&)> run;
 };
+
+// The configuration as the pair's: the time set takes it as it is, the
+// sample set with its own title kept (ApplyGraphConfig); first it becomes
+// the program's current configuration.
+void ApplyGraphSettings(const WaveChannelInfo& config, WaveDataSet& timeSet, WaveDataSet* sampleSet,
+                        const GraphSettingsHost& host);
 
 // Nothing unless the pair holds two wave data sets and the first has a
 // configuration.

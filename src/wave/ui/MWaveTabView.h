@@ -62,7 +62,7 @@ public:
     void SetPosition(const BlockFrame& position) override;
     bool GetCursorTime(double& milliseconds) const override;
     // Both panes to a time of the data, whatever their cursors showed.
-    void SetTime(double ms);
+    void SetTime(double ms) override;
     void SetPendingTime(double ms) override { pendingTime_ = ms; }
     void ClearPendingTime() { pendingTime_.reset(); }
     void ZoomToTimeRange(double from, double to) override;

@@ -235,6 +235,18 @@ TEST(LayoutWindowCommandsTest, CloseThisFileOnTheLastRecordingClosesEverything)
     EXPECT_EQ(open.program.Tests().LayoutFrame(), nullptr);
 }
 
+TEST(LayoutWindowCommandsTest, TheRefreshAfterAnActivationStopsWithTheActivation)
+{
+    OpenLayout open(2);
+    ASSERT_NE(open.frame, nullptr);
+    open.frame->UpdateMainFrameBars(true);
+    EXPECT_TRUE(open.frame->StopRefreshTimer()) << "an activation waits for its refresh";
+    EXPECT_FALSE(open.frame->StopRefreshTimer());
+    open.frame->UpdateMainFrameBars(true);
+    open.frame->UpdateMainFrameBars(false);
+    EXPECT_FALSE(open.frame->StopRefreshTimer()) << "a deactivation leaves none waiting";
+}
+
 TEST(LayoutWindowCommandsTest, ActualSizeAndFullScreenActOnEveryPane)
 {
     OpenLayout open(4);

@@ -85,7 +85,7 @@ TEST(MainFrameDownloadTest, RangeTextsGoToTheirOwnSettingsAndAreWritten)
         AppSettings::Sarn& sarn = p.Sarn();
         sarn.dloadRangeBeg = sarn.dloadRangeEnd = "old";
         sarn.autoDloadRangeBeg = sarn.autoDloadRangeEnd = "old auto";
-        p.host.StoreDloadRangeTexts(c.automatic, c.begin, c.end);
+        p.host.SetSceneTimeTexts(c.automatic, c.begin, c.end);
         EXPECT_EQ(c.automatic ? sarn.autoDloadRangeBeg : sarn.dloadRangeBeg, c.begin);
         EXPECT_EQ(c.automatic ? sarn.autoDloadRangeEnd : sarn.dloadRangeEnd, c.end);
         // The other pair keeps its texts.

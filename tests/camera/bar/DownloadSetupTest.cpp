@@ -126,7 +126,7 @@ struct SetupHost : bartest::RecordingHost {
     {
         toolbarRanges.emplace_back(start, end);
     }
-    void StoreDloadRangeTexts(bool automatic, const std::string& begin, const std::string& end) override
+    void SetSceneTimeTexts(bool automatic, const std::string& begin, const std::string& end) override
     {
         rangeTexts.push_back(std::string(automatic ? "auto" : "download") + "|" + begin + "|" + end);
     }

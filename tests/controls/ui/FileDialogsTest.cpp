@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -178,6 +179,41 @@ TEST_F(FileDialogs, BrowsingStartsAtTheStoredFolderAndReturnsTheChoice)
     WhenShown([](QFileDialog& d) { d.reject(); });
     EXPECT_FALSE(browse.Browse("", result));
     EXPECT_TRUE(result.empty());
+}
+
+// The box's new-folder control asks for the name, makes the folder in the
+// folder shown and ends the box with it chosen; a cancelled name makes none.
+TEST_F(FileDialogs, TheNewFolderControlMakesTheNamedFolderAndChoosesIt)
+{
+    CSHBFolder browse(dir);
+    std::string result;
+    const auto clickNewFolder = [](QFileDialog& d, const QString& name, bool ok) {
+        auto* button = d.findChild<QToolButton*>("newFolderButton");
+        ASSERT_NE(button, nullptr);
+        QTimer::singleShot(0, [name, ok] {
+            auto* ask = qobject_cast<CNewCreateDirDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(ask, nullptr);
+            ask->NameEdit()->setText(name);
+            if (ok)
+                ask->accept();
+            else
+                ask->reject();
+        });
+        button->click();
+    };
+    WhenShown([&](QFileDialog& d) {
+        clickNewFolder(d, "kept out", false);
+        EXPECT_TRUE(d.isVisible()) << "no name: the box stays";
+        d.reject();
+    });
+    EXPECT_FALSE(browse.Browse("", result));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/kept out"));
+
+    WhenShown([&](QFileDialog& d) { clickNewFolder(d, "made", true); });
+    ASSERT_TRUE(browse.Browse("", result));
+    EXPECT_EQ(result, dir + "/made");
+    EXPECT_TRUE(std::filesystem::is_directory(dir + "/made"));
+    EXPECT_EQ(browse.m_strFolder, dir + "/made");
 }
 
 } // namespace

@@ -215,6 +215,43 @@ TEST_F(ChildFrame, GraphPaneFollowsTheDivision)
     EXPECT_FALSE(child->IsGraphShown());
 }
 
+TEST_F(ChildFrame, TheDocumentFindsTheViewOfItsWindow)
+{
+    BarDoc* doc = Open(100);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(GetBNLightView(*doc), Active()->GetImageView());
+    BarDoc alone(100, 1);
+    EXPECT_EQ(GetBNLightView(alone), nullptr);
+}
+
+// The graph time reaches the document's graph, when it has one.
+class TimeTab : public WaveTabPort {
+public:
+    void ClearViews() override {}
+    void RefreshParts(int) override {}
+    void PlayStarted() override {}
+    void PlayEnded() override {}
+    void ReinitWave() override {}
+    void UpdateGraphDoc() override {}
+    void SetPositionRedraw(const BlockFrame&) override {}
+    bool GetCursorTime(double&) const override { return false; }
+    void SetTime(double ms) override { times.push_back(ms); }
+    std::vector<double> times;
+};
+
+TEST_F(ChildFrame, GraphTimeMovesTheGraphsCursorsWhenThereIsAGraph)
+{
+    BarDoc* doc = Open(100);
+    CBNLightChildFrame* child = Active();
+    ASSERT_NE(child, nullptr);
+    child->SetGraphTime(12.5); // no graph: nothing to move
+    TimeTab tab;
+    doc->SetWaveTabView(&tab);
+    child->SetGraphTime(250.0);
+    doc->SetWaveTabView(nullptr);
+    EXPECT_EQ(tab.times, std::vector<double>{250.0});
+}
+
 TEST_F(ChildFrame, ActiveDocumentFeedsTheBar)
 {
     BarDoc* doc = Open(100);

@@ -180,6 +180,15 @@ TEST(ImageOverlayAreas, WithOnePaneMaximisedTheFlagsAreReadThroughTheSwap)
     layout.doc.ImageOverlay().sourcePane = {0, 0, 1, 0};
     EXPECT_TRUE(IsSourcePane(layout.doc, 0, false));
     EXPECT_FALSE(IsSourcePane(layout.doc, 0, true));
+    SetDestination(layout.doc, 0, 1, false);
+    SetDestination(layout.doc, 1, 1, true);
+    SetDestination(layout.doc, 4, 1, true); // no such pane
+    SetDestination(layout.doc, -1, 1, false);
+    EXPECT_EQ(layout.doc.ImageOverlay().destinationPane, (std::array<int32_t, 4>{0, 1, 1, 0}));
+    SetDestination(layout.doc, 2, 0, false);
+    EXPECT_EQ(layout.doc.ImageOverlay().destinationPane, (std::array<int32_t, 4>{0, 1, 1, 0})) << "pane 2 is 0 here";
+    SetDestination(layout.doc, 0, 0, false);
+    EXPECT_EQ(layout.doc.ImageOverlay().destinationPane, (std::array<int32_t, 4>{0, 1, 0, 0}));
     // Found and read through the same swap: the area for pane 0's image is
     // the one named after the maximised pane, and it shows pane 0.
     const COverlayImageSuperimpose* area = FindRenderArea(layout.doc, 3, 0);
@@ -207,6 +216,29 @@ TEST(ImageOverlayPainting, TheLeftImageIsDrawnOverTheRightAtHalfOpacity)
     panes.layout.doc.DrawAllPanes();
     const std::shared_ptr<const Bitmap> plain = panes.layout.doc.GetBitmap();
     EXPECT_EQ(plain->row(c.y)[3 * c.x + 1], 0x70);
+}
+
+// In the mapping mode each pane shows its reference segment as a red arrow;
+// leaving the mode takes the arrows away.
+TEST(ImageOverlayPainting, TheMappingModeShowsEachPanesSegment)
+{
+    TwoPanes panes;
+    panes.settings().mappingMode = 1;
+    ApplySettingsToAreas(panes.layout.doc);
+    ASSERT_TRUE(SetReferenceSegment(panes.layout.doc, 1, {4, 24}, {60, 24}));
+    const LiveBackParam geometry = panes.layout.doc.GetImageLayout();
+    const win::POINT offset = geometry.GetCellOffset(1);
+    const win::POINT cell = geometry.ImageToViewPoint(1, {32, 24});
+    const win::POINT at{cell.x + offset.x, cell.y + offset.y};
+    const auto colour = [&] {
+        panes.layout.doc.DrawAllPanes();
+        const uint8_t* p = panes.layout.doc.GetBitmap()->row(at.y) + 3 * at.x;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(colour(), (std::array<int, 3>{0, 0, 255})) << "the segment's middle";
+    panes.settings().mappingMode = 0;
+    ApplySettingsToAreas(panes.layout.doc);
+    EXPECT_NE(colour(), (std::array<int, 3>{0, 0, 255})) << "no arrow outside the mapping";
 }
 
 // The source pane's frame is loaded in the same drawing as the pane that

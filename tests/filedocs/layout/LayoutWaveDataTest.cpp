@@ -50,6 +50,9 @@ TEST(LayoutWaveData, TheLayoutKeepsTheSetsItsGraphShowsAndMovesThemAll)
     EXPECT_FALSE(layout.doc.HasCurWaveDataSet());
     EXPECT_EQ(layout.doc.GetWaveInfoText(), "");
     EXPECT_EQ(layout.doc.GetLinkedWaveData(), nullptr);
+    std::string header = "kept";
+    layout.doc.GetWaveHeaderText(header);
+    EXPECT_EQ(header, "kept") << "no set: the caller's text stays";
 
     auto time = std::make_shared<FakeWave>(4, "time set");
     auto stroke = std::make_shared<FakeWave>(4, "stroke set");
@@ -62,17 +65,53 @@ TEST(LayoutWaveData, TheLayoutKeepsTheSetsItsGraphShowsAndMovesThemAll)
     EXPECT_TRUE(layout.doc.HasCurWaveDataSet());
     EXPECT_EQ(layout.doc.GetWaveInfoText(), "time set");
     EXPECT_EQ(layout.doc.GetLinkedWaveData(), time) << "the first set linked";
+    EXPECT_TRUE(layout.doc.HasCurrentWaveData());
+    layout.doc.GetWaveHeaderText(header);
+    EXPECT_EQ(header, "time set");
 
     // Every linked set moves, each once, the one without channels not at all.
     layout.doc.ShiftWaveOffsetTime(-25);
     EXPECT_DOUBLE_EQ(time->shifted, -25);
     EXPECT_DOUBLE_EQ(stroke->shifted, -25);
+    layout.doc.ShiftWaveOffset(5);
+    EXPECT_DOUBLE_EQ(time->shifted, -20);
+    EXPECT_DOUBLE_EQ(stroke->shifted, -20);
     EXPECT_DOUBLE_EQ(empty->shifted, 0);
     layout.doc.ResetWaveOffset();
     EXPECT_EQ(time->resets, 1);
     EXPECT_EQ(stroke->resets, 1);
     EXPECT_EQ(empty->resets, 0);
     layout.doc.SetGraphFrame(nullptr);
+}
+
+TEST(LayoutWaveData, TheGraphUsesTheLayoutsWaveViewWhenTheSetsDoNotMatchThePanes)
+{
+    auto a = std::make_shared<FakeWave>(2);
+    auto b = std::make_shared<FakeWave>(2);
+    auto none = std::make_shared<FakeWave>(0);
+    const struct {
+        const char* name;
+        int panes;
+        std::vector<WaveDataPtr> offered;
+        bool uses;
+    } cases[] = {
+        {"nothingLinked", 2, {}, false},
+        {"onlyEmptySets", 1, {none, none}, false},
+        {"oneSetPerPane", 2, {a, a}, false},
+        {"oneSetForOnePane", 1, {a}, false},
+        {"oneSetFewerThanThePanes", 2, {a}, true},
+        {"oneSetMoreThanThePanes", 1, {a, a}, true},
+        {"twoSets", 2, {a, b}, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::unique_ptr<layout_test::PaneDoc>> docs;
+        for (int i = 0; i < c.panes; ++i)
+            docs.push_back(std::make_unique<layout_test::PaneDoc>(1000, 0, 999));
+        Layout layout(std::move(docs));
+        layout.doc.LinkWaveData(c.offered);
+        EXPECT_EQ(layout.doc.UsesWaveGraphView(), c.uses) << c.name;
+        EXPECT_EQ(layout.doc.GetWaveGraphValue(), c.uses ? 1 : 0) << c.name;
+    }
 }
 
 TEST(LayoutWaveData, OnlySetsWithChannelsAreLinked)

@@ -366,6 +366,9 @@ TEST_F(Framework, ToolbarsAndShortcutsUseTheTablesActions)
 TEST_F(Framework, StatusPanesShowWhatTheirRulesSay)
 {
     QLabel* pane = frame->Status().AddPane(kPane, QStringLiteral("  X : ----.--  Y : ----.--  "));
+    frame->Status().FitStatusPanes();
+    const int fitted = pane->fontMetrics().horizontalAdvance(pane->text());
+    EXPECT_GE(pane->minimumWidth(), fitted) << "the first text fits";
     frame->Router().UpdateIdle();
     EXPECT_TRUE(pane->isEnabled()); // no rule: as it is
     EXPECT_EQ(pane->text(), QStringLiteral("  X : ----.--  Y : ----.--  "));
@@ -382,6 +385,7 @@ TEST_F(Framework, StatusPanesShowWhatTheirRulesSay)
     frame->Router().UpdateIdle();
     EXPECT_TRUE(pane->isEnabled());
     EXPECT_EQ(pane->text(), QStringLiteral("  X : 1024  "));
+    EXPECT_GE(pane->minimumWidth(), fitted) << "a shorter text leaves the pane as wide";
 }
 
 } // namespace

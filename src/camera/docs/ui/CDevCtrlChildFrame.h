@@ -340,6 +340,9 @@ public:
     // 32882: a "*.prm" file the user picks goes to the camera, in READY or
     // VIEW, under a message.
     void OnFileLoadRecSetting();
+    // Asks for a camera parameter file ("*.prm", starting in the parameter
+    // folder); true and its path on OK.
+    bool OpenParamFile(std::string& path);
     // 32883: the camera's settings to a "*.prm" file of one record; its
     // folder is kept once written.
     void OnFileSaveRecSetting();

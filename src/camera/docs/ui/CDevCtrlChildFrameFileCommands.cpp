@@ -43,9 +43,8 @@ void CDevCtrlChildFrame::OnFileLoadRecSetting()
     if (!doc)
         return;
     LockControl(true, nullptr, true);
-    CFileDlg2 dialog(true, "prm", "*.prm", kParamDialogFlags, kParamFilter, this);
-    StartInFolder(dialog, *services_.paramFolder);
-    const bool chosen = dialog.DoModal() == ui::IDOK && !dialog.GetPaths().empty();
+    std::string path;
+    const bool chosen = OpenParamFile(path);
     if (!chosen || !doc->IsConnected() || !(doc->IsReady() || doc->IsView())) {
         LockControl(false, nullptr, true);
         return;
@@ -53,10 +52,20 @@ void CDevCtrlChildFrame::OnFileLoadRecSetting()
     MainFrame().ShowMessage(win::FormatString(win::LoadStringText(IDS_SETTING_PARAMETERS_TO).c_str(),
                                               doc->GetCameraDisplayName().c_str()));
     // The document reads the file and tells the user when it cannot.
-    doc->ApplyParamFileRecord(dialog.GetPaths().front());
+    doc->ApplyParamFileRecord(path);
     RefreshAll();
     LockControl(false, nullptr, true);
     MainFrame().CloseMessage();
+}
+
+bool CDevCtrlChildFrame::OpenParamFile(std::string& path)
+{
+    CFileDlg2 dialog(true, "prm", "*.prm", kParamDialogFlags, kParamFilter, this);
+    StartInFolder(dialog, *services_.paramFolder);
+    if (dialog.DoModal() != ui::IDOK || dialog.GetPaths().empty())
+        return false;
+    path = dialog.GetPaths().front();
+    return true;
 }
 
 void CDevCtrlChildFrame::OnFileSaveRecSetting()

@@ -62,7 +62,7 @@ CDevCtlDoc* CDevCtrlView::GetCameraDocument() const
     return dynamic_cast<CDevCtlDoc*>(GetDocument());
 }
 
-void CDevCtrlView::OnRightButtonDown(QMouseEvent* event)
+void CDevCtrlView::HandleRButtonDown(QMouseEvent* event)
 {
     CDevCtlDoc* doc = GetCameraDocument();
     if (doc && CameraContextMenuAllowed(toolMode, doc->PlaybackSnapshot()->PlaysOrLoops(), doc->GetStatusText())) {

@@ -38,7 +38,7 @@ public:
 
 protected:
     // The camera's context menu, then the image view's own handling.
-    void OnRightButtonDown(QMouseEvent* event) override;
+    void HandleRButtonDown(QMouseEvent* event) override;
     // Shows the popup at the point and answers the command chosen (0:
     // none); the main frame then runs it.
     virtual uint32_t TrackContextMenu(QMenu& popup, const QPoint& globalPos);

@@ -6,6 +6,7 @@
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/app/MessageQueue.h"
 #include "support/TempDir.h"
+#include "support/NullWaveTab.h"
 
 #include <gtest/gtest.h>
 
@@ -84,17 +85,12 @@ public:
     std::vector<WaveDataPtr> settingsFor;
 };
 
-class FakeTab : public WaveTabPort {
+class FakeTab : public testing_support::NullWaveTab {
 public:
-    void ClearViews() override {}
-    void RefreshParts(int) override {}
-    void PlayStarted() override {}
     void PlayEnded() override { ++ended; }
     void ReinitWave() override { ++reinits; }
     void UpdateGraphDoc() override { ++graphDocUpdates; }
     void SetPositionRedraw(const BlockFrame& p) override { position = p; }
-    void SetPosition(const BlockFrame&) override {}
-    void SetPositionUnlessLocked(const BlockFrame&) override {}
     bool GetCursorTime(double& ms) const override
     {
         ms = cursor;

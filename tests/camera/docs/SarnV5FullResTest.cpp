@@ -8,6 +8,7 @@
 #include "outside/camsim/SimImages.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "recfile/SbiList.h"
+#include "support/NullWaveTab.h"
 
 #include <gtest/gtest.h>
 
@@ -520,19 +521,10 @@ public:
     void SetChannelName(int, const std::string&) override {}
 };
 
-class CursorTab : public WaveTabPort {
+class CursorTab : public testing_support::NullWaveTab {
 public:
-    void ClearViews() override {}
-    void RefreshParts(int) override {}
-    void PlayStarted() override {}
-    void PlayEnded() override {}
-    void ReinitWave() override {}
-    void UpdateGraphDoc() override {}
-    void SetPositionRedraw(const BlockFrame&) override {}
-    void SetPosition(const BlockFrame&) override {}
     // Without EST sync a camera's position reaches the graph this way.
     void SetPositionUnlessLocked(const BlockFrame& position) override { cursor.push_back(position); }
-    bool GetCursorTime(double&) const override { return false; }
     std::vector<BlockFrame> cursor;
 };
 

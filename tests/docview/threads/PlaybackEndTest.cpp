@@ -6,6 +6,7 @@
 
 #include "docview/DocMessages.h"
 #include "platform/app/MessageQueue.h"
+#include "support/NullWaveTab.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +21,9 @@ struct TabRegistration {
     ~TabRegistration() { doc.SetWaveTabView(nullptr); }
 };
 
-class EndCountingTab : public WaveTabPort {
+class EndCountingTab : public testing_support::NullWaveTab {
 public:
-    void ClearViews() override {}
-    void RefreshParts(int) override {}
-    void PlayStarted() override {}
     void PlayEnded() override { ++ended; }
-    void ReinitWave() override {}
-    void UpdateGraphDoc() override {}
-    void SetPositionRedraw(const BlockFrame&) override {}
-    void SetPosition(const BlockFrame&) override {}
-    void SetPositionUnlessLocked(const BlockFrame&) override {}
-    bool GetCursorTime(double&) const override { return false; }
     int ended = 0;
 };
 

@@ -28,6 +28,7 @@
 #include "platform/ui/SplitterPanes.h"
 #include "platform/ui/ViewBase.h"
 #include "support/NoDeadline.h"
+#include "support/NullWaveTab.h"
 
 #include <gtest/gtest.h>
 
@@ -225,16 +226,8 @@ TEST_F(ChildFrame, TheDocumentFindsTheViewOfItsWindow)
 }
 
 // The graph time reaches the document's graph, when it has one.
-class TimeTab : public WaveTabPort {
+class TimeTab : public testing_support::NullWaveTab {
 public:
-    void ClearViews() override {}
-    void RefreshParts(int) override {}
-    void PlayStarted() override {}
-    void PlayEnded() override {}
-    void ReinitWave() override {}
-    void UpdateGraphDoc() override {}
-    void SetPositionRedraw(const BlockFrame&) override {}
-    bool GetCursorTime(double&) const override { return false; }
     void SetTime(double ms) override { times.push_back(ms); }
     std::vector<double> times;
 };

@@ -1,6 +1,7 @@
 #include "LayoutFixtures.h"
 
 #include "docview/DocTestPorts.h"
+#include "support/NullWaveTab.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +13,11 @@ using layout_test::Docs;
 using layout_test::Layout;
 
 // The positions the layout hands its wave graph, by the way it hands them.
-class PositionTab : public WaveTabPort {
+class PositionTab : public testing_support::NullWaveTab {
 public:
-    void ClearViews() override {}
-    void RefreshParts(int) override {}
-    void PlayStarted() override {}
-    void PlayEnded() override {}
-    void ReinitWave() override {}
-    void UpdateGraphDoc() override {}
     void SetPositionRedraw(const BlockFrame& p) override { log.push_back("Redraw " + PosText(p)); }
     void SetPosition(const BlockFrame& p) override { log.push_back("Position " + PosText(p)); }
     void SetPositionUnlessLocked(const BlockFrame& p) override { log.push_back("UnlessLocked " + PosText(p)); }
-    bool GetCursorTime(double&) const override { return false; }
     std::vector<std::string> log;
 };
 

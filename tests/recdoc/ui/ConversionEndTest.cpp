@@ -18,6 +18,7 @@
 #include "recdoc/TvrsDoc.h"
 #include "strings/StringIds.h"
 #include "support/TempDir.h"
+#include "support/NullWaveTab.h"
 
 #include <gtest/gtest.h>
 
@@ -139,18 +140,8 @@ TEST_F(ProgramConversionEnd, AClosingProgramClosesTheRecordingAfterItsConversion
 
 // A list pane of rows (time in seconds, value) that writes what it is asked
 // for as the wave list does: one line per row of the range.
-class RowList : public WaveTabPort {
+class RowList : public testing_support::NullWaveTab {
 public:
-    void ClearViews() override {}
-    void RefreshParts(int) override {}
-    void PlayStarted() override {}
-    void PlayEnded() override {}
-    void ReinitWave() override {}
-    void UpdateGraphDoc() override {}
-    void SetPositionRedraw(const BlockFrame&) override {}
-    void SetPosition(const BlockFrame&) override {}
-    void SetPositionUnlessLocked(const BlockFrame&) override {}
-    bool GetCursorTime(double&) const override { return false; }
     bool SaveList(const std::string& path, char separator) override { return Write(path, separator, -1e9, 1e9); }
     bool SaveListRange(const std::string& path, char separator, double from, double to) override
     {

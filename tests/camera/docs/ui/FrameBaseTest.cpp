@@ -6,6 +6,7 @@
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/ui/CommandRouter.h"
 #include "support/CaseName.h"
+#include "support/NullWaveTab.h"
 
 #include <QMenu>
 
@@ -204,16 +205,8 @@ TEST_F(CameraFrame, AnotherDocumentOnlyGetsThePositionCopied)
     EXPECT_EQ(out, (BlockFrame{1, 3}));
 }
 
-class TimeTab : public WaveTabPort {
+class TimeTab : public testing_support::NullWaveTab {
 public:
-    void ClearViews() override {}
-    void RefreshParts(int) override {}
-    void PlayStarted() override {}
-    void PlayEnded() override {}
-    void ReinitWave() override {}
-    void UpdateGraphDoc() override {}
-    void SetPositionRedraw(const BlockFrame&) override {}
-    bool GetCursorTime(double&) const override { return false; }
     void SetPendingTime(double ms) override { times.push_back(ms); }
     std::vector<double> times;
 };

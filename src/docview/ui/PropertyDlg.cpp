@@ -4,35 +4,64 @@
 #include "platform/ui/StringText.h"
 #include "strings/StringIds.h"
 
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
+#include <QPushButton>
+
+namespace {
+
+// The text box follows the dialog's four edges; the OK button's left edge
+// follows the dialog's horizontal centre and its top the dialog's bottom,
+// keeping its width and height.
+constexpr LayoutItem kLayout[] = {
+    {CPropertyDlg::kTextId, {1, 0, 1}, {1, 0, 2}, {1, 0, 3}, {1, 0, 4}},
+    {CPropertyDlg::kOkId, {1, 0, 5}, {1, 0, 4}, {3, 0, 0}, {4, 0, 0}},
+};
+
+} // namespace
 
 CPropertyDlg::CPropertyDlg(QWidget* parent)
-    : QDialog(parent), text_(new QPlainTextEdit(this)), icon_(new QLabel(this))
+    : QDialog(parent), text_(new QPlainTextEdit(this)), ok_(new QPushButton(QStringLiteral("OK"), this))
 {
     setWindowTitle(ui::StringText(uitext::Property));
+    setSizeGripEnabled(true);
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    auto* row = new QHBoxLayout;
-    row->addWidget(icon_, 0, Qt::AlignTop);
-    row->addWidget(text_, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row, 1);
-    layout->addWidget(buttons);
-    resize(480, 400);
+    SetBarControlId(text_, kTextId);
+    SetBarControlId(ok_, kOkId);
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    text_->setGeometry(DialogUnitRect(4, 0, 169, 250));
+    ok_->setGeometry(DialogUnitRect(64, 255, 50, 14));
+    resize(DialogUnitRect(0, 0, 178, 273).size());
+    layout_.Init(this, nullptr, kLayout);
 }
 
-void CPropertyDlg::SetText(const std::string& text) { text_->setPlainText(QString::fromStdString(text)); }
+void CPropertyDlg::SetText(const std::string& text)
+{
+    std::string kept;
+    kept.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            kept += text[i];
+    text_->setPlainText(QString::fromStdString(kept));
+}
 
 void CPropertyDlg::SetIconId(int iconId)
 {
     iconId_ = iconId;
-    icon_->setPixmap(BarIcon(iconId).pixmap(32, 32));
+    setWindowIcon(BarIcon(iconId));
 }
 
 QString CPropertyDlg::Text() const { return text_->toPlainText(); }
+
+void CPropertyDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    layout_.Layout();
+}
+
+void CPropertyDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ok_->setFocus();
+}

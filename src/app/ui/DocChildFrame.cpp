@@ -61,6 +61,10 @@ void ConvertDocument(CBNLightDoc& doc, QWidget* parent)
     const conversion::ConvertCommandResult result = conversion::ConvertWithDialog(doc, s, parent, end);
     if (result == conversion::ConvertCommandResult::Cancelled)
         return;
+    // An output the open-recordings limit kept closed meanwhile is told by
+    // the format conversion dialog, when one is open.
+    if (CMainFrame* main = app->GetMainFrame())
+        main->PollConvDlg();
     lastOutputFolder = s.outFolder;
     std::tie(c.compRatio, c.compStr, c.quality, c.compKeyFrm, c.compBps, c.compState, c.applyMjpeg, c.aviFpsScale,
              c.aviFpsRate, c.convPps, c.applyAvi2) = std::tie(s.compRatio, s.compStr, s.quality, s.keyFrame,

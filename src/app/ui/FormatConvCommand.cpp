@@ -12,7 +12,6 @@
 #include "docview/FrameCommandIds.h"
 #include "foundation/IniFile.h"
 #include "options/AppSettingsStore.h"
-#include "platform/ui/ModelessDialog.h"
 #include "recdoc/TvrsDoc.h"
 
 #include <memory>
@@ -26,7 +25,7 @@ bool IsConvertibleKind(int kind)
            || kind == kDocWmv;
 }
 
-// A child of the frame: the dialog it keeps goes with it.
+// A child of the frame; the frame keeps the dialog.
 class FormatConvCommand : public QObject {
 public:
     FormatConvCommand(CMainFrame& frame, CDuVozeApp& app) : QObject(&frame), frame_(frame), app_(app) {}
@@ -36,7 +35,7 @@ public:
         frame_.MapCommand(kCmdFormatConversion, [this] { Run(); });
         frame_.MapUpdate(kCmdFormatConversion, [this](ui::CommandUpdate& update) {
             if (app_.Settings().program.fcDispType == 1) {
-                update.Enable(dialog_.Get() != nullptr || !Recordings().empty());
+                update.Enable(frame_.ConvDlg().Get() != nullptr || !Recordings().empty());
                 return;
             }
             // Otherwise the active recording converts on its own, when idle.
@@ -61,12 +60,12 @@ private:
     {
         if (app_.Settings().program.fcDispType != 1)
             return;
-        if (dialog_.Get()) {
-            dialog_.Show({});
+        if (frame_.ConvDlg().Get()) {
+            frame_.ConvDlg().Show({});
             return;
         }
         if (conversion::CFormatConvDlg* dialog = MakeDialog())
-            dialog->CreateModeless(dialog_);
+            dialog->CreateModeless(frame_.ConvDlg());
     }
 
     conversion::CFormatConvDlg* MakeDialog()
@@ -125,7 +124,6 @@ private:
     CMainFrame& frame_;
     CDuVozeApp& app_;
     std::shared_ptr<conversion::ContFCParams> jobs_;
-    ui::ModelessDialog<conversion::CFormatConvDlg> dialog_;
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "camera/bar/ui/SceneSaveDialogRunner.h"
 #include "wave/WaveAddinHost.h"
 #include "camera/docs/CDevCtlDoc.h"
+#include "conversion/ui/FormatConvDlg.h"
 #include "app/ui/MainFrameServices.h"
 #include "docview/BNLightDoc.h"
 #include "docview/ui/MainFramePlaybars.h"
@@ -477,4 +478,19 @@ void CMainFrame::OnDownloadMessage()
     }
     sarnBar_->StartAutoDownload();
     downloadPending_ = false;
+}
+
+bool CMainFrame::SetConvDlgValue(int value)
+{
+    conversion::CFormatConvDlg* dialog = convDlg_.Get();
+    if (!dialog)
+        return false;
+    dialog->SetOpenLimitPending(value);
+    return true;
+}
+
+void CMainFrame::PollConvDlg()
+{
+    if (conversion::CFormatConvDlg* dialog = convDlg_.Get())
+        dialog->ShowPendingOpenLimitNotice();
 }

@@ -10,6 +10,7 @@
 #include "foundation/DiskCheck.h"
 #include "platform/app/MessageTarget.h"
 #include "platform/ui/MainFrameBase.h"
+#include "platform/ui/ModelessDialog.h"
 #include "strings/StringIds.h"
 
 #include <map>
@@ -24,6 +25,9 @@ class CameraMainFramePort;
 class MultiCameraBarPort;
 class RefLumiPanelHost;
 
+namespace conversion {
+class CFormatConvDlg;
+}
 namespace ui {
 class MessageQueueTarget;
 }
@@ -158,8 +162,19 @@ public:
     // conversion stores in.
     ContConvLists& ContConv() { return contConvLists_; }
 
+    // The format conversion dialog, kept while it is open (Format
+    // Conversion makes it).
+    ui::ModelessDialog<conversion::CFormatConvDlg>& ConvDlg() { return convDlg_; }
+    // A converted recording was not opened for the limit of open
+    // recordings: the open dialog notes the value (1: tell the user when its
+    // conversion ends) and true; false when no dialog is open.
+    bool SetConvDlgValue(int value);
+    // The open dialog tells what it noted; nothing without one.
+    void PollConvDlg();
+
 private:
     void OnDownloadMessage();
     ContConvLists contConvLists_;
+    ui::ModelessDialog<conversion::CFormatConvDlg> convDlg_;
     bool downloadPending_ = false;
 };

@@ -3,11 +3,18 @@
 #include "app/TestList.h"
 #include "app/ui/AppConvParamFile.h"
 #include "app/ui/DuVozeApp.h"
+#include "app/ui/MainFrame.h"
 #include "app/ui/TestCommands.h"
 
 bool RecordingOpenHost::IsTestDocumentOpen(const std::string& path) { return app_.Tests().List().HasOpenDoc(path); }
 
 bool RecordingOpenHost::IsClosingAllTests() { return app_.Tests().IsClosingAll(); }
+
+bool RecordingOpenHost::NoteAutoConversionLimit()
+{
+    CMainFrame* frame = app_.GetMainFrame();
+    return frame && frame->SetConvDlgValue(1);
+}
 
 // The recording opens on the user-interface thread, before any window shows
 // it (a re-open shows it again after), so the next picture drawn already uses

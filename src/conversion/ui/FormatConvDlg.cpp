@@ -797,7 +797,7 @@ void CFormatConvDlg::closeEvent(QCloseEvent* event)
 
 void CFormatConvDlg::ShowPendingOpenLimitNotice()
 {
-    if (openLimitPending_)
+    if (openLimitPending_ == 1)
         ShowOpenLimitNotice();
 }
 

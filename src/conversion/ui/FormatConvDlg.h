@@ -100,8 +100,9 @@ public:
     // written beside the source; false, with that file, when the ".fcv"
     // could not be written.
     static bool FillBatchJob(const FCParam& job, CBatchConvData& batchJob, std::string& failedFile);
-    // A converted recording was not opened for the limit of open files.
-    void SetOpenLimitPending() { openLimitPending_ = true; }
+    // A converted recording was not opened for the limit of open files: 1
+    // has the next notice check tell the user.
+    void SetOpenLimitPending(int pending) { openLimitPending_ = pending; }
     void ShowPendingOpenLimitNotice();
     const FormatConvRun& Run() const { return *run_; }
     // "Cancel" during a run, and the hidden "Cancel now".
@@ -179,7 +180,7 @@ private:
     std::unique_ptr<FormatConvRun> run_;
     CCustomMsgDlg* openLimitNotice_ = nullptr;
     QPointer<CFormatConvStopDlg> stopDialog_; // while the user is asked how to stop
-    bool openLimitPending_ = false;
+    int openLimitPending_ = 0;
     int savedRatio_ = 1;
     bool idle_ = true;
 };

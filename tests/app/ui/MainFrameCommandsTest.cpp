@@ -9,6 +9,9 @@
 #include "app/Menu120CommandIds.h"
 #include "app/ui/ExposureBars.h"
 #include "app/ui/FormatConvCommand.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/RecordingOpenHost.h"
+#include "conversion/ui/FormatConvDlg.h"
 #include "docview/BNLightDoc.h"
 #include "options/AppSettingsStore.h"
 #include "platform/app/MessageBoxAnswers.h"
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QImage>
 #include <QTest>
@@ -150,6 +154,34 @@ const CommandCase kCases[] = {
          EXPECT_TRUE(s.Enabled(kCmdFormatConversion));
          // A stored-file window is not a recorded-data document.
          EXPECT_FALSE(s.Enabled(kCmdCutoutOff));
+     }},
+    {"the open format conversion dialog takes the open-limit value and tells it once",
+     [](Session& s) {
+         CMainFrame& frame = s.program.MainFrame();
+         RecordingOpenHost host(s.program.App());
+         const auto notices = [] {
+             int n = 0;
+             for (QWidget* widget : QApplication::topLevelWidgets())
+                 n += widget->objectName() == "openLimitNotice" && widget->isVisible();
+             return n;
+         };
+         EXPECT_FALSE(frame.SetConvDlgValue(1)) << "no dialog yet";
+         EXPECT_FALSE(host.NoteAutoConversionLimit());
+         frame.PollConvDlg();
+         ASSERT_TRUE(s.program.Command(kCmdFormatConversion));
+         ASSERT_NE(frame.ConvDlg().Get(), nullptr);
+         frame.PollConvDlg();
+         EXPECT_EQ(notices(), 0) << "nothing noted";
+         EXPECT_TRUE(host.NoteAutoConversionLimit());
+         frame.PollConvDlg();
+         frame.PollConvDlg();
+         EXPECT_EQ(notices(), 1);
+         frame.ConvDlg().Close();
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         ASSERT_EQ(frame.ConvDlg().Get(), nullptr);
+         EXPECT_EQ(notices(), 0) << "the notice goes with its dialog";
+         EXPECT_FALSE(frame.SetConvDlgValue(1));
+         frame.PollConvDlg();
      }},
     {"T0 dialogs are offered for a stored-file window and checked while shown",
      [](Session& s) {

@@ -343,7 +343,11 @@ TEST(FormatConvDialogModes, TheOpenLimitNoticeShowsOnceWhenPending)
     };
     dialog.ShowPendingOpenLimitNotice();
     EXPECT_EQ(notices(), 0);
-    dialog.SetOpenLimitPending();
+    // Only the value 1 asks for the notice.
+    dialog.SetOpenLimitPending(2);
+    dialog.ShowPendingOpenLimitNotice();
+    EXPECT_EQ(notices(), 0);
+    dialog.SetOpenLimitPending(1);
     dialog.ShowPendingOpenLimitNotice();
     dialog.ShowPendingOpenLimitNotice();
     EXPECT_EQ(notices(), 1);

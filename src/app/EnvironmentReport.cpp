@@ -69,6 +69,15 @@ OsDescription ReadOsDescription(const std::vector<std::string>& osReleasePaths)
     return os;
 }
 
+bool GetOsVersionInfo(win::OSVERSIONINFO& record) { return win::GetVersionEx(record) != win::FALSE; }
+
+bool IsWindowsNt5()
+{
+    win::OSVERSIONINFO record;
+    return GetOsVersionInfo(record) && record.dwPlatformId == win::VER_PLATFORM_WIN32_NT
+           && record.dwMajorVersion == 5;
+}
+
 bool LogWindowsVersion(CAppLog& log, const OsDescription& os, unsigned initialLocale)
 {
     const std::string line = win::FormatString("%s %s [%s] LANG=0x%04X", os.name.c_str(), os.kernel.c_str(),

@@ -7,6 +7,7 @@
 // folders the registry names.
 
 #include "app/ComponentVersions.h"
+#include "platform/win/OsVersion.h"
 
 #include <cstdint>
 #include <ctime>
@@ -31,6 +32,13 @@ OsDescription ReadOsDescription(const std::vector<std::string>& osReleasePaths =
                                                                                    "/usr/lib/os-release"});
 // The architecture word of a machine name (uname's "x86_64" is "x64").
 std::string ArchitectureWord(const std::string& machine);
+
+// The system's version record from the version query; false when it cannot
+// be read.
+bool GetOsVersionInfo(win::OSVERSIONINFO& record);
+// Windows NT of major version 5 (2000, XP, Server 2003); not the system
+// this program runs on.
+bool IsWindowsNt5();
 
 // One network adapter as the report prints it. Addresses are texts; a
 // missing one is "0.0.0.0".

@@ -138,6 +138,19 @@ TEST(EnvironmentReport, SystemDescription)
         EXPECT_EQ(ArchitectureWord(w.machine), w.word) << w.machine;
 }
 
+TEST(EnvironmentReport, VersionRecordOfTheRunningSystem)
+{
+    win::OSVERSIONINFO record;
+    ASSERT_TRUE(GetOsVersionInfo(record));
+    win::OSVERSIONINFO query;
+    ASSERT_TRUE(win::GetVersionEx(query));
+    EXPECT_EQ(record.dwMajorVersion, query.dwMajorVersion);
+    EXPECT_EQ(record.dwMinorVersion, query.dwMinorVersion);
+    EXPECT_EQ(record.dwPlatformId, win::VER_PLATFORM_LINUX);
+    // A Linux 5 kernel is not Windows NT 5.
+    EXPECT_FALSE(IsWindowsNt5());
+}
+
 TEST(EnvironmentReport, TimeStamp)
 {
     std::tm t{};

@@ -25,6 +25,11 @@ void DebugTrace(const char* text, unsigned category);
 // printf-style; the text is formatted only when the category is open.
 void DebugTraceFormat(unsigned category, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// The trace the camera bars and dialogs give their step texts to: it writes
+// nothing, whatever the mask. The format is still checked against the
+// arguments, so a call stays right for a trace that writes.
+__attribute__((format(printf, 1, 2))) inline void NullTrace(const char* /*format*/, ...) {}
+
 // Replaces the mask with the DWORD "common" of HKEY_LOCAL_MACHINE
 // "SOFTWARE\zev\OutputDebugString"; a missing key or value keeps it, and
 // any other failure while reading keeps it after a message box.

@@ -83,6 +83,11 @@ TEST_F(DebugTraceTest, ClosedCategoryFormatsNothing)
     EXPECT_TRUE(IsDebugTraceEnabled(8));
     EXPECT_FALSE(IsDebugTraceEnabled(0));
     EXPECT_FALSE(IsDebugTraceEnabled(1000));
+    // The null trace writes nothing, even with every category open.
+    SetDebugTraceMask(0xFFFFFFFFu);
+    sent.clear();
+    NullTrace("%s( node=%d) Time[%lu]\n", "CDevCtrlChildFrame::SaveStart", 2, 12345UL);
+    EXPECT_TRUE(sent.empty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "camera/docs/CSarnV5Doc.h"
 
 #include "camera/docs/CameraDocHost.h"
+#include "foundation/DebugTrace.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -63,6 +64,9 @@ int CSarnV5Doc::Save2(const SaveScene& scene, bool showMessage)
     SetSaveFilePath(scene.outputBase);
     const std::string text =
         win::FormatString(win::LoadStringText(camera::IDS_SAVE_CHECKING_CORRECTION).c_str(), GetCameraDisplayName().c_str());
+    NullTrace("%s() call DoSaveStart() [%s:%s:%s:%s] Time[%lu]\n", kSaveFunction, GetDevType().c_str(),
+              GetCameraHead().c_str(), GetTitle().c_str(), std::to_string(GetPlaySegment()).c_str(),
+              static_cast<unsigned long>(GetWaitContext().now()));
     if (busyDialog_->RunSave(*this, text) == 1)
         return 1;
     writeErrorLine("DoSaveStart error.", __LINE__);

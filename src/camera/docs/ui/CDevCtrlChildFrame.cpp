@@ -8,6 +8,7 @@
 #include "docview/FrameCommandIds.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/ToolBarkt.h"
+#include "foundation/DebugTrace.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/CommandRouter.h"
@@ -302,6 +303,11 @@ intptr_t CDevCtrlChildFrame::OnDownloadMonitorMsg(uintptr_t, intptr_t)
 
 void CDevCtrlChildFrame::SaveStart(int32_t node, const std::string& sizeText)
 {
+    if (CDevCtlDoc* doc = GetActiveDocument())
+        NullTrace("%s( node=%d, DLsize=%s) [%s:%s:%s:%s] Time[%d]  %s(%d)\n", "CDevCtrlChildFrame::SaveStart", node,
+                  sizeText.c_str(), doc->GetDevType().c_str(), doc->GetCameraHead().c_str(), doc->GetTitle().c_str(),
+                  std::to_string(doc->GetPlaySegment()).c_str(), static_cast<int>(win::GetTickCount()),
+                  "DevCtrlChildFrame", __LINE__);
     download_.SaveStart(node, sizeText);
 }
 

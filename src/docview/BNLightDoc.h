@@ -336,6 +336,13 @@ public:
         if (HasCurWaveDataSet())
             text = GetWaveInfoText();
     }
+    // The wave-output flag the conversion settings set: non-zero when a
+    // conversion is to write the wave graph with the frames. A conversion
+    // does so only when the document also holds wave data for its current
+    // segment.
+    int32_t GetWaveOutput() const { return waveOutput; }
+    void SetWaveOutput(int32_t flag) { waveOutput = flag; }
+    bool HasWaveForConversion() const { return HasCurWaveDataSet() && waveOutput != 0; }
     // The sets this document's graph pane shows, as they are handed to it;
     // the layout keeps them as its own graph's.
     virtual void LinkWaveData(const std::vector<WaveDataPtr>& /*sets*/) {}
@@ -702,6 +709,7 @@ protected:
     std::array<win::COLORREF, 5> baseColors{};
     std::array<win::COLORREF, 5> statusColors{};
     int infoFlag = 0;
+    int32_t waveOutput = 0; // user-interface thread
     // T=0 offsets of the user-interface thread; RefreshT0 publishes them.
     std::map<int16_t, int32_t> blockFrameOffsets;
     std::vector<std::string> infoLines;

@@ -312,6 +312,23 @@ TEST(WaveHooks, CurrentSetShownOnlyWhenPresent)
     EXPECT_TRUE(set->docs.empty());
 }
 
+TEST(WaveHooks, AConversionWritesTheWaveOnlyWithWaveDataAndTheFlag)
+{
+    const struct {
+        bool waveData;
+        int32_t flag;
+        bool converts;
+    } cases[] = {{true, 1, true}, {true, 2, true}, {true, 0, false}, {false, 1, false}, {false, 0, false}};
+    for (const auto& c : cases) {
+        TestDoc doc;
+        EXPECT_EQ(doc.GetWaveOutput(), 0) << "off until the conversion settings set it";
+        if (c.waveData)
+            doc.SetCurWaveDataSet(std::make_shared<FakeWave>());
+        doc.SetWaveOutput(c.flag);
+        EXPECT_EQ(doc.HasWaveForConversion(), c.converts) << c.waveData << " " << c.flag;
+    }
+}
+
 TEST(WaveHooks, RelatedWaveFiles)
 {
     testing_support::TempDir dir;

@@ -299,8 +299,12 @@ ConvertCommandResult ConvertWithDialog(CBNLightDoc& doc, ConvSaveSettings& setti
     request.imageHeight = height;
     request.choice.softMjpeg = dialog.m_softMjpeg != 0;
     request.choice.imageDepth = dialog.GetBitDepth();
-    request.choice.waveComposite = dialog.m_composite != 0;
-    request.graph = request.choice.waveComposite ? GraphImageSourceFor(doc) : nullptr;
+    // The wave graph goes into the frames when it is asked for and the
+    // document has wave data where it stands.
+    doc.SetWaveOutput(dialog.m_composite);
+    request.choice.waveComposite = doc.GetWaveOutput() != 0;
+    request.choice.hasWaveGraph = doc.HasCurWaveDataSet();
+    request.graph = doc.HasWaveForConversion() ? GraphImageSourceFor(doc) : nullptr;
     request.effectiveRecordRate = rate;
     request.avi2 = dialog.m_avi2 != 0;
     dialog.GetFpsScaleRate(request.fpsScale, request.fpsRate);

@@ -5,6 +5,7 @@
 #include "controls/ui/SpinButtons.h"
 #include "conversion/CodecChoice.h"
 #include "conversion/DocSizeCheckDoc.h"
+#include "conversion/FrameComposite.h"
 #include "conversion/OutputTypes.h"
 #include "conversion/ui/AutoConvFileSaveDlg.h"
 #include "conversion/ui/CodecChooserDlg.h"
@@ -22,6 +23,7 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QImage>
@@ -144,6 +146,76 @@ TEST_F(ConvFileSaveTest, AJpegSequenceOfTheChosenRangeIsWrittenAndReadsBack)
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "take_00000005.jpg"));
     EXPECT_EQ(settings.compRatio, 10);
+}
+
+// Stands for a wave data set attached to the movie.
+class StandInWave : public DocWaveData {
+public:
+    void Attach(CBNLightDoc*) override {}
+    void Detach(CBNLightDoc*) override {}
+    bool LoadFile(const std::string&, bool, const JobProgress&) override { return true; }
+    std::string GetPathName() const override { return {}; }
+    std::string GetHeaderText() const override { return {}; }
+    void ShiftOffsetTime(double) override {}
+    void ResetOffset() override {}
+    int GetChannelCount() const override { return 0; }
+    bool GetChannelTiming(int, int32_t&, int64_t&, int64_t&) const override { return false; }
+    void SetChannelName(int, const std::string&) override {}
+};
+
+// A wave view whose graph takes 20 x 8 pixels and draws nothing.
+class StandInGraph : public GraphImageSource {
+public:
+    bool BeginImageExport() override { return true; }
+    bool EndImageExport() override { return true; }
+    bool GetGraphImageSize(int32_t& width, int32_t& height) override
+    {
+        width = 20;
+        height = 8;
+        return true;
+    }
+    std::shared_ptr<const Bitmap> RenderGraphImage(double) override { return nullptr; }
+};
+
+TEST_F(ConvFileSaveTest, TheWaveGraphGoesBelowTheFramesOnlyWhenAskedAndTheMovieHasWaveData)
+{
+    StandInGraph graph;
+    SetGraphImageSourceLookup([&graph](CBNLightDoc&) { return &graph; });
+    const struct {
+        const char* name;
+        bool waveData;
+        bool composite;
+        QSize frame;
+    } cases[] = {
+        {"composite", true, true, {kWidth, kHeight + 8}},
+        {"nowave", false, true, {kWidth, kHeight}},
+        {"plain", true, false, {kWidth, kHeight}},
+    };
+    for (const auto& c : cases) {
+        movie().SetCurWaveDataSet(c.waveData ? std::make_shared<StandInWave>() : nullptr);
+        ui::MessageBoxAnswers boxes;
+        bool driven = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CConvFileSave*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            driven = true;
+            qobject_cast<QCheckBox*>(dialog->ControlById(CConvFileSave::kComposite))->setChecked(c.composite);
+            Type(dialog->ControlById(CConvFileSave::kStartEdit), "2");
+            Type(dialog->ControlById(CConvFileSave::kEndEdit), "3");
+            dialog->FileNameBox()->setText(c.name);
+            QTest::mouseClick(SaveButton(dialog), Qt::LeftButton);
+        });
+        EXPECT_EQ(ConvertWithDialog(movie(), settings, nullptr), ConvertCommandResult::Converted) << c.name;
+        ASSERT_TRUE(driven) << c.name;
+        for (const auto& asked : boxes.Asked())
+            ADD_FAILURE() << c.name << ": unexpected box: " << asked.text;
+        EXPECT_EQ(movie().GetWaveOutput(), c.composite ? 1 : 0) << c.name;
+        EXPECT_EQ(movie().HasWaveForConversion(), c.waveData && c.composite) << c.name;
+        const QImage image(QString::fromStdString((dir / (std::string(c.name) + "_00000000.jpg")).string()));
+        EXPECT_EQ(image.size(), c.frame) << c.name;
+    }
+    movie().SetCurWaveDataSet(nullptr);
+    SetGraphImageSourceLookup({});
 }
 
 TEST_F(ConvFileSaveTest, AMotionJpegAviOfTheChosenRangeIsWrittenAndReadsBack)

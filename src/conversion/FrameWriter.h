@@ -10,6 +10,7 @@
 
 #include "formats/Bitmap.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +38,14 @@ public:
     virtual std::unique_ptr<EncodedFrame> Encode(const Bitmap& frame, int32_t frameIndex, int32_t frameNumber,
                                                  std::string& error) const = 0;
     virtual CommitResult Commit(EncodedFrame& frame, std::string& error) = 0;
+    // Encode for a frame held as a packed DIB of `dibSize` bytes: its pixel
+    // rows start after the header and the colour table (biClrUsed entries,
+    // or 2^biBitCount for 8 bits and fewer when biClrUsed is 0, none above;
+    // 4 bytes each). Frames of other depths are widened to 24 bits first.
+    // Null with "Cannot create frame." for a DIB short of its header, its
+    // colour table or its rows.
+    std::unique_ptr<EncodedFrame> WriteDib(int32_t frameIndex, const uint8_t* packedDib, size_t dibSize,
+                                           int32_t frameNumber, std::string& error) const;
     // False when what was written could not be finished.
     virtual bool CloseOutput() = 0;
     // Closes and removes everything written under the output's names: a run

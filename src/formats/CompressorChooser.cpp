@@ -24,13 +24,15 @@ void InstallCompressorChooser(CompressorChooser chooser)
     installed() = std::move(chooser);
 }
 
+CompressorChooser LoadCodecChooser()
+{
+    std::lock_guard lock(chooserMutex());
+    return installed();
+}
+
 bool ChooseCompressor(void* parent, uint32_t flags, const std::vector<AviStreamInfo>& streams,
                       std::vector<AviCompressOptions>& options)
 {
-    CompressorChooser chooser;
-    {
-        std::lock_guard lock(chooserMutex());
-        chooser = installed();
-    }
+    const CompressorChooser chooser = LoadCodecChooser();
     return chooser && chooser(parent, flags, streams, options);
 }

@@ -16,5 +16,8 @@ using CompressorChooser = std::function<bool(void* parent, uint32_t flags, const
                                              std::vector<AviCompressOptions>& options)>;
 
 void InstallCompressorChooser(CompressorChooser chooser);
+// The chooser installed for the program (its own dialog stands in for an
+// outside chooser library); null while none is installed.
+CompressorChooser LoadCodecChooser();
 bool ChooseCompressor(void* parent, uint32_t flags, const std::vector<AviStreamInfo>& streams,
                       std::vector<AviCompressOptions>& options);

@@ -222,6 +222,78 @@ TEST(BmpSequence, ColourFileHeadersAndAFrameOfAnotherSizeFails)
     EXPECT_EQ(wrong.error, kCannotCreateFrame);
 }
 
+// Frames handed over as packed DIBs: the rows are found after the header
+// and a colour table of biClrUsed entries, of 2^biBitCount for 8 bits when
+// biClrUsed is 0, of none for 24 bits. A DIB without the table or the rows
+// it claims is no frame.
+struct PackedDibCase {
+    const char* words;
+    uint16_t bitCount;
+    uint32_t clrUsed;
+    size_t tableBytes;    // the colour table the DIB carries
+    size_t cutBytes;      // bytes missing at the end of the DIB
+    uint8_t pixel[3];     // each source pixel (only the first byte for 8 bits)
+    bool written;
+    std::array<uint8_t, 3> expected; // blue, green, red in the file
+};
+
+class PackedDibFrames : public ::testing::TestWithParam<PackedDibCase> {};
+
+TEST_P(PackedDibFrames, ComeOutOfTheRowsAfterTheColourTable)
+{
+    const auto& c = GetParam();
+    constexpr int32_t w = 5, h = 2;
+    const size_t stride = c.bitCount == 8 ? 8 : 16;
+    std::vector<uint8_t> dib(DibHeader::Size + c.tableBytes + stride * h);
+    DibHeader header;
+    header.biWidth = w;
+    header.biHeight = h;
+    header.biBitCount = c.bitCount;
+    header.biClrUsed = c.clrUsed;
+    header.Write(dib.data());
+    // Entry i of the table is (B, G, R) = (i, 0x40 + i, 0x80 + i).
+    for (size_t i = 0; i < c.tableBytes / 4; ++i) {
+        uint8_t* entry = &dib[DibHeader::Size + 4 * i];
+        entry[0] = static_cast<uint8_t>(i);
+        entry[1] = static_cast<uint8_t>(0x40 + i);
+        entry[2] = static_cast<uint8_t>(0x80 + i);
+    }
+    const size_t bytesPerPixel = c.bitCount / 8;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            std::memcpy(&dib[DibHeader::Size + c.tableBytes + stride * y + bytesPerPixel * x], c.pixel, bytesPerPixel);
+    dib.resize(dib.size() - c.cutBytes);
+
+    testing_support::TempDir dir;
+    BmpSequenceWriter writer(OutputNaming((dir / "d.bmp").string(), false), w, h, 24);
+    std::string error = "left over";
+    const auto encoded = writer.WriteDib(0, dib.data(), dib.size(), 0, error);
+    if (!c.written) {
+        EXPECT_FALSE(encoded);
+        EXPECT_EQ(error, kCannotCreateFrame);
+        return;
+    }
+    ASSERT_TRUE(encoded) << error;
+    ASSERT_EQ(writer.Commit(*encoded, error), CommitResult::Done) << error;
+    BmpFileRecord bmp;
+    ASSERT_TRUE(bmp.Read((dir / "d_00000000.bmp").string()));
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            EXPECT_EQ(0, std::memcmp(bmp.Pixels().data() + 16 * y + 3 * x, c.expected.data(), 3)) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PackedDibFrames,
+    ::testing::Values(
+        PackedDibCase {"eight bits with the whole table", 8, 0, 1024, 0, {100}, true, {100, 0xA4, 0xE4}},
+        PackedDibCase {"eight bits with sixteen entries", 8, 16, 64, 0, {9}, true, {9, 0x49, 0x89}},
+        PackedDibCase {"twenty four bits without a table", 24, 0, 0, 0, {1, 2, 3}, true, {1, 2, 3}},
+        PackedDibCase {"twenty four bits with two entries", 24, 2, 8, 0, {4, 5, 6}, true, {4, 5, 6}},
+        PackedDibCase {"more entries than eight bits index", 8, 300, 1200, 0, {1}, false, {}},
+        PackedDibCase {"short of its table", 8, 0, 1024, 1024 + 16, {1}, false, {}},
+        PackedDibCase {"short of its rows", 24, 0, 0, 1, {1, 2, 3}, false, {}}),
+    [](const auto& info) { return testing_support::CaseName(info.param.words); });
+
 TEST(JpegSequence, WritesADecodableFrameOnlyWhenCommitted)
 {
     testing_support::TempDir dir;

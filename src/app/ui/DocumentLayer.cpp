@@ -122,27 +122,9 @@ DocumentLayer::DocumentLayer()
             return {};
         return [source](double milliseconds) { return source->RenderGraphImage(milliseconds); };
     });
-    // The compressor choice the AVI layer asks for (the video export's
-    // "Settings"): the program's own compressors, one choice for all streams.
-    InstallCompressorChooser([](void* parent, uint32_t, const std::vector<AviStreamInfo>&,
-                                std::vector<AviCompressOptions>& options) {
-        if (options.empty())
-            return false;
-        AviCompressOptions& first = options.front();
-        conversion::CodecChooserDlg chooser(first.fccHandler, static_cast<int32_t>(first.dwQuality),
-                                            static_cast<int32_t>(first.dwKeyFrameEvery),
-                                            static_cast<int32_t>(first.dwBytesPerSecond),
-                                            static_cast<QWidget*>(parent));
-        if (chooser.exec() != QDialog::Accepted)
-            return false;
-        for (AviCompressOptions& chosen : options) {
-            chosen.fccHandler = chooser.Fourcc();
-            chosen.dwQuality = static_cast<uint32_t>(chooser.Quality());
-            chosen.dwKeyFrameEvery = static_cast<uint32_t>(chooser.KeyFrame());
-            chosen.dwBytesPerSecond = static_cast<uint32_t>(chooser.DataRate());
-        }
-        return true;
-    });
+    // The compressor choice the AVI layer (the video export's "Settings")
+    // and the conversion's settings ask for: the program's own compressors.
+    InstallCompressorChooser(conversion::ProgramCodecChooser());
 }
 
 DocumentLayer::~DocumentLayer()

@@ -16,6 +16,8 @@ std::string DocSceneCamera::GetModelText() { return doc_.GetCameraModelText(); }
 std::string DocSceneCamera::GetDevType() { return doc_.GetDevType(); }
 std::string DocSceneCamera::GetCameraHead() { return doc_.GetCameraHead(); }
 std::string DocSceneCamera::GetCameraNoText() { return doc_.GetCameraNumberText(); }
+std::string DocSceneCamera::GetHeadNumberText() { return doc_.GetHeadNumberText(); }
+std::string DocSceneCamera::GetRecModeText() { return doc_.GetRecModeText(); }
 std::string DocSceneCamera::GetRecFrameRateStr() { return doc_.GetRecFrameRateStr(); }
 std::string DocSceneCamera::GetRecFrameSizeStr() { return doc_.GetRecFrameSizeStr(); }
 std::string DocSceneCamera::GetPlayFrameSizeStr() { return doc_.GetPlayFrameSizeStr(); }

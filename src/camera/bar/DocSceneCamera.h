@@ -19,6 +19,8 @@ public:
     std::string GetDevType() override;
     std::string GetCameraHead() override;
     std::string GetCameraNoText() override;
+    std::string GetHeadNumberText() override;
+    std::string GetRecModeText() override;
     std::string GetRecFrameRateStr() override;
     std::string GetRecFrameSizeStr() override;
     std::string GetPlayFrameSizeStr() override;

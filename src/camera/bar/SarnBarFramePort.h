@@ -73,6 +73,7 @@ public:
 
     // ---- the running save's scene of a document (SarnBarFramePortScenes.cpp) ----
     std::optional<FrameDownloadScene> FindSceneOfDoc(const CDevCtlDoc& doc) const override;
+    bool FillSceneJob(const CDevCtlDoc& doc, conversion::FCParam& job) const override;
     bool GetDocDownloadRange(CDevCtlDoc& doc, BlockFrame& start, BlockFrame& end) const override;
     int32_t SavingIndexOf(const CDevCtlDoc& doc) const override;
 

@@ -3,6 +3,7 @@
 #include "camera/bar/SarnBarFramePort.h"
 
 #include "camera/bar/CSarnBar.h"
+#include "camera/download/SceneJob.h"
 
 std::optional<FrameDownloadScene> SarnBarFramePort::FindSceneOfDoc(const CDevCtlDoc& doc) const
 {
@@ -15,6 +16,15 @@ std::optional<FrameDownloadScene> SarnBarFramePort::FindSceneOfDoc(const CDevCtl
     out.firstOutputFile = scene->GetFirstOutputFile();
     out.overwrite = scene->m_bOverwrite != 0;
     return out;
+}
+
+bool SarnBarFramePort::FillSceneJob(const CDevCtlDoc& doc, conversion::FCParam& job) const
+{
+    const SceneParam* scene = bar_.FindSceneOfDoc(&doc);
+    if (scene == nullptr)
+        return false;
+    FillFromScene(job, *scene, scene->m_ConvType, scene->m_strOutFolder);
+    return true;
 }
 
 bool SarnBarFramePort::GetDocDownloadRange(CDevCtlDoc& doc, BlockFrame& start, BlockFrame& end) const

@@ -5,6 +5,7 @@
 // connected cameras and the settings it applies to them, its lock state and
 // its live timer. Each answer is the one a bar without cameras gives.
 
+#include "conversion/JobRecords.h"
 #include "foundation/BlockFrame.h"
 
 #include <cstdint>
@@ -35,6 +36,10 @@ public:
     {
         return std::nullopt;
     }
+    // The conversion job of the document's scene (FillFromScene, with the
+    // scene's own output type and folder); false, the job untouched, when
+    // the document has no scene.
+    virtual bool FillSceneJob(const CDevCtlDoc& /*doc*/, conversion::FCParam& /*job*/) const { return false; }
     // The download range the bar gives the document's scene; false when the
     // document has no scene in the bar's list.
     virtual bool GetDocDownloadRange(CDevCtlDoc& /*doc*/, BlockFrame& /*start*/, BlockFrame& /*end*/) const

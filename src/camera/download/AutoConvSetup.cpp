@@ -65,8 +65,8 @@ AutoConvDialogFields BuildAutoConvFields(const AutoConvInputs& in, const convers
     f.colorType = recording ? AutoConvColorType(in.recColorType, in.recChroma)
                             : AutoConvColorType(in.colorType, in.playChroma);
 
+    f.source = in.sceneJob;
     f.source.SetSrcFile(in.saveFilePath);
-    f.source.SetDstFolder(in.dstFolder);
     f.recWidth = in.recWidth;
     f.recHeight = in.recHeight;
     f.blocks = in.blocks;

@@ -32,9 +32,10 @@ struct AutoConvInputs {
     std::string playChroma;
     int32_t sizeFactor = 1;
 
-    // The source: the document's save file and its scene's output folder.
+    // The source: the document's save file, and the job of its scene
+    // (FillFromScene; none without a scene) for the output folder and names.
     std::string saveFilePath;
-    std::string dstFolder;
+    conversion::FCParam sceneJob;
     int32_t recWidth = 0;
     int32_t recHeight = 0;
     SBILIST blocks;

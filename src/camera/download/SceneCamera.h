@@ -23,6 +23,10 @@ public:
     virtual std::string GetDevType() = 0;
     virtual std::string GetCameraHead() = 0;
     virtual std::string GetCameraNoText() = 0;
+    // The head number and recording-mode texts a conversion job of the
+    // camera's download carries ("---" when the camera has none).
+    virtual std::string GetHeadNumberText() { return "---"; }
+    virtual std::string GetRecModeText() { return "---"; }
 
     // Recording set-up and recorded data.
     virtual std::string GetRecFrameRateStr() = 0;

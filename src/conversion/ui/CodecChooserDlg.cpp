@@ -73,4 +73,25 @@ int32_t CodecChooserDlg::Quality() const { return quality_->value() * 100; }
 int32_t CodecChooserDlg::KeyFrame() const { return keyFrame_->value(); }
 int32_t CodecChooserDlg::DataRate() const { return dataRate_->value() * 1000; }
 
+CompressorChooser ProgramCodecChooser()
+{
+    return [](void* parent, uint32_t, const std::vector<AviStreamInfo>&, std::vector<AviCompressOptions>& options) {
+        if (options.empty())
+            return false;
+        const AviCompressOptions& first = options.front();
+        CodecChooserDlg chooser(first.fccHandler, static_cast<int32_t>(first.dwQuality),
+                                static_cast<int32_t>(first.dwKeyFrameEvery),
+                                static_cast<int32_t>(first.dwBytesPerSecond), static_cast<QWidget*>(parent));
+        if (chooser.exec() != QDialog::Accepted)
+            return false;
+        for (AviCompressOptions& chosen : options) {
+            chosen.fccHandler = chooser.Fourcc();
+            chosen.dwQuality = static_cast<uint32_t>(chooser.Quality());
+            chosen.dwKeyFrameEvery = static_cast<uint32_t>(chooser.KeyFrame());
+            chosen.dwBytesPerSecond = static_cast<uint32_t>(chooser.DataRate());
+        }
+        return true;
+    };
+}
+
 } // namespace conversion

@@ -4,6 +4,8 @@
 // the quality, the key-frame interval and the data rate the chosen one is
 // to use. Nothing is loaded from outside the program.
 
+#include "formats/CompressorChooser.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -33,5 +35,9 @@ private:
     QSpinBox* keyFrame_ = nullptr;
     QSpinBox* dataRate_ = nullptr;
 };
+
+// The program's chooser as the AVI layer and the conversion's settings ask
+// for it: this dialog over the first options, one choice for them all.
+CompressorChooser ProgramCodecChooser();
 
 } // namespace conversion

@@ -9,10 +9,10 @@
 #include "conversion/ConvSaveChecks.h"
 #include "conversion/OutputTypes.h"
 #include "conversion/RateTables.h"
-#include "conversion/ui/CodecChooserDlg.h"
 #include "docview/DocPathNames.h"
 #include "docview/ui/ComboBoxAdapter.h"
 #include "filedocs/ui/JpegQualityDlg.h"
+#include "formats/CompressorChooser.h"
 #include "foundation/SplitPath.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/StringText.h"
@@ -564,7 +564,7 @@ void CConvFileSave::OnSettingsClicked()
         if (m_softMjpeg)
             EditJpegQuality(0);
         else
-            ChooseCodec();
+            ProbeCodec();
     } else if (outputType_ == kTypeJpeg) {
         EditJpegQuality(1);
     }
@@ -581,14 +581,29 @@ void CConvFileSave::EditJpegQuality(int mode)
     qualityEdit_->setText(QString::number(static_cast<uint32_t>(quality_) / 100));
 }
 
-void CConvFileSave::ChooseCodec()
+bool CConvFileSave::ChooseCodec(AviCompressOptions& options)
 {
-    CodecChooserDlg chooser(fourcc_, quality_, keyFrame_, dataRate_, this);
-    if (chooser.exec() != QDialog::Accepted)
-        return;
+    const CompressorChooser chooser = LoadCodecChooser();
+    std::vector<AviCompressOptions> chosen{options};
+    if (!chooser || !chooser(this, 0, {}, chosen) || chosen.empty())
+        return false;
     // The program's compressors keep no state of their own.
     codecState_.clear();
-    const uint32_t chosen = chooser.Fourcc();
+    options = chosen.front();
+    return true;
+}
+
+void CConvFileSave::ProbeCodec()
+{
+    AviCompressOptions options;
+    options.fccHandler = fourcc_;
+    options.dwQuality = static_cast<uint32_t>(quality_);
+    options.dwKeyFrameEvery = static_cast<uint32_t>(keyFrame_);
+    options.dwBytesPerSecond = static_cast<uint32_t>(dataRate_);
+    options.dwFlags = AVICOMPRESSF_VALID;
+    if (!ChooseCodec(options))
+        return;
+    const uint32_t chosen = options.fccHandler;
     if (!CompressesRgb24(chosen, m_width, m_height)) {
         ui::MessageBox(IDS_CODEC_UNUSABLE);
         return;
@@ -598,10 +613,10 @@ void CConvFileSave::ChooseCodec()
         ui::MessageBox(name);
         return;
     }
-    quality_ = chooser.Quality();
+    quality_ = static_cast<int32_t>(options.dwQuality);
     fourcc_ = chosen;
-    keyFrame_ = chooser.KeyFrame();
-    dataRate_ = chooser.DataRate();
+    keyFrame_ = static_cast<int32_t>(options.dwKeyFrameEvery);
+    dataRate_ = static_cast<int32_t>(options.dwBytesPerSecond);
     codecName_ = name;
     RefreshCodec();
 }

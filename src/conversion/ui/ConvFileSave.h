@@ -13,6 +13,7 @@
 #include "conversion/ConvSaveSettings.h"
 #include "conversion/FileSizeChk.h"
 #include "conversion/JobRecords.h"
+#include "formats/AviTypes.h"
 #include "foundation/BlockFrame.h"
 #include "recfile/SbiList.h"
 
@@ -154,7 +155,12 @@ private:
     void OnCodecClicked();
     void OnSettingsClicked();
     void EditJpegQuality(int mode);
-    void ChooseCodec();
+    // The chooser started from the options, which take the choice; false
+    // when there is no chooser or the user cancelled.
+    bool ChooseCodec(AviCompressOptions& options);
+    // Settings... for a compressor: the choice, kept when the compressor
+    // takes the conversion's frames.
+    void ProbeCodec();
     std::string RangeText(int32_t frame, bool start) const;
     std::string CurrentFolder() const;
 

@@ -3,8 +3,8 @@
 #include "controls/ui/DecimalCombo.h"
 #include "conversion/CodecChoice.h"
 #include "conversion/CodecNames.h"
-#include "conversion/ui/CodecChooserDlg.h"
 #include "filedocs/ui/JpegQualityDlg.h"
+#include "formats/CompressorChooser.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/StringText.h"
@@ -345,14 +345,35 @@ void CConvSettingDlg::EditJpegQuality(uint32_t captionId)
     quality_->setText(QString::number(static_cast<uint32_t>(dialog.quality())));
 }
 
+bool CConvSettingDlg::ChooseCodec(AviCompressOptions& options)
+{
+    const CompressorChooser chooser = LoadCodecChooser();
+    if (!chooser) {
+        ui::MessageBox("not vcodec.dll");
+        return false;
+    }
+    std::vector<AviCompressOptions> chosen{options};
+    if (!chooser(this, 0, {}, chosen) || chosen.empty())
+        return false;
+    // The program's compressors keep no state of their own.
+    record_.compState.clear();
+    options = chosen.front();
+    return true;
+}
+
 void CConvSettingDlg::ProbeCodec()
 {
-    // The program's chooser over its own codec table; whether the chosen
-    // compressor takes the frames is asked of it, with no file written.
-    CodecChooserDlg chooser(record_.fourcc, record_.quality, record_.keyFrame, record_.bitRate, this);
-    if (chooser.exec() != QDialog::Accepted)
+    // Whether the chosen compressor takes the frames is asked of it, with
+    // no file written.
+    AviCompressOptions options;
+    options.fccHandler = record_.fourcc;
+    options.dwQuality = static_cast<uint32_t>(record_.quality);
+    options.dwKeyFrameEvery = static_cast<uint32_t>(record_.keyFrame);
+    options.dwBytesPerSecond = static_cast<uint32_t>(record_.bitRate);
+    options.dwFlags = AVICOMPRESSF_VALID;
+    if (!ChooseCodec(options))
         return;
-    const uint32_t chosen = chooser.Fourcc();
+    const uint32_t chosen = options.fccHandler;
     if (!CompressesRgb24(chosen, imageWidth_, imageHeight_)) {
         ui::MessageBox(IDS_CODEC_UNUSABLE);
         return;
@@ -362,12 +383,10 @@ void CConvSettingDlg::ProbeCodec()
         ui::MessageBox(name);
         return;
     }
-    record_.quality = chooser.Quality();
+    record_.quality = static_cast<int32_t>(options.dwQuality);
     record_.fourcc = chosen;
-    record_.keyFrame = chooser.KeyFrame();
-    record_.bitRate = chooser.DataRate();
-    // The program's compressors keep no state of their own.
-    record_.compState.clear();
+    record_.keyFrame = static_cast<int32_t>(options.dwKeyFrameEvery);
+    record_.bitRate = static_cast<int32_t>(options.dwBytesPerSecond);
     record_.compStr = name;
     RefreshCodec();
 }

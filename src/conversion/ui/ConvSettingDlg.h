@@ -12,6 +12,7 @@
 #include "conversion/JobRecords.h"
 #include "conversion/OutputTypes.h"
 #include "conversion/RateTables.h"
+#include "formats/AviTypes.h"
 
 #include <string>
 #include <vector>
@@ -74,6 +75,9 @@ private:
     void ShowCodec();
     void OnSettingsButton();
     void EditJpegQuality(uint32_t captionId);
+    // The chooser started from the options, which take the choice; false
+    // when the user cancelled, and with a message when there is no chooser.
+    bool ChooseCodec(AviCompressOptions& options);
     void ProbeCodec();
 
     FCTypeParam record_;

@@ -1,7 +1,12 @@
 #include "camera/download/AutoConvSetup.h"
 
+#include "FakeSceneCamera.h"
+#include "camera/download/SceneJob.h"
+#include "camera/download/SceneParam.h"
+
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -20,7 +25,7 @@ AutoConvInputs MakeInputs(int32_t kind)
     in.playChroma = "100%";
     in.sizeFactor = 2;
     in.saveFilePath = "/rec/cam1.tvr";
-    in.dstFolder = "/data/out";
+    in.sceneJob.SetDstFolder("/data/out");
     in.recWidth = 1024;
     in.recHeight = 512;
     in.blocks.mode = 2;
@@ -127,13 +132,83 @@ TEST(AutoConvSetup, SourceNamesAndRatesOfTheDialog)
     }
 }
 
+// The job of a download scene: frames on a valid block list, else the save
+// times with the open ends kept; the scene's output base names it, the
+// camera's texts and the scene's segment tie it to the download.
+TEST(AutoConvSetup, SceneJobTakesTheScenesRangeAndCamera)
+{
+    struct Case {
+        const char* words;
+        bool blocks;
+        double startTime, endTime;
+        int32_t startFrame, endFrame;
+        int32_t beginFrame, endFrameOut;
+        double firstTime, lastTime;
+    };
+    const Case cases[] = {
+        {"frames on a block list", true, 0.5, 1.5, 10, 19, 10, 19, 0, 0},
+        {"times with both ends open", false, kSceneFromStart, kSceneToEnd, 10, 19, INT_MIN, INT_MAX,
+         conversion::kNoBeginTime, conversion::kNoEndTime},
+        {"times with both ends set", false, 0.5, 1.5, 500, 1500, 500, 1500, conversion::kNoBeginTime,
+         conversion::kNoEndTime},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        FakeSceneCamera camera;
+        camera.head = "0012";
+        camera.headNumberText = "2";
+        camera.recModeText = "START";
+        camera.recordRate = 1000;
+        camera.segment = 3;
+        conversion::FCTypeParam avi;
+        avi.type = 1;
+        SceneParam scene(&camera, false, "/no/such/scene", avi);
+        scene.SetOutputBase("take_3");
+        if (c.blocks) {
+            scene.m_BlockList.mode = 0;
+            scene.m_BlockList.count = 1;
+            scene.m_BlockList.blocks.resize(1);
+            scene.m_BlockList.blocks[0].first = 0;
+            scene.m_BlockList.blocks[0].last = 99;
+        }
+        scene.m_dSaveStart = c.startTime;
+        scene.m_dSaveEnd = c.endTime;
+        scene.m_iSaveStartFrame = c.startFrame;
+        scene.m_iSaveEndFrame = c.endFrame;
+
+        conversion::FCParam job;
+        FillFromScene(job, scene, avi, "/no/such/out/");
+        EXPECT_EQ(job.srcName, "take_3");
+        EXPECT_EQ(job.recRate, 1000);
+        EXPECT_EQ(job.beginFrame, c.beginFrame);
+        EXPECT_EQ(job.endFrame, c.endFrameOut);
+        // A set end is timed by its frame.
+        EXPECT_DOUBLE_EQ(job.beginTime, c.startTime == kSceneFromStart ? c.startTime : job.FrameToTime(c.startFrame));
+        EXPECT_DOUBLE_EQ(job.endTime, c.endTime == kSceneToEnd ? c.endTime : job.FrameToTime(c.endFrame));
+        EXPECT_DOUBLE_EQ(job.firstTime, c.blocks ? job.FrameToTime(c.startFrame) : c.firstTime);
+        EXPECT_DOUBLE_EQ(job.lastTime, c.blocks ? job.FrameToTime(c.endFrame) : c.lastTime);
+        if (c.blocks) {
+            EXPECT_EQ(job.firstFrame, c.startFrame);
+            EXPECT_EQ(job.lastFrame, c.endFrame);
+        }
+        EXPECT_EQ(job.dstFolder, "/no/such/out");
+        EXPECT_EQ(job.dstName, "take_3.avi");
+        EXPECT_EQ(job.typeParam.type, 1);
+        EXPECT_EQ(job.cameraHead, "0012");
+        EXPECT_EQ(job.cameraNumber, "2");
+        EXPECT_EQ(job.segment, 3);
+        EXPECT_EQ(job.recModeText, "START");
+        EXPECT_FALSE(job.source);
+    }
+}
+
 TEST(AutoConvSetup, LongFileNameIsCutToTheDialogLimit)
 {
     AutoConvInputs in = MakeInputs(0);
-    in.dstFolder = "/" + std::string(300, 'd');
+    in.sceneJob.SetDstFolder("/" + std::string(300, 'd'));
     const AutoConvDialogFields f = BuildAutoConvFields(in, CConvParam());
     EXPECT_EQ(f.fileName.size(), kAutoConvNameMax);
-    EXPECT_EQ(f.fileName, in.dstFolder.substr(0, kAutoConvNameMax));
+    EXPECT_EQ(f.fileName, in.sceneJob.dstFolder.substr(0, kAutoConvNameMax));
 }
 
 TEST(AutoConvSetup, StoredRangeEntriesGiveTheSelection)

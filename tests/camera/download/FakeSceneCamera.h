@@ -33,6 +33,10 @@ struct FakeSceneCamera : SceneCamera {
     std::string GetDevType() override { return devType; }
     std::string GetCameraHead() override { return head; }
     std::string GetCameraNoText() override { return numberText; }
+    std::string headNumberText = "---";
+    std::string recModeText = "---";
+    std::string GetHeadNumberText() override { return headNumberText; }
+    std::string GetRecModeText() override { return recModeText; }
     std::string GetRecFrameRateStr() override { return recRateText; }
     std::string GetRecFrameSizeStr() override { return recSizeText; }
     std::string GetPlayFrameSizeStr() override { return playSizeText; }

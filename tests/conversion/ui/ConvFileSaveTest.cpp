@@ -67,9 +67,11 @@ protected:
         settings.compRatio = 10;
         settings.dloadMargin = 0;
         settings.fsMargin = 0;
+        InstallCompressorChooser(ProgramCodecChooser());
     }
     void TearDown() override
     {
+        InstallCompressorChooser(nullptr);
         if (moviePtr)
             moviePtr->OnCloseDocument();
     }
@@ -401,6 +403,19 @@ TEST_F(ConvFileSaveTest, ACompressorChosenInTheProgramsOwnListReplacesTheCodecSe
     EXPECT_EQ(quality->text(), "60");
     EXPECT_NE(name->text(), "(Uncompressed)");
     EXPECT_TRUE(ratio->isEnabled());
+
+    // Without a chooser Settings... changes nothing and says nothing.
+    {
+        InstallCompressorChooser(nullptr);
+        ui::MessageBoxAnswers boxes;
+        const QString shown = name->text();
+        QTest::mouseClick(qobject_cast<QPushButton*>(dialog->ControlById(CConvFileSave::kSettings)), Qt::LeftButton);
+        EXPECT_TRUE(boxes.Asked().empty());
+        EXPECT_EQ(dialog->GetFourcc(), kMjpg);
+        EXPECT_EQ(dialog->GetQuality(), 6000);
+        EXPECT_EQ(name->text(), shown);
+        InstallCompressorChooser(ProgramCodecChooser());
+    }
 
     // The built-in Motion-JPEG radio names it and keeps the quality.
     qobject_cast<QRadioButton*>(dialog->ControlById(CConvFileSave::kMjpeg))->click();

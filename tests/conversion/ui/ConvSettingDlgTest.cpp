@@ -28,7 +28,12 @@ using C = CConvSettingDlg;
 
 class ConvSettingDlgTest : public ::testing::Test {
 protected:
-    void SetUp() override { win::SetStringLanguage(win::LANG_ENGLISH_US); }
+    void SetUp() override
+    {
+        win::SetStringLanguage(win::LANG_ENGLISH_US);
+        InstallCompressorChooser(ProgramCodecChooser());
+    }
+    void TearDown() override { InstallCompressorChooser(nullptr); }
 
     template <class Dlg>
     Dlg& Make(const FCTypeParam& record, bool allTypes)
@@ -160,16 +165,31 @@ TEST_F(ConvSettingDlgTest, SettingsButtonOpensTheDialogOfTheRowAndMode)
         int32_t softMjpeg;
         bool allTypes;
         const char* caption; // empty: the codec chooser
+        bool installed = true; // a chooser is there to run
     };
     for (const Row& row : {Row{"jpeg row", kTypeJpeg, 0, false, "JPEG Quality Setting"},
                            Row{"avi with mjpeg", kTypeAvi, 1, false, "MJPEG Quality Setting"},
                            Row{"all types with mjpeg", kTypeBmp24, 1, true, "MJPEG/JPEG Quality Setting"},
-                           Row{"all types with a codec", kTypeBmp24, 0, true, ""}}) {
+                           Row{"all types with a codec", kTypeBmp24, 0, true, ""},
+                           Row{"a codec without a chooser", kTypeAvi, 0, false, "", false}}) {
         FCTypeParam record;
         record.type = row.type;
         record.softMjpeg = row.softMjpeg;
         record.fourcc = kFourccDib;
+        record.compState = "0a0b";
         auto& dlg = Make<CConvSettingDlg>(record, row.allTypes);
+        if (!row.installed) {
+            // No dialog opens: the message says why, and the codec stays.
+            InstallCompressorChooser(nullptr);
+            ui::MessageBoxAnswers boxes;
+            QTest::mouseClick(qobject_cast<QAbstractButton*>(Control(dlg, C::kSettings)), Qt::LeftButton);
+            ASSERT_EQ(boxes.Asked().size(), 1u) << row.name;
+            EXPECT_EQ(boxes.Asked()[0].text, "not vcodec.dll");
+            EXPECT_EQ(dlg.Record().fourcc, kFourccDib);
+            EXPECT_EQ(dlg.Record().compState, "0a0b");
+            InstallCompressorChooser(ProgramCodecChooser());
+            continue;
+        }
         QString title;
         bool chooser = false;
         QTimer::singleShot(0, [&] {
@@ -184,6 +204,7 @@ TEST_F(ConvSettingDlgTest, SettingsButtonOpensTheDialogOfTheRowAndMode)
             EXPECT_EQ(title, row.caption) << row.name;
         else
             EXPECT_TRUE(chooser) << row.name;
+        EXPECT_EQ(dlg.Record().compState, "0a0b") << row.name << ": a cancelled choice keeps the codec state";
     }
 }
 

@@ -80,8 +80,7 @@ AutoConvInputs CDevCtrlChildFrame::GatherAutoConvInputs(CDevCtlDoc& doc, int32_t
     in.sizeFactor = DeviceTypeToSizeFactor(doc.GetDevType(), doc.TableEntry().IsG1R4Head());
 
     in.saveFilePath = doc.GetSaveFilePath();
-    if (const std::optional<FrameDownloadScene> scene = Bar().FindSceneOfDoc(doc))
-        in.dstFolder = scene->outputFolder;
+    Bar().FillSceneJob(doc, in.sceneJob);
     doc.GetRecImageSize(0, in.recWidth, in.recHeight);
     in.blocks = doc.GetBlockList();
     in.playDataUnavailable = doc.IsPlayDataUnavailable();

@@ -72,6 +72,14 @@ public:
     using RecordingBar::RecordingBar;
     bool HasActiveItem() const override { return activeItem; }
     std::string GetSaveExtension() const override { return "tvr"; }
+    // The job of the document's scene gives the dialog its folder.
+    bool FillSceneJob(const CDevCtlDoc&, conversion::FCParam& job) const override
+    {
+        if (!scene)
+            return false;
+        job.SetDstFolder(scene->outputFolder);
+        return true;
+    }
     bool activeItem = true;
 };
 

@@ -224,8 +224,9 @@ enum class Before {
 };
 
 // The recording opened afresh for every conversion timed. The workers of
-// the timed run are new ones (those before ended their linger) except after
-// another run, whose workers it finds.
+// the timed run are new ones (those before ended their linger) except
+// those its warm-up kept ready, or after another run, whose workers it
+// finds.
 void ConvertOpenedTvrsDoc(benchmark::State& state, Before before)
 {
     const unsigned workers = bench::WorkersOf(state.range(0));
@@ -239,13 +240,18 @@ void ConvertOpenedTvrsDoc(benchmark::State& state, Before before)
         state.PauseTiming();
         EndIdleWorkers();
         auto doc = std::make_unique<CTvrsDoc>();
+        // Every item of the superimposed information drawn, as a
+        // conversion often runs: each new worker loads its fonts.
+        TvrsSuperimposeSettings texts;
+        texts.siType = 2;
+        doc->SetSuperimposeSettings(texts);
         if (!OpenShown(*doc, state))
             return;
-        std::shared_ptr<FrameReadShare> warmed;
+        CTvrsDoc::ConversionWarmup warmed;
         if (before == Before::WarmUp) {
             // As the conversion command readies it when its window opens;
-            // the warm-up is done long before the user starts, and the
-            // thread it ran on has ended by then.
+            // the warm-up is done long before the user starts, and only the
+            // threads it keeps for the run are still there by then.
             warmed = doc->WarmConversionReads(RunWorkers(workers));
             win::Executor::Shared().Settle();
             EndIdleWorkers();
@@ -265,7 +271,7 @@ void ConvertOpenedTvrsDoc(benchmark::State& state, Before before)
         const Waits after = WaitsNow();
         waited.faults += after.faults - start.faults;
         waited.switches += after.switches - start.switches;
-        warmed.reset();
+        warmed = {};
         doc.reset();
         state.ResumeTiming();
     }

@@ -141,19 +141,19 @@ r1 = [ms(find(load("conversion_doc", r), "BM_RepeatedConversionOfOpenedTvrsDoc/w
 r8 = [ms(find(load("conversion_doc", r), "BM_RepeatedConversionOfOpenedTvrsDoc/workers:8")) for r in R]
 ef = [div(a, 8 * b) if a and b else None for a, b in zip(f1, f8)]
 er = [div(a, 8 * b) if a and b else None for a, b in zip(r1, r8)]
-add("first conversion of a document just opened, tvr colour 8 workers (efficiency t1/8t8) vs the next one's", ef, er,
+add("first conversion of a document just opened (texts drawn), tvr colour 8 workers (efficiency t1/8t8) vs the next one's", ef, er,
     [div(a, b) for a, b in zip(ef, er)], ">= 1.0")
-add("first conversion of a document just opened, efficiency vs the cores' (compress from cache, 8 threads)", ef, ec,
+add("first conversion of a document just opened (texts drawn), efficiency vs the cores' (compress from cache, 8 threads)", ef, ec,
     [div(a, b) for a, b in zip(ef, ec)], "-")
-add("first conversion of a document just opened, 8 workers, time vs the next one's", f8, r8,
+add("first conversion of a document just opened (texts drawn), 8 workers, time vs the next one's", f8, r8,
     [div(a, b) for a, b in zip(f8, r8)], "<= 1.0", " ms")
 u8 = [ms(find(load("conversion_doc", r), "BM_UnreadiedConversionOfOpenedTvrsDoc/workers:8")) for r in R]
-add("first conversion of a document just opened, 8 workers, time vs the same started without its warm-up", f8, u8,
+add("first conversion of a document just opened (texts drawn), 8 workers, time vs the same started without its warm-up", f8, u8,
     [div(a, b) for a, b in zip(f8, u8)], "-", " ms")
 for key, label in (("faults", "page faults"), ("waits", "threads' waits")):
     fw = [c(find(load("conversion_doc", r), "BM_FirstConversionOfOpenedTvrsDoc/workers:8"), key) for r in R]
     rw = [c(find(load("conversion_doc", r), "BM_RepeatedConversionOfOpenedTvrsDoc/workers:8"), key) for r in R]
-    add(f"first conversion of a document just opened, 8 workers, {label} vs the next one's", fw, rw,
+    add(f"first conversion of a document just opened (texts drawn), 8 workers, {label} vs the next one's", fw, rw,
         [div(a, b) for a, b in zip(fw, rw)], "-")
 # Under the other process on two of the cores: the conversion, and what
 # the work alone and the cores alone give under the same load.

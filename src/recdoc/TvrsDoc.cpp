@@ -442,14 +442,14 @@ std::unique_ptr<FrameReader> CTvrsDoc::OpenFrameReader(bool display, unsigned re
     return std::make_unique<FileReader>(*this, display, std::move(files), std::move(blocks), std::move(share));
 }
 
-std::shared_ptr<FrameReadShare> CTvrsDoc::WarmConversionReads(unsigned readers)
+CTvrsDoc::ConversionWarmup CTvrsDoc::WarmConversionReads(unsigned readers)
 {
-    std::shared_ptr<FrameReadShare> share;
+    ConversionWarmup warmup;
     {
         std::lock_guard lock(converterLock_);
         if (!filesOpen_ || !readBlocks_.IsValid())
-            return nullptr;
-        share = ReadShareFor(readers);
+            return warmup;
+        warmup.share = ReadShareFor(readers);
     }
     const BlockFrame first = GetStartFrame();
     // What the task holds of the document, let go in this order: the pin,
@@ -474,9 +474,10 @@ std::shared_ptr<FrameReadShare> CTvrsDoc::WarmConversionReads(unsigned readers)
         warming->ended.notify_all();
     });
     hold->pin = Pin();
+    // A run's workers are the executor's threads but one, the run's own.
     // Not waited for: a run that starts first reads for itself, and an
-    // executor that cannot start the thread leaves the run as it was.
-    (void)executor_.Run([this, hold = std::move(hold), first, readers] {
+    // executor that cannot start the threads leaves the run as it was.
+    warmup.workers = executor_.KeepReady(readers > 1 ? readers - 1 : 1, [this, hold = std::move(hold), first, readers] {
         try {
             const std::unique_ptr<FrameReader> reader = OpenFrameReader(true, readers);
             (void)reader->Read(first);
@@ -484,7 +485,7 @@ std::shared_ptr<FrameReadShare> CTvrsDoc::WarmConversionReads(unsigned readers)
             // The run reads the frame again and says what went wrong.
         }
     });
-    return share;
+    return warmup;
 }
 
 std::shared_ptr<const Bitmap> CTvrsDoc::RenderDisplay(const std::shared_ptr<const Bitmap>& source) const

@@ -593,15 +593,24 @@ public:
     // the display stage and the superimposed information follow as in
     // ReadFrame.
     std::unique_ptr<FrameReader> OpenFrameReader(bool display, unsigned readers) override;
+    // What readying a conversion holds while its settings are chosen and
+    // it runs: the share its readers take, and the executor's threads kept
+    // ready for its workers.
+    struct ConversionWarmup {
+        std::shared_ptr<FrameReadShare> share;
+        std::shared_ptr<void> workers;
+    };
     // Readies a conversion of `readers` readers while its settings are
-    // being chosen: the share its readers will take, and, on a thread of
-    // the executor (the caller never waits), the first frame read as a
-    // reader of the run reads it, which maps the share's frames and loads
-    // what that thread draws the texts with. A run started meanwhile takes
-    // the same share and waits for its frames. The share answered is held
-    // from its give-back while the caller keeps it; let go, the hold of a
-    // share after a run follows. Null when the files are not open.
-    std::shared_ptr<FrameReadShare> WarmConversionReads(unsigned readers);
+    // being chosen: the share its readers will take, and, on as many
+    // threads of the executor as the run starts workers on (the caller
+    // never waits), the first frame read as a reader of the run reads it,
+    // which maps the share's frames and loads what each thread draws the
+    // texts with; those threads then wait for the run as long as the
+    // warm-up is kept. A run started meanwhile takes the same share and
+    // waits for its frames. The share is held from its give-back while the
+    // caller keeps it; let go, the hold of a share after a run follows.
+    // Nothing held when the files are not open.
+    ConversionWarmup WarmConversionReads(unsigned readers);
 
     // ---- what a conversion of the recording asks of the document ----
     // The block list a conversion plans with: the recording's block text

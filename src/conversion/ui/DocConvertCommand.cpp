@@ -266,10 +266,11 @@ ConvertCommandResult ConvertWithDialog(CBNLightDoc& doc, ConvSaveSettings& setti
     dialog.SetInitialFolder(lastFolder ? settings.outFolder : drive + folder);
     dialog.SetInitialName(name);
     // A recording's reads get ready while the user chooses: the run's
-    // frames mapped and a reader's first frame read meanwhile, so the run
-    // starts as a repeated one would. Held through the run; cancelled, it
-    // goes once the share's hold after a run passes.
-    std::shared_ptr<const FrameReadShare> warmed;
+    // frames mapped and its workers' threads each with the first frame read
+    // meanwhile, so the run starts as a repeated one would. Held through the
+    // run; cancelled, the threads linger as after a run and the frames go
+    // once the share's hold after a run passes.
+    CTvrsDoc::ConversionWarmup warmed;
     if (auto* recording = dynamic_cast<CTvrsDoc*>(&doc))
         warmed = recording->WarmConversionReads(RunWorkers(0));
     if (dialog.DoModal() != ui::IDOK)

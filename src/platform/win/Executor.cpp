@@ -11,6 +11,15 @@ namespace {
 // from it is watched by this thread once the task is done.
 thread_local const Executor* runningTimerOf = nullptr;
 
+// Threads kept ready for work to come; let go under the executor's lock.
+struct KeptThreads {
+    bool released = false;
+    Clock::Time releasedAt{}; // on the executor's clock
+};
+
+// What keeps this thread ready, when something does.
+thread_local std::shared_ptr<KeptThreads> keptBy;
+
 std::thread StartThread(std::function<void()> body) { return std::thread(std::move(body)); }
 
 void JoinAll(std::vector<std::thread>& threads)
@@ -103,6 +112,53 @@ void Executor::RunOrCall(Task task)
         (*shared)();
 }
 
+std::shared_ptr<void> Executor::KeepReady(size_t count, Task warm)
+{
+    struct Arrivals {
+        std::mutex lock;
+        std::condition_variable changed;
+        size_t started = 0;
+        size_t arrived = 0;
+        bool allStarted = false;
+    };
+    auto kept = std::make_shared<KeptThreads>();
+    auto arrivals = std::make_shared<Arrivals>();
+    for (size_t i = 0; i < count; ++i) {
+        {
+            const std::lock_guard lock(arrivals->lock);
+            ++arrivals->started;
+        }
+        const std::error_code error = Run([kept, arrivals, warm]() mutable {
+            warm();
+            warm = nullptr; // what it holds goes before the wait
+            std::unique_lock lock(arrivals->lock);
+            ++arrivals->arrived;
+            arrivals->changed.notify_all();
+            // None waits for work before all have come: each is a thread of its own.
+            arrivals->changed.wait(lock, [&] { return arrivals->allStarted && arrivals->arrived == arrivals->started; });
+            keptBy = kept;
+        });
+        if (error) {
+            const std::lock_guard lock(arrivals->lock);
+            --arrivals->started;
+            break;
+        }
+    }
+    {
+        const std::lock_guard lock(arrivals->lock);
+        arrivals->allStarted = true;
+    }
+    arrivals->changed.notify_all();
+    return std::shared_ptr<void>(nullptr, [this, kept](void*) {
+        {
+            const std::lock_guard lock(mutex_);
+            kept->released = true;
+            kept->releasedAt = clock_.Now();
+        }
+        wake_.notify_all();
+    });
+}
+
 void Executor::Shutdown()
 {
     std::vector<std::thread> threads;
@@ -189,11 +245,18 @@ void Executor::Serve(Task first)
         }
         if (ending_)
             break;
+        // Kept ready, a thread waits without its linger ending; let go, its
+        // linger starts then, or at the end of its work since.
+        const bool kept = keptBy && !keptBy->released;
+        if (keptBy && !kept) {
+            idleSince = idleSince ? keptBy->releasedAt : now;
+            keptBy.reset();
+        }
         if (!idleSince)
             idleSince = now;
         // The last thread waiting stays while a delayed task is armed.
         const bool watches = timer && idle_ == 0;
-        const Clock::Time lingerEnd = *idleSince + linger_;
+        const Clock::Time lingerEnd = kept ? Clock::Time::max() : *idleSince + linger_;
         if (!watches && now >= lingerEnd)
             break;
         const Clock::Time until = watches ? *timer->due : timer ? std::min(*timer->due, lingerEnd) : lingerEnd;

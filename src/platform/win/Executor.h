@@ -58,6 +58,13 @@ public:
     // Work the caller need not wait for (giving memory back, closing a file):
     // on a thread of the pool, or on the caller's when none can be started.
     void RunOrCall(Task task);
+    // Readies up to `count` threads for work to come, each a thread of its
+    // own: each runs `warm` (what a thread builds up for itself: the fonts
+    // of a run's texts, a frame's memory), then waits for work, its linger
+    // not ending while the hold returned lasts; once the hold goes, each
+    // lingers as after any work. Fewer when some cannot be started. The
+    // hold goes before the executor.
+    [[nodiscard]] std::shared_ptr<void> KeepReady(size_t count, Task warm);
     // Delayed tasks are cancelled, the waiting threads end now and those at
     // work once their work is done; returns once every thread has ended.
     // Work and delayed tasks asked for later are refused. Not from a thread

@@ -2,7 +2,8 @@
 // once on a thread of the pool; a thread whose work ended serves the next
 // (what it kept for itself is still there) and ends after its linger, but
 // not while a delayed task waits for it; tasks that come at once run side by
-// side; a thread that cannot start is an error, with the ended threads still
+// side; threads kept ready for work to come wait past their linger while
+// they are kept; a thread that cannot start is an error, with the ended threads still
 // joined; delayed tasks run when their time comes, move with each arming and
 // do not run once cancelled; the shutdown leaves no thread behind, not even
 // what a thread kept for itself.
@@ -148,6 +149,63 @@ TEST_F(OnManualClock, TasksThatComeAtOnceRunSideBySide)
         EXPECT_EQ(ids.size(), static_cast<size_t>(kTasks));
         EXPECT_EQ(starter.Started(), kTasks);
     }
+}
+
+// A conversion's window readies its workers while the user chooses: each
+// warmed on a thread of its own, they wait past their linger for the run,
+// which finds them with what they built up; let go, they linger as usual.
+TEST_F(OnManualClock, ThreadsKeptReadyWaitPastTheirLingerForTheWorkToCome)
+{
+    constexpr size_t kThreads = 3;
+    thread_local bool warmed = false;
+    std::mutex idsLock;
+    std::set<std::thread::id> ready;
+    std::shared_ptr<void> hold = executor.KeepReady(kThreads, [&] {
+        warmed = true;
+        const std::lock_guard lock(idsLock);
+        ready.insert(std::this_thread::get_id());
+    });
+    executor.Settle();
+    ASSERT_EQ(ready.size(), kThreads);
+    clock.Advance(10 * kLinger);
+    executor.Settle();
+    EXPECT_EQ(starter.Ended(), 0) << "a thread kept ready ended at its linger";
+
+    std::latch started(kThreads);
+    std::set<std::thread::id> ranOn;
+    std::atomic<int> cold = 0;
+    for (size_t k = 0; k < kThreads; ++k)
+        ASSERT_FALSE(executor.Run([&] {
+            started.arrive_and_wait();
+            if (!warmed)
+                ++cold;
+            const std::lock_guard lock(idsLock);
+            ranOn.insert(std::this_thread::get_id());
+        }));
+    executor.Settle();
+    EXPECT_EQ(ranOn, ready);
+    EXPECT_EQ(cold, 0);
+    EXPECT_EQ(starter.Started(), static_cast<int>(kThreads));
+
+    hold.reset();
+    executor.Settle();
+    clock.Advance(kLinger - 1ms);
+    executor.Settle();
+    EXPECT_EQ(starter.Ended(), 0) << "the linger started before the hold went";
+    clock.Advance(1ms);
+    starter.WaitEnded(static_cast<int>(kThreads));
+}
+
+TEST(Executor, ThreadsKeptReadyAreThoseThatCouldStart)
+{
+    ManualClock clock;
+    Starter starter(2);
+    Executor executor(clock, kLinger, starter.Start());
+    std::atomic<int> warmed = 0;
+    const std::shared_ptr<void> hold = executor.KeepReady(4, [&] { ++warmed; });
+    executor.Settle();
+    EXPECT_EQ(warmed, 2);
+    EXPECT_EQ(executor.Threads(), 2u);
 }
 
 // The normal case for a conversion started a while after the last one: the

@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -462,13 +464,17 @@ protected:
     std::mutex gateLock_;
     std::condition_variable gateOpened_;
     bool open_ = false;
+    std::atomic<int> started_ = 0;
+    std::atomic<int> ended_ = 0;
     win::Executor executor_{clock_, win::Executor::kLinger, [this](std::function<void()> body) {
+                                ++started_;
                                 return std::thread([this, body = std::move(body)] {
                                     {
                                         std::unique_lock lock(gateLock_);
                                         gateOpened_.wait(lock, [this] { return open_; });
                                     }
                                     body();
+                                    ++ended_;
                                 });
                             }};
     // Goes before the executor it gives work to.
@@ -498,7 +504,8 @@ TEST_P(TvrsDocConversionWarmUp, ARunWritesWhatAColdRunWritesAndAnUnusedWarmUpGoe
     warm_->LoadFrame({0, 0});
 
     constexpr unsigned kWorkers = 4;
-    std::shared_ptr<FrameReadShare> share = warm_->WarmConversionReads(kWorkers);
+    CTvrsDoc::ConversionWarmup warmup = warm_->WarmConversionReads(kWorkers);
+    std::shared_ptr<FrameReadShare> share = warmup.share;
     ASSERT_TRUE(share);
     const BlockFrame start{0, -12}, end{0, 11};
     switch (c.run) {
@@ -522,11 +529,15 @@ TEST_P(TvrsDocConversionWarmUp, ARunWritesWhatAColdRunWritesAndAnUnusedWarmUpGoe
         LetThreadsRun();
         executor_.Settle();
         const std::weak_ptr<FrameReadShare> watch = share;
-        // The user still chooses: held past any hold.
+        // The user still chooses: held past any hold and linger, and so are
+        // the threads readied for the run's workers (all but its own).
         for (int hold = 0; hold < 3; ++hold)
-            Pass(KeptReadShare::kHold);
+            Pass(std::max(KeptReadShare::kHold, win::Executor::kLinger));
         EXPECT_FALSE(watch.expired());
+        EXPECT_GE(started_ - ended_, static_cast<int>(kWorkers) - 1)
+            << "a worker readied for the run ended while the user chose";
         share.reset();
+        warmup = {};
         Pass(KeptReadShare::kHold - std::chrono::milliseconds(1));
         EXPECT_FALSE(watch.expired()) << "given back before the hold passed";
         Pass(std::chrono::milliseconds(1));

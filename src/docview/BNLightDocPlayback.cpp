@@ -235,6 +235,8 @@ void CBNLightDoc::PostToPlayer(int messageId, std::shared_ptr<SeekRequest> reque
 void CBNLightDoc::Play()
 {
     RefreshWindowValues();
+    const int stepSize = GetStepSize();
+    playback.Update([stepSize](PlaybackState& s) { s.stepSize = stepSize; });
     RedrawWaveGraph();
     PostToPlayer(kPlayerPlay);
 }

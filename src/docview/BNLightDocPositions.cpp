@@ -175,7 +175,7 @@ int CBNLightDoc::NextFrame(const BlockFrame& position, BlockFrame& next, double&
     const auto frameTime = [&](const BlockFrame& p) { return StateFrameToTime(s, p.frame, s.recordRate) * scale; };
 
     const int step = s.step;
-    const int32_t delta = GetStepSize() * step;
+    const int32_t delta = s.stepSize * step;
     next = position;
 
     bool waveSync = false;

@@ -41,6 +41,10 @@ struct PlaybackState {
     int32_t recordRate = 1000;
     // Frames per step; the sign is the direction.
     int step = 1;
+    // The document's multiplier of the step (GetStepSize) as the play
+    // started: the player never asks the document, whose answer may read
+    // a camera.
+    int stepSize = 1;
     int loopPlay = 0;
     int playing = 0;
     int limitToRecording = 0;

@@ -12,6 +12,8 @@ public:
     std::string GetStatusDetailText() const override { return {}; }
     int GetStatusCode() const override { return 4; }
     int GetSegmentCount() const override { return segments_; }
+    int GetStepSize() const override { return stepSize; }
+    int stepSize = 1;
 
     // Loads a block list and takes its bounds as the recording and the
     // selected range, as a kind does after opening its file.

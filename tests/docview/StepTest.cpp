@@ -33,6 +33,7 @@ struct StepCase {
     int limit;
     int result;
     BlockFrame next;
+    int stepSize = 1; // the document's multiplier as the play starts
 };
 
 SBILIST Single0to99() { return Single(0, 99); }
@@ -66,6 +67,9 @@ const StepCase kCases[] = {
     {"one frame reverse ends", OneFrame, kAll, kAll, {0, 0}, -1, 0, 0, 0, {0, -1}},
     {"one frame loops", OneFrame, kAll, kAll, {0, 0}, 1, 1, 0, 1, {0, 0}},
     {"burst moves the frame number", Burst, kAll, kAll, {0, 9}, 1, 0, 0, 1, {0, 10}},
+    {"multiplied step", Single0to99, kAll, kAll, {0, 50}, 1, 0, 0, 1, {0, 52}, 2},
+    {"multiplied reverse step", Single0to99, kAll, kAll, {0, 50}, -1, 0, 0, 1, {0, 48}, 2},
+    {"multiplied step across a gap", Gapped, kAll, kAll, {0, 8}, 1, 0, 0, 1, {1, 20}, 2},
 };
 
 TEST(Stepping, NextFrameTable)
@@ -81,6 +85,10 @@ TEST(Stepping, NextFrameTable)
         doc.SetPlayStep(c.step);
         doc.SetLoop(c.loop);
         doc.SetLimitToRecording(c.limit);
+        doc.stepSize = c.stepSize;
+        doc.Play();
+        // The player steps with the multiplier the play started with.
+        doc.stepSize = 7;
         BlockFrame next;
         double ms = -1;
         EXPECT_EQ(doc.NextFrame(c.position, next, ms), c.result) << c.name;

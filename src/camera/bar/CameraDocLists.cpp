@@ -453,7 +453,7 @@ int32_t CameraDocLists::RefreshConnectedDocs(const CameraDocList& list) const
     for (CDevCtlDoc* doc : list) {
         if (doc == nullptr || !doc->IsConnected())
             continue;
-        doc->RefreshCachedValue();
+        doc->RefreshFeatureFlag();
         doc->RefreshDisplay();
     }
     return 1;

@@ -116,6 +116,11 @@ public:
     // The application's live and full-resolution live switches, both of
     // which pair images need.
     bool PairLiveSwitchesOn() const;
+    // While pair images are shown of a recording made in PIV mode, a step
+    // goes two frames, from one pair to the next; otherwise one.
+    int GetFrameStepFactor();
+    // The root's const question; the answer reads the camera's setting.
+    int GetStepSize() const override { return const_cast<CBZ8Doc&>(*this).GetFrameStepFactor(); }
     // A position the playback bar or the frame moves to lands on the chosen
     // pair image; a block without a known pair order keeps it.
     win::BOOL RoundFramePosition(BlockFrame& position, int32_t& frame) const override;

@@ -55,6 +55,8 @@ int CBZ8Doc::AdjustPosition(const SBILIST& list, int16_t& block, int32_t& frame,
 
 bool CBZ8Doc::PairLiveSwitchesOn() const { return Host().LiveEnabled() && Host().FullResolutionLiveWanted(); }
 
+int CBZ8Doc::GetFrameStepFactor() { return IsSetting910On() && PairLiveSwitchesOn() ? 2 : 1; }
+
 win::BOOL CBZ8Doc::RoundFramePosition(BlockFrame& position, int32_t& frame) const
 {
     // The pair-image test asks the camera, which the const interface of a

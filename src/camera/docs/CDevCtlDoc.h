@@ -351,6 +351,10 @@ public:
     void ReadCapabilityFlag();
     int32_t GetCachedTableValue() const { return cachedValue_; }
     void RefreshCachedValue();
+    // The multi-camera bar's refresh of the value above.
+    void RefreshFeatureFlag() { RefreshCachedValue(); }
+    // A camera text that holds a value: neither empty nor "---".
+    static bool HoldsValue(const std::string& text);
     // Whether the camera answers a text for 6201 (not "---").
     void UpdateNotDashFlag();
     int32_t GetNotDashFlag() const { return notDashFlag_; }

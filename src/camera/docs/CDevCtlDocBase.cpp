@@ -207,14 +207,10 @@ std::string CDevCtlDoc::GetCompositePath() { return tableEntry_.ImagePath; }
 
 // ---- tests of member texts ----
 
-namespace {
-
-bool HoldsValue(const std::string& text)
+bool CDevCtlDoc::HoldsValue(const std::string& text)
 {
     return !text.empty() && text != "---";
 }
-
-} // namespace
 
 int CDevCtlDoc::RefreshTextValidFlag()
 {

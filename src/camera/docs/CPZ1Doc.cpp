@@ -123,3 +123,5 @@ std::string CPZ1Doc::QueryRecParam2403Text()
         return GetRecParam2403Default();
     return Params().QueryAnswer(2403, std::string());
 }
+
+int CPZ1Doc::ReadCachedValue() { return HoldsValue(QueryRecParam2403Text()) ? 1 : 0; }

@@ -90,6 +90,8 @@ public:
     void GetParamFileRecord(CSarnParam& record) override;
     // Asks 2403 afresh; "---" offline.
     std::string QueryRecParam2403Text();
+    // 1 when the camera answers a recording priority mode (2403), else 0.
+    int ReadCachedValue() override;
 
     // ---- plain texts and compare-before-set setters: rows of Pz1ParamTexts.def ----
 #define PZ1_TEXT(getter, specifier, rule, parameter, offline) std::string getter() specifier;
@@ -417,6 +419,14 @@ public:
     std::string GetPlayNumBlocksText() override;
     // Above model level 7 and not READY only the live switch goes off.
     int StopLiveForSave() override;
+    // The range step of a save behind the busy text: above model level 7
+    // and not READY in the dialog's PZ mode, which stops a live view after
+    // the range is set; otherwise as every SDK-v5 camera. True for 1.
+    bool RunSaveRangeBusyPz(const std::string& text, const BlockFrame& start, const BlockFrame& end);
+    bool RunSaveRangeBusy(const std::string& text, const BlockFrame& start, const BlockFrame& end) override
+    {
+        return RunSaveRangeBusyPz(text, start, end);
+    }
     // Compare before set; a write then waits for the camera's event 9,
     // unless the bar sets every camera at once.
     int SetCamParam2101(const std::string& text);

@@ -6,6 +6,7 @@
 #include "camera/docs/CPZ1Doc.h"
 
 #include "camera/docs/CameraDocHost.h"
+#include "camera/docs/CameraSavePorts.h"
 #include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/ParamTextHelpers.h"
 #include "camparam/SarnParamFile.h"
@@ -61,6 +62,13 @@ int CPZ1Doc::StopLiveForSave()
         return CBZ8Doc::StopLiveForSave();
     SetLiveSwitch(false);
     return 1;
+}
+
+bool CPZ1Doc::RunSaveRangeBusyPz(const std::string& text, const BlockFrame& start, const BlockFrame& end)
+{
+    if (!IsCapabilityLevelAbove7() || IsReady())
+        return CBZ8Doc::RunSaveRangeBusy(text, start, end);
+    return busyDialog_->RunSavePZ(*this, text, start, end) == 1;
 }
 
 int CPZ1Doc::SetCamParam2101(const std::string& text)

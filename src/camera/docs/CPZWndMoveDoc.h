@@ -105,6 +105,13 @@ public:
     // on the readout grid.
     void GetLiveWindowOffset(uint32_t& x, uint32_t& y, uint32_t liveWidth, uint32_t liveHeight);
 
+    // The size table's entry 1 is the window-move selection, no size: it
+    // never becomes a table entry.
+    bool FillSizeTable(CIFSZDataManeger& table, bool skipFirst) override
+    {
+        return FillSizeTableManager(table, skipFirst, true);
+    }
+
     // ---- the size limit of the window's mode (CPZWndMoveDocSizeLimit.cpp) ----
     // The recording window's mode is the limit's code (0 full resolution:
     // none); a size past the half-resolution limits becomes 1280 x 960.

@@ -235,7 +235,15 @@ public:
     int WriteSizeTableIndex(const std::string& index);
 
     // ---- the size table (CSarnV5DocSizeTable.cpp) ----
-    bool FillSizeTableManager(CIFSZDataManeger& manager, bool skipFirst);
+    // Adds the table's entries to the manager, entry 0 left out with
+    // skipFirst and entry 1 with skipSecond; false when the text holds none.
+    bool FillSizeTableManager(CIFSZDataManeger& manager, bool skipFirst, bool skipSecond = false);
+    // The fill every size manager of the document gets; a family whose
+    // table holds an entry that is no size leaves it out.
+    virtual bool FillSizeTable(CIFSZDataManeger& table, bool skipFirst)
+    {
+        return FillSizeTableManager(table, skipFirst);
+    }
     std::unique_ptr<CIFSZDataManeger> CreateSizeManager(bool skipFirst);
     bool IsFirstTableRate25() override;
     virtual bool GetCustomRateAndSizeText(std::string& rate, std::string& size);

@@ -43,12 +43,12 @@ void CustomEntriesLast(std::vector<std::string>& list)
 
 } // namespace
 
-// Adds the table's entries (from entry 1 with skipFirst) to the manager;
-// false when the text holds no entry.
-bool CSarnV5Doc::FillSizeTableManager(CIFSZDataManeger& manager, bool skipFirst)
+bool CSarnV5Doc::FillSizeTableManager(CIFSZDataManeger& manager, bool skipFirst, bool skipSecond)
 {
     const std::vector<std::string> entries = TableEntries(GetSizeTableText());
     for (size_t i = skipFirst ? 1 : 0; i < entries.size(); ++i) {
+        if (i == 1 && skipSecond)
+            continue;
         const CIFSZData entry(entries[i]);
         // An entry that does not read is no combination.
         if (entry.IsParsed())
@@ -61,7 +61,7 @@ bool CSarnV5Doc::FillSizeTableManager(CIFSZDataManeger& manager, bool skipFirst)
 std::unique_ptr<CIFSZDataManeger> CSarnV5Doc::CreateSizeManager(bool skipFirst)
 {
     std::unique_ptr<CIFSZDataManeger> manager = NewSizeManager();
-    if (!FillSizeTableManager(*manager, skipFirst))
+    if (!FillSizeTable(*manager, skipFirst))
         return nullptr;
     return manager;
 }

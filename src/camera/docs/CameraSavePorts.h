@@ -77,4 +77,7 @@ public:
     // the text; the end code is its answer.
     virtual int RunSaveRange(CDevCtlDoc& doc, const std::string& text, const BlockFrame& start,
                              const BlockFrame& end);
+    // The PZ range mode: the range step first, then a live view that must
+    // stop stops; 0 when it does not.
+    virtual int RunSavePZ(CDevCtlDoc& doc, const std::string& text, const BlockFrame& start, const BlockFrame& end);
 };

@@ -34,6 +34,7 @@ class MainFramePlaybars;
 class PlaybackCommands;
 class QToolBar;
 class SplitBarCommands;
+struct TimedPosition;
 class ViewStateCommands;
 
 namespace ui {
@@ -110,6 +111,10 @@ public:
     // Starts the document's player in the direction of its play rate (the
     // other way for reverse play) and shows the rate label.
     void StartPlayback(CBNLightDoc* doc, bool reverse = false);
+    // Where the step buttons move the document from its position, with the
+    // time there: one step back, one step forward.
+    virtual TimedPosition GetPositionTime(const CBNLightDoc& doc);
+    virtual TimedPosition GetPositionTime2(const CBNLightDoc& doc);
     enum class JumpTarget { Start, End, Mark, First, Last };
     void OnJump(JumpTarget target);
     // Shows the document's information text in the property dialog.

@@ -8,6 +8,7 @@
 #include "docview/BNLightDoc.h"
 #include "docview/DocMessages.h"
 #include "docview/FrameCommandIds.h"
+#include "docview/FrameNavigation.h"
 #include "docview/ui/DocFileDialogs.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/PlayButtons.h"
@@ -67,6 +68,8 @@ public:
     CToolBarSubkt* SplitBar() const override { return frame_.GetSubPlayToolBar(); }
     bool IndependentTwoPane() const override { return frame_.IndependentTwoPane(); }
     CBNLightDoc* FrameDoc() const override { return frame_.GetDoc(); }
+    TimedPosition GetPositionTime(const CBNLightDoc& doc) override { return frame_.GetPositionTime(doc); }
+    TimedPosition GetPositionTime2(const CBNLightDoc& doc) override { return frame_.GetPositionTime2(doc); }
     void StartPlayback(CBNLightDoc* doc, bool reverse) override { frame_.StartPlayback(doc, reverse); }
     void ShowHalfPlayRateLabel(int half, CBNLightDoc* doc) override { frame_.ShowHalfPlayRateLabel(half, doc); }
     bool EnablePaneNavigation(ui::CommandUpdate& cmd, int half) override
@@ -95,6 +98,8 @@ public:
     }
     std::vector<CBNLightDoc*> OpenDocuments() const override { return frame_.OpenDocuments(); }
     void StartPlayback(CBNLightDoc* doc, bool reverse) override { frame_.StartPlayback(doc, reverse); }
+    TimedPosition GetPositionTime(const CBNLightDoc& doc) override { return frame_.GetPositionTime(doc); }
+    TimedPosition GetPositionTime2(const CBNLightDoc& doc) override { return frame_.GetPositionTime2(doc); }
     void LockFrameEdits(bool locked) override
     {
         if (CToolBarkt* bar = frame_.GetMainPlayToolBar())
@@ -118,6 +123,10 @@ void CBNLightChildFrame::MapPlaybackCommands()
     playback_->Register(*this);
     MapCommand(BarIds::kZoomEdit, [this] { viewState_->ZoomBoxLeft(); });
 }
+
+TimedPosition CBNLightChildFrame::GetPositionTime(const CBNLightDoc& doc) { return GetStepBackTarget(doc); }
+
+TimedPosition CBNLightChildFrame::GetPositionTime2(const CBNLightDoc& doc) { return GetStepForwardTarget(doc); }
 
 void CBNLightChildFrame::OnJump(JumpTarget target)
 {

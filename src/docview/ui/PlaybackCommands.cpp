@@ -261,7 +261,7 @@ void PlaybackCommands::Step(int direction)
         host_->SelectPlayRateLabel(doc);
         return;
     }
-    const TimedPosition target = direction > 0 ? GetStepForwardTarget(*doc) : GetStepBackTarget(*doc);
+    const TimedPosition target = direction > 0 ? host_->GetPositionTime2(*doc) : host_->GetPositionTime(*doc);
     if (WaveTabPort* graph = doc->GetWaveTabView())
         graph->SetPendingTime(target.time);
     bar->ShowPosition(target.position);

@@ -36,6 +36,9 @@ public:
     // Every open document of the program.
     virtual std::vector<CBNLightDoc*> OpenDocuments() const = 0;
     virtual void StartPlayback(CBNLightDoc* doc, bool reverse) = 0;
+    // The frame's step targets, back and forward.
+    virtual TimedPosition GetPositionTime(const CBNLightDoc& doc) = 0;
+    virtual TimedPosition GetPositionTime2(const CBNLightDoc& doc) = 0;
     // The playback bar's frame edits read-only while playing.
     virtual void LockFrameEdits(bool locked) = 0;
     virtual void SelectPlayRateLabel(CBNLightDoc* doc) = 0;

@@ -240,7 +240,7 @@ void SplitBarCommands::Step(int half, int direction)
         host_->ShowHalfPlayRateLabel(half, d);
         return;
     }
-    TimedPosition target = direction > 0 ? GetStepForwardTarget(*d) : GetStepBackTarget(*d);
+    TimedPosition target = direction > 0 ? host_->GetPositionTime2(*d) : host_->GetPositionTime(*d);
     if (host_->IndependentTwoPane() && host_->PaneDoc(0) == host_->PaneDoc(1))
         target.position = BlockFrame(0, sub->GetCurrentFrame(half) + direction);
     else if (WaveTabPort* graph = d->GetWaveTabView(); graph && !host_->IndependentTwoPane())

@@ -31,6 +31,9 @@ public:
     virtual CBNLightDoc* FrameDoc() const = 0;
     virtual void StartPlayback(CBNLightDoc* doc, bool reverse) = 0;
     virtual void ShowHalfPlayRateLabel(int half, CBNLightDoc* doc) = 0;
+    // The frame's step targets, back and forward.
+    virtual TimedPosition GetPositionTime(const CBNLightDoc& doc) = 0;
+    virtual TimedPosition GetPositionTime2(const CBNLightDoc& doc) = 0;
     // The frame's enabling rules for a half's navigation commands.
     virtual bool EnablePaneNavigation(ui::CommandUpdate& cmd, int half) = 0;
     virtual bool CanEnablePaneCommand(ui::CommandUpdate& cmd, int half) = 0;

@@ -7,11 +7,13 @@
 #include "camera/docs/CBZ2Doc.h"
 #include "camera/docs/CBZ8Doc.h"
 #include "camera/docs/CameraDocClasses.h"
+#include "camera/docs/CameraDocHost.h"
 #include "recfile/SbiList.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -291,6 +293,40 @@ TEST(Bz8Pairs, PositionsMoveOntoTheSelectedImage)
         EXPECT_EQ(sim.doc.AdjustPosition(list, block, frame, c.shown), c.answer);
         EXPECT_EQ(block, c.toBlock);
         EXPECT_EQ(frame, c.toFrame);
+    }
+}
+
+// A step goes from pair to pair only while pair images are shown of a
+// recording made in PIV mode (3074), both live switches on.
+TEST(Bz8Pairs, StepFactorOfPairImages)
+{
+    struct Switches : CameraDocHost {
+        bool LiveEnabled() const override { return live; }
+        bool FullResolutionLiveWanted() const override { return fullResolution; }
+        bool live = true;
+        bool fullResolution = true;
+    };
+    const struct {
+        const char* name;
+        const char* playPiv;
+        bool live;
+        bool fullResolution;
+        int factor;
+    } cases[] = {
+        {"PairImagesShown", "ON", true, true, 2},
+        {"RecordingWithoutPiv", "OFF", true, true, 1},
+        {"LiveSwitchedOff", "ON", false, true, 1},
+        {"NoFullResolutionLive", "ON", true, false, 1},
+    };
+    for (const auto& c : cases) {
+        SimulatedBz8 sim(std::string(kBz8Fixture) + "3074 " + c.playPiv + "\n");
+        auto host = std::make_shared<Switches>();
+        host->live = c.live;
+        host->fullResolution = c.fullResolution;
+        sim.doc.SetHost(host);
+        EXPECT_EQ(sim.doc.GetFrameStepFactor(), c.factor) << c.name;
+        const CBNLightDoc& root = sim.doc;
+        EXPECT_EQ(root.GetStepSize(), c.factor) << c.name << ": the player's multiplier";
     }
 }
 

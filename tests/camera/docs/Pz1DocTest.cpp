@@ -414,6 +414,12 @@ TEST_P(PzTexts, ReadTheCamera)
 
 std::string Number(int32_t value) { return std::to_string(value); }
 
+std::string FeatureFlag(CPZ1Doc& doc)
+{
+    doc.RefreshFeatureFlag();
+    return Number(doc.GetCachedTableValue());
+}
+
 // The parts of a split answer, "|" between them.
 std::string Join(const std::vector<std::string>& parts)
 {
@@ -513,6 +519,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextRow{"VideoPz4IsDvi", [](CPZ1Doc& d) { return d.GetVideoSystem(); }, "DVI"},
         TextRow{"VideoPz1Kept", [](CPZ1Doc& d) { return d.GetVideoSystem(); }, "PAL", Holds(1017, "pz1 ")},
         TextRow{"Query2403", [](CPZ1Doc& d) { return d.QueryRecParam2403Text(); }, "PASS1"},
+        // The bar's refresh keeps whether 2403 holds a value (PZ7 types only).
+        TextRow{"FeatureFlag", FeatureFlag, "1", Pz7, "0"},
+        TextRow{"FeatureFlagDashed", FeatureFlag, "0", And(Pz7, Answers(2403, "", "---"))},
+        TextRow{"FeatureFlagEmpty", FeatureFlag, "0", And(Pz7, Answers(2403, "", ""))},
+        TextRow{"FeatureFlagNotPz7", FeatureFlag, "0"},
         TextRow{"Query1675", [](CPZ1Doc& d) { return d.QueryParam1675(3, 4); }, "ANSWER",
                 [](SimulatedPz& s) { s.camera->SetQueryAnswer(1675, "3 4", "ANSWER"); }},
         TextRow{"Query1675Offline", [](CPZ1Doc& d) { return d.QueryParam1675(3, 4); }, "---", Offline},

@@ -6,6 +6,7 @@
 #include "SimulatedPzCamera.h"
 
 #include "camera/docs/CameraDocHost.h"
+#include "camera/docs/CameraSavePorts.h"
 #include "camera/docs/Pz1SegmentStatus.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,56 @@ TEST(PzSegmentStatus, ListFillsTheRecordsOnlyWhenItHoldsItsCount)
         for (int segment = 1; segment <= 3; ++segment)
             EXPECT_EQ(sim.doc.GetSegStatus(segment), c.records[segment - 1]) << "segment " << segment;
         EXPECT_EQ(sim.doc.HasLockedSegment(), c.locked);
+    }
+}
+
+// The range step of a save goes to the busy dialog's PZ mode only on a
+// camera above model level 7 that is not READY; the answer is true for 1.
+TEST(PzSegmentStatus, SaveRangeStepOfTheNewerCamerasOutsideReady)
+{
+    struct Dialog : BusyDialogPort {
+        int RunSaveRange(CDevCtlDoc&, const std::string& text, const BlockFrame&, const BlockFrame&) override
+        {
+            log.push_back("range " + text);
+            return code;
+        }
+        int RunSavePZ(CDevCtlDoc&, const std::string& text, const BlockFrame& start, const BlockFrame& end) override
+        {
+            log.push_back("pz " + text + " " + std::to_string(start.frame) + "-" + std::to_string(end.frame));
+            return code;
+        }
+        int code = 1;
+        std::vector<std::string> log;
+    };
+    const struct {
+        const char* name;
+        const char* list1138; // a list the camera answers: the capability flag
+        const char* models;   // 1092: key 0 is the model level
+        const char* status;
+        int code;
+        const char* ran;
+        bool answer;
+    } cases[] = {
+        {"AboveLevel7InView", "1,1", "0:9", "VIEW", 1, "pz busy 3-8", true},
+        {"AboveLevel7InViewFailed", "1,1", "0:9", "VIEW", 0, "pz busy 3-8", false},
+        {"AboveLevel7DialogEndsOtherwise", "1,1", "0:9", "VIEW", 2, "pz busy 3-8", false},
+        {"AboveLevel7InReady", "1,1", "0:9", "READY", 1, "range busy", true},
+        {"Level7", "1,1", "0:7", "VIEW", 1, "range busy", true},
+        {"WithoutTheCapability", "", "0:9", "VIEW", 1, "range busy", true},
+    };
+    for (const auto& c : cases) {
+        SimulatedPz sim;
+        sim.camera->SetText(1138, c.list1138);
+        sim.camera->SetText(1092, c.models);
+        sim.doc.ReadCapabilityFlag();
+        sim.doc.RefreshModelTable();
+        sim.doc.SetStatusText(c.status);
+        auto dialog = std::make_shared<Dialog>();
+        dialog->code = c.code;
+        sim.doc.SetBusyDialog(dialog);
+        CSarnV5Doc& v5 = sim.doc;
+        EXPECT_EQ(v5.RunSaveRangeBusy("busy", BlockFrame(0, 3), BlockFrame(0, 8)), c.answer) << c.name;
+        EXPECT_EQ(dialog->log, std::vector<std::string>{c.ran}) << c.name;
     }
 }
 

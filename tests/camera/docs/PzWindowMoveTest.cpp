@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -324,7 +325,8 @@ TEST(PzWindowMoveSizes, RateAndSizeWrittenAsAWindow)
     sim.camera->SetText(2002, "1 500");
     sim.camera->SetText(2054, "500 500 640x480 640 480 640 480");
     sim.camera->SetText(2107, "500,OFF,OFF,1,1920 0 640 480 ");
-    sim.camera->SetText(4003, "0 500 500 640x480 0 480 640 0,1 1000 1000 1280x960 0 960 1280 0");
+    sim.camera->SetText(4003, "0 500 500 640x480 0 480 640 0,1 2000 2000 2560x1920 0 1920 2560 0,"
+                              "2 1000 1000 1280x960 0 960 1280 0");
     sim.camera->ClearLog();
     // A custom pair keeps the mode; the window moves back onto the sensor
     // and the custom size follows.
@@ -339,10 +341,45 @@ TEST(PzWindowMoveSizes, RateAndSizeWrittenAsAWindow)
     EXPECT_EQ(sim.doc.SetRecFrameRateSize("1000", "1280x960"), 1);
     EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>({"2107=1000,OFF,ON,1,64 8 1280 960 "}));
 
-    // A pair the table does not hold writes nothing.
-    sim.camera->ClearLog();
-    EXPECT_EQ(sim.doc.SetRecFrameRateSize("1000", "640x480"), 0);
-    EXPECT_TRUE(sim.camera->Writes().empty());
+    // A pair the table does not hold writes nothing; nor does the pair of
+    // entry 1, which is the window-move selection and no size of the table.
+    for (const auto& [rate, size] : {std::pair{"1000", "640x480"}, {"2000", "2560x1920"}}) {
+        sim.camera->ClearLog();
+        EXPECT_EQ(sim.doc.SetRecFrameRateSize(rate, size), 0) << rate << " " << size;
+        EXPECT_TRUE(sim.camera->Writes().empty()) << rate << " " << size;
+    }
+}
+
+// The size table without its window-move entry (entry 1), and without the
+// custom entry (entry 0) where that is asked; an empty text makes no table.
+TEST(PzWindowMoveSizes, SizeTableLeavesOutTheWindowMoveEntry)
+{
+    const struct {
+        const char* name;
+        const char* table;
+        bool skipFirst;
+        bool filled;
+        std::vector<int32_t> indexes;
+    } cases[] = {
+        {"AllButEntry1", "0 500 500 640x480 0 480 640 0,1 2000 2000 2560x1920 0 1920 2560 0,"
+                         "2 1000 1000 1280x960 0 960 1280 0", false, true, {0, 2}},
+        {"WithoutTheCustomEntry", "0 500 500 640x480 0 480 640 0,1 2000 2000 2560x1920 0 1920 2560 0,"
+                                  "2 1000 1000 1280x960 0 960 1280 0", true, true, {2}},
+        {"OnlyTheWindowMoveEntry", "0 500 500 640x480 0 480 640 0,1 2000 2000 2560x1920 0 1920 2560 0", true,
+         true, {}},
+        {"Empty", "", false, false, {}},
+    };
+    for (const auto& c : cases) {
+        SimulatedWindowMove sim;
+        sim.camera->SetText(4003, c.table);
+        const std::unique_ptr<CIFSZDataManeger> table = sim.doc.CreateSizeManager(c.skipFirst);
+        ASSERT_EQ(table != nullptr, c.filled) << c.name;
+        std::vector<int32_t> indexes;
+        CIFSZData entry;
+        for (int i = 0; table && table->GetEntry(i, entry); ++i)
+            indexes.push_back(entry.Index);
+        EXPECT_EQ(indexes, c.indexes) << c.name;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "camera/docs/CBZ8Doc.h"
 #include "camera/docs/CameraDocHost.h"
 #include "camera/docs/CameraFrameMessages.h"
+#include "docview/FrameNavigation.h"
 #include "platform/app/CommandUpdate.h"
 
 #include <QPointer>
@@ -115,4 +116,23 @@ void CBZ8ChildFrame::SelectImage(const char* word)
         doc->RoundFramePosition(position, frame);
         doc->SetCurFrame(position);
     }
+}
+
+TimedPosition CBZ8ChildFrame::LandOnPairImage(TimedPosition target, const CBNLightDoc& doc)
+{
+    int32_t frame = target.position.frame;
+    doc.RoundFramePosition(target.position, frame);
+    target.position.frame = frame;
+    target.time = GetFrameTime(target.position, doc);
+    return target;
+}
+
+TimedPosition CBZ8ChildFrame::GetPositionTime(const CBNLightDoc& doc)
+{
+    return LandOnPairImage(CSarnV5ChildFrame::GetPositionTime(doc), doc);
+}
+
+TimedPosition CBZ8ChildFrame::GetPositionTime2(const CBNLightDoc& doc)
+{
+    return LandOnPairImage(CSarnV5ChildFrame::GetPositionTime2(doc), doc);
 }

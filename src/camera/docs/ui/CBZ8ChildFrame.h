@@ -41,6 +41,10 @@ public:
     // be played; both with the application's live and full-resolution live
     // switches on.
     bool CanSelectImage();
+    // The step targets land on the chosen pair image, their times those of
+    // the frames landed on.
+    TimedPosition GetPositionTime(const CBNLightDoc& doc) override;
+    TimedPosition GetPositionTime2(const CBNLightDoc& doc) override;
 
     // The status's state event first, then the fifth-generation update.
     intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam) override;
@@ -52,6 +56,7 @@ protected:
 
 private:
     void SelectImage(const char* word);
+    static TimedPosition LandOnPairImage(TimedPosition target, const CBNLightDoc& doc);
 
     std::unique_ptr<BzCameraStates> states_;
 };

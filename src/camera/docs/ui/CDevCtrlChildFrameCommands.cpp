@@ -300,7 +300,7 @@ void CDevCtrlChildFrame::OnStep(bool forward, uint32_t id)
     if (doc->IsPlay() || doc->IsLoop()) {
         StepPlaySpeed(!forward);
     } else if (doc->IsReady()) {
-        const TimedPosition target = forward ? GetStepForwardTarget(*doc) : GetStepBackTarget(*doc);
+        const TimedPosition target = forward ? GetPositionTime2(*doc) : GetPositionTime(*doc);
         if (WaveTabPort* graph = doc->GetWaveTabView())
             graph->SetPendingTime(target.time);
         SetPendingPosition(target.position, *doc);

@@ -16,6 +16,7 @@
 #include "camera/docs/CPZ1Doc.h"
 #include "camera/docs/ui/CPZ1ChildFrame.h"
 #include "controls/ui/ExSlider.h"
+#include "docview/FrameNavigation.h"
 #include "docview/ui/PlaybarHalf.h"
 #include "docview/ui/ToolBarkt.h"
 #include "platform/app/MessageBoxAnswers.h"
@@ -311,6 +312,39 @@ TEST_F(Bz8Frame, MovesLandOnTheChosenPairImage)
     host->fullResolution = true;
     EXPECT_EQ(bars->RoundFrameNumber(BlockFrame(16, 4)), 4);
     EXPECT_EQ(bars->RoundFrameNumber(BlockFrame(0, 4)), 5);
+}
+
+// The step buttons' targets: a pair on (two frames while pair images are
+// shown), then onto the chosen image, the time that of the frame landed on.
+TEST_F(Bz8Frame, StepTargetsLandOnTheChosenPairImage)
+{
+    OpenIn("READY");
+    const SBILIST list = OnePairBlock();
+    Doc()->SetBlockList(list);
+    Doc()->SetFirstFrame(BlockFrame(0, 0));
+    Doc()->SetLastFrame(BlockFrame(0, 10));
+    Doc()->UpdateBlockFlags(list, [](int16_t, int32_t) { return 1; });
+    struct Case {
+        const char* name;
+        const char* image;
+        bool fullResolution;
+        int32_t from;
+        bool forward;
+        int32_t to;
+    };
+    for (const Case& c : {Case{"first image forward", "1st", true, 4, true, 6},
+                          Case{"first image back from a second", "1st", true, 5, false, 2},
+                          Case{"second image forward from a first", "2nd", true, 4, true, 7},
+                          Case{"second image back", "2nd", true, 7, false, 5},
+                          Case{"pair images not shown", "2nd", false, 4, true, 5}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Doc()->SetRecImageSel(c.image), 1);
+        host->fullResolution = c.fullResolution;
+        sim.camera->SetText(3001, "0," + std::to_string(c.from) + ",0");
+        const TimedPosition target = c.forward ? Frame()->GetPositionTime2(*Doc()) : Frame()->GetPositionTime(*Doc());
+        EXPECT_EQ(target.position, BlockFrame(0, c.to));
+        EXPECT_EQ(target.time, GetFrameTime(target.position, *Doc()));
+    }
 }
 
 // Once the camera is known, the kept pair image follows the camera's.

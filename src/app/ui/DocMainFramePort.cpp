@@ -6,6 +6,7 @@
 #include "docview/BNLightDoc.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/PopupMenuBuilder.h"
+#include "docview/ui/ToolBarSubkt.h"
 #include "docview/ui/ToolBarkt.h"
 #include "platform/ui/ChildFrameBase.h"
 #include "platform/ui/CommandRouter.h"
@@ -28,6 +29,15 @@ MainFramePlaybars* Bars()
 }
 
 } // namespace
+
+std::optional<int32_t> DocMainFramePort::GetHalfFrame(int half) const
+{
+    MainFramePlaybars* bars = Bars();
+    CToolBarSubkt* sub = bars ? bars->SubBar() : nullptr;
+    if (!sub || half < 0 || half > 1)
+        return std::nullopt;
+    return sub->GetCurrentFrame(half);
+}
 
 void DocMainFramePort::ToolbarSetBlockList(int32_t mode, const SBILIST& list)
 {

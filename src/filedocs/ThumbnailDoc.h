@@ -200,8 +200,8 @@ public:
     bool DrawPaneImage(int pane, bool placeholder);
     // Every active pane, with its placeholder state.
     void DrawAllPanes();
-    // In independent two-pane play, pane 0 or 1 goes to the frame its half
-    // of the split bar shows (block 0), so that it is drawn as its half
+    // In independent two-pane play, pane 0 or 1 goes to the position its
+    // half of the split bar shows, so that it is drawn as its half
     // shows it, also where both panes show one document; nothing for other
     // panes, for a pane whose document plays (its player moves it and the
     // half follows) or already is there, and off the user-interface thread,

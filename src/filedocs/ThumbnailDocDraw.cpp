@@ -510,14 +510,13 @@ void CThumbnailDoc::ApplyIndependentBarPosition(int pane)
     CBNLightDoc* doc = snapshot.Doc(pane);
     if (!doc || !snapshot.independent || snapshot.ActiveCount() != 2 || doc->IsPlaying())
         return;
-    const std::optional<int32_t> frame = FramePorts().layout->GetHalfFrame(pane);
-    if (!frame)
-        return;
-    const BlockFrame position(0, *frame);
-    if (doc->GetCurFrame() == position)
+    // The half's block too: a pane of several blocks is not taken to the
+    // first one's frame of that number.
+    const std::optional<BlockFrame> position = FramePorts().layout->GetHalfPosition(pane);
+    if (!position || doc->GetCurFrame() == *position)
         return;
     const auto lock = LockPicture();
-    doc->LoadFrame(position, GetFrameTime(position, *doc));
+    doc->LoadFrame(*position, GetFrameTime(*position, *doc));
 }
 
 void CThumbnailDoc::Redraw(const LayoutPaneSnapshot& snapshot, const std::vector<int>& panes)

@@ -53,9 +53,9 @@ public:
     int GetPanePlayFlag(int half) const override { return panePlayFlags[half]; }
     int GetLayoutFlag() const override { return layoutFlag; }
     CBNLightDoc* GetPaneDoc(int pane) const override { return pane >= 0 && pane < 4 ? paneDocs[pane] : nullptr; }
-    std::optional<int32_t> GetHalfFrame(int half) const override
+    std::optional<BlockFrame> GetHalfPosition(int half) const override
     {
-        return half >= 0 && half < 2 ? halfFrames[half] : std::nullopt;
+        return half >= 0 && half < 2 ? halfPositions[half] : std::nullopt;
     }
     WaveDataPtr GetCurWaveDataSet() const override { return curWaveSet; }
     bool SelectWaveFile(const std::vector<std::string>& paths, std::string& chosen) override
@@ -79,7 +79,7 @@ public:
     int panePlayFlags[2] = {0, 0};
     int layoutFlag = 0;
     CBNLightDoc* paneDocs[4] = {nullptr, nullptr, nullptr, nullptr};
-    std::optional<int32_t> halfFrames[2]; // none: no split bar
+    std::optional<BlockFrame> halfPositions[2]; // none: no split bar
     WaveDataPtr curWaveSet;
     int choice = 0; // index of the offered file the user picks; -1 cancels
     std::vector<std::string> offered;

@@ -30,13 +30,14 @@ MainFramePlaybars* Bars()
 
 } // namespace
 
-std::optional<int32_t> DocMainFramePort::GetHalfFrame(int half) const
+std::optional<BlockFrame> DocMainFramePort::GetHalfPosition(int half) const
 {
     MainFramePlaybars* bars = Bars();
     CToolBarSubkt* sub = bars ? bars->SubBar() : nullptr;
     if (!sub || half < 0 || half > 1)
         return std::nullopt;
-    return sub->GetCurrentFrame(half);
+    const PlaybarHalf& shown = sub->Half(half);
+    return shown.IndexToPosition(shown.GetSliderPos());
 }
 
 void DocMainFramePort::ToolbarSetBlockList(int32_t mode, const SBILIST& list)

@@ -326,6 +326,7 @@ struct HalfCase {
     bool bar;             // the split bar is there
     std::vector<int> drawn; // empty: DrawAllPanes
     std::array<int32_t, 2> shown; // the frame each pane then shows
+    int16_t rightBlock = 0;       // the block the right half shows
 };
 
 class LayoutHalves : public testing::TestWithParam<HalfCase> {};
@@ -340,8 +341,8 @@ TEST_P(LayoutHalves, EachPaneIsDrawnAtItsHalfsFrame)
     layout.doc.SetCurFrame(BlockFrame(0, 10));
     FakeMainFrame mainFrame;
     if (c.bar) {
-        mainFrame.halfFrames[0] = 5;
-        mainFrame.halfFrames[1] = 9;
+        mainFrame.halfPositions[0] = BlockFrame(0, 5);
+        mainFrame.halfPositions[1] = BlockFrame(c.rightBlock, 9);
     }
     layout.doc.SetMainFramePorts(mainFrame.Ports());
     table.SetIndependentPlay(c.independent);
@@ -358,6 +359,8 @@ TEST_P(LayoutHalves, EachPaneIsDrawnAtItsHalfsFrame)
         EXPECT_EQ(PixelAt(*picture, centre.x, centre.y), PaneColour(mark, c.shown[static_cast<size_t>(pane)]))
             << "pane " << pane;
     }
+    if (c.shown[1] == 9)
+        EXPECT_EQ(layout.panes[c.oneDocument ? 0 : 1]->GetCurFrame(), BlockFrame(c.rightBlock, 9));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -368,7 +371,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HalfCase{"EachPaneDrawnAlone", true, true, 2, true, {0, 1}, {5, 9}},
                     HalfCase{"SynchronisedPlay", false, false, 2, true, {}, {10, 10}},
                     HalfCase{"NoSplitBar", false, true, 2, false, {}, {10, 10}},
-                    HalfCase{"FourPanes", false, true, 4, true, {}, {10, 10}}),
+                    HalfCase{"FourPanes", false, true, 4, true, {}, {10, 10}},
+                    HalfCase{"TheHalfsBlockIsKept", false, true, 2, true, {}, {5, 9}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OverlayListsTest, EachPaneStartsWithTheSystemObjectsAndCanBeSwapped)

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,9 @@ public:
     virtual int GetLayoutFlag() const = 0;
     // The document shown in layout pane 0 to 3; null for an empty pane.
     virtual CBNLightDoc* GetPaneDoc(int pane) const = 0;
+    // The position half 0 (left) or 1 (right) of the split bar shows; none
+    // without the bar.
+    virtual std::optional<BlockFrame> GetHalfPosition(int /*half*/) const { return std::nullopt; }
 };
 
 // Where a newly opened file document finds its wave data.

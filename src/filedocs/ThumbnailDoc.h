@@ -200,6 +200,15 @@ public:
     bool DrawPaneImage(int pane, bool placeholder);
     // Every active pane, with its placeholder state.
     void DrawAllPanes();
+    // In independent two-pane play, pane 0 or 1 goes to the position its
+    // half of the split bar shows, so that it is drawn as its half
+    // shows it, also where both panes show one document; nothing for other
+    // panes, for a pane whose document plays (its player moves it and the
+    // half follows) or already is there, and off the user-interface thread,
+    // the only one that may ask the bar. The drawing runs it under the
+    // layout's frame lock, as a synchronisation's moves run; the move takes
+    // the pane's own frame lock.
+    void ApplyIndependentBarPosition(int pane);
     void SetLayoutStale() { layoutStale_ = true; }
     void SetGeometryStale() { geometryStale_ = true; }
     // The image layout as now (a copy, taken under the picture lock).

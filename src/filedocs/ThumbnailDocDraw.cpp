@@ -502,6 +502,23 @@ void CThumbnailDoc::LoadPanes(const LayoutPaneSnapshot& snapshot, const std::vec
     workers_->RunAll(tasks);
 }
 
+void CThumbnailDoc::ApplyIndependentBarPosition(int pane)
+{
+    if ((pane != 0 && pane != 1) || !OnOwnerThread() || !FramePorts().layout)
+        return;
+    const LayoutPaneSnapshot snapshot = panes_->Snapshot();
+    CBNLightDoc* doc = snapshot.Doc(pane);
+    if (!doc || !snapshot.independent || snapshot.ActiveCount() != 2 || doc->IsPlaying())
+        return;
+    // The half's block too: a pane of several blocks is not taken to the
+    // first one's frame of that number.
+    const std::optional<BlockFrame> position = FramePorts().layout->GetHalfPosition(pane);
+    if (!position || doc->GetCurFrame() == *position)
+        return;
+    const auto lock = LockPicture();
+    doc->LoadFrame(*position, GetFrameTime(*position, *doc));
+}
+
 void CThumbnailDoc::Redraw(const LayoutPaneSnapshot& snapshot, const std::vector<int>& panes)
 {
     Lock();
@@ -509,6 +526,19 @@ void CThumbnailDoc::Redraw(const LayoutPaneSnapshot& snapshot, const std::vector
         CThumbnailDoc& doc;
         ~Unlocker() { doc.Unlock(doc.GetCurFrame()); }
     } unlock{*this};
+    const bool halves = snapshot.independent && snapshot.ActiveCount() == 2;
+    const bool both = std::count(panes.begin(), panes.end(), 0) > 0 && std::count(panes.begin(), panes.end(), 1) > 0;
+    if (halves && both && snapshot.Doc(0) == snapshot.Doc(1)) {
+        // One document at two frames: each pane drawn right after its move.
+        for (const int pane : {0, 1}) {
+            ApplyIndependentBarPosition(pane);
+            DrawPanes(snapshot, {pane});
+        }
+        return;
+    }
+    if (halves)
+        for (const int pane : panes)
+            ApplyIndependentBarPosition(pane);
     DrawPanes(snapshot, panes);
 }
 

@@ -132,7 +132,7 @@ CursorPlace PlaceCursor(const ChartSnapshot& snap, const ChartGeometry& g)
     CursorPlace place;
     const ChartData& d = *snap.data;
     const ChartView& v = snap.view;
-    if (d.IsEmpty() || g.plots.empty())
+    if (!v.cursorShown || d.IsEmpty() || g.plots.empty())
         return place;
     const int subset = std::clamp(v.cursorSubset, 0, static_cast<int>(d.series.size()) - 1);
     const int32_t point = std::clamp(v.cursorPoint, 0, d.GetPointCount() - 1);

@@ -252,7 +252,11 @@ void WaveChartModel::ClearAxisGroups()
     lines_.clear();
 }
 
-void WaveChartModel::SetupSubSet(const std::string& defaultLabel) { options_.defaultLabel = defaultLabel; }
+void WaveChartModel::SetupSubSet(const std::string& defaultLabel)
+{
+    options_.defaultLabel = defaultLabel;
+    option3652_ = 1;
+}
 
 void WaveChartModel::SetupGraphFrame(const PlotOptions& options)
 {
@@ -494,6 +498,7 @@ bool WaveChartModel::SetCurIndex(int32_t point)
     if (data_->GetPointCount() == 0)
         return false;
     view_.cursorPoint = std::clamp(point, 0, data_->GetPointCount() - 1);
+    view_.cursorShown = true;
     SetCurChLegend(view_.cursorPoint);
     return true;
 }
@@ -503,6 +508,7 @@ bool WaveChartModel::RedrawAndSetCursorPos(double ms)
     if (data_->GetPointCount() == 0)
         return false;
     view_.cursorPoint = std::clamp(TimeToPoint(ms), 0, data_->GetPointCount() - 1);
+    view_.cursorShown = true;
     return true;
 }
 
@@ -561,6 +567,13 @@ bool WaveChartModel::RestoreCursor()
     return SetCursor(savedSubset_, savedPoint_);
 }
 
+bool WaveChartModel::ClearCursorAnnotations(bool keep)
+{
+    if (!keep)
+        view_.cursorShown = false;
+    return true;
+}
+
 void WaveChartModel::InitChLegend(bool show)
 {
     view_.legendTopRight = options_.legendTopRight;
@@ -609,9 +622,16 @@ bool WaveChartModel::RangeZoom(double minimumSeconds, double maximumSeconds)
 {
     if (!(minimumSeconds < maximumSeconds))
         return false;
+    option3652_ = 1;
     if (data_->timeAxis)
         return ZoomTo(minimumSeconds, maximumSeconds);
     return ZoomTo(SecondsToFrames(minimumSeconds, data_->rate), SecondsToFrames(maximumSeconds, data_->rate));
+}
+
+bool WaveChartModel::SetOption3652(int value)
+{
+    option3652_ = value;
+    return true;
 }
 
 bool WaveChartModel::ZoomTo(double x0, double x1, int group, double y0, double y1)

@@ -116,6 +116,9 @@ struct ChartView {
     int32_t cursorPoint = 0;
     int32_t legendPoint = 0; // the point whose values the legend shows
     int cursorStyle = 3; // 1 vertical line, 2 cross, 3 square
+    // Whether the cursor's lines or square are drawn: put out of sight by
+    // ClearCursorAnnotations, back once the cursor is placed again.
+    bool cursorShown = true;
     bool legendOn = true;
     bool nanoseconds = false;
     bool legendTopRight = false; // the grid-division setting puts the legend at the top right
@@ -229,6 +232,9 @@ public:
     bool ReportPoint(int subset, int32_t point, int32_t& reported, double& ms, double& value, bool noLegend);
     void SaveCursor();
     bool RestoreCursor();
+    // Unless `keep`, the cursor's lines and square are no longer drawn until
+    // the cursor is placed again (RestoreCursor, a pick, a move). True.
+    bool ClearCursorAnnotations(bool keep);
 
     // Legend. The switch, and what the chart shows of it.
     void InitChLegend(bool show);
@@ -247,8 +253,13 @@ public:
     int ZoomTool() const { return zoomTool_; }
     void EnableZoom(bool on) { zoomEnabled_ = on; }
     bool IsZoomEnabled() const { return zoomEnabled_; }
-    // Seconds; false when minimum >= maximum.
+    // Seconds; false when minimum >= maximum. Sets option 3652 first.
     bool RangeZoom(double minimumSeconds, double maximumSeconds);
+    // An option of the chart that the set-up (SetupSubSet) and each range
+    // zoom set to 1. Kept as given; nothing that the chart draws or answers
+    // depends on it.
+    bool SetOption3652(int value);
+    int Option3652() const { return option3652_; }
     // In axis units; a group's y range only for the rectangle tool.
     bool ZoomTo(double x0, double x1, int group = -1, double y0 = 0, double y1 = 0);
     bool UndoZoom();
@@ -285,6 +296,7 @@ private:
     std::vector<ChartView> zoomHistory_; // views before each zoom
     int savedSubset_ = -1;
     int32_t savedPoint_ = -1;
+    int option3652_ = 0;
 };
 
 } // namespace wave

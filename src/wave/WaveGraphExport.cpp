@@ -43,6 +43,9 @@ void WaveGraphExport::CaptureImage(QPainter& painter, int chart, const ChartRect
     at.view.cursorPoint = rows_ ? static_cast<int32_t>(std::min<size_t>(rows_->GetRowAtTime(ms), last))
                                 : PointAtTime(*at.data, ms);
     at.view.legendPoint = at.view.cursorPoint;
+    // The capture puts the cursor at its time, shown whatever the chart on
+    // screen shows of it.
+    at.view.cursorShown = true;
     PaintChart(painter, at, cell);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/win/Format.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ public:
     int GetPanePlayFlag(int half) const override { return panePlayFlags[half]; }
     int GetLayoutFlag() const override { return layoutFlag; }
     CBNLightDoc* GetPaneDoc(int pane) const override { return pane >= 0 && pane < 4 ? paneDocs[pane] : nullptr; }
+    std::optional<BlockFrame> GetHalfPosition(int half) const override
+    {
+        return half >= 0 && half < 2 ? halfPositions[half] : std::nullopt;
+    }
     WaveDataPtr GetCurWaveDataSet() const override { return curWaveSet; }
     bool SelectWaveFile(const std::vector<std::string>& paths, std::string& chosen) override
     {
@@ -74,6 +79,7 @@ public:
     int panePlayFlags[2] = {0, 0};
     int layoutFlag = 0;
     CBNLightDoc* paneDocs[4] = {nullptr, nullptr, nullptr, nullptr};
+    std::optional<BlockFrame> halfPositions[2]; // none: no split bar
     WaveDataPtr curWaveSet;
     int choice = 0; // index of the offered file the user picks; -1 cancels
     std::vector<std::string> offered;

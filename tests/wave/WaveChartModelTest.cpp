@@ -278,6 +278,7 @@ TEST_F(ChartModel, TheChartIsMadeStepByStep)
         std::function<void(WaveChartModel&)> step;
         int subset;
         int32_t cursor, legend;
+        bool cursorShown = true;
     } steps[] = {
         {"CursorFrame", [](WaveChartModel& m) { m.SetCursorFrame(50); }, 0, 30, 30},
         {"SubsetAndPoint", [](WaveChartModel& m) { m.SetCursor(1, 40); }, 1, 40, 40},
@@ -287,6 +288,26 @@ TEST_F(ChartModel, TheChartIsMadeStepByStep)
         {"LegendOffStaysPut", [](WaveChartModel& m) { m.SetLegendVisible(false); m.SetCurChLegend(3); }, 1, 50, 99},
         {"RefreshWithLegendOff", [](WaveChartModel& m) { m.RefreshLegend(); }, 1, 50, 99},
         {"LegendOnFollowsTheCursor", [](WaveChartModel& m) { m.InitChLegend(true); }, 1, 50, 50},
+        // The cursor's lines and square out of sight, kept or placed again.
+        {"CursorAnnotationsKept", [](WaveChartModel& m) { EXPECT_TRUE(m.ClearCursorAnnotations(true)); }, 1, 50, 50},
+        {"CursorAnnotationsCleared", [](WaveChartModel& m) { EXPECT_TRUE(m.ClearCursorAnnotations(false)); }, 1, 50,
+         50, false},
+        {"ClearedTwice", [](WaveChartModel& m) { m.ClearCursorAnnotations(false); }, 1, 50, 50, false},
+        {"LegendAloneKeepsThemCleared", [](WaveChartModel& m) { m.SetCurChLegend(20); }, 1, 50, 20, false},
+        {"ACursorAtATimeShowsThem", [](WaveChartModel& m) { m.RedrawAndSetCursorPos(70); }, 1, 50, 20},
+        {"RestoredCursorShowsThem",
+         [](WaveChartModel& m) {
+             m.SaveCursor();
+             m.ClearCursorAnnotations(false);
+             EXPECT_TRUE(m.RestoreCursor());
+         },
+         1, 50, 50},
+        {"APickShowsThem",
+         [](WaveChartModel& m) {
+             m.ClearCursorAnnotations(false);
+             m.SetCursor(1, 50);
+         },
+         1, 50, 50},
     };
     for (const auto& s : steps) {
         s.step(model);
@@ -296,6 +317,7 @@ TEST_F(ChartModel, TheChartIsMadeStepByStep)
         EXPECT_EQ(subset, s.subset) << s.name;
         EXPECT_EQ(point, s.cursor) << s.name;
         EXPECT_EQ(model.View().legendPoint, s.legend) << s.name;
+        EXPECT_EQ(model.View().cursorShown, s.cursorShown) << s.name;
     }
 
     // A pick reports its time and value; the legend follows unless told not to.
@@ -404,6 +426,37 @@ TEST_F(ChartModel, ZoomRangesUndoAndReset)
     EXPECT_FALSE(model.UndoZoom());
     EXPECT_FALSE(model.SetZoomStyle(4));
     EXPECT_EQ(model.ZoomTool(), 3);
+}
+
+// Option 3652: 1 from the set-up, as given by SetOption3652, 1 again with
+// each range zoom that zooms; a refused zoom leaves it.
+TEST_F(ChartModel, Option3652FollowsTheSetUpTheSetterAndRangeZooms)
+{
+    auto set = Set(1, 5000, [](uint32_t, uint32_t j) { return std::sin(j * 0.01); });
+    ASSERT_TRUE(set);
+    WaveChannelInfo config;
+    config.AddAxis(Axis());
+    config.AddLine(Line(0, 0));
+    WaveChartModel model;
+    EXPECT_EQ(model.Option3652(), 0);
+    ASSERT_TRUE(PlotGraph(model, *set, config));
+    const struct {
+        const char* name;
+        std::function<void(WaveChartModel&)> step;
+        int option;
+    } steps[] = {
+        {"SetUp", [](WaveChartModel& m) { m.SetupSubSet("V"); }, 1},
+        {"SetToZero", [](WaveChartModel& m) { EXPECT_TRUE(m.SetOption3652(0)); }, 0},
+        {"RefusedRangeZoom", [](WaveChartModel& m) { EXPECT_FALSE(m.RangeZoom(2.0, 1.0)); }, 0},
+        {"RangeZoom", [](WaveChartModel& m) { EXPECT_TRUE(m.RangeZoom(1.0, 2.0)); }, 1},
+        {"SetToSeven", [](WaveChartModel& m) { EXPECT_TRUE(m.SetOption3652(7)); }, 7},
+        {"OtherZoomsLeaveIt", [](WaveChartModel& m) { m.ZoomTo(1.2, 1.5); m.UndoZoom(); m.ResetZoom(); }, 7},
+        {"SecondRangeZoom", [](WaveChartModel& m) { m.RangeZoom(0.5, 1.5); }, 1},
+    };
+    for (const auto& s : steps) {
+        s.step(model);
+        EXPECT_EQ(model.Option3652(), s.option) << s.name;
+    }
 }
 
 TEST_F(ChartModel, GridDropsIntervalsTooDenseToRead)

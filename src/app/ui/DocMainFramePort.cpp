@@ -6,6 +6,7 @@
 #include "docview/BNLightDoc.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/PopupMenuBuilder.h"
+#include "docview/ui/ToolBarSubkt.h"
 #include "docview/ui/ToolBarkt.h"
 #include "platform/ui/ChildFrameBase.h"
 #include "platform/ui/CommandRouter.h"
@@ -28,6 +29,16 @@ MainFramePlaybars* Bars()
 }
 
 } // namespace
+
+std::optional<BlockFrame> DocMainFramePort::GetHalfPosition(int half) const
+{
+    MainFramePlaybars* bars = Bars();
+    CToolBarSubkt* sub = bars ? bars->SubBar() : nullptr;
+    if (!sub || half < 0 || half > 1)
+        return std::nullopt;
+    const PlaybarHalf& shown = sub->Half(half);
+    return shown.IndexToPosition(shown.GetSliderPos());
+}
 
 void DocMainFramePort::ToolbarSetBlockList(int32_t mode, const SBILIST& list)
 {

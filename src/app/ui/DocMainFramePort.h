@@ -35,6 +35,7 @@ public:
     int GetPanePlayFlag(int) const override { return 0; }
     int GetLayoutFlag() const override { return 0; }
     CBNLightDoc* GetPaneDoc(int) const override { return nullptr; }
+    std::optional<BlockFrame> GetHalfPosition(int half) const override;
     WaveDataPtr GetCurWaveDataSet() const override { return nullptr; }
     // Asks in the wave-file selection dialog over the active window.
     bool SelectWaveFile(const std::vector<std::string>& paths, std::string& chosen) override;

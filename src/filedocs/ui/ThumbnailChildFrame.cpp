@@ -8,6 +8,7 @@
 #include "filedocs/ThumbnailOverlayHost.h"
 #include "docview/PlaybarIds.h"
 #include "docview/ui/PlaybackCommands.h"
+#include "docview/ui/ToolBarkt.h"
 #include "filedocs/LayoutTrimming.h"
 #include "filedocs/ui/LayoutAnnotationCommand.h"
 #include "filedocs/ui/LayoutImageQualityCommand.h"
@@ -257,6 +258,22 @@ void CThumbnailChildFrame::StopLayoutPlayback()
 {
     if (layout_.IsPlaying())
         layout_.Stop();
+}
+
+bool CThumbnailChildFrame::StepForwardMoved() { return StepMoved(kCmdStepForward); }
+
+bool CThumbnailChildFrame::StepBackwardMoved() { return StepMoved(kCmdStepBackward); }
+
+bool CThumbnailChildFrame::StepMoved(uint32_t stepCommand)
+{
+    // A step moves the playback bar's slider at once; the layout follows
+    // when the bar's notice of the move arrives.
+    CToolBarkt* bar = GetMainPlayToolBar();
+    if (!bar)
+        return false;
+    const int32_t before = bar->Half().GetSliderPos();
+    OnCommand(stepCommand);
+    return bar->Half().GetSliderPos() != before;
 }
 
 void CThumbnailChildFrame::HideReportDlg()

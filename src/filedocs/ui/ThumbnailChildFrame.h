@@ -63,6 +63,12 @@ public:
     void HideMeasurementDlg();
     // The measurement dialog stops the layout's playback.
     void StopLayoutPlayback();
+    // One step of the layout forward or back, as the playback bar's step
+    // buttons give it (while it plays, a rate step; nothing while it is
+    // busy); true when the step sends the layout to another position, which
+    // it shows once the playback bar's notice of the move has arrived.
+    bool StepForwardMoved();
+    bool StepBackwardMoved();
     void HideReportDlg();
 
     // "Image Overlay" (ThumbnailImageOverlay.cpp): the dialog, made once,
@@ -93,6 +99,7 @@ private:
     void MapViewCommands();
     void ToneDialogsHidden() override;
     void RunPaneWindowCommand(uint32_t id, int pane) override;
+    bool StepMoved(uint32_t stepCommand);
 
     CThumbnailDoc& layout_;
     DocumentList openDocuments_;

@@ -274,8 +274,10 @@ void WaveGraphView::SaveCursors()
 bool WaveGraphView::RestoreCursors()
 {
     bool all = true;
-    for (auto& chart : charts_)
+    for (auto& chart : charts_) {
+        chart->ClearCursorAnnotations(false);
         all = chart->RestoreCursor() && all;
+    }
     UpdateOverlays();
     return all;
 }

@@ -1,6 +1,7 @@
 // The playback toolbar as the layout uses it: each draw of the layout gives
 // the position edits as many digits as the time display needs, a move of
-// the layout to a position leaves the transport buttons as they were, and
+// the layout to a position leaves the transport buttons as they were, the
+// layout window's steps tell whether they moved the layout, and
 // the sample test plays through every block of its four-pane layout to the
 // layout's end, each position it shows one the user can type, with the
 // report's batch of frames accepted by Create.
@@ -188,6 +189,58 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"Home", Qt::Key_Home, Qt::NoModifier, KeyEffect::Nothing},
                     KeyCase{"End", Qt::Key_End, Qt::NoModifier, KeyEffect::Nothing},
                     KeyCase{"PageDown", Qt::Key_PageDown, Qt::NoModifier, KeyEffect::Nothing}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The layout window's steps as a caller that repeats them sees them: each
+// answers whether the layout moved, so a repeat ends at either end of the
+// range and while the layout is busy.
+enum class StepFrom { Middle, Start, End };
+
+struct StepCase {
+    const char* name;
+    bool forward;
+    StepFrom from;
+    bool busy;
+    bool moved;
+    int32_t by; // frames moved
+};
+
+class LayoutSteps : public testing::TestWithParam<StepCase> {};
+
+TEST_P(LayoutSteps, EachStepAnswersWhetherTheLayoutMoved)
+{
+    const StepCase& c = GetParam();
+    OpenLayout layout;
+    ASSERT_TRUE(layout.frame && layout.bar);
+    CThumbnailDoc& doc = layout.frame->Layout();
+    const int32_t first = doc.GetStartFrame().frame;
+    const int32_t last = doc.GetEndFrame().frame;
+    ASSERT_GT(last - first, 10);
+    const int32_t from = c.from == StepFrom::Start ? first : c.from == StepFrom::End ? last : first + 10;
+    doc.SetCurFrame(BlockFrame(0, from));
+    ASSERT_EQ(doc.GetCurFrame().frame, from);
+    CThumbnailDoc::BusyHold hold;
+    if (c.busy)
+        hold = doc.HoldBusy();
+    const bool moved = c.forward ? layout.frame->StepForwardMoved() : layout.frame->StepBackwardMoved();
+    EXPECT_EQ(moved, c.moved);
+    // The layout goes there once the bar's notice arrives.
+    if (c.moved)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return doc.GetCurFrame().frame != from; }, testing_support::kNoDeadline));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(doc.GetCurFrame().frame, from + c.by);
+    EXPECT_FALSE(doc.IsPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frame, LayoutSteps,
+    testing::Values(StepCase{"ForwardFromTheMiddle", true, StepFrom::Middle, false, true, 1},
+                    StepCase{"BackFromTheMiddle", false, StepFrom::Middle, false, true, -1},
+                    StepCase{"ForwardAtTheEnd", true, StepFrom::End, false, false, 0},
+                    StepCase{"BackAtTheStart", false, StepFrom::Start, false, false, 0},
+                    StepCase{"ForwardAtTheStart", true, StepFrom::Start, false, true, 1},
+                    StepCase{"ForwardWhileBusy", true, StepFrom::Middle, true, false, 0},
+                    StepCase{"BackWhileBusy", false, StepFrom::Middle, true, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A position as the bar shows it: the block combo's text (blocks count from

@@ -1,5 +1,6 @@
 #include "LayoutFixtures.h"
 
+#include "docview/DocTestPorts.h"
 #include "docview/PlaceholderImage.h"
 #include "filedocs/ThumbnailRender.h"
 #include "overlay/OverlayList.h"
@@ -312,6 +313,67 @@ TEST(LayoutRenderTest, RedrawingSomePanesKeepsTheOthersAsDrawn)
     const PixelRect image3 = geometry.GetImageRect(3);
     EXPECT_EQ(PixelAt(*rebuilt, image3.left + 3, image3.top + 3), PixelAt(*all, image3.left + 3, image3.top + 3));
 }
+
+// In independent two-pane play each pane is drawn at the frame its half of
+// the split bar shows, also where both panes show one document; in any
+// other play, layout or without the bar, the panes stay where the layout
+// put them.
+struct HalfCase {
+    const char* name;
+    bool oneDocument;     // both panes show the first document
+    bool independent;
+    int count;            // panes shown
+    bool bar;             // the split bar is there
+    std::vector<int> drawn; // empty: DrawAllPanes
+    std::array<int32_t, 2> shown; // the frame each pane then shows
+    int16_t rightBlock = 0;       // the block the right half shows
+};
+
+class LayoutHalves : public testing::TestWithParam<HalfCase> {};
+
+TEST_P(LayoutHalves, EachPaneIsDrawnAtItsHalfsFrame)
+{
+    const HalfCase& c = GetParam();
+    Layout layout(Docs({{1000, 0, 99}, {1000, 0, 99}}), c.count, {0, 0, 800, 600});
+    LayoutPaneTable& table = *layout.doc.Panes();
+    if (c.oneDocument)
+        table.SetPaneDoc(1, layout.panes[0].get());
+    layout.doc.SetCurFrame(BlockFrame(0, 10));
+    FakeMainFrame mainFrame;
+    if (c.bar) {
+        mainFrame.halfPositions[0] = BlockFrame(0, 5);
+        mainFrame.halfPositions[1] = BlockFrame(c.rightBlock, 9);
+    }
+    layout.doc.SetMainFramePorts(mainFrame.Ports());
+    table.SetIndependentPlay(c.independent);
+    if (c.drawn.empty())
+        layout.doc.DrawAllPanes();
+    for (const int pane : c.drawn)
+        ASSERT_TRUE(layout.doc.DrawPaneImage(pane, false));
+    const std::shared_ptr<const Bitmap> picture = layout.doc.GetBitmap();
+    ASSERT_TRUE(picture);
+    const LiveBackParam geometry = layout.doc.GetImageLayout();
+    for (const int pane : {0, 1}) {
+        const uint8_t mark = layout.panes[c.oneDocument ? 0 : static_cast<size_t>(pane)]->mark;
+        const win::POINT centre = ImageCentre(geometry, pane);
+        EXPECT_EQ(PixelAt(*picture, centre.x, centre.y), PaneColour(mark, c.shown[static_cast<size_t>(pane)]))
+            << "pane " << pane;
+    }
+    if (c.shown[1] == 9)
+        EXPECT_EQ(layout.panes[c.oneDocument ? 0 : 1]->GetCurFrame(), BlockFrame(c.rightBlock, 9));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Independent, LayoutHalves,
+    testing::Values(HalfCase{"TwoDocuments", false, true, 2, true, {}, {5, 9}},
+                    HalfCase{"OneDocumentAtTwoFrames", true, true, 2, true, {}, {5, 9}},
+                    HalfCase{"OnlyTheRightPaneDrawn", true, true, 2, true, {1}, {10, 9}},
+                    HalfCase{"EachPaneDrawnAlone", true, true, 2, true, {0, 1}, {5, 9}},
+                    HalfCase{"SynchronisedPlay", false, false, 2, true, {}, {10, 10}},
+                    HalfCase{"NoSplitBar", false, true, 2, false, {}, {10, 10}},
+                    HalfCase{"FourPanes", false, true, 4, true, {}, {10, 10}},
+                    HalfCase{"TheHalfsBlockIsKept", false, true, 2, true, {}, {5, 9}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OverlayListsTest, EachPaneStartsWithTheSystemObjectsAndCanBeSwapped)
 {

@@ -1,5 +1,6 @@
 // The kept chart picture draws exactly what a full paint draws, at any cell
-// position, after cursor moves, and after every change the picture shows;
+// position, after cursor moves, and after every change the picture shows
+// (the cursor put out of sight too);
 // painting only what a change changed leaves the picture a full paint draws.
 
 #include "wave/ChartPictureCache.h"
@@ -150,6 +151,10 @@ TEST(ChartPictureCache, RepaintingWhatChangedShowsAFullPaint)
         {"CursorBackInView", cursor(1500), true},
         {"ZoomUndone", [](wave::WaveChartModel& m) { m.UndoZoom(); }, false},
         {"MovedAfterUndo", cursor(100), true},
+        {"CursorKept", [](wave::WaveChartModel& m) { m.ClearCursorAnnotations(true); }, true},
+        {"CursorOutOfSight", [](wave::WaveChartModel& m) { m.ClearCursorAnnotations(false); }, true},
+        {"OutOfSightWithTheLegend", [](wave::WaveChartModel& m) { m.SetCurChLegend(300); }, true},
+        {"CursorPlacedAgain", cursor(200), true},
     };
     const QRect whole(cell.left, cell.top, cell.Width(), cell.Height());
     for (const OverlayStep& step : steps) {
@@ -163,6 +168,27 @@ TEST(ChartPictureCache, RepaintingWhatChangedShowsAFullPaint)
         const QImage full = Paint([&](QPainter& p) { wave::PaintChart(p, snapshot, cell); });
         EXPECT_TRUE(full == shown) << step.name;
     }
+}
+
+// A cursor put out of sight is drawn nowhere: wherever it stands, the chart
+// is painted as with no cursor, until it is placed again.
+TEST(ChartPictureCache, ACursorOutOfSightIsDrawnNowhere)
+{
+    SineWave wave(1, 3000);
+    wave::WaveChartModel model;
+    ASSERT_TRUE(wave.PlotInto(model));
+    const wave::ChartRect cell{0, 0, 499, 299};
+    const auto paintAt = [&](int32_t point) {
+        wave::ChartSnapshot snapshot = model.Snapshot();
+        snapshot.view.cursorPoint = point;
+        return Paint([&](QPainter& p) { wave::PaintChart(p, snapshot, cell); });
+    };
+    model.SetCurChLegend(1000);
+    EXPECT_FALSE(paintAt(500) == paintAt(2500)) << "a cursor shown is drawn where it stands";
+    model.ClearCursorAnnotations(false);
+    EXPECT_TRUE(paintAt(500) == paintAt(2500));
+    model.SetCurIndex(500);
+    EXPECT_FALSE(paintAt(500) == paintAt(2500));
 }
 
 // A paint of a region beside the chart leaves its overlay where it was, so

@@ -460,6 +460,14 @@ TEST_F(WaveTab, AChartAloneIsTheWholePictureAndSeveralAreFramedInTheirCells)
     ASSERT_TRUE(alone);
     EXPECT_EQ(PixelsOf(*alone), PixelsOf(*one.RenderBitmap(400))) << "one chart is the picture";
     EXPECT_FALSE(one.CaptureImageDib(1, 400)) << "no second chart";
+    // A chart whose cursor the screen keeps out of sight is captured with
+    // its cursor at the time all the same.
+    wave::ChartSnapshot unseen = shots[0];
+    unseen.view.cursorShown = false;
+    const wave::WaveGraphExport hidden({{unseen, 0x0000FF}}, 320, 160, false);
+    const auto captured = hidden.CaptureImageDib(0, 400);
+    ASSERT_TRUE(captured);
+    EXPECT_EQ(PixelsOf(*captured), PixelsOf(*alone));
     // Two charts: each in its cell, framed in its entry's colour.
     const wave::WaveGraphExport two({{shots[0], 0x0000FF}, {shots[0], 0x00FF00}}, 320, 160, false);
     const auto both = two.RenderBitmap(400);

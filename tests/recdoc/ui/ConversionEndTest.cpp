@@ -14,6 +14,7 @@
 #include "docview/BNLightDoc.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/win/Executor.h"
 #include "platform/win/StringTable.h"
 #include "recdoc/TvrsDoc.h"
 #include "strings/StringIds.h"
@@ -327,6 +328,9 @@ TEST_F(DocumentConversionEnd, ANewRecordingOpensTurnedAsItsSource)
 // a frame (a block it lacks).
 class PlacedRecording : public CTvrsDoc {
 public:
+    // The conversion window's warm-up reads through this class: its reads
+    // are over before the class goes, not only before the recording does.
+    ~PlacedRecording() override { win::Executor::Shared().Settle(); }
     BlockFrame GetCurFrame() const override { return outside ? BlockFrame{9, 0} : CTvrsDoc::GetCurFrame(); }
     bool outside = false;
 };

@@ -63,8 +63,8 @@ public:
     // first (0 when none waits); remove frees every record of doc and id.
     int32_t MdlQ_put(std::unique_ptr<CMultiDloadMsg>& record);
     int32_t MdlQ_get(std::unique_ptr<CMultiDloadMsg>& out);
-    int32_t MdlQ_find(const CDevCtlDoc* doc, int32_t msgId) const;
-    int32_t MdlQ_remove(const CDevCtlDoc* doc, int32_t msgId);
+    int32_t MdlQ_find(CDevCtlDoc* doc, int32_t msgId) const;
+    int32_t MdlQ_remove(CDevCtlDoc* doc, int32_t msgId);
     // Hands every waiting record to destination (replacing its content); 0
     // and destination untouched when none waits.
     int32_t MdlQ_move(std::vector<std::unique_ptr<CMultiDloadMsg>>& destination);
@@ -83,8 +83,17 @@ public:
 
 private:
     void CarryOutStep(CMultiDloadMsg& record);
+    // A step line of the handler for the record (null: none) to the
+    // disabled trace; value is the step's own number (queue length, scene).
+    void TraceMonitor(const CMultiDloadMsg* record, const char* step, unsigned long long value, int line) const;
+    void TraceMonitor(const void* record, CDevCtlDoc* doc, int32_t id, const char* step, unsigned long long value,
+                      int line) const;
 
     std::unique_ptr<MultiSaveQueuePort> port_;
     std::vector<std::unique_ptr<CMultiDloadMsg>> MdlQ;
+    // Queue operations begun (find excepted) and handler calls; the traces
+    // show them, so an operation nested in another is seen there.
+    uint32_t MdlQOpCount = 0;
+    uint32_t m_nMonitorCount = 0;
     bool draining_ = false;
 };

@@ -1,8 +1,30 @@
 #include "camera/download/ContDownloadParam.h"
 
+#include "foundation/DebugTrace.h"
+
 #include <algorithm>
+#include <string>
 
 namespace {
+
+constexpr const char* kSourceName = "ContDownloadOrder";
+constexpr const char* kSortOrder = "ContDownloadParam::GetSortDloadOrder";
+
+// A camera as its trace lines show it: device type, head, camera number
+// and segment; empty texts without a camera.
+struct CameraTexts {
+    std::string devType, head, number, segment;
+};
+
+CameraTexts TextsOf(SceneCamera* camera)
+{
+    if (!camera)
+        return {};
+    return {camera->GetDevType(), camera->GetCameraHead(), camera->GetCameraNoText(),
+            std::to_string(camera->GetCurrentSegment())};
+}
+
+unsigned long long Address(const void* p) { return static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(p)); }
 
 using FamilyTest = bool (*)(SceneCamera&);
 
@@ -27,6 +49,9 @@ bool OrderFamily(const SceneList& scenes, FamilyTest family, std::vector<int>& o
         });
         if (groupPlaced)
             continue;
+        const CameraTexts camera = TextsOf(scene.m_pDoc);
+        NullTrace("%s  iCam=%d, Grp=%d, Cam[%s:%s]   %s(%d)\n", kSortOrder, static_cast<int>(i), scene.m_iGroup,
+                  camera.devType.c_str(), camera.head.c_str(), kSourceName, __LINE__);
         order.push_back(static_cast<int>(i));
         appended = true;
     }
@@ -43,11 +68,20 @@ bool IsUnfinished(const SceneParam& scene)
 void ContDownloadParam::GetSortDloadOrder(std::vector<int>& order) const
 {
     order.clear();
+    NullTrace("%s() Enter   %s(%d)\n", kSortOrder, kSourceName, __LINE__);
+    for (size_t i = 0; i < m_vecScene.size(); ++i) {
+        const SceneParam& scene = m_vecScene[i];
+        const CameraTexts camera = TextsOf(scene.m_pDoc);
+        NullTrace("%s  Check=%d  iCam=%d, Grp=%d, Cam[%s:%s]   %s(%d)\n", kSortOrder, scene.m_bCheck,
+                  static_cast<int>(i), scene.m_iGroup, camera.devType.c_str(), camera.head.c_str(), kSourceName,
+                  __LINE__);
+    }
     // L cameras transfer alone: when one is ordered, no other family is.
-    if (OrderFamily(m_vecScene, IsL, order))
-        return;
-    for (FamilyTest family : {IsKt, IsBz5, IsPlainBz, IsPz, IsJcam})
-        OrderFamily(m_vecScene, family, order);
+    if (!OrderFamily(m_vecScene, IsL, order)) {
+        for (FamilyTest family : {IsKt, IsBz5, IsPlainBz, IsPz, IsJcam})
+            OrderFamily(m_vecScene, family, order);
+    }
+    NullTrace("%s() Exit    %s(%d)\n", kSortOrder, kSourceName, __LINE__);
 }
 
 void ContDownloadParam::GetSortUnDloadOrder(std::vector<int>& order) const
@@ -55,8 +89,15 @@ void ContDownloadParam::GetSortUnDloadOrder(std::vector<int>& order) const
     std::vector<int> all;
     GetSortDloadOrder(all);
     order.clear();
-    for (int k : all) {
-        if (!m_vecScene[static_cast<size_t>(k)].m_bDL)
+    const int count = static_cast<int>(m_vecScene.size());
+    for (size_t position = 0; position < all.size(); ++position) {
+        const int k = all[position];
+        const SceneParam& scene = m_vecScene[static_cast<size_t>(k)];
+        const CameraTexts camera = TextsOf(scene.m_pDoc);
+        NullTrace("%s  IsDL=%d, iCam=%d/%d, Grp=%d, Cam[%s:%s]   %s(%d)\n", "ContDownloadParam::GetSortUnDloadOrder",
+                  scene.m_bDL, static_cast<int>(position), count, scene.m_iGroup, camera.devType.c_str(),
+                  camera.head.c_str(), kSourceName, __LINE__);
+        if (!scene.m_bDL)
             order.push_back(k);
     }
 }
@@ -66,9 +107,17 @@ void ContDownloadParam::GetSortDloadOrder2(std::vector<int>& order) const
     std::vector<int> all;
     GetSortDloadOrder(all);
     order.clear();
-    for (int k : all) {
+    const int count = static_cast<int>(m_vecScene.size());
+    for (size_t position = 0; position < all.size(); ++position) {
+        const int k = all[position];
         const SceneParam& scene = m_vecScene[static_cast<size_t>(k)];
-        if (scene.m_bCheck && scene.m_bDL && IsUnfinished(scene))
+        const bool selected = scene.m_bCheck && scene.m_bDL && IsUnfinished(scene);
+        const CameraTexts camera = TextsOf(scene.m_pDoc);
+        NullTrace("%s  IsReg=%d, IsChk=%d, IsDL=%d, DlState=%d, iCam=%d/%d, Grp=%d, Cam[%s:%s]   %s(%d)\n",
+                  "ContDownloadParam::GetSortDloadOrder2", selected ? 1 : 0, scene.m_bCheck, scene.m_bDL,
+                  scene.m_iDlState, static_cast<int>(position), count, scene.m_iGroup, camera.devType.c_str(),
+                  camera.head.c_str(), kSourceName, __LINE__);
+        if (selected)
             order.push_back(k);
     }
 }
@@ -108,37 +157,87 @@ int32_t ContDownloadParam::StartSaving()
 
 int32_t ContDownloadParam::NextSavePrmSub(SceneParam*& next, SceneCamera* camera)
 {
+    constexpr const char* kName = "ContDownloadParam::NextSavePrmSub";
+    const CameraTexts texts = TextsOf(camera);
+    NullTrace("%s( pSceneParam=%08llx(%08llx), pDoc=%08llx => [%s:%s:%s:%s]) Enter   %s(%d)\n", kName, Address(&next),
+              Address(next), Address(camera), texts.devType.c_str(), texts.head.c_str(), texts.number.c_str(),
+              texts.segment.c_str(), kSourceName, __LINE__);
     next = nullptr;
-    if (!m_bSaving || m_vecScene.empty())
-        return 0;
     int32_t exists = 0;
-    const int32_t group = GetGroupOfDoc(camera);
-    for (SceneParam& scene : m_vecScene) {
-        if (!scene.m_bCheck)
-            continue;
-        exists = 1;
-        if (scene.m_iGroup != group || scene.IsSaveStarted())
-            continue;
-        next = &scene;
-        break;
+    if (m_bSaving && !m_vecScene.empty()) {
+        const int32_t group = GetGroupOfDoc(camera);
+        for (size_t i = 0; i < m_vecScene.size(); ++i) {
+            SceneParam& scene = m_vecScene[i];
+            if (!scene.m_bCheck)
+                continue;
+            exists = 1;
+            if (scene.m_iGroup != group)
+                continue;
+            const bool started = scene.IsSaveStarted();
+            NullTrace("%s() [1] ScenePrm==%08llx SaveStarted=%d, pDoc=%08llx => %d:[%s:%s:%s:%s]   %s(%d)\n", kName,
+                      Address(&scene), started ? 1 : 0, Address(scene.m_pDoc), static_cast<int>(i),
+                      texts.devType.c_str(), texts.head.c_str(), texts.number.c_str(), texts.segment.c_str(),
+                      kSourceName, __LINE__);
+            if (started)
+                continue;
+            NullTrace("%s() [2] ScenePrm==%08llx, pDoc=%08llx => %d:[%s:%s:%s:%s]   %s(%d)\n", kName, Address(&scene),
+                      Address(scene.m_pDoc), static_cast<int>(i), texts.devType.c_str(), texts.head.c_str(),
+                      texts.number.c_str(), texts.segment.c_str(), kSourceName, __LINE__);
+            next = &scene;
+            break;
+        }
     }
+    NullTrace("%s( pSceneParam==%08llx(%08llx), pDoc=%08llx => [%s:%s:%s:%s])=%d(BOOL bSaveItemExist) Exit   %s(%d)\n",
+              kName, Address(&next), Address(next), Address(camera), texts.devType.c_str(), texts.head.c_str(),
+              texts.number.c_str(), texts.segment.c_str(), exists, kSourceName, __LINE__);
     return exists;
+}
+
+namespace {
+
+// The end tests' and the driver's question differ only in their trace line.
+int32_t TracedNextSaveParam(ContDownloadParam& list, const char* name, SceneParam*& scene, SceneCamera* camera)
+{
+    const int32_t exists = list.NextSavePrmSub(scene, camera);
+    const CameraTexts texts = TextsOf(camera);
+    NullTrace("%s( pSceneParam==%08llx(%08llx), pDoc=%08llx => [%s:%s:%s:%s])=%d(BOOL bSaveItemExist)   %s(%d)\n", name,
+              Address(&scene), Address(scene), Address(camera), texts.devType.c_str(), texts.head.c_str(),
+              texts.number.c_str(), texts.segment.c_str(), exists, kSourceName, __LINE__);
+    return exists;
+}
+
+} // namespace
+
+int32_t ContDownloadParam::ChkNextSaveParam(SceneParam*& scene, SceneCamera* camera)
+{
+    return TracedNextSaveParam(*this, "ContDownloadParam::ChkNextSaveParam", scene, camera);
+}
+
+int32_t ContDownloadParam::GetNextSaveParam(SceneParam*& scene, SceneCamera* camera)
+{
+    return TracedNextSaveParam(*this, "ContDownloadParam::GetNextSaveParam", scene, camera);
 }
 
 int32_t ContDownloadParam::GetSavingIdx(SceneCamera* camera) const
 {
-    if (!m_bSaving || !camera)
+    constexpr const char* kName = "ContDownloadParam::GetSavingIdx";
+    NullTrace("%s( pDoc=%08llx) Enter   %s(%d)\n", kName, Address(camera), kSourceName, __LINE__);
+    const int32_t index = [&]() -> int32_t {
+        if (!m_bSaving || !camera)
+            return -1;
+        const int32_t group = GetGroupOfDoc(camera);
+        const int32_t segment = camera->GetSceneSegment();
+        const int32_t number = CameraNumberOf(camera->GetCameraNoText());
+        for (size_t i = 0; i < m_vecScene.size(); ++i) {
+            const SceneParam& scene = m_vecScene[i];
+            if (scene.m_pDoc == camera && scene.m_iSegNo == segment && scene.m_iCamNo == number &&
+                scene.m_iGroup == group)
+                return static_cast<int32_t>(i);
+        }
         return -1;
-    const int32_t group = GetGroupOfDoc(camera);
-    const int32_t segment = camera->GetSceneSegment();
-    const int32_t number = CameraNumberOf(camera->GetCameraNoText());
-    for (size_t i = 0; i < m_vecScene.size(); ++i) {
-        const SceneParam& scene = m_vecScene[i];
-        if (scene.m_pDoc == camera && scene.m_iSegNo == segment && scene.m_iCamNo == number &&
-            scene.m_iGroup == group)
-            return static_cast<int32_t>(i);
-    }
-    return -1;
+    }();
+    NullTrace("%s( pDoc=%08llx)=%d(idx) Exit   %s(%d)\n", kName, Address(camera), index, kSourceName, __LINE__);
+    return index;
 }
 
 int32_t ContDownloadParam::GetSavingNo(SceneCamera* camera) const

@@ -71,8 +71,8 @@ public:
     // The next unstarted checked scene of the camera's group, or null; the
     // answer says whether the saving list still holds a checked scene.
     int32_t NextSavePrmSub(SceneParam*& scene, SceneCamera* camera);
-    int32_t ChkNextSaveParam(SceneParam*& scene, SceneCamera* camera) { return NextSavePrmSub(scene, camera); }
-    int32_t GetNextSaveParam(SceneParam*& scene, SceneCamera* camera) { return NextSavePrmSub(scene, camera); }
+    int32_t ChkNextSaveParam(SceneParam*& scene, SceneCamera* camera);
+    int32_t GetNextSaveParam(SceneParam*& scene, SceneCamera* camera);
     int32_t GetSavingIdx(SceneCamera* camera) const;
     int32_t GetSavingNo(SceneCamera* camera) const;
     int32_t GetOtherSegmentValue(SceneCamera* camera) const;

@@ -1,6 +1,7 @@
 #include "camera/download/SceneParam.h"
 
 #include "app/DownloadStateTexts.h"
+#include "foundation/DebugTrace.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 
@@ -14,6 +15,8 @@ constexpr unsigned kIdsSaved = 633;
 constexpr unsigned kIdsUnsaved = 552;
 constexpr unsigned kIdsInterrupt = 273;
 constexpr unsigned kIdsError = 274;
+
+constexpr const char* kSourceName = "SceneParam";
 
 int32_t DecimalOf(const std::string& text)
 {
@@ -138,5 +141,20 @@ int32_t SceneParam::SetCheck(int32_t check)
 {
     const int32_t old = m_bCheck;
     m_bCheck = check;
+    NullTrace("%s( bCheck=%d) pScene=%08llx => Check=%d<-%d  %s(%d)\n", "SceneParam::SetCheck", check,
+              static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(this)), m_bCheck, old, kSourceName, __LINE__);
     return old;
+}
+
+void SceneParam::SetSaveStarted(int32_t started)
+{
+    NullTrace("%s(bSaveStarted=%d) [before:%d]   %s(%d)\n", "SceneParam::SetSaveStarted", started, m_bSaveStarted,
+              kSourceName, __LINE__);
+    m_bSaveStarted = started;
+}
+
+bool SceneParam::IsSaveStarted() const
+{
+    NullTrace("%s()=%d(BOOL)   %s(%d)\n", "SceneParam::IsSaveStarted", m_bSaveStarted, kSourceName, __LINE__);
+    return m_bSaveStarted != 0;
 }

@@ -59,8 +59,8 @@ public:
     std::string GetFrameTimeText() const;
     // Returns the old check flag.
     int32_t SetCheck(int32_t check);
-    void SetSaveStarted(int32_t started) { m_bSaveStarted = started; }
-    bool IsSaveStarted() const { return m_bSaveStarted != 0; }
+    void SetSaveStarted(int32_t started);
+    bool IsSaveStarted() const;
     void SetGroup(int32_t group) { m_iGroup = group; }
     int32_t GetGroup() const { return m_iGroup; }
     void SetDL(int32_t begun = 0) { m_bDL = begun; }

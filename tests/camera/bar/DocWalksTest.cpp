@@ -9,6 +9,7 @@
 #include "outside/camsim/SimulatedSarnCamera.h"
 #include "outside/camsim/SimulatedV3Control.h"
 #include "platform/win/StringTable.h"
+#include "support/NullWaveData.h"
 
 #include <gtest/gtest.h>
 
@@ -464,21 +465,6 @@ TEST_F(DocWalks, PreparingTheThirdGenerationControlPutsProperty171Back)
     EXPECT_FALSE(withControl.GetV3Control().GetPropBool171()) << "the control took the value";
 }
 
-// A wave data set that holds nothing.
-class EmptyWave : public DocWaveData {
-public:
-    void Attach(CBNLightDoc*) override {}
-    void Detach(CBNLightDoc*) override {}
-    bool LoadFile(const std::string&, bool, const JobProgress&) override { return false; }
-    std::string GetPathName() const override { return {}; }
-    std::string GetHeaderText() const override { return {}; }
-    void ShiftOffsetTime(double) override {}
-    void ResetOffset() override {}
-    int GetChannelCount() const override { return 0; }
-    bool GetChannelTiming(int, int32_t&, int64_t&, int64_t&) const override { return false; }
-    void SetChannelName(int, const std::string&) override {}
-};
-
 // The active document as the main window shows it.
 struct ActiveDocHost : bartest::RecordingHost {
     const CBNLightDoc* active = nullptr;
@@ -492,7 +478,7 @@ TEST_F(DocWalks, OnlyAConnectedCameraGivesItsWaveDataAsTheActiveOne)
     EXPECT_EQ(withHost.HasNoActiveItem(), 1) << "no active document";
 
     Camera camera{{9}};
-    const auto wave = std::make_shared<EmptyWave>();
+    const auto wave = std::make_shared<testing_support::NullWaveData>();
     camera.SetCurWaveDataSet(wave);
     camera.connected = false;
     activeHost->active = &camera;

@@ -8,6 +8,7 @@
 #include "outside/camsim/SimImages.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "recfile/SbiList.h"
+#include "support/NullWaveData.h"
 #include "support/NullWaveTab.h"
 
 #include <gtest/gtest.h>
@@ -507,20 +508,6 @@ TEST_F(FullRes, FullResolutionViewsShowTheCamerasNewestLivePosition)
     EXPECT_EQ(sim.doc.GetDisplayFrame(), sim.doc.GetCurFrame()) << "standard live: the current frame";
 }
 
-class SilentWave : public DocWaveData {
-public:
-    void Attach(CBNLightDoc*) override {}
-    void Detach(CBNLightDoc*) override {}
-    bool LoadFile(const std::string&, bool, const JobProgress&) override { return true; }
-    std::string GetPathName() const override { return {}; }
-    std::string GetHeaderText() const override { return {}; }
-    void ShiftOffsetTime(double) override {}
-    void ResetOffset() override {}
-    int GetChannelCount() const override { return 0; }
-    bool GetChannelTiming(int, int32_t&, int64_t&, int64_t&) const override { return false; }
-    void SetChannelName(int, const std::string&) override {}
-};
-
 class CursorTab : public testing_support::NullWaveTab {
 public:
     // Without EST sync a camera's position reaches the graph this way.
@@ -540,7 +527,7 @@ TEST_F(Moves, APositionMoveTakesTheWaveGraphAlong)
     ASSERT_FALSE(bar->shown.empty());
     EXPECT_EQ(bar->shown.back(), BlockFrame(0, 10));
 
-    std::vector<WaveDataPtr> sets{std::make_shared<SilentWave>()};
+    std::vector<WaveDataPtr> sets{std::make_shared<testing_support::NullWaveData>()};
     sim.doc.AdoptWaveDataSets(sets);
     sim.onPump = [this] { LiveImageAt(BlockFrame(0, 20)); };
     sim.doc.SetPositionAndCurFrame(BlockFrame(0, 20), 1);

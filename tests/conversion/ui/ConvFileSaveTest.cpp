@@ -20,6 +20,7 @@
 #include "strings/StringIds.h"
 
 #include "SampleRecordings.h"
+#include "support/NullWaveData.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -150,21 +151,6 @@ TEST_F(ConvFileSaveTest, AJpegSequenceOfTheChosenRangeIsWrittenAndReadsBack)
     EXPECT_EQ(settings.compRatio, 10);
 }
 
-// Stands for a wave data set attached to the movie.
-class StandInWave : public DocWaveData {
-public:
-    void Attach(CBNLightDoc*) override {}
-    void Detach(CBNLightDoc*) override {}
-    bool LoadFile(const std::string&, bool, const JobProgress&) override { return true; }
-    std::string GetPathName() const override { return {}; }
-    std::string GetHeaderText() const override { return {}; }
-    void ShiftOffsetTime(double) override {}
-    void ResetOffset() override {}
-    int GetChannelCount() const override { return 0; }
-    bool GetChannelTiming(int, int32_t&, int64_t&, int64_t&) const override { return false; }
-    void SetChannelName(int, const std::string&) override {}
-};
-
 // A wave view whose graph takes 20 x 8 pixels and draws nothing.
 class StandInGraph : public GraphImageSource {
 public:
@@ -194,7 +180,7 @@ TEST_F(ConvFileSaveTest, TheWaveGraphGoesBelowTheFramesOnlyWhenAskedAndTheMovieH
         {"plain", true, false, {kWidth, kHeight}},
     };
     for (const auto& c : cases) {
-        movie().SetCurWaveDataSet(c.waveData ? std::make_shared<StandInWave>() : nullptr);
+        movie().SetCurWaveDataSet(c.waveData ? std::make_shared<testing_support::NullWaveData>() : nullptr);
         ui::MessageBoxAnswers boxes;
         bool driven = false;
         QTimer::singleShot(0, [&] {

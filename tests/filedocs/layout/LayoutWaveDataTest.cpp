@@ -2,6 +2,7 @@
 // layout keeps of it, and times in milliseconds as the graph gives them.
 
 #include "LayoutFixtures.h"
+#include "support/NullWaveData.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,13 @@ namespace {
 using layout_test::Docs;
 using layout_test::Layout;
 
-class FakeWave : public DocWaveData {
+class FakeWave : public testing_support::NullWaveData {
 public:
     explicit FakeWave(int channels, std::string header = "header") : channels_(channels), header_(std::move(header)) {}
-    void Attach(CBNLightDoc*) override {}
-    void Detach(CBNLightDoc*) override {}
-    bool LoadFile(const std::string&, bool, const JobProgress&) override { return true; }
-    std::string GetPathName() const override { return {}; }
     std::string GetHeaderText() const override { return header_; }
     void ShiftOffsetTime(double ms) override { shifted += ms; }
     void ResetOffset() override { resets += 1; }
     int GetChannelCount() const override { return channels_; }
-    bool GetChannelTiming(int, int32_t&, int64_t&, int64_t&) const override { return false; }
-    void SetChannelName(int, const std::string&) override {}
 
     double shifted = 0;
     int resets = 0;

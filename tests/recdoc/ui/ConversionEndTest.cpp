@@ -19,6 +19,7 @@
 #include "recdoc/TvrsDoc.h"
 #include "strings/StringIds.h"
 #include "support/TempDir.h"
+#include "support/NullWaveData.h"
 #include "support/NullWaveTab.h"
 
 #include <gtest/gtest.h>
@@ -169,18 +170,10 @@ private:
     }
 };
 
-class WaveSet : public DocWaveData {
+class WaveSet : public testing_support::NullWaveData {
 public:
-    void Attach(CBNLightDoc*) override {}
-    void Detach(CBNLightDoc*) override {}
-    bool LoadFile(const std::string&, bool, const JobProgress&) override { return true; }
     std::string GetPathName() const override { return "rec.zwf"; }
-    std::string GetHeaderText() const override { return {}; }
-    void ShiftOffsetTime(double) override {}
-    void ResetOffset() override {}
     int GetChannelCount() const override { return 1; }
-    bool GetChannelTiming(int, int32_t&, int64_t&, int64_t&) const override { return false; }
-    void SetChannelName(int, const std::string&) override {}
     bool SaveFile(const std::string& path, bool range, double from, double to) override
     {
         saved.push_back({path, range, from, to});

@@ -36,3 +36,10 @@ bool FrameReadShare::Seed(FrameRowsShape& rows, const std::function<bool()>& rea
         conversion::MapPoolFrames(*pool_, shape_->width, shape_->height, shape_->bits, kMappedBytes);
     return true;
 }
+
+void FrameReadShare::DrewOn(const Bitmap& drawn)
+{
+    const std::lock_guard lock(mutex_);
+    if (!std::exchange(drawnMapped_, true))
+        conversion::MapPoolFrames(*drawn_, drawn.width(), drawn.height(), drawn.bitCount(), kMappedBytes);
+}

@@ -54,11 +54,17 @@ public:
     // False when the shape is still unknown: the reader asks again at its
     // next frame.
     bool Seed(FrameRowsShape& rows, const std::function<bool()>& read);
+    // Once a reader drew its first frame's items on `drawn` (from the drawn
+    // pool), the first to tell maps the drawn pool's frames of that shape,
+    // as the first seed maps the pool's, the others waiting meanwhile; a
+    // run without texts maps none.
+    void DrewOn(const Bitmap& drawn);
 
 private:
     std::shared_ptr<FramePool> pool_;
     std::shared_ptr<FramePool> drawn_;
     std::mutex mutex_;
     std::optional<FrameRowsShape> shape_;
-    bool mapped_ = false; // the frames of the shape were mapped
+    bool mapped_ = false;      // the frames of the shape were mapped
+    bool drawnMapped_ = false; // and those drawn on
 };

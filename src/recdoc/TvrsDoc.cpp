@@ -383,8 +383,14 @@ public:
             return frame;
         if (!items_)
             items_ = doc_.MakeSpiItems();
-        return doc_.DrawSuperimpose(doc_.RenderComposed(frame), position, true, superimpose_, share_->DrawnPool().get(),
-                                    items_.get());
+        const std::shared_ptr<const Bitmap> composed = doc_.RenderComposed(frame);
+        std::shared_ptr<const Bitmap> drawn =
+            doc_.DrawSuperimpose(composed, position, true, superimpose_, share_->DrawnPool().get(), items_.get());
+        if (!drewOn_ && drawn && drawn != composed) {
+            share_->DrewOn(*drawn);
+            drewOn_ = true;
+        }
+        return drawn;
     }
 
 private:
@@ -401,6 +407,7 @@ private:
     // at its first frame on the worker's thread.
     std::unique_ptr<SpiItemSet> items_;
     bool seeded_ = false; // the rows shape taken from the share
+    bool drewOn_ = false;  // the share told of the frames the items are drawn on
 };
 
 std::shared_ptr<FrameReadShare> CTvrsDoc::ReadShareFor(unsigned readers)

@@ -536,6 +536,9 @@ TEST_P(TvrsDocConversionWarmUp, ARunWritesWhatAColdRunWritesAndAnUnusedWarmUpGoe
         EXPECT_FALSE(watch.expired());
         EXPECT_GE(started_ - ended_, static_cast<int>(kWorkers) - 1)
             << "a worker readied for the run ended while the user chose";
+        // The frames the texts are drawn on are mapped too, not only those
+        // the warm-up drew on.
+        EXPECT_GT(share->DrawnPool()->ReleaseFree(), kWorkers);
         share.reset();
         warmup = {};
         Pass(KeptReadShare::kHold - std::chrono::milliseconds(1));

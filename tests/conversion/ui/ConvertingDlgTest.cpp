@@ -51,27 +51,36 @@ public:
     {
         if (++committed_ > holdAfter_) {
             std::unique_lock lock(mutex_);
-            released_.wait(lock, [&] { return release_; });
+            holding_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [&] { return release_; });
         }
         return CommitResult::Done;
     }
     bool CloseOutput() override { return true; }
     void Discard() override {}
     std::string ResultPath() const override { return {}; }
+    // Returns once a frame waits in the writer.
+    void WaitUntilHolding()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return holding_; });
+    }
     void Release()
     {
         {
             const std::lock_guard lock(mutex_);
             release_ = true;
         }
-        released_.notify_all();
+        changed_.notify_all();
     }
 
 private:
     int holdAfter_;
     int committed_ = 0;
     std::mutex mutex_;
-    std::condition_variable released_;
+    std::condition_variable changed_;
+    bool holding_ = false;
     bool release_ = false;
 };
 
@@ -112,7 +121,10 @@ TEST(ConvertingDlg, InterruptionStopsTheRunAfterTheFrameInHand)
     ConvertingDlg dlg;
     ConversionRun run(source, composite, writer, nullptr, Settings(), dlg.Callbacks());
     QObject::connect(&dlg, &ConvertingDlg::stepped, &dlg, [&](qint64 remaining) {
-        if (remaining == 9) { // the second frame is written; the third waits in the writer
+        if (remaining == 9) {
+            // Pressed once the second frame is written and the third waits
+            // in the writer, however far the run got meanwhile.
+            writer.WaitUntilHolding();
             QTest::mouseClick(dlg.InterruptionButton(), Qt::LeftButton);
             writer.Release();
         }

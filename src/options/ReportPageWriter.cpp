@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-ReportPageWriter::ReportPageWriter(int workers, Write write, Close close, std::atomic<int>& written, Compose compose)
+ReportPageWriter::ReportPageWriter(int workers, Write write, Close close, std::atomic<int>& written, Compose compose,
+                                   win::Executor& executor)
     : write_(std::move(write)), close_(std::move(close)), compose_(std::move(compose)), written_(written)
 {
     const int writers = std::max(1, workers);
-    const int composers = compose_ ? ReportPageComposers(writers) : 0;
     // One page more than the writers waits, composed or not: the composers
     // outpace the writers, and a composed page holds its memory (tens of
     // megabytes for a large layout) until it is written.
     depth_ = static_cast<size_t>(writers + 1);
+    writers_ = Start(executor, writers, &ReportPageWriter::Work) > 0;
     // One writer has one composer: its pages reach it in the order given.
-    for (int i = 0; i < composers; ++i)
-        composers_.emplace_back([this] { ComposeWork(); });
-    for (int i = 0; i < writers; ++i)
-        workers_.emplace_back([this] { Work(); });
+    // Without a composer, a page is composed where it is written.
+    if (!writers_ || !compose_ || Start(executor, ReportPageComposers(writers), &ReportPageWriter::ComposeWork) == 0)
+        compose_ = nullptr;
 }
 
 ReportPageWriter::~ReportPageWriter()
@@ -24,8 +24,36 @@ ReportPageWriter::~ReportPageWriter()
     Finish();
 }
 
+int ReportPageWriter::Start(win::Executor& executor, int count, void (ReportPageWriter::*loop)())
+{
+    int started = 0;
+    for (; started < count; ++started) {
+        {
+            std::lock_guard lock(mutex_);
+            ++running_;
+        }
+        const std::error_code error = executor.Run([this, loop] {
+            (this->*loop)();
+            std::lock_guard lock(mutex_);
+            --running_;
+            changed_.notify_all();
+        });
+        if (error) {
+            std::lock_guard lock(mutex_);
+            --running_;
+            break;
+        }
+    }
+    return started;
+}
+
 void ReportPageWriter::Add(PGS_HANDLE page, std::string target, bool composedOk, Fill fill)
 {
+    if (!writers_) {
+        Page alone{page, std::move(target), composedOk, 0, std::move(fill)};
+        WritePage(alone);
+        return;
+    }
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return toCompose_.size() + composing_ + queue_.size() < depth_; });
     (compose_ ? toCompose_ : queue_).push_back({page, std::move(target), composedOk, added_++, std::move(fill)});
@@ -58,18 +86,10 @@ void ReportPageWriter::Discard()
 
 int ReportPageWriter::Finish()
 {
-    {
-        std::lock_guard lock(mutex_);
-        closing_ = true;
-        changed_.notify_all();
-    }
-    for (std::thread& composer : composers_)
-        if (composer.joinable())
-            composer.join();
-    for (std::thread& worker : workers_)
-        if (worker.joinable())
-            worker.join();
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    closing_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return running_ == 0; });
     return failed_;
 }
 
@@ -115,16 +135,21 @@ void ReportPageWriter::Work()
             queue_.pop_front();
             changed_.notify_all();
         }
-        FillPage(page);
-        const bool ok = write_(page.handle, page.target) == PGS_S_OK && page.composedOk;
-        close_(page.handle);
-        {
-            std::lock_guard lock(mutex_);
-            if (!ok)
-                ++failed_;
-        }
-        ++written_;
+        WritePage(page);
     }
+}
+
+void ReportPageWriter::WritePage(Page& page)
+{
+    FillPage(page);
+    const bool ok = write_(page.handle, page.target) == PGS_S_OK && page.composedOk;
+    close_(page.handle);
+    {
+        std::lock_guard lock(mutex_);
+        if (!ok)
+            ++failed_;
+    }
+    ++written_;
 }
 
 int ReportPageWorkers(bool document, int cores)

@@ -5,7 +5,11 @@
 // it (the pictures taken); a worker fills and writes it, so the run's
 // thread only moves the layout.
 // A document takes its pages in the order given, on one worker; image files
-// are written by several workers at once, each page its own file. Where the
+// are written by several workers at once, each page its own file. The
+// workers are threads of the executor: the next run's find what the last
+// one built up (the encoder's state and buffers, the titles' fonts). Where
+// no writer can start, the caller writes each page as it hands it over;
+// where no composer can, the writers compose. Where the
 // caller gives a composition of its own, a page is composed on a worker of
 // its own before it goes to a writer, so the next page is composed while
 // one is encoded; the pages still go to the writers in the order given. At
@@ -13,6 +17,7 @@
 // pages.
 
 #include "Pagesmith.h"
+#include "platform/win/Executor.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -21,8 +26,6 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 class ReportPageWriter {
 public:
@@ -38,7 +41,8 @@ public:
     using Fill = std::function<bool(PGS_HANDLE page)>;
 
     // `written` counts the pages done (written or failed) for the progress.
-    ReportPageWriter(int workers, Write write, Close close, std::atomic<int>& written, Compose compose = {});
+    ReportPageWriter(int workers, Write write, Close close, std::atomic<int>& written, Compose compose = {},
+                     win::Executor& executor = win::Executor::Shared());
     ~ReportPageWriter();
     ReportPageWriter(const ReportPageWriter&) = delete;
     ReportPageWriter& operator=(const ReportPageWriter&) = delete;
@@ -63,6 +67,10 @@ private:
     };
     // Runs the page's fill, if it has one, and lets go of what it held.
     static void FillPage(Page& page);
+    // Fills, writes and closes a page, counting it done.
+    void WritePage(Page& page);
+    // Starts `count` loops on the executor; those that started.
+    int Start(win::Executor& executor, int count, void (ReportPageWriter::*loop)());
     void Work();
     void ComposeWork();
     // Whether no page can come to the writers any more. Under the lock.
@@ -86,8 +94,10 @@ private:
     uint64_t discardedBelow_ = 0;
     bool closing_ = false;
     int failed_ = 0;
-    std::vector<std::thread> composers_;
-    std::vector<std::thread> workers_;
+    // Loops of the executor not yet returned; no writer at all means the
+    // caller writes.
+    int running_ = 0;
+    bool writers_ = false;
 };
 
 // Workers for the pages of a run: one for a document (its pages go in

@@ -4,9 +4,12 @@
 // composition of the caller's, every page is composed before its write, on
 // a thread of its own while another page is written. A page handed over
 // with its fill is filled on a worker, before its composition and write.
-// The writers follow the cores given: those the process may run on.
+// Where the executor runs out of threads, the writers that started compose
+// their pages, and with none the caller writes each page as it comes. The
+// writers follow the cores given: those the process may run on.
 
 #include "options/ReportPageWriter.h"
+#include "platform/win/Executor.h"
 #include "platform/win/Thread.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +21,10 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -102,12 +107,26 @@ TEST(ReportPageWriter, EveryPageIsWrittenAndClosedOnceAndFailuresAreCounted)
         int workers;
         bool compose;
         bool fill; // page 10 fails its fill rather than coming incomplete
+        // The threads the executor can start; none given: as many as asked.
+        std::optional<int> threads = std::nullopt;
     };
     for (const Case c : {Case{"one worker keeps the order", 1, false, false}, Case{"four workers", 4, false, false},
                          Case{"one worker with its composer keeps the order", 1, true, false},
                          Case{"four workers with composers", 4, true, false},
                          Case{"one worker fills its pages in order", 1, false, true},
-                         Case{"four workers with composers fill their pages", 4, true, true}}) {
+                         Case{"four workers with composers fill their pages", 4, true, true},
+                         Case{"one thread for four workers and their composers: it composes, in order", 4, true, true, 1},
+                         Case{"no thread: the caller writes each page as it comes", 4, true, true, 0}}) {
+        // An executor that starts no thread past its count.
+        std::atomic<int> starts{0};
+        win::Executor limited(win::Clock::Steady(), win::Executor::kLinger, [&](std::function<void()> body) {
+            if (starts++ >= c.threads.value_or(0))
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            return std::thread(std::move(body));
+        });
+        win::Executor& executor = c.threads ? limited : win::Executor::Shared();
+        const int writers = std::min(c.workers, c.threads.value_or(c.workers));
+        const bool composers = c.compose && c.threads.value_or(2) > 1;
         Library library;
         library.adding = std::this_thread::get_id();
         std::atomic<int> done{0};
@@ -116,7 +135,7 @@ TEST(ReportPageWriter, EveryPageIsWrittenAndClosedOnceAndFailuresAreCounted)
             compose = [&](PGS_HANDLE p) { library.Compose(p); };
         ReportPageWriter writer(
             c.workers, [&](PGS_HANDLE p, const std::string& t) { return library.Write(p, t); },
-            [&](PGS_HANDLE p) { library.Close(p); }, done, compose);
+            [&](PGS_HANDLE p) { library.Close(p); }, done, compose, executor);
         std::vector<std::string> expected;
         for (int i = 0; i < 30; ++i) {
             expected.push_back("page " + std::to_string(i));
@@ -133,20 +152,20 @@ TEST(ReportPageWriter, EveryPageIsWrittenAndClosedOnceAndFailuresAreCounted)
         for (int i = 0; i < 30; ++i)
             all.insert(i);
         EXPECT_EQ(library.closed, all) << c.name;
-        if (c.compose) {
+        if (composers) {
             EXPECT_EQ(library.composed, all) << c.name << ": every page composed once";
             EXPECT_TRUE(library.composedBeforeWrite) << c.name;
         } else {
-            EXPECT_TRUE(library.composed.empty()) << c.name;
+            EXPECT_TRUE(library.composed.empty()) << c.name << ": the write composes";
         }
         if (c.fill) {
             EXPECT_EQ(library.filled, all) << c.name << ": every page filled once";
             EXPECT_TRUE(library.filledFirst) << c.name << ": filled before its composition and write";
-            EXPECT_TRUE(library.filledOffTheAddingThread) << c.name;
+            EXPECT_EQ(library.filledOffTheAddingThread, writers > 0) << c.name;
         } else {
             EXPECT_TRUE(library.filled.empty()) << c.name;
         }
-        if (c.workers == 1) {
+        if (writers <= 1) {
             EXPECT_EQ(library.written, expected) << c.name;
         } else {
             std::sort(library.written.begin(), library.written.end());

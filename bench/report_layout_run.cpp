@@ -444,7 +444,7 @@ void BM_PageFillAndComposeOnly(benchmark::State& state)
                 api.LayoutWriteSharedImage(page, n, &images[size_t(n)]);
                 api.LayoutWriteTitleA(page, n, "pane");
             }
-            if (api.LayoutCompose(page) != PGS_S_OK)
+            if (api.LayoutCompose(page, nullptr, nullptr) != PGS_S_OK)
                 state.SkipWithError("page not composed");
             api.CloseLayout(page);
         }

@@ -94,14 +94,15 @@ JpegEncoder::~JpegEncoder()
     jpeg_destroy_compress(&cinfo_);
 }
 
-int JpegEncoder::encode(const JpegInputRows& rows, int32_t quality, int32_t dct, std::vector<uint8_t>& out, size_t limit)
+int JpegEncoder::encode(const JpegInputRows& rows, int32_t quality, int32_t dct, std::vector<uint8_t>& out, size_t limit,
+                        const AwaitRows& await)
 {
     Destination dest;
     dest.vec = &out;
     dest.scratch = &scratch_;
     dest.base = out.size();
     dest.limit = std::max<size_t>(limit, 1);
-    const int code = run(rows, quality, dct, dest);
+    const int code = run(rows, quality, dct, dest, await);
     if (code != 0)
         out.resize(dest.base);
     return code;
@@ -115,13 +116,13 @@ int JpegEncoder::encode(const JpegInputRows& rows, int32_t quality, int32_t dct,
     Destination dest;
     dest.fixed = out;
     dest.limit = capacity;
-    const int code = run(rows, quality, dct, dest);
+    const int code = run(rows, quality, dct, dest, {});
     if (code == 0)
         written = dest.length;
     return code;
 }
 
-int JpegEncoder::run(const JpegInputRows& rows, int32_t quality, int32_t dct, Destination& dest)
+int JpegEncoder::run(const JpegInputRows& rows, int32_t quality, int32_t dct, Destination& dest, const AwaitRows& await)
 {
     if (!created_)
         return JERR_OUT_OF_MEMORY;
@@ -153,6 +154,11 @@ int JpegEncoder::run(const JpegInputRows& rows, int32_t quality, int32_t dct, De
         for (; count < 16 && cinfo_.next_scanline + count < cinfo_.image_height; ++count) {
             const std::ptrdiff_t fromBottom = rows.height - 1 - static_cast<std::ptrdiff_t>(cinfo_.next_scanline + count);
             pointers[count] = const_cast<JSAMPROW>(rows.bottom + fromBottom * rows.step);
+        }
+        if (await && !await(static_cast<int32_t>(cinfo_.next_scanline + count))) {
+            jpeg_abort_compress(&cinfo_);
+            cinfo_.dest = nullptr;
+            return JERR_INPUT_EOF;
         }
         jpeg_write_scanlines(&cinfo_, pointers, count);
     }

@@ -12,6 +12,7 @@
 #include "formats/JpegErrorTrap.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Rows of a picture in memory: row i of the picture counted from the bottom
@@ -41,17 +42,23 @@ public:
         density_ = dpi;
     }
 
+    // Returns once the picture's rows down to the n-th from the top are
+    // there (a picture still being made), or false when they never will be.
+    using AwaitRows = std::function<bool(int32_t n)>;
+
     // Appends the JPEG stream to `out`, which may grow by at most `limit`
     // bytes. Returns 0, or the library's message code of the failure (a stream
     // larger than the limit fails with JERR_BUFFER_SIZE); `out` then keeps
-    // its earlier size.
-    int encode(const JpegInputRows& rows, int32_t quality, int32_t dct, std::vector<uint8_t>& out, size_t limit);
+    // its earlier size. With `await`, rows are read only once it let them:
+    // rows that never come fail the encode with JERR_INPUT_EOF.
+    int encode(const JpegInputRows& rows, int32_t quality, int32_t dct, std::vector<uint8_t>& out, size_t limit,
+               const AwaitRows& await = {});
     // Writes the stream into out[0 .. capacity); `written` receives its length.
     int encode(const JpegInputRows& rows, int32_t quality, int32_t dct, uint8_t* out, size_t capacity, size_t& written);
 
 private:
     struct Destination;
-    int run(const JpegInputRows& rows, int32_t quality, int32_t dct, Destination& dest);
+    int run(const JpegInputRows& rows, int32_t quality, int32_t dct, Destination& dest, const AwaitRows& await);
 
     jpeg_compress_struct cinfo_ {};
     JpegErrorTrap trap_;

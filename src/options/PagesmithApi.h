@@ -45,7 +45,7 @@ struct PagesmithApi {
     int32_t (*LayoutWriteTitleA)(PGS_HANDLE, int32_t, const char*) = nullptr;
     int32_t (*LayoutSaveFileA)(PGS_HANDLE, const char*) = nullptr;
     // Optional: a library without it composes each page as it saves it.
-    int32_t (*LayoutCompose)(PGS_HANDLE) = nullptr;
+    int32_t (*LayoutCompose)(PGS_HANDLE, void (*)(void*), void*) = nullptr;
     int32_t (*CloseLayout)(PGS_HANDLE) = nullptr;
     PGS_HANDLE (*BeginExportA)(PGS_HANDLE, const char*) = nullptr;
     int32_t (*PushLayoutA)(PGS_HANDLE, PGS_HANDLE, const char*) = nullptr;

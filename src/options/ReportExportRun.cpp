@@ -139,7 +139,11 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
     // pages itself as it takes them.
     ReportPageWriter::Compose compose;
     if (exporter == nullptr && api_.LayoutCompose != nullptr)
-        compose = [this](PGS_HANDLE page) { api_.LayoutCompose(page); };
+        compose = [this](PGS_HANDLE page, const std::function<void()>& begun) {
+            api_.LayoutCompose(
+                page, [](void* context) { (*static_cast<const std::function<void()>*>(context))(); },
+                const_cast<std::function<void()>*>(&begun));
+        };
     const int writers = exporter == nullptr && input_.imageWriters > 0
                             ? input_.imageWriters
                             : ReportPageWorkers(exporter != nullptr, win::UsableCores());

@@ -107,18 +107,26 @@ void ReportPageWriter::ComposeWork()
             ++composing_;
         }
         FillPage(page);
-        compose_(page.handle);
+        const PGS_HANDLE handle = page.handle;
+        bool handed = false;
         bool dropped = false;
-        {
+        // To the writers as soon as the composition lets it go; a page
+        // discarded meanwhile is closed once composed.
+        const auto hand = [&] {
+            if (handed)
+                return;
+            handed = true;
             std::lock_guard lock(mutex_);
             --composing_;
             dropped = page.number < discardedBelow_;
             if (!dropped)
                 queue_.push_back(std::move(page));
             changed_.notify_all();
-        }
+        };
+        compose_(handle, hand);
+        hand();
         if (dropped)
-            close_(page.handle);
+            close_(handle);
     }
 }
 

@@ -34,8 +34,10 @@ public:
     using Write = std::function<int32_t(PGS_HANDLE page, const std::string& target)>;
     using Close = std::function<void(PGS_HANDLE page)>;
     // Composes a page ahead of its write; the write finds it composed. Its
-    // result is the write's to tell.
-    using Compose = std::function<void(PGS_HANDLE page)>;
+    // result is the write's to tell. A composition that calls `begun` once
+    // the page may be written while its rows are composed (the write waits
+    // for each) has the page go to a writer then, not once it is done.
+    using Compose = std::function<void(PGS_HANDLE page, const std::function<void()>& begun)>;
     // Puts a page's images and titles in, on the worker that composes (or,
     // without a composition, writes) it; false when a pane did not go in.
     using Fill = std::function<bool(PGS_HANDLE page)>;

@@ -2,7 +2,9 @@
 // a document's in order, failures counted, nothing written after a
 // discard, and never more than a few composed pages waiting. With a
 // composition of the caller's, every page is composed before its write, on
-// a thread of its own while another page is written. A page handed over
+// a thread of its own while another page is written; a composition that
+// lets its page go as it begins has it written while its rows are
+// composed. A page handed over
 // with its fill is filled on a worker, before its composition and write.
 // Where the executor runs out of threads, the writers that started compose
 // their pages, and with none the caller writes each page as it comes. The
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -132,7 +135,7 @@ TEST(ReportPageWriter, EveryPageIsWrittenAndClosedOnceAndFailuresAreCounted)
         std::atomic<int> done{0};
         ReportPageWriter::Compose compose;
         if (c.compose)
-            compose = [&](PGS_HANDLE p) { library.Compose(p); };
+            compose = [&](PGS_HANDLE p, const std::function<void()>&) { library.Compose(p); };
         ReportPageWriter writer(
             c.workers, [&](PGS_HANDLE p, const std::string& t) { return library.Write(p, t); },
             [&](PGS_HANDLE p) { library.Close(p); }, done, compose, executor);
@@ -292,7 +295,8 @@ TEST(ReportPageWriter, TheNextPageComposesBesideAWriteAndADiscardDropsPagesAtEve
     int added = 0;
     ReportPageWriter writer(
         1, [&](PGS_HANDLE p, const std::string& t) { return library.Write(p, t); },
-        [&](PGS_HANDLE p) { library.Close(p); }, done, [&](PGS_HANDLE p) { library.Compose(p); });
+        [&](PGS_HANDLE p) { library.Close(p); }, done,
+        [&](PGS_HANDLE p, const std::function<void()>&) { library.Compose(p); });
     std::thread run([&] {
         for (int i = 0; i < 12; ++i) {
             writer.Add(PageHandle(i), "page " + std::to_string(i), true);
@@ -341,3 +345,69 @@ TEST(ReportPageWriter, TheNextPageComposesBesideAWriteAndADiscardDropsPagesAtEve
 }
 
 } // namespace
+
+// A composition that lets its page go as it begins: the page is at a writer
+// while its composition is still under way; one let go so and discarded
+// while it waits for the writer is closed once and never written.
+TEST(ReportPageWriter, APageLetGoAsItsCompositionBeginsIsWrittenBesideIt)
+{
+    for (const bool discard : {false, true}) {
+        Library library;
+        library.gateOpen = !discard;
+        library.composeGateOpen = !discard;
+        std::atomic<int> done{0};
+        std::set<int> composing;
+        bool writtenWhileComposing = false;
+        bool page1AtGate = false;
+        ReportPageWriter writer(
+            1,
+            [&](PGS_HANDLE p, const std::string& t) {
+                {
+                    std::lock_guard lock(library.mutex);
+                    writtenWhileComposing = writtenWhileComposing || composing.count(PageNumber(p)) == 1;
+                }
+                return library.Write(p, t);
+            },
+            [&](PGS_HANDLE p) { library.Close(p); }, done,
+            [&](PGS_HANDLE p, const std::function<void()>& begun) {
+                const int page = PageNumber(p);
+                {
+                    std::lock_guard lock(library.mutex);
+                    composing.insert(page);
+                }
+                begun();
+                std::unique_lock lock(library.mutex);
+                if (!discard && page == 0)
+                    // The rest of the page comes once the writer has it.
+                    library.changed.wait(lock, [&] { return library.writing == 1 || !library.written.empty(); });
+                if (discard && page == 1) {
+                    page1AtGate = true;
+                    library.changed.notify_all();
+                    library.changed.wait(lock, [&] { return library.composeGateOpen; });
+                }
+                composing.erase(page);
+            });
+        writer.Add(PageHandle(0), "page 0", true);
+        writer.Add(PageHandle(1), "page 1", true);
+        if (discard) {
+            {
+                // Page 0 at the writer's gate, page 1 let go to the writers
+                // and still being composed.
+                std::unique_lock lock(library.mutex);
+                library.changed.wait(lock, [&] { return library.writing == 1 && page1AtGate; });
+            }
+            writer.Discard();
+            library.OpenComposing();
+            library.Open();
+        }
+        writer.Finish();
+        const std::multiset<int> both{0, 1};
+        EXPECT_EQ(library.closed, both) << discard << ": each page closed once";
+        if (discard) {
+            EXPECT_EQ(library.written, std::vector<std::string>{"page 0"});
+        } else {
+            EXPECT_TRUE(writtenWhileComposing);
+            EXPECT_EQ(library.written, (std::vector<std::string>{"page 0", "page 1"}));
+        }
+    }
+}

@@ -9,12 +9,19 @@
 #include <QImage>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace report {
 
+// Returns once the page's rows down to the n-th from the top are composed:
+// true, or false when they never will be.
+using AwaitRows = std::function<bool(int32_t n)>;
+
 // PGS_S_OK; PGS_E_FAIL for a null page, an extension no encoder writes, a
-// failed encode or a failed write.
-int32_t SavePageImage(const QImage& page, const std::string& path);
+// failed encode or a failed write. A page still being composed is given
+// with what tells how far it is: a JPEG page's rows are encoded as they
+// come, another format waits for the whole page.
+int32_t SavePageImage(const QImage& page, const std::string& path, const AwaitRows& await = {});
 
 } // namespace report

@@ -25,6 +25,10 @@ namespace {
 // The screen resolution the page sizes are measured in.
 constexpr int kDpi = 96;
 
+// Rows a page is composed in at a time, from the top: a band's rows stay in
+// the cache for the encode that follows them on another thread.
+constexpr int kBandRows = 64;
+
 int32_t CellCountOfCode(int32_t code)
 {
     switch (code) {
@@ -82,18 +86,23 @@ std::shared_ptr<const Bitmap> PooledCopy(FramePool& pool, const Bitmap& bitmap)
 // A Japanese face first, so kana and kanji titles never fall back to boxes:
 // the fixed-pitch gothic the titles were laid out for where the machine has
 // it, so that a page looks the same wherever it is made, else whichever
-// Japanese face comes first.
+// Japanese face comes first. The machine's faces are looked up once: every
+// page makes its font, and the lookup walks all faces under the lock that
+// every thread's text takes.
 QFont CaptionFont(int32_t points)
 {
+    static const QStringList families = [] {
+        QStringList list;
+        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+        const QString fixedGothic = QStringLiteral("IPAGothic");
+        if (japanese.contains(fixedGothic))
+            list.append(fixedGothic);
+        else if (!japanese.isEmpty())
+            list.append(japanese.front());
+        list.append(QFont().families());
+        return list;
+    }();
     QFont font;
-    QStringList families;
-    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    const QString fixedGothic = QStringLiteral("IPAGothic");
-    if (japanese.contains(fixedGothic))
-        families.append(fixedGothic);
-    else if (!japanese.isEmpty())
-        families.append(japanese.front());
-    families.append(font.families());
     font.setFamilies(families);
     font.setPixelSize(std::max(1, (points * kDpi + 36) / 72 - 2));
     font.setWeight(QFont::Normal);
@@ -112,7 +121,8 @@ int32_t TitleWidth(const QFont& font, const QString& title)
 // written over) in one colour: a row of the colour made once, its pieces
 // copied between the covered spans, where the image's own fill would set
 // every pixel, pixel after pixel, and the copies set most of them again.
-void FillRgb888Outside(QImage& canvas, const QColor& colour, std::vector<QRect> covered)
+// Only the rows of `band`.
+void FillRgb888Outside(QImage& canvas, const QColor& colour, std::vector<QRect> covered, const QRect& band)
 {
     const int w = canvas.width();
     if (w <= 0 || canvas.height() <= 0)
@@ -126,7 +136,7 @@ void FillRgb888Outside(QImage& canvas, const QColor& colour, std::vector<QRect> 
     std::sort(covered.begin(), covered.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
     uchar* bits = canvas.bits();
     const qsizetype stride = canvas.bytesPerLine();
-    for (int y = 0; y < canvas.height(); ++y) {
+    for (int y = std::max(0, band.top()); y <= std::min(canvas.height() - 1, band.bottom()); ++y) {
         uchar* line = bits + y * stride;
         int x = 0;
         for (const QRect& r : covered) {
@@ -161,11 +171,12 @@ Rgb GridColour(const ReportEmitSetting& setting)
 // pass over the rows, each still in the cache for its grid, where lines
 // drawn one after another would walk the page's columns.
 // row(y, x, pixels, out) writes pixels x .. x + pixels - 1 of the cell's
-// row y as R, G, B.
+// row y as R, G, B. Only the rows of `band`.
 template <class Row>
-void CopyRows(QImage& canvas, const QRect& place, Row row, const std::vector<QRect>& grid, const Rgb& colour)
+void CopyRows(QImage& canvas, const QRect& place, Row row, const std::vector<QRect>& grid, const Rgb& colour,
+              const QRect& band)
 {
-    const QRect inside = place.intersected(canvas.rect());
+    const QRect inside = place.intersected(canvas.rect()).intersected(band);
     if (inside.isEmpty())
         return;
     uchar* bits = canvas.bits();
@@ -184,10 +195,10 @@ void CopyRows(QImage& canvas, const QRect& place, Row row, const std::vector<QRe
     }
 }
 
-// The grey levels of ToGrey, over the image itself.
-void ToGreyInPlace(QImage& image)
+// The grey levels of ToGrey, over the rows of `band` of the image itself.
+void ToGreyInPlace(QImage& image, const QRect& band)
 {
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = std::max(0, band.top()); y <= std::min(image.height() - 1, band.bottom()); ++y) {
         uchar* p = image.scanLine(y);
         for (int x = 0; x < image.width(); ++x, p += 3)
             p[0] = p[1] = p[2] = static_cast<uchar>((306 * p[0] + 601 * p[1] + 117 * p[2]) >> 10);
@@ -274,7 +285,7 @@ void ReportLayout::WriteImage(int32_t index, const Bitmap* bitmap)
     bitmaps_[i] = bitmap == nullptr || bitmap->isNull() ? nullptr : PooledCopy(*setting_->cellPixels[i], *bitmap);
     held_[i] = false;
     images_[i] = QImage();
-    composed_ = QImage();
+    ForgetComposed();
 }
 
 void ReportLayout::WriteImage(int32_t index, std::shared_ptr<const Bitmap> bitmap)
@@ -285,7 +296,7 @@ void ReportLayout::WriteImage(int32_t index, std::shared_ptr<const Bitmap> bitma
     bitmaps_[i] = bitmap && !bitmap->isNull() ? std::move(bitmap) : nullptr;
     held_[i] = bitmaps_[i] != nullptr;
     images_[i] = QImage();
-    composed_ = QImage();
+    ForgetComposed();
 }
 
 void ReportLayout::WriteImage(int32_t index, QImage image)
@@ -295,7 +306,7 @@ void ReportLayout::WriteImage(int32_t index, QImage image)
     bitmaps_[static_cast<size_t>(index)] = nullptr;
     held_[static_cast<size_t>(index)] = false;
     images_[static_cast<size_t>(index)] = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB888);
-    composed_ = QImage();
+    ForgetComposed();
 }
 
 const QImage& ReportLayout::CellImage(int32_t index) const
@@ -319,13 +330,13 @@ void ReportLayout::WriteTitle(int32_t index, const char* title)
     if (index < 0 || index >= CellCount())
         return;
     titles_[static_cast<size_t>(index)] = title == nullptr ? std::string() : std::string(title);
-    composed_ = QImage();
+    ForgetComposed();
 }
 
 void ReportLayout::SetCaptionFontSize(int32_t points)
 {
     font_ = CaptionFont(points);
-    composed_ = QImage();
+    ForgetComposed();
 }
 
 QSize ReportLayout::TitleSize(int32_t index) const
@@ -449,7 +460,7 @@ std::vector<QRect> ReportLayout::GridSpans(const QRect& area, QSize reference, c
     return spans;
 }
 
-void ReportLayout::DrawGrid(QImage& canvas, const std::vector<QRect>& spans, const QRect& drawn) const
+void ReportLayout::DrawGrid(QImage& canvas, const std::vector<QRect>& spans, const QRect& drawn, const QRect& band) const
 {
     // The lines' pixels are set directly, as a painter's thin pen would draw
     // them, without the painter's per-line hand-offs to its thread pool
@@ -457,9 +468,10 @@ void ReportLayout::DrawGrid(QImage& canvas, const std::vector<QRect>& spans, con
     const Rgb colour = GridColour(*setting_);
     uchar* bits = canvas.bits();
     const qsizetype stride = canvas.bytesPerLine();
-    for (const QRect& span : spans) {
-        if (drawn.contains(span))
+    for (const QRect& whole : spans) {
+        if (drawn.contains(whole))
             continue;
+        const QRect span = whole.intersected(band);
         for (int y = span.top(); y <= span.bottom(); ++y) {
             const bool across = y >= drawn.top() && y <= drawn.bottom();
             for (int x = span.left(); x <= span.right(); ++x)
@@ -469,10 +481,51 @@ void ReportLayout::DrawGrid(QImage& canvas, const std::vector<QRect>& spans, con
     }
 }
 
-void ReportLayout::ComposeAhead()
+void ReportLayout::RowsComposed::Publish(int32_t rows, bool whole)
 {
-    composed_ = QImage();
-    composed_ = Compose();
+    std::lock_guard lock(mutex_);
+    rows_ = std::max(rows_, rows);
+    ended_ = ended_ || whole;
+    changed_.notify_all();
+}
+
+void ReportLayout::RowsComposed::Fail()
+{
+    std::lock_guard lock(mutex_);
+    failed_ = true;
+    ended_ = true;
+    changed_.notify_all();
+}
+
+bool ReportLayout::RowsComposed::Await(int32_t rows)
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return rows_ >= rows || ended_; });
+    return !failed_ && rows_ >= rows;
+}
+
+void ReportLayout::ComposeAhead(const std::function<void()>& begun)
+{
+    ForgetComposed();
+    auto rows = std::make_shared<RowsComposed>();
+    try {
+        // Once the page's memory is there a save on another thread finds
+        // it, and encodes each row once it is composed: nothing here
+        // changes composed_ or composing_ after that.
+        ComposeRows(
+            [&](const QImage& canvas) {
+                composed_ = canvas;
+                composing_ = rows;
+                if (begun)
+                    begun();
+            },
+            rows.get());
+    } catch (...) {
+        rows->Fail();
+        throw;
+    }
+    if (composing_ == nullptr)
+        rows->Fail();
     for (size_t i = 0; i < bitmaps_.size(); ++i)
         if (held_[i]) {
             bitmaps_[i] = nullptr;
@@ -485,12 +538,20 @@ QImage ReportLayout::Compose() const
 {
     if (!composed_.isNull())
         return composed_;
+    return ComposeRows({}, nullptr);
+}
+
+QImage ReportLayout::ComposeRows(const std::function<void(const QImage&)>& begun, RowsComposed* rows) const
+{
     Geometry g;
     if (!PlaceCells(g))
         return QImage();
     QImage canvas = PooledRgb888(*setting_->pagePixels, g.canvas.width(), g.canvas.height());
     if (canvas.isNull())
         return canvas;
+    // Drawn through a view of its pixels: the page handed over shares them,
+    // and a write through the page itself would copy them away.
+    QImage page(canvas.bits(), canvas.width(), canvas.height(), canvas.bytesPerLine(), QImage::Format_RGB888);
     // A cell shown at its own size is its rows copied (a bitmap's turned to
     // RGB on the way), straight into the page where it lands: the painter
     // would blit the same pixels, through its generic 24-bit paths, at
@@ -499,63 +560,89 @@ QImage ReportLayout::Compose() const
     // be an earlier page's, so every pixel outside the copies is written.
     std::vector<bool> copied(static_cast<size_t>(CellCount()), false);
     std::vector<QRect> covered;
+    bool scaled = false;
     for (int32_t i = 0; i < CellCount(); ++i) {
-        const QRect inside = g.imageRects[i].intersected(canvas.rect());
+        const QRect inside = g.imageRects[i].intersected(page.rect());
         const bool rgb = bitmaps_[i] || images_[i].format() == QImage::Format_RGB888;
         copied[i] = HasImage(i) && rgb && g.imageRects[i].size() == CellSize(i) && !inside.isEmpty();
         if (copied[i])
             covered.push_back(inside);
+        scaled = scaled || (!copied[i] && HasImage(i) && !g.imageRects[i].isEmpty());
     }
-    FillRgb888Outside(canvas, background_, covered);
     std::vector<std::vector<QRect>> grids(static_cast<size_t>(CellCount()));
     for (int32_t i = 0; i < CellCount(); ++i)
         if (HasImage(i))
-            grids[i] = GridSpans(g.imageRects[i], CellSize(i), canvas.rect());
+            grids[i] = GridSpans(g.imageRects[i], CellSize(i), page.rect());
     const Rgb gridColour = GridColour(*setting_);
+    // Each title as it fits its place, and the white box behind its text.
+    const QFontMetricsF metrics(font_);
+    std::vector<QString> shown(static_cast<size_t>(CellCount()));
+    std::vector<QRect> boxes(static_cast<size_t>(CellCount()));
     for (int32_t i = 0; i < CellCount(); ++i) {
-        if (!copied[i])
+        const QRect r = g.titleRects[i];
+        if (titles_[i].empty() || r.width() <= 0)
             continue;
-        if (bitmaps_[i]) {
-            const CellRows rows(*bitmaps_[i]);
-            CopyRows(canvas, g.imageRects[i],
-                     [&](int y, int x, int pixels, uchar* out) { rows.Row(y, x, pixels, out); }, grids[i], gridColour);
-        } else {
-            const QImage& image = images_[i];
-            CopyRows(canvas, g.imageRects[i],
-                     [&](int y, int x, int pixels, uchar* out) {
-                         const uchar* from = image.constScanLine(y) + 3 * x;
-                         std::copy(from, from + 3 * pixels, out);
-                     },
-                     grids[i], gridColour);
-        }
+        shown[i] = metrics.elidedText(QString::fromStdString(titles_[i]), Qt::ElideRight, r.width());
+        boxes[i] = QRect(r.topLeft(), QSize(std::min(r.width(), TitleWidth(font_, shown[i])), r.height()));
     }
-    {
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (begun)
+        begun(canvas);
+    // The page goes in bands of rows from the top, each whole before the
+    // next: a save on another thread encodes a band while the next is
+    // composed. Every step does in a band what it does over the page, in
+    // the same order, so the page is the same. A page with a cell the
+    // painter scales is composed in one band.
+    const int bandRows = scaled ? page.height() : kBandRows;
+    for (int top = 0; top < page.height(); top += bandRows) {
+        const QRect band(0, top, page.width(), std::min(bandRows, page.height() - top));
+        FillRgb888Outside(page, background_, covered, band);
         for (int32_t i = 0; i < CellCount(); ++i) {
-            if (!copied[i] && HasImage(i) && !g.imageRects[i].isEmpty())
-                painter.drawImage(g.imageRects[i], CellImage(i));
-        }
-        painter.setFont(font_);
-        const QFontMetricsF metrics(font_);
-        for (int32_t i = 0; i < CellCount(); ++i) {
-            if (titles_[i].empty() || g.titleRects[i].width() <= 0)
+            if (!copied[i])
                 continue;
-            const QRect r = g.titleRects[i];
-            const QString shown =
-                metrics.elidedText(QString::fromStdString(titles_[i]), Qt::ElideRight, r.width());
-            const QRect text(r.topLeft(), QSize(std::min(r.width(), TitleWidth(font_, shown)), r.height()));
-            painter.fillRect(text, Qt::white);
-            painter.setPen(Qt::black);
-            painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+            if (bitmaps_[i]) {
+                const CellRows cell(*bitmaps_[i]);
+                CopyRows(page, g.imageRects[i],
+                         [&](int y, int x, int pixels, uchar* out) { cell.Row(y, x, pixels, out); }, grids[i],
+                         gridColour, band);
+            } else {
+                const QImage& image = images_[i];
+                CopyRows(page, g.imageRects[i],
+                         [&](int y, int x, int pixels, uchar* out) {
+                             const uchar* from = image.constScanLine(y) + 3 * x;
+                             std::copy(from, from + 3 * pixels, out);
+                         },
+                         grids[i], gridColour, band);
+            }
         }
+        bool painted = scaled;
+        for (int32_t i = 0; i < CellCount(); ++i)
+            painted = painted || (!shown[i].isEmpty() && g.titleRects[i].intersects(band));
+        if (painted) {
+            QPainter painter(&page);
+            painter.setClipRect(band);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            for (int32_t i = 0; i < CellCount(); ++i) {
+                if (!copied[i] && HasImage(i) && !g.imageRects[i].isEmpty())
+                    painter.drawImage(g.imageRects[i], CellImage(i));
+            }
+            painter.setFont(font_);
+            for (int32_t i = 0; i < CellCount(); ++i) {
+                if (shown[i].isEmpty() || !g.titleRects[i].intersects(band))
+                    continue;
+                painter.fillRect(boxes[i], Qt::white);
+                painter.setPen(Qt::black);
+                painter.drawText(g.titleRects[i], Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown[i]);
+            }
+        }
+        // The grid of a cell the painter drew, and any line of a copied
+        // cell's grid outside its copied rows.
+        for (int32_t i = 0; i < CellCount(); ++i)
+            DrawGrid(page, grids[i], copied[i] ? g.imageRects[i].intersected(page.rect()) : QRect(), band);
+        if (setting_->colourMode == 0)
+            ToGreyInPlace(page, band);
+        if (rows != nullptr)
+            rows->Publish(band.bottom() + 1, band.bottom() + 1 == page.height());
     }
-    // The grid of a cell the painter drew, and any line of a copied cell's
-    // grid outside its copied rows.
-    for (int32_t i = 0; i < CellCount(); ++i)
-        DrawGrid(canvas, grids[i], copied[i] ? g.imageRects[i].intersected(canvas.rect()) : QRect());
-    if (setting_->colourMode == 0)
-        ToGreyInPlace(canvas);
     return canvas;
 }
 
@@ -564,7 +651,7 @@ QImage ReportLayout::ComposeCell(int32_t index) const
     if (index < 0 || index >= CellCount() || !HasImage(index))
         return QImage();
     QImage canvas = CellImage(index).copy();
-    DrawGrid(canvas, GridSpans(canvas.rect(), canvas.size(), canvas.rect()), QRect());
+    DrawGrid(canvas, GridSpans(canvas.rect(), canvas.size(), canvas.rect()), QRect(), canvas.rect());
     return setting_->colourMode == 0 ? ToGrey(canvas) : canvas;
 }
 
@@ -573,6 +660,8 @@ int32_t ReportLayout::SaveToFile(const std::string& path) const
     const QImage page = Compose();
     if (page.isNull())
         return PGS_E_UNEXPECTED;
+    if (const std::shared_ptr<RowsComposed> rows = composing_)
+        return SavePageImage(page, path, [rows](int32_t n) { return rows->Await(n); });
     return SavePageImage(page, path);
 }
 

@@ -11,8 +11,11 @@
 #include <QImage>
 #include <QRect>
 
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -61,7 +64,7 @@ public:
         resizeMode_ = 3;
         customWidth_ = width;
         customHeight_ = height;
-        composed_ = QImage();
+        ForgetComposed();
     }
 
     // The composed page in the setting's colour mode; null for an empty page.
@@ -72,7 +75,11 @@ public:
     // to their owners at once (a page waiting for its encode would keep a
     // recording's frames from its next pictures): such a cell is empty from
     // then on, in a page composed again after a change as well.
-    void ComposeAhead();
+    // `begun` is called once the page's memory is there, before its rows
+    // are composed, from the top: from then on the page may be saved on
+    // another thread, which encodes each row once it is composed (nothing
+    // else may touch the page until this returns).
+    void ComposeAhead(const std::function<void()>& begun = {});
     // One cell's image with its grid, in the setting's colour mode; null for
     // an index outside the cells or a cell without an image.
     QImage ComposeCell(int32_t index) const;
@@ -101,8 +108,39 @@ private:
     // The grid's lines over an image drawn into `area` (`reference` its own
     // size), each a row or column of pixels, clipped to `bounds`.
     std::vector<QRect> GridSpans(const QRect& area, QSize reference, const QRect& bounds) const;
-    // Sets the grid's pixels outside `drawn` (where a copy set them already).
-    void DrawGrid(QImage& canvas, const std::vector<QRect>& spans, const QRect& drawn) const;
+    // Sets the grid's pixels outside `drawn` (where a copy set them already),
+    // in the rows of `band`.
+    void DrawGrid(QImage& canvas, const std::vector<QRect>& spans, const QRect& drawn, const QRect& band) const;
+    // How far a page composed ahead is: the rows from the top that are
+    // there, told to the save waiting for them.
+    class RowsComposed {
+    public:
+        // The rows down to `rows` are there; `whole`: all of them.
+        void Publish(int32_t rows, bool whole);
+        // The rest never comes.
+        void Fail();
+        // Returns once the first `rows` rows are there: true, or false when
+        // they never will be.
+        bool Await(int32_t rows);
+
+    private:
+        std::mutex mutex_;
+        std::condition_variable changed_;
+        int32_t rows_ = 0;
+        bool ended_ = false;
+        bool failed_ = false;
+    };
+    // A new page in the setting's colour mode, composed in bands of rows
+    // from the top, each told to `rows` (when given) once it is there;
+    // `begun` is given the page before its first row. Null for an empty
+    // page, before `begun`.
+    QImage ComposeRows(const std::function<void(const QImage&)>& begun, RowsComposed* rows) const;
+    // A change lets the page composed ahead go.
+    void ForgetComposed()
+    {
+        composed_ = QImage();
+        composing_ = nullptr;
+    }
 
     std::shared_ptr<ReportEmitSetting> setting_;
     int32_t resizeMode_;
@@ -120,8 +158,10 @@ private:
     mutable std::vector<QImage> images_;
     QColor background_;
     QFont font_;
-    // The page ComposeAhead made; null when none is kept.
+    // The page ComposeAhead made; null when none is kept. While it is
+    // composed, how far it is.
     QImage composed_;
+    std::shared_ptr<RowsComposed> composing_;
 };
 
 // Encodes an image in a format Qt writes ("png", "jpg", "bmp"); empty on failure.

@@ -13,6 +13,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
 
 namespace report {
 namespace {
@@ -614,6 +618,69 @@ TEST(ReportLayoutCompose, APageComposedAheadIsThePageAsItIsWhenSaved)
     empty.ComposeAhead();
     EXPECT_EQ(empty.SaveToFile((dir / "empty.bmp").string()), PGS_E_UNEXPECTED);
     EXPECT_FALSE(std::filesystem::exists(dir / "empty.bmp"));
+}
+
+// Pictures with rows that differ, so a row out of place shows in the file.
+QImage Gradient(int w, int h, int seed)
+{
+    QImage image(w, h, QImage::Format_RGB888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixelColor(x, y, QColor((x * 3 + seed) % 256, (y * 5 + seed) % 256, (x + y + seed) % 256));
+    return image;
+}
+
+std::string FileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A page saved on another thread from the moment its composition begins is
+// the file of the page composed whole and saved after: its rows come band
+// by band, the titles and grid lines across the bands' edges included, as
+// a JPEG (encoded as the rows come) and as a BMP (written once all are).
+TEST(ReportLayoutCompose, APageSavedWhileItIsComposedIsThePageComposedWhole)
+{
+    struct Case {
+        const char* name;
+        bool grid;
+        int32_t colourMode;
+        const char* file;
+    };
+    for (const Case c : {Case{"colour JPEG", false, 1, "page.jpg"}, Case{"grid, grey JPEG", true, 0, "page.jpg"},
+                         Case{"grid BMP", true, 1, "page.bmp"}}) {
+        const auto setting = [&] {
+            auto s = Setting(2, PGS_FORMAT_JPEG);
+            s->gridVisible = c.grid;
+            s->gridMode = 1;
+            s->gridCount = 7;
+            s->colourMode = c.colourMode;
+            return s;
+        };
+        const auto fill = [](ReportLayout& layout) {
+            for (int i = 0; i < 4; ++i) {
+                layout.WriteImage(i, Gradient(300, 157, i * 40));
+                layout.WriteTitle(i, i % 2 == 0 ? "a title under the picture" : "right");
+            }
+        };
+        testing_support::TempDir dir;
+        ReportLayout whole(setting());
+        fill(whole);
+        std::filesystem::create_directories(dir / "whole");
+        ASSERT_EQ(whole.SaveToFile((dir / "whole" / c.file).string()), PGS_S_OK) << c.name;
+
+        ReportLayout ahead(setting());
+        fill(ahead);
+        std::filesystem::create_directories(dir / "ahead");
+        std::thread save;
+        int32_t saved = PGS_E_FAIL;
+        ahead.ComposeAhead([&] { save = std::thread([&] { saved = ahead.SaveToFile((dir / "ahead" / c.file).string()); }); });
+        ASSERT_TRUE(save.joinable()) << c.name;
+        save.join();
+        EXPECT_EQ(saved, PGS_S_OK) << c.name;
+        EXPECT_EQ(FileBytes(dir / "ahead" / c.file), FileBytes(dir / "whole" / c.file)) << c.name;
+    }
 }
 
 } // namespace

@@ -379,9 +379,15 @@ PGS_API int32_t PGS_LayoutSaveFileA(PGS_HANDLE layout, const char* path)
     });
 }
 
-PGS_API int32_t PGS_LayoutCompose(PGS_HANDLE layout)
+PGS_API int32_t PGS_LayoutCompose(PGS_HANDLE layout, void (*begun)(void* context), void* context)
 {
-    return WithLayout(layout, [](ReportLayout& l) { return l.ComposeAhead(), PGS_S_OK; });
+    return WithLayout(layout, [&](ReportLayout& l) {
+        l.ComposeAhead([&] {
+            if (begun != nullptr)
+                begun(context);
+        });
+        return PGS_S_OK;
+    });
 }
 
 PGS_API int32_t PGS_LayoutToClipboard(PGS_HANDLE layout)

@@ -104,8 +104,12 @@ PGS_API int32_t PGS_LayoutSaveFileA(PGS_HANDLE layout, const char* path);
 // follows: a caller composes a page while the one before is encoded. A
 // change to the page after it composes it again. The bitmaps written with
 // PGS_LayoutWriteSharedImage are let go here: their cells are empty from
-// then on.
-PGS_API int32_t PGS_LayoutCompose(PGS_HANDLE layout);
+// then on. `begun` (may be null) is called with `context` once the page's
+// memory is there and before its first row: from then on the page may be
+// saved (PGS_LayoutSaveFileA) on another thread, which writes a JPEG
+// page's rows as they are composed; nothing else may use the page until
+// this returns.
+PGS_API int32_t PGS_LayoutCompose(PGS_HANDLE layout, void (*begun)(void* context), void* context);
 PGS_API int32_t PGS_LayoutToClipboard(PGS_HANDLE layout);
 PGS_API int32_t PGS_CloseLayout(PGS_HANDLE layout);
 

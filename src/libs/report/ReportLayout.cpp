@@ -121,35 +121,46 @@ int32_t TitleWidth(const QFont& font, const QString& title)
 // written over) in one colour: a row of the colour made once, its pieces
 // copied between the covered spans, where the image's own fill would set
 // every pixel, pixel after pixel, and the copies set most of them again.
-// Only the rows of `band`.
-void FillRgb888Outside(QImage& canvas, const QColor& colour, std::vector<QRect> covered, const QRect& band)
-{
-    const int w = canvas.width();
-    if (w <= 0 || canvas.height() <= 0)
-        return;
-    std::vector<uchar> row(3 * static_cast<size_t>(w));
-    for (int x = 0; x < w; ++x) {
-        row[3 * size_t(x)] = static_cast<uchar>(colour.red());
-        row[3 * size_t(x) + 1] = static_cast<uchar>(colour.green());
-        row[3 * size_t(x) + 2] = static_cast<uchar>(colour.blue());
-    }
-    std::sort(covered.begin(), covered.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
-    uchar* bits = canvas.bits();
-    const qsizetype stride = canvas.bytesPerLine();
-    for (int y = std::max(0, band.top()); y <= std::min(canvas.height() - 1, band.bottom()); ++y) {
-        uchar* line = bits + y * stride;
-        int x = 0;
-        for (const QRect& r : covered) {
-            if (y < r.top() || y > r.bottom() || r.right() < x)
-                continue;
-            if (r.left() > x)
-                std::copy(row.data() + 3 * x, row.data() + 3 * r.left(), line + 3 * x);
-            x = std::max(x, r.right() + 1);
+class BackgroundFill {
+public:
+    BackgroundFill(int width, const QColor& colour, std::vector<QRect> covered)
+        : row_(3 * static_cast<size_t>(std::max(width, 0))), covered_(std::move(covered))
+    {
+        const auto red = static_cast<uchar>(colour.red()), green = static_cast<uchar>(colour.green()),
+                   blue = static_cast<uchar>(colour.blue());
+        for (size_t x = 0; x < row_.size(); x += 3) {
+            row_[x] = red;
+            row_[x + 1] = green;
+            row_[x + 2] = blue;
         }
-        if (x < w)
-            std::copy(row.data() + 3 * x, row.data() + 3 * size_t(w), line + 3 * x);
+        std::sort(covered_.begin(), covered_.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
     }
-}
+
+    // The rows of `band`.
+    void Fill(QImage& canvas, const QRect& band) const
+    {
+        const int w = canvas.width();
+        uchar* bits = canvas.bits();
+        const qsizetype stride = canvas.bytesPerLine();
+        for (int y = std::max(0, band.top()); y <= std::min(canvas.height() - 1, band.bottom()); ++y) {
+            uchar* line = bits + y * stride;
+            int x = 0;
+            for (const QRect& r : covered_) {
+                if (y < r.top() || y > r.bottom() || r.right() < x)
+                    continue;
+                if (r.left() > x)
+                    std::copy(row_.data() + 3 * x, row_.data() + 3 * r.left(), line + 3 * x);
+                x = std::max(x, r.right() + 1);
+            }
+            if (x < w)
+                std::copy(row_.data() + 3 * x, row_.data() + 3 * size_t(w), line + 3 * x);
+        }
+    }
+
+private:
+    std::vector<uchar> row_;
+    std::vector<QRect> covered_;
+};
 
 using Rgb = std::array<uchar, 3>;
 
@@ -569,6 +580,7 @@ QImage ReportLayout::ComposeRows(const std::function<void(const QImage&)>& begun
             covered.push_back(inside);
         scaled = scaled || (!copied[i] && HasImage(i) && !g.imageRects[i].isEmpty());
     }
+    const BackgroundFill background(page.width(), background_, std::move(covered));
     std::vector<std::vector<QRect>> grids(static_cast<size_t>(CellCount()));
     for (int32_t i = 0; i < CellCount(); ++i)
         if (HasImage(i))
@@ -595,7 +607,7 @@ QImage ReportLayout::ComposeRows(const std::function<void(const QImage&)>& begun
     const int bandRows = scaled ? page.height() : kBandRows;
     for (int top = 0; top < page.height(); top += bandRows) {
         const QRect band(0, top, page.width(), std::min(bandRows, page.height() - top));
-        FillRgb888Outside(page, background_, covered, band);
+        background.Fill(page, band);
         for (int32_t i = 0; i < CellCount(); ++i) {
             if (!copied[i])
                 continue;

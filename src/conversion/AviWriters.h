@@ -13,8 +13,8 @@
 
 #include "conversion/FileSystemLimit.h"
 #include "conversion/FrameWriter.h"
-#include "conversion/JpegEncoders.h"
 #include "conversion/StreamBuffers.h"
+#include "formats/JpegEncoders.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,8 +4,8 @@
 // named by the output's numbering.
 
 #include "conversion/FrameWriter.h"
-#include "conversion/JpegEncoders.h"
 #include "conversion/OutputNaming.h"
+#include "formats/JpegEncoders.h"
 
 #include <string>
 #include <vector>

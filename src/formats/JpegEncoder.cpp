@@ -108,6 +108,19 @@ int JpegEncoder::encode(const JpegInputRows& rows, int32_t quality, int32_t dct,
     return code;
 }
 
+int JpegEncoder::encode(const JpegInputRows& rows, int32_t quality, int32_t dct, size_t limit,
+                        std::span<const uint8_t>& stream, const AwaitRows& await)
+{
+    stream = {};
+    Destination dest;
+    dest.scratch = &scratch_;
+    dest.limit = std::max<size_t>(limit, 1);
+    const int code = run(rows, quality, dct, dest, await);
+    if (code == 0)
+        stream = std::span<const uint8_t>(scratch_.data(), dest.length);
+    return code;
+}
+
 int JpegEncoder::encode(const JpegInputRows& rows, int32_t quality, int32_t dct, uint8_t* out, size_t capacity, size_t& written)
 {
     written = 0;

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 // Rows of a picture in memory: row i of the picture counted from the bottom
@@ -52,6 +53,11 @@ public:
     // its earlier size. With `await`, rows are read only once it let them:
     // rows that never come fail the encode with JERR_INPUT_EOF.
     int encode(const JpegInputRows& rows, int32_t quality, int32_t dct, std::vector<uint8_t>& out, size_t limit,
+               const AwaitRows& await = {});
+    // The same into the compressor's own buffer, which `stream` shows until
+    // the compressor's next encode (empty after a failure): a stream written
+    // straight to a file needs no copy of its own.
+    int encode(const JpegInputRows& rows, int32_t quality, int32_t dct, size_t limit, std::span<const uint8_t>& stream,
                const AwaitRows& await = {});
     // Writes the stream into out[0 .. capacity); `written` receives its length.
     int encode(const JpegInputRows& rows, int32_t quality, int32_t dct, uint8_t* out, size_t capacity, size_t& written);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <span>
 
 namespace {
 
@@ -864,10 +865,16 @@ TEST(JpegCodec, AKeptEncoderWritesEveryPictureAsAFreshOne)
         ASSERT_EQ(kept.encode(rows, c.quality, JpegDctFloat, appended, 3 * frame.size() + 768), 0) << c.name;
         ASSERT_EQ(appended.size(), 3 + want.size()) << c.name;
         EXPECT_TRUE(std::equal(want.begin(), want.end(), appended.begin() + 3)) << c.name;
+        // Into the encoder's own buffer, the same bytes.
+        std::span<const uint8_t> own;
+        ASSERT_EQ(kept.encode(rows, c.quality, JpegDctFloat, 3 * frame.size() + 768, own), 0) << c.name;
+        EXPECT_TRUE(std::equal(want.begin(), want.end(), own.begin(), own.end())) << c.name;
         // Over its limit: nothing of it stays.
         std::vector<uint8_t> cut{9, 9};
         EXPECT_NE(kept.encode(rows, c.quality, JpegDctFloat, cut, want.size() / 2), 0) << c.name;
         EXPECT_EQ(cut, (std::vector<uint8_t>{9, 9})) << c.name;
+        EXPECT_NE(kept.encode(rows, c.quality, JpegDctFloat, want.size() / 2, own), 0) << c.name;
+        EXPECT_TRUE(own.empty()) << c.name;
     }
     // Two fields through the kept encoder, as through a fresh one.
     const auto frame = noisyFrame(120, 90, 3u);
@@ -876,4 +883,40 @@ TEST(JpegCodec, AKeptEncoderWritesEveryPictureAsAFreshOne)
     ASSERT_EQ(CompressJpegFields(frame.data(), 120, 90, fresh, 90, JpegDctFloat, 1), 0);
     ASSERT_EQ(CompressJpegFields(kept, frame.data(), 120, 90, again, 90, JpegDctFloat, 1), 0);
     EXPECT_EQ(again, fresh);
+}
+
+// A picture still being made: the encoder asks for its rows from the top,
+// each once they are all it needs so far, ending with the last, and writes
+// the picture's own stream; rows that never come fail the encode with
+// nothing kept, and the encoder writes the next picture whole.
+TEST(JpegCodec, APictureStillBeingMadeIsReadOnlyAsItsRowsCome)
+{
+    const int32_t width = 90, height = 70;
+    const auto frame = noisyFrame(width, height, 5u);
+    const std::vector<uint8_t> want = fixedBufferStream(frame, width, height, 90);
+    const JpegInputRows rows{frame.data(), width, height, static_cast<std::ptrdiff_t>(JpegStride(width, 3))};
+    JpegEncoder kept;
+    std::vector<int32_t> asked;
+    std::vector<uint8_t> got;
+    ASSERT_EQ(kept.encode(rows, 90, JpegDctFloat, got, 3 * frame.size() + 768,
+                          [&](int32_t n) {
+                              asked.push_back(n);
+                              return true;
+                          }),
+              0);
+    EXPECT_EQ(got, want);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_TRUE(std::is_sorted(asked.begin(), asked.end()));
+    EXPECT_EQ(asked.back(), height);
+    std::vector<uint8_t> kept9{9};
+    EXPECT_EQ(kept.encode(rows, 90, JpegDctFloat, kept9, 3 * frame.size() + 768, [](int32_t n) { return n <= 32; }),
+              JERR_INPUT_EOF);
+    EXPECT_EQ(kept9, std::vector<uint8_t>{9});
+    std::span<const uint8_t> own;
+    EXPECT_EQ(kept.encode(rows, 90, JpegDctFloat, 3 * frame.size() + 768, own, [](int32_t) { return false; }),
+              JERR_INPUT_EOF);
+    EXPECT_TRUE(own.empty());
+    std::vector<uint8_t> again;
+    ASSERT_EQ(kept.encode(rows, 90, JpegDctFloat, again, 3 * frame.size() + 768), 0);
+    EXPECT_EQ(again, want);
 }

@@ -3,16 +3,15 @@
 #include "Pagesmith.h"
 #include "formats/JpegCodec.h"
 #include "formats/JpegEncoder.h"
+#include "formats/JpegEncoders.h"
 #include "libs/report/ReportLayout.h"
 #include "platform/win/StagedFile.h"
 
 #include <QImageWriter>
 
 #include <memory>
-#include <mutex>
-#include <new>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace report {
 
@@ -23,66 +22,36 @@ namespace {
 constexpr int32_t kJpegQuality = 75;
 constexpr uint16_t kPageDpi = 96;
 
-// An encoder with the buffer its streams go to.
-struct PageEncoder {
-    JpegEncoder encoder;
-    std::vector<uint8_t> bytes;
-};
-
-// The encoders pages are written with, kept from page to page and from one
-// report to the next: a writer takes one for its page and gives it back,
-// on whichever thread it runs, so an encoder's state and its buffers
-// (megabytes each) are built once, not on every new writer thread. As many
-// are kept as pages were ever written at once.
-class EncoderShelf {
-public:
-    std::unique_ptr<PageEncoder> Take()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            if (!free_.empty()) {
-                std::unique_ptr<PageEncoder> encoder = std::move(free_.back());
-                free_.pop_back();
-                return encoder;
-            }
-        }
-        try {
-            return std::make_unique<PageEncoder>();
-        } catch (const std::bad_alloc&) {
-            return nullptr;
-        }
-    }
-    void Give(std::unique_ptr<PageEncoder> encoder)
-    {
-        std::lock_guard lock(mutex_);
-        free_.push_back(std::move(encoder));
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<std::unique_ptr<PageEncoder>> free_;
-};
-
-EncoderShelf& Shelf()
+// The compressors pages are written with, kept from page to page and from
+// one report to the next: a writer takes one for its page and gives it
+// back once the page's file is written, whichever thread it runs on, so a
+// compressor's state and stream buffer are made once, not on every new
+// writer thread.
+JpegEncoders& PageEncoders()
 {
-    static EncoderShelf shelf;
-    return shelf;
+    static JpegEncoders encoders;
+    return encoders;
 }
 
-// The page's rows handed to the encoder as they lie: Qt's writer copies
-// every row into a buffer of its own first.
-bool EncodeJpeg(const QImage& page, const AwaitRows& await, PageEncoder& to)
+// The page's rows handed to the encoder as they lie (Qt's writer copies
+// every row into a buffer of its own first), and the stream written to the
+// file from the compressor's own buffer.
+bool WriteJpeg(const QImage& page, const AwaitRows& await, const std::string& path)
 {
-    JpegEncoder& encoder = to.encoder;
-    if (!encoder.isValid())
+    std::unique_ptr<JpegEncoder> encoder = PageEncoders().Take();
+    if (encoder == nullptr)
         return false;
-    encoder.setDotsPerInch(kPageDpi);
+    encoder->setDotsPerInch(kPageDpi);
     const int32_t h = page.height();
     const JpegInputRows rows{page.constScanLine(h - 1), page.width(), h, -static_cast<std::ptrdiff_t>(page.bytesPerLine()),
                              true};
-    to.bytes.clear();
     const size_t limit = 3 * static_cast<size_t>(page.width()) * static_cast<size_t>(h) + 65536;
-    return encoder.encode(rows, kJpegQuality, JpegDctAccurate, to.bytes, limit, await) == 0;
+    std::span<const uint8_t> stream;
+    const bool written =
+        encoder->encode(rows, kJpegQuality, JpegDctAccurate, limit, stream, await) == 0 &&
+        win::WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(stream.data()), stream.size()));
+    PageEncoders().GiveBack(std::move(encoder));
+    return written;
 }
 
 } // namespace
@@ -99,14 +68,7 @@ int32_t SavePageImage(const QImage& page, const std::string& path, const AwaitRo
         if (page.format() != QImage::Format_RGB888 && await && !await(page.height()))
             return PGS_E_FAIL;
         const QImage rgb = page.format() == QImage::Format_RGB888 ? page : page.convertToFormat(QImage::Format_RGB888);
-        std::unique_ptr<PageEncoder> encoder = Shelf().Take();
-        const bool written =
-            encoder != nullptr && EncodeJpeg(rgb, page.format() == QImage::Format_RGB888 ? await : AwaitRows{}, *encoder) &&
-            win::WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(encoder->bytes.data()),
-                                                           encoder->bytes.size()));
-        if (encoder != nullptr)
-            Shelf().Give(std::move(encoder));
-        return written ? PGS_S_OK : PGS_E_FAIL;
+        return WriteJpeg(rgb, page.format() == QImage::Format_RGB888 ? await : AwaitRows{}, path) ? PGS_S_OK : PGS_E_FAIL;
     }
     if (await && !await(page.height()))
         return PGS_E_FAIL;

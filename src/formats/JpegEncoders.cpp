@@ -1,10 +1,8 @@
-#include "conversion/JpegEncoders.h"
+#include "formats/JpegEncoders.h"
 
 #include "formats/JpegEncoder.h"
 
 #include <new>
-
-namespace conversion {
 
 JpegEncoders::JpegEncoders() = default;
 JpegEncoders::~JpegEncoders() = default;
@@ -38,5 +36,3 @@ void JpegEncoders::GiveBack(std::unique_ptr<JpegEncoder> encoder)
         // Not kept: the next picture makes another.
     }
 }
-
-} // namespace conversion

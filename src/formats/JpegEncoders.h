@@ -1,10 +1,10 @@
 #pragma once
 
-// The JPEG compressors of one writer, which its workers take in turn. A
-// compressor keeps the library's object and its stream buffer from picture
-// to picture: a fresh one per picture allocates and zero-fills half a frame
-// of memory, whose mapping holds the process's memory map against the page
-// faults of every other worker reading into its frame.
+// JPEG compressors that a writer's workers take in turn. A compressor keeps
+// the library's object and its stream buffer from picture to picture: a
+// fresh one per picture (or per thread) allocates and zero-fills half a
+// frame of memory, whose mapping holds the process's memory map against the
+// page faults of every other thread reading into its frame.
 
 #include <memory>
 #include <mutex>
@@ -12,8 +12,6 @@
 
 // Its header brings the library's macros, which no header of ours passes on.
 class JpegEncoder;
-
-namespace conversion {
 
 class JpegEncoders {
 public:
@@ -32,5 +30,3 @@ private:
     std::mutex mutex_;
     std::vector<std::unique_ptr<JpegEncoder>> free_;
 };
-
-} // namespace conversion

@@ -207,6 +207,10 @@ public:
     // frames after it lie the given steps on: a document that reads ahead
     // is told while the player waits for them to come due. Player thread.
     virtual void ExpectNextSteps(const std::vector<int>& /*stepsAfter*/) {}
+    // The frames asked for next, in order, by a run that knows them (a
+    // report's pages): a document that reads ahead is told, as the player
+    // tells its steps. Any thread holding a pin of the document.
+    virtual void ExpectFrames(const std::vector<BlockFrame>& /*next*/) {}
     // The frames told that a document reading ahead makes at once (its
     // decoders); 1 for one that makes them one at a time or reads each
     // frame when asked. Player thread.

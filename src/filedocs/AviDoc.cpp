@@ -286,7 +286,25 @@ void CAviDoc::ExpectNextSteps(const std::vector<int>& stepsAfter)
     std::vector<int32_t> positions{index + size * step};
     for (const int after : stepsAfter)
         positions.push_back(positions.back() + size * (step < 0 ? -after : after));
-    frames.Expect(positions, [this](std::span<const int32_t> next) {
+    TellFrames(positions);
+}
+
+void CAviDoc::ExpectFrames(const std::vector<BlockFrame>& next)
+{
+    std::vector<int32_t> indexes;
+    for (const BlockFrame& position : next) {
+        int32_t index = 0;
+        if (!FileFrameIndex(position, firstFrameOffset, index))
+            break;
+        indexes.push_back(index);
+    }
+    if (!indexes.empty())
+        TellFrames(indexes);
+}
+
+void CAviDoc::TellFrames(const std::vector<int32_t>& indexes)
+{
+    frames.Expect(indexes, [this](std::span<const int32_t> next) {
         try {
             filter.InvokeHelper(outside::kAviFilterExpectFrames, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_BLOB},
                                 std::as_writable_bytes(std::span(const_cast<int32_t*>(next.data()), next.size())));

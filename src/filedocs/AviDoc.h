@@ -50,6 +50,7 @@ public:
     std::unique_ptr<FrameReader> OpenFrameReader(bool display, unsigned readers) override;
     // The filter's read-ahead decodes the player's next frames.
     void ExpectNextSteps(const std::vector<int>& stepsAfter) override;
+    void ExpectFrames(const std::vector<BlockFrame>& next) override;
     // The step to a frame the filter's read-ahead has made, when the step's
     // own is not made yet.
     int ShowableStep() override;
@@ -96,6 +97,8 @@ protected:
 
 private:
     class FileReader;
+    // Tells the filter's read-ahead the movie's frames asked for next.
+    void TellFrames(const std::vector<int32_t>& indexes);
     // Whether the filter decodes with the program's own codecs, which a
     // reader of its own can use too.
     bool ownDecoding_ = false;

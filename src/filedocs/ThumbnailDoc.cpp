@@ -320,6 +320,29 @@ bool CThumbnailDoc::SyncPanesToTime(const BlockFrame& position, double seconds)
     return SyncPanesToTime(panes_->Snapshot(), position, seconds);
 }
 
+void CThumbnailDoc::ExpectPaneFrames(const LayoutPaneSnapshot& panes,
+                                     const std::vector<std::pair<BlockFrame, double>>& next)
+{
+    if (next.empty())
+        return;
+    const std::vector<PaneTiming> timings = PaneTimings(panes);
+    const std::shared_ptr<const SBILIST> layoutList = PlaybackSnapshot()->blocks;
+    for (size_t pane = 0; pane < timings.size(); ++pane) {
+        CBNLightDoc* doc = panes.Doc(static_cast<int>(pane));
+        if (!doc || !timings[pane].present)
+            continue;
+        std::vector<BlockFrame> frames;
+        for (const auto& [position, seconds] : next) {
+            const PaneTarget target = PaneTargetForTime(*layoutList, timings[pane], position, seconds);
+            if (!target.inRange)
+                break;
+            frames.push_back(target.position);
+        }
+        if (!frames.empty())
+            doc->ExpectFrames(frames);
+    }
+}
+
 bool CThumbnailDoc::SyncPanesToTime(const LayoutPaneSnapshot& panes, const BlockFrame& position, double seconds,
                                     SyncDrawing drawing)
 {

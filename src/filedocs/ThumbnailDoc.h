@@ -135,6 +135,11 @@ public:
     // The same over the panes given (a run's own snapshot), the table unread.
     bool SyncPanesToTime(const LayoutPaneSnapshot& panes, const BlockFrame& position, double seconds,
                          SyncDrawing drawing = SyncDrawing::Layout);
+    // The positions (with their times) the panes given are synchronised to
+    // next, in order: each pane's document is told its frames there, up to
+    // the first position outside its recording, so that one reading ahead
+    // has them made before they are asked for. The table unread; any thread.
+    void ExpectPaneFrames(const LayoutPaneSnapshot& panes, const std::vector<std::pair<BlockFrame, double>>& next);
     bool ResyncPanes();
     // The layout frame's position slot: false while synchronising; a seek
     // while playing; else the panes move now.

@@ -35,6 +35,15 @@ std::string StagingPath(const std::string& target)
 
 bool IsDocument(int32_t format) { return format == 2 || format == 3; }
 
+// The moves told ahead of the one just made: as many as a recording reads
+// ahead, those that go on one way from it (a turn starts a run of its own).
+constexpr size_t kToldMoves = 3;
+
+double EntrySeconds(const ReportFrameEntry& entry, int32_t frame, const ReportLayoutSource& layout)
+{
+    return entry.kind == 1 ? entry.value : entry.kind == 0 ? layout.FrameToTime(frame) : 0.0;
+}
+
 } // namespace
 
 std::string MakeImageFileName(int32_t format, int32_t kind, int32_t rate, int32_t frame,
@@ -163,8 +172,21 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
         }
         const ReportFrameEntry& entry = input_.entries[size_t(i)];
         const int32_t frame = EntryFrame(entry, layout_);
-        const double seconds = entry.kind == 1 ? entry.value : entry.kind == 0 ? layout_.FrameToTime(frame) : 0.0;
-        bool ok = layout_.MoveTo(BlockFrame(0, frame), seconds);
+        bool ok = layout_.MoveTo(BlockFrame(0, frame), EntrySeconds(entry, frame, layout_));
+        // The recordings read the next pages' frames while this page's
+        // pictures are taken and handed over.
+        std::vector<std::pair<BlockFrame, double>> next;
+        int direction = 0;
+        for (int j = i + 1, last = frame; j < n && next.size() < kToldMoves; ++j) {
+            const int32_t ahead = EntryFrame(input_.entries[size_t(j)], layout_);
+            const int step = (ahead > last) - (ahead < last);
+            if (step == 0 || (direction != 0 && step != direction))
+                break;
+            direction = step;
+            last = ahead;
+            next.emplace_back(BlockFrame(0, ahead), EntrySeconds(input_.entries[size_t(j)], ahead, layout_));
+        }
+        layout_.ExpectMoves(next);
         const PGS_HANDLE page = api_.LayoutCreate(setting);
         if (page == nullptr) {
             ++result.pagesFailed;

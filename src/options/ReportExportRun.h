@@ -21,6 +21,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Bitmap;
@@ -42,6 +43,9 @@ public:
     // All panes to the position; false when a pane failed. Only what the
     // pages take need be shown.
     virtual bool MoveTo(const BlockFrame& position, double seconds) = 0;
+    // The positions the next moves go to, in order: a layout whose
+    // recordings read ahead has their frames made meanwhile.
+    virtual void ExpectMoves(const std::vector<std::pair<BlockFrame, double>>& /*next*/) {}
     // The run's end: the layout back to the position it had, shown again
     // whole as its window shows it.
     virtual bool MoveBack(const BlockFrame& position, double seconds) { return MoveTo(position, seconds); }

@@ -62,6 +62,11 @@ bool ThumbnailReportSource::MoveTo(const BlockFrame& position, double seconds)
                 composed_ ? CThumbnailDoc::SyncDrawing::Layout : CThumbnailDoc::SyncDrawing::PanesOnly);
 }
 
+void ThumbnailReportSource::ExpectMoves(const std::vector<std::pair<BlockFrame, double>>& next)
+{
+    layout_->ExpectPaneFrames(panes_, next);
+}
+
 bool ThumbnailReportSource::MoveBack(const BlockFrame& position, double seconds)
 {
     return Move(position, seconds, CThumbnailDoc::SyncDrawing::Layout);

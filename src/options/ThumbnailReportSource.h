@@ -29,6 +29,7 @@ public:
     // the layout's window keeps the picture it showed until MoveBack draws
     // it at the run's end.
     bool MoveTo(const BlockFrame& position, double seconds) override;
+    void ExpectMoves(const std::vector<std::pair<BlockFrame, double>>& next) override;
     bool MoveBack(const BlockFrame& position, double seconds) override;
     bool HasPane(int pane) const override { return panes_.Doc(pane) != nullptr; }
     // The picture taken by the last MoveTo, inside the synchronisation that

@@ -41,6 +41,7 @@ public:
             onMove(int(moves.size()));
         return true;
     }
+    void ExpectMoves(const std::vector<std::pair<BlockFrame, double>>& next) override { told.push_back(next); }
     bool HasPane(int pane) const override { return pane < panes_; }
     std::shared_ptr<const Bitmap> PaneImage(int pane) const override
     {
@@ -55,6 +56,8 @@ public:
 
     BlockFrame position{0, 7};
     std::vector<int32_t> moves;
+    // What each move told of the moves after it.
+    std::vector<std::vector<std::pair<BlockFrame, double>>> told;
     std::function<void(int)> onMove;
     std::function<bool(int, int32_t)> missingImage;
     // The grey level of a pane's picture at a frame, in place of its pane's.
@@ -117,6 +120,43 @@ TEST(ReportRun, WordReportHasOnePagePerFrameAndTheLayoutGoesBack)
     report::OoxmlParts parts = report::OoxmlParts::Read(target.string());
     const size_t pictures = parts.Xml("word/document.xml").select_nodes("//*[local-name()='drawing']").size();
     EXPECT_EQ(pictures, 3u); // each page's two panes composed into one picture
+}
+
+// Each move tells the layout the next moves, up to three, that go on one way
+// from it (up or down), frames or times as the entries give them: a turn,
+// or the same frame again, ends what it tells.
+TEST(ReportRun, EachMoveTellsTheMovesThatGoOnOneWayFromIt)
+{
+    TempDir dir;
+    FakeLayout layout;
+    const PagesmithApi api = BuiltPagesmith();
+    const std::vector<ReportFrameEntry> entries = {{0, 0}, {0, 1}, {1, 0.02}, {0, 3}, {0, 4}, {0, 0},
+                                                   {0, 1}, {0, 1}, {1, 0.25}, {0, 20}, {0, 10}};
+    ReportExportRun run(api, layout, Input(1, (dir / "pages").string(), entries));
+    ASSERT_EQ(run.Run().outcome, ReportExportRun::Outcome::Written);
+    using Told = std::vector<std::pair<BlockFrame, double>>;
+    const auto at = [](int32_t frame) { return std::make_pair(BlockFrame(0, frame), frame / 100.0); };
+    const std::vector<Told> expected = {
+        {at(1), {BlockFrame(0, 2), 0.02}, at(3)},
+        {{BlockFrame(0, 2), 0.02}, at(3), at(4)},
+        {at(3), at(4)},
+        {at(4)},
+        {at(0)}, // back down: a run of its own
+        {at(1)},
+        {},
+        {{BlockFrame(0, 25), 0.25}},
+        {at(20), at(10)},
+        {at(10)},
+        {},
+    };
+    ASSERT_EQ(layout.told.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(layout.told[i].size(), expected[i].size()) << "move " << i;
+        for (size_t k = 0; k < expected[i].size(); ++k) {
+            EXPECT_EQ(layout.told[i][k].first.frame, expected[i][k].first.frame) << "move " << i;
+            EXPECT_DOUBLE_EQ(layout.told[i][k].second, expected[i][k].second) << "move " << i;
+        }
+    }
 }
 
 // One file per frame, whatever the writers, and the same pages whether each

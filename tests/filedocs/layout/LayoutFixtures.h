@@ -66,6 +66,20 @@ public:
         std::lock_guard lock(mutex_);
         return static_cast<int>(loaded_.size());
     }
+    void ExpectFrames(const std::vector<BlockFrame>& next) override
+    {
+        std::vector<int32_t> frames;
+        for (const BlockFrame& position : next)
+            frames.push_back(position.frame);
+        std::lock_guard lock(mutex_);
+        told_.push_back(std::move(frames));
+    }
+    // The frames each ExpectFrames told.
+    std::vector<std::vector<int32_t>> Told() const
+    {
+        std::lock_guard lock(mutex_);
+        return told_;
+    }
 
 protected:
     void ShowFrame(const BlockFrame& position) override
@@ -97,6 +111,7 @@ private:
     int32_t height_;
     mutable std::mutex mutex_;
     std::vector<int32_t> loaded_;
+    std::vector<std::vector<int32_t>> told_;
 };
 
 // A layout with its panes, ready to move.

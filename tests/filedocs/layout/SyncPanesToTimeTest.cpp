@@ -82,6 +82,25 @@ INSTANTIATE_TEST_SUITE_P(
                  {{30, 0, 14, false, 0}, {1000, 0, 999, true, 800}}, 1000, {0, 0}, {0, 999}, 800}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
+// The positions a run goes to next: each pane is told its own frames for
+// their times, up to the first outside its recording; a pane with none
+// there is told nothing.
+TEST(LayoutPositionTest, EachPaneIsToldItsFramesForThePositionsToCome)
+{
+    Layout layout(Docs({{1000, 0, 2000}, {500, 0, 1000}, {1000, 0, 1200}, {1000, 1800, 2000}}));
+    std::vector<std::pair<BlockFrame, double>> next;
+    for (const int32_t frame : {1000, 1500, 1998})
+        next.emplace_back(BlockFrame(0, frame), frame / 1000.0);
+    layout.doc.ExpectPaneFrames(layout.doc.PanesPort().Snapshot(), next);
+    using Told = std::vector<std::vector<int32_t>>;
+    EXPECT_EQ(layout.panes[0]->Told(), (Told{{1000, 1500, 1998}}));
+    EXPECT_EQ(layout.panes[1]->Told(), (Told{{500, 750, 999}})) << "at its own rate";
+    EXPECT_EQ(layout.panes[2]->Told(), (Told{{1000}})) << "its recording ends before 1.5 s";
+    EXPECT_TRUE(layout.panes[3]->Told().empty()) << "its recording starts after 1 s";
+    for (const auto& pane : layout.panes)
+        EXPECT_EQ(pane->LoadCount(), 0) << "telling loads nothing";
+}
+
 TEST(LayoutPositionTest, AFrameBeyondTheLastIsClampedAndTheCallerSeesIt)
 {
     Layout layout(Docs({{1000, 0, 999}, {500, 0, 499}}));

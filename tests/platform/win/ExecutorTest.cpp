@@ -9,6 +9,7 @@
 // what a thread kept for itself.
 
 #include "platform/win/Executor.h"
+#include "platform/win/ExecutorJob.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,43 @@ TEST(Executor, AThreadThatCannotStartIsAnErrorWithTheEndedThreadsJoined)
     // And a delayed task nobody can wait for says so.
     DelayedTask task(executor, [] {});
     EXPECT_EQ(task.Arm(1s), std::errc::resource_unavailable_try_again);
+}
+
+// A job its owner waits for as for a thread it would join: under way until
+// its task ended, the next one served by the same thread; one that cannot
+// start is an error, never runs and leaves nothing to wait for; a job going
+// away waits for its task.
+TEST(Executor, AJobIsWaitedForAsAThreadJoined)
+{
+    ManualClock clock;
+    Starter starter(1);
+    Executor executor(clock, kLinger, starter.Start());
+    std::atomic<int> ran = 0;
+    {
+        std::latch go(1);
+        win::ExecutorJob job;
+        ASSERT_FALSE(job.Start([&] { go.wait(); ++ran; }, executor));
+        EXPECT_FALSE(job.Done());
+        go.count_down();
+        job.Wait();
+        EXPECT_TRUE(job.Done());
+        EXPECT_EQ(ran, 1);
+        executor.Settle();
+        ASSERT_FALSE(job.Start([&] { ++ran; }, executor));
+    }
+    EXPECT_EQ(ran, 2);
+    executor.Settle();
+    std::latch hold(1);
+    win::ExecutorJob busy;
+    win::ExecutorJob refused;
+    ASSERT_FALSE(busy.Start([&] { hold.wait(); }, executor));
+    EXPECT_EQ(refused.Start([&] { ++ran; }, executor), std::errc::resource_unavailable_try_again);
+    EXPECT_TRUE(refused.Done());
+    refused.Wait();
+    hold.count_down();
+    busy.Wait();
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(starter.Started(), 1);
 }
 
 // What a thread keeps for itself: its destructor runs as the thread ends.

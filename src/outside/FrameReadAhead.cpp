@@ -4,23 +4,36 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <new>
+#include <system_error>
 #include <utility>
 
 namespace outside {
 
 FrameReadAhead::FrameReadAhead(DecoderFactory factory, Allocator allocate, int32_t end, size_t depth,
-                               size_t workers, win::Executor& executor)
-    : factory_(std::move(factory)), allocate_(std::move(allocate)), workerCount_(std::max<size_t>(1, workers)), end_(end),
+                               size_t workers, win::Executor& executor, win::Executor::ThreadStarter start)
+    : factory_(std::move(factory)), allocate_(std::move(allocate)), start_(std::move(start)), workerCount_(std::max<size_t>(1, workers)), end_(end),
       depth_(std::max<size_t>(1, depth)), clock_(executor.GetClock()), letGoTimer_(executor, [this] { LetGoIfDue(); })
 {
 }
 
-void FrameReadAhead::StartWorkers()
+bool FrameReadAhead::StartWorkers()
 {
     if (!workers_.empty())
-        return;
-    for (size_t i = 0; i < workerCount_; ++i)
-        workers_.emplace_back([this] { Run(factory_); });
+        return true;
+    // A thread the system cannot start leaves its frames to the others; a
+    // run without any tries again at its next frame.
+    try {
+        // Room for them all first: a thread started is never dropped unjoined.
+        workers_.reserve(workerCount_);
+        for (size_t i = 0; i < workerCount_; ++i) {
+            std::function<void()> body = [this] { Run(factory_); };
+            workers_.push_back(start_ ? start_(std::move(body)) : std::thread(std::move(body)));
+        }
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
+    return !workers_.empty();
 }
 
 FrameReadAhead::~FrameReadAhead()
@@ -235,8 +248,10 @@ std::shared_ptr<const Bitmap> FrameReadAhead::Take(int32_t n)
     // with the caller's rate. A caller that only steps needs one.
     if (told_ && ready_.count(n) == 0)
         active_ = std::min(active_ + 1, workerCount_);
+    // Without a worker, the caller reads the frame itself.
+    if (!StartWorkers())
+        return nullptr;
     waited_ = n;
-    StartWorkers();
     wake_.notify_all();
     wake_.wait(lock, [&] { return quit_ || ready_.count(n) != 0 || waited_ != n; });
     waited_ = -1;

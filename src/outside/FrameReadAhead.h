@@ -79,8 +79,11 @@ public:
 
     // Frames 0 .. end - 1 exist. A held step's gap passes on the executor's
     // clock.
+    // The workers are threads of the read-ahead's own, started by `start`
+    // (a thread of the system's when empty); those that cannot start leave
+    // their share to the others and, with none, every frame to the caller.
     FrameReadAhead(DecoderFactory factory, Allocator allocate, int32_t end, size_t depth, size_t workers,
-                   win::Executor& executor = win::Executor::Shared());
+                   win::Executor& executor = win::Executor::Shared(), win::Executor::ThreadStarter start = {});
     ~FrameReadAhead();
     FrameReadAhead(const FrameReadAhead&) = delete;
     FrameReadAhead& operator=(const FrameReadAhead&) = delete;
@@ -113,8 +116,9 @@ public:
 
 private:
     void Run(const DecoderFactory& factory);
-    // Starts the workers when they have not started yet. Under the lock.
-    void StartWorkers();
+    // Starts the workers when none has started yet; whether any works.
+    // Under the lock.
+    bool StartWorkers();
     // Drops everything decoded ahead; the workers start a new run at
     // `from` (none when outside the frames).
     void Restart(int64_t from);
@@ -156,6 +160,7 @@ private:
 
     const DecoderFactory factory_;
     const Allocator allocate_;
+    const win::Executor::ThreadStarter start_;
     LetGo letGo_;
     const size_t workerCount_;
     const int32_t end_;

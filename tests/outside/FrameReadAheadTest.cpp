@@ -12,10 +12,12 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <set>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -200,6 +202,34 @@ TEST(FrameReadAhead, NoWorkerStartsBeforeARun)
         EXPECT_EQ(Taken(ahead, 7 + outside::FrameReadAhead::kMaxStride + 1), -1);
     }
     EXPECT_EQ(made, 0); // the workers are joined by now: none was started
+}
+
+// Workers the system cannot start: with none, every frame is the caller's,
+// told or not, and nothing waits for a worker; with one of two, that one
+// serves the run.
+TEST(FrameReadAhead, WorkersThatCannotStartLeaveTheirFramesToTheOthersOrTheCaller)
+{
+    for (const int allowed : {0, 1}) {
+        CountingDecoders decoders;
+        int started = 0;
+        outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 50, 3, 2, win::Executor::Shared(),
+                                      [&](std::function<void()> body) {
+                                          if (started >= allowed)
+                                              throw std::system_error(
+                                                  std::make_error_code(std::errc::resource_unavailable_try_again));
+                                          ++started;
+                                          return std::thread(std::move(body));
+                                      });
+        EXPECT_EQ(Taken(ahead, 0), -1);
+        EXPECT_EQ(Taken(ahead, 1), -1);
+        for (int32_t n = 2; n < 10; ++n)
+            EXPECT_EQ(Taken(ahead, n), allowed == 0 ? -1 : n) << allowed << ", frame " << n;
+        const std::array<int32_t, 3> told{12, 14, 16};
+        ahead.Expect(told);
+        for (const int32_t n : told)
+            EXPECT_EQ(Taken(ahead, n), allowed == 0 ? -1 : n) << allowed << ", told frame " << n;
+        EXPECT_EQ(started, allowed);
+    }
 }
 
 TEST(FrameReadAheadStride, TurningBackDropsTheFramesAheadAndFollowsTheNewDirection)

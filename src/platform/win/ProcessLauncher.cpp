@@ -7,6 +7,7 @@
 #include <mutex>
 #include <spawn.h>
 #include <string_view>
+#include <system_error>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <thread>
@@ -211,7 +212,16 @@ std::unique_ptr<ChildProcess> SpawnLauncher::Start(const ProcessStart& start, Pr
     state->report = std::move(ended);
     // The reaper owns its share of the state, so it outlives the child
     // object and never leaves a zombie behind.
-    std::thread([state] { Reap(state); }).detach();
+    std::function<void()> reap = [state] { Reap(state); };
+    try {
+        (startThread_ ? startThread_(std::move(reap)) : std::thread(std::move(reap))).detach();
+    } catch (const std::system_error&) {
+        // Nobody would hear it end: it is not left running.
+        ::kill(pid, SIGKILL);
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        return nullptr;
+    }
     return std::make_unique<SpawnedProcess>(state);
 }
 

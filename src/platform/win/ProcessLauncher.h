@@ -5,10 +5,13 @@
 // of our open files or sockets handed down, and a clean environment. The end
 // of the program is reported by a call, so nobody polls or sleeps for it.
 
+#include "platform/win/Executor.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace win {
@@ -51,7 +54,15 @@ public:
 // Starts programs with posix_spawn.
 class SpawnLauncher : public ProcessLauncher {
 public:
+    // Each program's end is waited for on a thread of its own, started by
+    // `startThread` (a thread of the system's when empty). A program whose
+    // thread cannot start is ended at once and not started (null): nobody
+    // would hear it end.
+    explicit SpawnLauncher(Executor::ThreadStarter startThread = {}) : startThread_(std::move(startThread)) {}
     std::unique_ptr<ChildProcess> Start(const ProcessStart& start, ProcessEnded ended = {}) override;
+
+private:
+    const Executor::ThreadStarter startThread_;
 };
 
 // The launcher the program uses.

@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/wait.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -69,6 +72,20 @@ TEST(ProcessLauncher, ReportsTheExitCodeOrTheSignal)
     };
     for (const Case& c : cases)
         EXPECT_EQ(RunShell(c.script), c.code) << c.name;
+}
+
+// A program whose end no thread could wait for is not started: it is
+// ended and reaped at once, and never reported as running.
+TEST(ProcessLauncher, AProgramWhoseWaitCannotStartIsEndedAndNotStarted)
+{
+    win::SpawnLauncher launcher([](std::function<void()>) -> std::thread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    EndReport report;
+    EXPECT_EQ(launcher.Start({"/bin/sh", {"-c", "exec sleep 1000"}, {}, {}}, report.Callback()), nullptr);
+    // No child of ours is left, running or a zombie.
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
 }
 
 // A program that would run on is ended by a kill and reaped; a kill after

@@ -1,12 +1,12 @@
 #include "libs/report/PowerPointExporter.h"
 
+#include "formats/ParallelBands.h"
 #include "libs/report/PlaceholderText.h"
 #include "libs/report/ReportLayout.h"
 
 #include <QByteArray>
 #include <QImage>
 
-#include <future>
 #include <regex>
 #include <vector>
 
@@ -153,18 +153,17 @@ bool PowerPointExporter::PushLayout(const std::string& pageText, const ReportLay
             default: throw ReportError("a page of " + std::to_string(layout->CellCount()) + " images cannot be placed");
             }
             // Encoding is most of a page's cost: the cells are composed and
-            // encoded at once, each on a thread of its own, and placed in
-            // their order once all are done.
-            std::vector<std::future<EncodedCell>> encoded;
-            for (int cell = 0; cell < layout->CellCount(); ++cell)
-                encoded.push_back(std::async(std::launch::async, [layout, cell] {
-                    EncodedCell c{layout->ComposeCell(cell), {}};
-                    if (!c.image.isNull())
-                        c.png = EncodeImage(c.image, "png");
-                    return c;
-                }));
+            // encoded at once, on the shared helpers and this thread, and
+            // placed in their order once all are done.
+            std::vector<EncodedCell> encoded(static_cast<size_t>(layout->CellCount()));
+            ParallelBands::Run(layout->CellCount(), [layout, &encoded](int32_t cell) {
+                EncodedCell& c = encoded[static_cast<size_t>(cell)];
+                c.image = layout->ComposeCell(cell);
+                if (!c.image.isNull())
+                    c.png = EncodeImage(c.image, "png");
+            });
             for (int cell = 0; cell < layout->CellCount(); ++cell) {
-                const auto [image, png] = encoded[static_cast<size_t>(cell)].get();
+                const auto& [image, png] = encoded[static_cast<size_t>(cell)];
                 // An empty cell leaves its place empty: no other image stands in.
                 if (image.isNull())
                     continue;

@@ -14,17 +14,26 @@ WaveAddinHost::~WaveAddinHost() { Stop(); }
 
 bool WaveAddinHost::Start() { return Finish(); }
 
-void WaveAddinHost::StartProbe(std::function<void()> probed)
+void WaveAddinHost::StartProbe(std::function<void()> probed, win::Executor& executor)
 {
     if (phase_ != Phase::Idle)
         return;
     addins_ = std::make_unique<addin::CAddinFiles>(options_.addins);
     phase_ = Phase::Probing;
-    probe_ = std::thread([files = addins_.get(), probed = std::move(probed)] {
-        files->Probe();
-        if (probed)
-            probed();
-    });
+    const std::error_code error = probe_.Start(
+        [files = addins_.get(), probed] {
+            files->Probe();
+            if (probed)
+                probed();
+        },
+        executor);
+    if (!error)
+        return;
+    // No thread took the trial starts: Finish runs them, and the caller
+    // hears at once that it may ask for the loading.
+    probeLeft_ = true;
+    if (probed)
+        probed();
 }
 
 bool WaveAddinHost::Finish()
@@ -35,10 +44,13 @@ bool WaveAddinHost::Finish()
         return false;
     if (phase_ == Phase::Idle) {
         addins_ = std::make_unique<addin::CAddinFiles>(options_.addins);
+        probeLeft_ = true;
+    }
+    if (probeLeft_) {
+        probeLeft_ = false;
         addins_->Probe();
     }
-    if (probe_.joinable())
-        probe_.join();
+    probe_.Wait();
     phase_ = Phase::Loading;
     core_ = addin::CreateCoreTable();
     if (!addin::LoadAddins(addins_, core_)) {
@@ -60,10 +72,10 @@ void WaveAddinHost::LoadAddinTables()
 
 void WaveAddinHost::Stop()
 {
-    if (probe_.joinable()) {
+    if (!probe_.Done())
         addins_->CancelProbe();
-        probe_.join();
-    }
+    probe_.Wait();
+    probeLeft_ = false;
     if (addins_ && phase_ == Phase::Ready) {
         WriteGraphSettings(options_.iniPath, graphSettings_);
         tables_ = WaveAddinTables();

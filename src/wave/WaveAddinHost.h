@@ -7,10 +7,11 @@
 // exit.
 //
 // The add-ins' trial starts take as long as their slowest start: the
-// program runs them on a thread of their own (StartProbe) so that its
+// program runs them on a thread of the executor (StartProbe) so that its
 // window need not wait, and loads the add-ins (Finish) on its own thread
 // when they ended, or earlier when something needs the add-ins.
 
+#include "platform/win/ExecutorJob.h"
 #include "wave/AddinFiles.h"
 #include "wave/WaveChannelInfo.h"
 #include "wave/WaveSetFactory.h"
@@ -19,7 +20,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 class WaveAddinHost {
 public:
@@ -39,9 +39,11 @@ public:
 
     // Loads the add-ins; false when none was found.
     bool Start();
-    // Starts the trial starts on a thread of their own; `probed` is called
-    // on that thread once they ended. Once, before Finish.
-    void StartProbe(std::function<void()> probed);
+    // Starts the trial starts on a thread of `executor`; `probed` is called
+    // on that thread once they ended. Where no thread can start, `probed`
+    // is called here at once and Finish runs the trial starts. Once, before
+    // Finish.
+    void StartProbe(std::function<void()> probed, win::Executor& executor = win::Executor::Shared());
     // Waits for the trial starts (runs them here when none was started),
     // then loads the add-ins that passed, once: false when none loaded.
     // A call while the loading runs (from a message it shows) answers
@@ -67,7 +69,9 @@ private:
 
     Options options_;
     std::atomic<Phase> phase_{Phase::Idle}; // set on the thread that loads; Ready is asked anywhere
-    std::thread probe_;
+    win::ExecutorJob probe_;
+    // The trial starts were asked for and no thread took them: Finish runs them.
+    bool probeLeft_ = false;
     AIWord* core_ = nullptr;
     std::unique_ptr<addin::CAddinFiles> addins_;
     WaveAddinTables tables_;

@@ -1,4 +1,5 @@
 #include "AddinFolder.h"
+#include "platform/win/Executor.h"
 #include "wave/AcquisitionAddins.h"
 #include "wave/AddinWrappers.h"
 #include "wave/WaveAddinHost.h"
@@ -12,6 +13,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -461,20 +463,41 @@ TEST(WaveAddinHost, TrialsOnTheirOwnThreadLoadAsAStartInOneGo)
 }
 
 // What needs the add-ins before their trials ended waits for them (or runs
-// them itself when none was started) and finds them loaded.
+// them itself when none was started, or when no thread could take them) and
+// finds them loaded.
 TEST(WaveAddinHost, AFinishBeforeTheTrialsEndedWaitsForThem)
 {
-    for (const bool started : {true, false}) {
-        SCOPED_TRACE(started ? "trials started" : "no trial started");
+    // An executor none of whose threads can start.
+    win::Executor refusing(win::Clock::Steady(), win::Executor::kLinger, [](std::function<void()>) -> std::thread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    enum class Trials { Started, NotStarted, Refused };
+    const struct {
+        const char* name;
+        Trials trials;
+    } cases[] = {
+        {"trials started", Trials::Started},
+        {"no trial started", Trials::NotStarted},
+        {"no thread can take the trials", Trials::Refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         HostOverFolder over;
         over.folder.Add(Fake("slow_trial"));
         over.folder.Add(WAVPORT_ADM);
         over.folder.Add(ZWF_READER);
         over.Make();
-        if (started)
-            over.host->StartProbe({});
+        std::atomic<int> probed{0};
+        if (c.trials != Trials::NotStarted)
+            over.host->StartProbe([&probed] { ++probed; },
+                                  c.trials == Trials::Refused ? refusing : win::Executor::Shared());
+        // Without a thread the end is told at once, for the loading to come.
+        if (c.trials == Trials::Refused) {
+            EXPECT_EQ(probed.load(), 1);
+        }
         ASSERT_TRUE(over.host->Finish());
         EXPECT_TRUE(over.host->Ready());
+        EXPECT_EQ(probed.load(), c.trials == Trials::NotStarted ? 0 : 1);
         ASSERT_NE(over.host->Addins(), nullptr);
         EXPECT_EQ(over.host->Addins()->Records().size(), 2u); // the reader is Wavport's, no add-in
         EXPECT_EQ(over.host->Tables().converters.size(), 1u);

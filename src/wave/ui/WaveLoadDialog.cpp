@@ -11,7 +11,7 @@ WaveLoadRunner::Outcome WaveLoadDialog::Run(const std::string& path,
 {
     bool cancelled = false;
     const bool loaded = RunWithProgress(parent_ ? parent_() : nullptr, QString::fromStdString(path), load, &cancelled,
-                                         clock_);
+                                         clock_, executor_);
     if (cancelled)
         return Outcome::Cancelled;
     return loaded ? Outcome::Loaded : Outcome::Failed;

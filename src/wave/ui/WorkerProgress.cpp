@@ -1,6 +1,7 @@
 #include "wave/ui/WorkerProgress.h"
 
 #include "platform/ui/StringText.h"
+#include "platform/win/ExecutorJob.h"
 #include "strings/StringIds.h"
 
 #include <QProgressDialog>
@@ -10,12 +11,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 namespace wave {
 
 bool RunWithProgress(QWidget* parent, const QString& label, const std::function<bool(const Progress&)>& work,
-                     bool* cancelledOut, win::Clock& clock)
+                     bool* cancelledOut, win::Clock& clock, win::Executor& executor)
 {
     std::atomic<int> permille{0};
     std::atomic<bool> cancelled{false};
@@ -29,13 +29,21 @@ bool RunWithProgress(QWidget* parent, const QString& label, const std::function<
     bool result = false;
     // Counted from before the work starts.
     const win::Clock::Time noticed = clock.Now() + std::chrono::seconds(1);
-    std::thread worker([&] {
-        const bool worked = work(progress);
-        const std::lock_guard lock(mutex);
-        result = worked;
-        finished = true;
-        ended.notify_all();
-    });
+    win::ExecutorJob worker;
+    const std::error_code error = worker.Start(
+        [&] {
+            const bool worked = work(progress);
+            const std::lock_guard lock(mutex);
+            result = worked;
+            finished = true;
+            ended.notify_all();
+        },
+        executor);
+    if (error) {
+        if (cancelledOut)
+            *cancelledOut = false;
+        return false;
+    }
     const auto hasEnded = [&] {
         const std::lock_guard lock(mutex);
         return finished;
@@ -71,7 +79,7 @@ bool RunWithProgress(QWidget* parent, const QString& label, const std::function<
         if (dialog.wasCanceled())
             cancelled = true;
     }
-    worker.join();
+    worker.Wait();
     if (cancelledOut)
         *cancelledOut = cancelled;
     return result && !cancelled;

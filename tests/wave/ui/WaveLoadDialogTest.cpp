@@ -1,12 +1,14 @@
 // The documents' wave loads on a worker on the offscreen platform: a short
 // load shows no window, a long one shows its progress window, whose Cancel
-// stops the load and is told apart from a failure. The second a load may
-// take unseen goes by a manual clock: a loaded machine that starts the worker
-// late shows no window for a short load.
+// stops the load and is told apart from a failure; a load no thread can
+// start has failed. The second a load may take unseen goes by a manual
+// clock: a loaded machine that starts the worker late shows no window for a
+// short load.
 
 #include "wave/ui/WaveLoadDialog.h"
 
 #include "platform/win/Clock.h"
+#include "platform/win/Executor.h"
 
 #include <QApplication>
 #include <QProgressDialog>
@@ -16,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -34,20 +38,38 @@ TEST(WaveLoadDialog, AShortLoadShowsNoWindowAndGivesItsResult)
 {
     QWidget parent;
     win::ManualClock clock;
-    wave::WaveLoadDialog runner([&] { return &parent; }, clock);
+    // An executor none of whose threads can start.
+    win::Executor refusing(clock, win::Executor::kLinger, [](std::function<void()>) -> std::thread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
     bool shown = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] { shown = shown || ShownProgressWindow(); });
     watch.start(5);
-    for (const bool result : {true, false}) {
+    const struct {
+        const char* name;
+        bool result;
+        bool starts; // a thread can start the load
+        Outcome outcome;
+    } cases[] = {
+        {"a load that succeeds", true, true, Outcome::Loaded},
+        {"a load that fails", false, true, Outcome::Failed},
+        {"a load no thread can start has failed, never run", true, false, Outcome::Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        wave::WaveLoadDialog runner([&] { return &parent; }, clock, c.starts ? win::Executor::Shared() : refusing);
         const std::thread::id ui = std::this_thread::get_id();
-        std::thread::id ranOn;
+        std::optional<std::thread::id> ranOn;
         const Outcome outcome = runner.Run("/data/run.zwf", [&](const JobProgress& progress) {
             ranOn = std::this_thread::get_id();
-            return progress(1.0) && result;
+            return progress(1.0) && c.result;
         });
-        EXPECT_EQ(outcome, result ? Outcome::Loaded : Outcome::Failed);
-        EXPECT_NE(ranOn, ui);
+        EXPECT_EQ(outcome, c.outcome);
+        ASSERT_EQ(ranOn.has_value(), c.starts);
+        if (ranOn) {
+            EXPECT_NE(*ranOn, ui);
+        }
     }
     QApplication::processEvents();
     EXPECT_FALSE(shown);

@@ -44,10 +44,10 @@ public:
     // is called here at once and Finish runs the trial starts. Once, before
     // Finish.
     void StartProbe(std::function<void()> probed, win::Executor& executor = win::Executor::Shared());
-    // Waits for the trial starts (runs them here when none was started),
-    // then loads the add-ins that passed, once: false when none loaded.
-    // A call while the loading runs (from a message it shows) answers
-    // false at once.
+    // Waits for the trial starts (runs them here when none was started or
+    // no thread took them), then loads the add-ins that passed, once: false
+    // when none loaded. A call while the loading runs (from a message it
+    // shows) answers false at once.
     bool Finish();
     // Whether the loading is over, with add-ins or without.
     bool Ready() const { return phase_ == Phase::Ready; }

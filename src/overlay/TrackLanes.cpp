@@ -1,5 +1,7 @@
 #include "overlay/TrackLanes.h"
 
+#include "platform/win/ExecutorJob.h"
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -110,18 +112,29 @@ void Lane(Shared& s, TrackFrameSource& source)
 } // namespace
 
 void Run(const std::vector<std::shared_ptr<TrackFrameSource>>& sources, const std::vector<int32_t>& order,
-         const Step& step, const std::atomic<bool>& stop)
+         const Step& step, const std::atomic<bool>& stop, win::Executor& executor)
 {
     if (sources.empty() || order.empty())
         return;
     Shared shared{order, step, stop};
-    std::vector<std::thread> others;
-    others.reserve(sources.size() - 1);
-    for (size_t k = 1; k < sources.size(); ++k)
-        others.emplace_back([&shared, source = sources[k].get()] { Lane(shared, *source); });
-    Lane(shared, *sources.front());
-    for (std::thread& lane : others)
-        lane.join();
+    // After what the lanes use: they are waited for before it goes.
+    std::vector<win::ExecutorJob> others(sources.size() - 1);
+    for (size_t k = 1; k < sources.size(); ++k) {
+        // A lane that cannot start claims no frame: the lanes that run read
+        // and step its frames as well.
+        static_cast<void>(others[k - 1].Start([&shared, source = sources[k].get()] { Lane(shared, *source); },
+                                              executor));
+    }
+    try {
+        Lane(shared, *sources.front());
+    } catch (...) {
+        // The other lanes stop waiting for a turn that never comes.
+        shared.over.store(true, std::memory_order_release);
+        Wake(shared);
+        throw;
+    }
+    for (win::ExecutorJob& lane : others)
+        lane.Wait();
 }
 
 std::vector<std::shared_ptr<TrackFrameSource>> OpenLanes(std::shared_ptr<TrackFrameSource> first, size_t lanes)

@@ -1,10 +1,13 @@
 #include "overlay/TrackLanes.h"
 
+#include "LimitedExecutor.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,16 +64,21 @@ struct LaneCase {
     // Position -> the step's answer; positions not listed go on to the next.
     std::vector<std::pair<size_t, size_t>> jumps;
     std::vector<size_t> stepped;
+    // Threads the executor can start for the lanes beside the caller's; none
+    // given: the program's own executor.
+    std::optional<int> threads;
 };
 
 class LaneTable : public testing::TestWithParam<LaneCase> {};
 
 // Steps run one after the other in the run's order, skipping the positions
 // a step jumps over, each on the frame of its position read by the very
-// thread that steps it; no frame is read twice.
+// thread that steps it; no frame is read twice. Lanes that cannot start
+// change none of that: the lanes that run take their frames.
 TEST_P(LaneTable, StepsInOrderOnTheFrameTheirLaneRead)
 {
     const LaneCase& c = GetParam();
+    LimitedExecutor limited(c.threads.value_or(0));
     auto first = std::make_shared<NumberedFrames>();
     first->unreadable = c.unreadable;
     const auto sources = track_lanes::OpenLanes(first, c.lanes);
@@ -88,7 +96,7 @@ TEST_P(LaneTable, StepsInOrderOnTheFrameTheirLaneRead)
             if (at == p)
                 return to;
         return p + 1;
-    }, stop);
+    }, stop, c.threads ? limited.executor : win::Executor::Shared());
 
     std::vector<size_t> positions;
     for (const Stepped& s : steps)
@@ -105,6 +113,9 @@ TEST_P(LaneTable, StepsInOrderOnTheFrameTheirLaneRead)
         ASSERT_NE(read, log.reads.end());
         EXPECT_EQ(log.readers[static_cast<size_t>(read - log.reads.begin())], s.thread)
             << "position " << s.position << " stepped by another lane than read it";
+        if (c.threads == 0) {
+            EXPECT_EQ(s.thread, std::this_thread::get_id()) << "position " << s.position << " not on the caller";
+        }
     }
 }
 
@@ -121,7 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
         // in between are never stepped, whatever the lanes read ahead.
         LaneCase{"JumpOverTheRestOfADirection", 3, {4, 5, 6, 7, 8, 3, 2}, -1, {{1, 5}}, {0, 1, 5, 6}},
         LaneCase{"EndEarly", 2, {0, 1, 2, 3, 4, 5, 6, 7}, -1, {{2, track_lanes::kEnd}}, {0, 1, 2}},
-        LaneCase{"JumpPastTheEnd", 2, {0, 1, 2, 3}, -1, {{0, 9}}, {0}}),
+        LaneCase{"JumpPastTheEnd", 2, {0, 1, 2, 3}, -1, {{0, 9}}, {0}},
+        // Out of threads: the caller alone, or the caller and one lane.
+        LaneCase{"FourLanesWithoutAThread", 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, -1, {},
+                 {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 0},
+        LaneCase{"FourLanesWithOneThread", 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, -1, {},
+                 {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 1},
+        LaneCase{"JumpWithOneThreadOfTwo", 3, {4, 5, 6, 7, 8, 3, 2}, -1, {{1, 5}}, {0, 1, 5, 6}, 1}),
     [](const testing::TestParamInfo<LaneCase>& info) { return info.param.name; });
 
 // A source without a second reader runs on one lane, the caller's.

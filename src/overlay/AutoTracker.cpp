@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
 
 struct AutoTracker::Job {
     struct Point {
@@ -74,16 +75,15 @@ constexpr size_t kMostLanes = 3;
 
 } // namespace
 
-AutoTracker::AutoTracker(IMTrackList& list, const MeasureDocument& document, Poster post)
-    : list_(list), document_(document), post_(std::move(post))
+AutoTracker::AutoTracker(IMTrackList& list, const MeasureDocument& document, Poster post, win::Executor& executor)
+    : list_(list), document_(document), post_(std::move(post)), executor_(executor)
 {
 }
 
 AutoTracker::~AutoTracker()
 {
     RequestStop();
-    if (worker_.joinable())
-        worker_.join();
+    worker_.Wait();
 }
 
 std::vector<int> AutoTracker::Considered(int p) const
@@ -122,8 +122,7 @@ bool AutoTracker::Start(int p, const TrackRange& range, std::shared_ptr<TrackFra
 {
     if (IsRunning() || !frames || range.first > range.last || range.start < range.first || range.start > range.last)
         return false;
-    if (worker_.joinable())
-        worker_.join();
+    worker_.Wait();
     auto job = std::make_unique<Job>();
     job->range = range;
     job->frames = std::move(frames);
@@ -151,7 +150,17 @@ bool AutoTracker::Start(int p, const TrackRange& range, std::shared_ptr<TrackFra
     answered_.store(true);
     running_.store(true);
     job_ = std::move(job);
-    worker_ = std::thread([this, job = job_.get()] { Worker(*job); });
+    if (worker_.Start([this, job = job_.get()] { Worker(*job); }, executor_)) {
+        // Told as a run stopped before its first frame; the records stay as
+        // they are, none marked tracked.
+        running_.store(false);
+        TrackEvent end;
+        end.kind = TrackEvent::Finished;
+        end.frame = job_->current;
+        end.total = job_->total;
+        job_.reset();
+        post_(std::move(end));
+    }
     return true;
 }
 
@@ -191,8 +200,7 @@ bool AutoTracker::WaitFor(std::atomic<bool>& flag, std::chrono::milliseconds lim
 
 void AutoTracker::Finish()
 {
-    if (worker_.joinable())
-        worker_.join();
+    worker_.Wait();
     if (!job_)
         return;
     for (Job::Point& point : job_->points) {
@@ -278,7 +286,7 @@ void AutoTracker::Worker(Job& job)
     // Frames are read on up to as many lanes, each matched by the lane that
     // read it while the others read on.
     const size_t lanes = std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1, kMostLanes);
-    track_lanes::Run(track_lanes::OpenLanes(job.frames, lanes), order, step, stop_);
+    track_lanes::Run(track_lanes::OpenLanes(job.frames, lanes), order, step, stop_, executor_);
     // The reads are over: the source (a pin of the document) goes now, so a
     // close asked during the run goes through without waiting for the next.
     job.frames.reset();

@@ -4,21 +4,22 @@
 // the shown frame forward to the end of the range, back to the start frame,
 // backward to the range's first frame, and back to the start frame.
 //
-// The run happens on a worker of its own. The worker reads frames through a
-// frame source (side-effect-free reads of the document), on further lanes
-// where the source gives more readers, each frame matched in turn by the
-// lane that read it, and tracks copies of the track records that it owns for
-// the run; it never touches the point list, the document's position or a
-// window. It reports through a poster
-// (progress, a frame to show, a question, the end); the UI thread answers
-// through FrameShown and Answer, moves the shown frame itself, and on the
-// end calls Finish, which puts the tracked records back into the list.
-// Every wait of the worker is bounded or ends on a stop request, so a stop
-// always ends the run within one frame.
+// The run happens on a worker, a job on the executor. The worker reads
+// frames through a frame source (side-effect-free reads of the document),
+// on further lanes where the source gives more readers, each frame matched
+// in turn by the lane that read it, and tracks copies of the track records
+// that it owns for the run; it never touches the point list, the document's
+// position or a window. It reports through a poster (progress, a frame to
+// show, a question, the end); the UI thread answers through FrameShown and
+// Answer, moves the shown frame itself, and on the end calls Finish, which
+// puts the tracked records back into the list. Every wait of the worker is
+// bounded or ends on a stop request, so a stop always ends the run within
+// one frame.
 
 #include "overlay/IMTrackList.h"
 #include "overlay/TrackFrameSource.h"
 #include "outside/track/TemplateMatcher.h"
+#include "platform/win/ExecutorJob.h"
 
 #include <QImage>
 
@@ -30,7 +31,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 class MeasureDocument;
@@ -66,9 +66,12 @@ struct TrackEvent {
 
 class AutoTracker {
 public:
-    // `post` is called on the worker and must only hand the event on.
+    // `post` is called on the worker (in Start for a run whose worker cannot
+    // start) and must only hand the event on.
     using Poster = std::function<void(TrackEvent)>;
-    AutoTracker(IMTrackList& list, const MeasureDocument& document, Poster post);
+    // The worker and its further lanes run on `executor`.
+    AutoTracker(IMTrackList& list, const MeasureDocument& document, Poster post,
+                win::Executor& executor = win::Executor::Shared());
     // Stops a run and waits for its worker, which ends at its next poll.
     ~AutoTracker();
     AutoTracker(const AutoTracker&) = delete;
@@ -80,7 +83,9 @@ public:
     bool CanStart(int p, const std::function<void(const std::string&)>& inform,
                   const std::function<bool(const std::string&)>& ask);
     // Starts the worker over the range; false while a run is going on or for
-    // a range that does not hold its start frame.
+    // a range that does not hold its start frame. A worker that cannot start
+    // ends the run at once as one stopped before its first frame: its
+    // Finished event is posted from here and nothing is tracked.
     bool Start(int p, const TrackRange& range, std::shared_ptr<TrackFrameSource> frames);
     bool IsRunning() const { return running_.load(); }
     // "Interruption" or a closing layout: the worker ends at its next poll.
@@ -116,8 +121,9 @@ private:
     IMTrackList& list_;
     const MeasureDocument& document_;
     Poster post_;
+    win::Executor& executor_;
     std::unique_ptr<Job> job_;
-    std::thread worker_;
+    win::ExecutorJob worker_;
     std::atomic<bool> running_{false};
     std::atomic<bool> stop_{false};
     std::atomic<bool> showFrames_{true};

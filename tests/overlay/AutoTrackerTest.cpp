@@ -1,6 +1,7 @@
 #include "overlay/AutoTracker.h"
 
 #include "FakeMeasureDocument.h"
+#include "LimitedExecutor.h"
 #include "SyntheticRecording.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,12 @@ constexpr int32_t kFrames = 100;
 // What the UI thread would do with the events, done at once on the worker:
 // show each frame, answer each question, stop where told.
 struct Harness {
-    Harness()
+    explicit Harness(win::Executor& executor = win::Executor::Shared())
     {
         document.frameCount = kFrames;
         document.imageSize = {160, 120};
-        tracker = std::make_unique<AutoTracker>(list, document, [this](TrackEvent e) { OnEvent(std::move(e)); });
+        tracker = std::make_unique<AutoTracker>(list, document, [this](TrackEvent e) { OnEvent(std::move(e)); },
+                                                executor);
     }
 
     void OnEvent(TrackEvent e)
@@ -207,6 +209,60 @@ TEST_P(LowCorrelation, AsksAndStopsOnlyOnYes)
 INSTANTIATE_TEST_SUITE_P(Tracking, LowCorrelation,
                          testing::Values(QuestionCase{"YesStopsAfterThatFrame", true, 2},
                                          QuestionCase{"NoGoesOn", false, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A system out of threads. Without a thread for the worker the run ends at
+// once, told through its end as a run stopped before its first frame, so
+// its owner waits for nothing; without threads for further lanes the worker
+// reads every frame itself, and the results are those of a run with lanes.
+struct RefusedCase {
+    const char* name;
+    int threads;       // the executor can start
+    int32_t processed; // frames counted by the end
+};
+
+class ThreadsRefused : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(ThreadsRefused, EndAsARunStoppedAtOnceOrAsARunWithLanes)
+{
+    const RefusedCase& c = GetParam();
+    Harness ran;
+    const IMTrackData* expected = ran.AddTrackAt(5);
+    ran.Run(-1, {0, 19, 5});
+
+    LimitedExecutor limited(c.threads);
+    Harness h(limited.executor);
+    const IMTrackData* track = h.AddTrackAt(5);
+    const TrackEvent end = h.Run(-1, {0, 19, 5});
+    EXPECT_EQ(end.processed, c.processed);
+    EXPECT_EQ(end.total, 20);
+    EXPECT_EQ(end.frame, 5) << "the start frame is shown again";
+    EXPECT_FALSE(h.tracker->IsRunning());
+    if (c.processed == 0) {
+        EXPECT_TRUE(h.progress.empty());
+        EXPECT_EQ(h.recording->reads.load(), 0);
+        EXPECT_FALSE(track->tracked) << "a run that never began tracks nothing";
+        return;
+    }
+    EXPECT_TRUE(track->tracked);
+    ASSERT_EQ(track->frames.size(), expected->frames.size());
+    for (size_t i = 0; i < track->frames.size(); ++i) {
+        const auto& a = track->frames[i];
+        const auto& b = expected->frames[i];
+        ASSERT_EQ(bool(a), bool(b)) << "frame " << i;
+        if (!a)
+            continue;
+        EXPECT_EQ(a->status, b->status) << "frame " << i;
+        EXPECT_EQ(a->x, b->x) << "frame " << i;
+        EXPECT_EQ(a->y, b->y) << "frame " << i;
+        EXPECT_EQ(a->correlation, b->correlation) << "frame " << i;
+        EXPECT_EQ(a->timeText, b->timeText) << "frame " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracking, ThreadsRefused,
+                         testing::Values(RefusedCase{"NoThreadForTheWorker", 0, 0},
+                                         RefusedCase{"NoThreadsForFurtherLanes", 1, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutoTracker, UnreadableFrameEndsThePassNotTheRun)

@@ -8,9 +8,9 @@
 namespace conversion {
 
 FormatConvExecutor::FormatConvExecutor(std::shared_ptr<ContFCParams> jobs, FcJobFactory& factory, Notify notify,
-                                       NextJob nextJob, Message message)
+                                       NextJob nextJob, Message message, win::Executor& executor)
     : jobs_(std::move(jobs)), factory_(factory), notify_(std::move(notify)), nextJob_(std::move(nextJob)),
-      message_(std::move(message))
+      message_(std::move(message)), executor_(executor)
 {
 }
 
@@ -74,9 +74,8 @@ void FormatConvExecutor::Drop()
     if (task_)
         task_->Cancel();
     // The worker's last act is its final notification, so by the time the
-    // dialog asks again the thread has nothing left to do but return.
-    if (worker_.joinable())
-        worker_.join();
+    // dialog asks again the worker has nothing left to do but return.
+    worker_.Wait();
     task_.reset();
     std::lock_guard lock(holdLock_);
     dropping_ = false;
@@ -99,7 +98,12 @@ void FormatConvExecutor::ConvertJob(int64_t index)
         notify_(refusal == FcJobRefusal::RangeInvalid ? kFcJobRangeInvalid : kFcJobFailed, 0, 0);
         return;
     }
-    worker_ = std::thread([this, task = task_.get()] { Work(*task); });
+    if (worker_.Start([this, task = task_.get()] { Work(*task); }, executor_)) {
+        // No thread to write it on: the job goes, and the run goes on as
+        // after any failed job.
+        task_.reset();
+        notify_(kFcJobFailed, 0, 0);
+    }
 }
 
 void FormatConvExecutor::Work(FcJobTask& task)

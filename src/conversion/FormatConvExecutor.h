@@ -1,16 +1,18 @@
 #pragma once
 
 // The executor of the format conversion dialog's run: converts the job the
-// dialog asks for on a worker thread and reports back with the run's
-// notification codes. Requests come on the UI thread and never wait for a
-// conversion; notifications leave through `notify`, called on the worker (or
-// on the caller for a job refused before it starts), which the installer
+// dialog asks for on a worker of the executor and reports back with the
+// run's notification codes. Requests come on the UI thread and never wait for
+// a conversion; notifications leave through `notify`, called on the worker
+// (or on the caller for a job refused before it starts, or that no thread
+// could be started for: it fails as a refused one does), which the installer
 // queues to the UI thread. The job list is shared with the dialog: the job
 // is read when it is asked for, on the UI thread.
 
 #include "conversion/ConversionRun.h"
 #include "conversion/FormatConvRun.h"
 #include "conversion/JobList.h"
+#include "platform/win/ExecutorJob.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -19,7 +21,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 namespace conversion {
 
@@ -54,7 +55,7 @@ public:
     using Message = std::function<void(const std::string& text)>;
 
     FormatConvExecutor(std::shared_ptr<ContFCParams> jobs, FcJobFactory& factory, Notify notify, NextJob nextJob,
-                       Message message = {});
+                       Message message = {}, win::Executor& executor = win::Executor::Shared());
     ~FormatConvExecutor();
     FormatConvExecutor(const FormatConvExecutor&) = delete;
     FormatConvExecutor& operator=(const FormatConvExecutor&) = delete;
@@ -78,12 +79,14 @@ private:
     Notify notify_;
     NextJob nextJob_;
     Message message_;
+    win::Executor& executor_;
     std::unique_ptr<FcJobTask> task_;
-    std::thread worker_;
     std::mutex holdLock_;
     std::condition_variable holdChanged_;
     bool held_ = false;     // under holdLock_
     bool dropping_ = false; // under holdLock_
+    // Last: the job it writes ends before what it uses goes.
+    win::ExecutorJob worker_;
 };
 
 } // namespace conversion

@@ -1,20 +1,25 @@
 // The run's executor over scripted jobs on its worker: the notification
 // codes of each ending, the frames and remaining seconds on the way, a stop
-// at once, refusals before the worker starts, and the incomplete output a
-// stopped or cut-short job leaves under its marked name.
+// at once, refusals and jobs no thread can be started for before the worker
+// runs, and the incomplete output a stopped or cut-short job leaves under its
+// marked name.
 
 #include "conversion/FormatConvExecutor.h"
 #include "conversion/IncompleteOutput.h"
+#include "platform/win/Executor.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 using namespace conversion;
 using testing_support::TempDir;
@@ -233,21 +238,53 @@ TEST_F(Executor, TheRunsEndStopsAJobInHandWithoutLosingIt)
     EXPECT_EQ(factory.asked, std::vector<std::string>{"second.avi"});
 }
 
+// A job refused, or one no thread can be started for, fails on the caller
+// before any worker runs; the run's next job is written as any other.
 TEST_F(Executor, JobsRefusedBeforeTheyStartAreToldAtOnce)
 {
-    const std::pair<FcJobRefusal, int32_t> rows[] = {{FcJobRefusal::RangeInvalid, kFcJobRangeInvalid},
-                                                     {FcJobRefusal::Failed, kFcJobFailed}};
-    factory.message = "not support conversiontype xyz";
-    for (const auto& [refusal, code] : rows) {
-        Notices fresh;
-        factory.refusal = refusal;
+    struct Row {
+        FcJobRefusal refusal;
+        int failedStarts; // thread starts that fail before the next ones can
+        int32_t code;
+    };
+    const Row rows[] = {{FcJobRefusal::RangeInvalid, 0, kFcJobRangeInvalid},
+                        {FcJobRefusal::Failed, 0, kFcJobFailed},
+                        {FcJobRefusal::None, 1, kFcJobFailed}};
+    const std::string refusalText = "not support conversiontype xyz";
+    factory.script.outcome.result = true;
+    for (const Row& row : rows) {
+        factory.message = refusalText;
+        std::atomic<int> starts{0};
+        win::Executor threads(win::Clock::Steady(), win::Executor::kLinger, [&](std::function<void()> body) {
+            if (starts++ < row.failedStarts)
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            return std::thread(std::move(body));
+        });
+        Notices refusedNotices;
+        Notices nextNotices;
+        std::atomic<Notices*> into{&refusedNotices};
+        factory.refusal = row.refusal;
         FormatConvExecutor refused(
-            jobs, factory, [&](int32_t c, int64_t v, int64_t f) { fresh.Add({c, v, f}); }, [](int32_t) {},
-            [this](const std::string& text) { messages.push_back(text); });
+            jobs, factory, [&](int32_t c, int64_t v, int64_t f) { into.load()->Add({c, v, f}); }, [](int32_t) {},
+            [this](const std::string& text) {
+                const std::lock_guard lock(messagesLock);
+                messages.push_back(text);
+            },
+            threads);
         refused.Request(kFcConvertJob, 0);
-        EXPECT_EQ(fresh.UntilEnd(), (std::vector<Notice>{{code, 0, 0}}));
+        EXPECT_EQ(refusedNotices.UntilEnd(), (std::vector<Notice>{{row.code, 0, 0}}));
+        into = &nextNotices;
+        factory.refusal = FcJobRefusal::None;
+        factory.message.clear();
+        refused.Request(kFcConvertJob, 1);
+        const std::vector<Notice> next = nextNotices.UntilEnd();
+        ASSERT_FALSE(next.empty());
+        EXPECT_EQ(next.back().code, kFcJobFinished);
+        refused.Request(kFcRunEnd, 0);
     }
-    EXPECT_EQ(messages, (std::vector<std::string>{factory.message, factory.message}));
+    EXPECT_EQ(messages, (std::vector<std::string>(3, refusalText)));
+    EXPECT_EQ(factory.asked, (std::vector<std::string>{"first.avi", "second.avi", "first.avi", "second.avi",
+                                                       "first.avi", "second.avi"}));
     // An index outside the list fails without asking for a job.
     Notices outside;
     FormatConvExecutor executorOutside(

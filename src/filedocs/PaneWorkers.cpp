@@ -1,48 +1,30 @@
 #include "filedocs/PaneWorkers.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <memory>
 
-PaneWorkers::PaneWorkers(size_t threads)
-{
-    threads_.reserve(threads);
-    for (size_t n = 0; n < threads; ++n)
-        threads_.emplace_back([this] { Work(); });
-}
+// One RunAll's tasks, shared with its helpers: a helper that comes once the
+// caller has returned finds no tasks and leaves.
+struct PaneWorkers::Batch {
+    std::mutex mutex;
+    std::condition_variable ended;
+    const std::vector<std::function<void()>>* tasks = nullptr; // null once the caller returns
+    size_t next = 0;
+    size_t running = 0;
+};
 
-PaneWorkers::~PaneWorkers()
-{
-    {
-        std::lock_guard lock(mutex_);
-        quit_ = true;
-    }
-    wake_.notify_all();
-    for (std::thread& thread : threads_)
-        thread.join();
-}
+PaneWorkers::PaneWorkers(size_t threads, win::Executor& executor) : threads_(threads), executor_(executor) {}
 
-void PaneWorkers::Drain(std::unique_lock<std::mutex>& lock)
+void PaneWorkers::Drain(Batch& batch, std::unique_lock<std::mutex>& lock)
 {
-    while (batch_ && next_ < batch_->size()) {
-        const std::function<void()>& task = (*batch_)[next_++];
-        ++running_;
+    while (batch.tasks && batch.next < batch.tasks->size()) {
+        const std::function<void()>& task = (*batch.tasks)[batch.next++];
+        ++batch.running;
         lock.unlock();
         task();
         lock.lock();
-        --running_;
-    }
-}
-
-void PaneWorkers::Work()
-{
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return quit_ || (batch_ && next_ < batch_->size()); });
-        if (quit_)
-            return;
-        Drain(lock);
-        // Only the caller waits, and only for the last task to end.
-        if (running_ == 0)
-            done_.notify_one();
+        --batch.running;
     }
 }
 
@@ -50,22 +32,26 @@ void PaneWorkers::RunAll(const std::vector<std::function<void()>>& tasks)
 {
     if (tasks.empty())
         return;
-    std::lock_guard batchLock(batchLock_);
-    std::unique_lock lock(mutex_);
-    batch_ = &tasks;
-    next_ = 0;
-    lock.unlock();
-    // The caller takes a task too: a worker more than the tasks left for
-    // them would wake only to sleep again.
-    const size_t helpers = std::min(threads_.size(), tasks.size() - 1);
-    if (helpers == threads_.size()) {
-        wake_.notify_all();
-    } else {
-        for (size_t n = 0; n < helpers; ++n)
-            wake_.notify_one();
+    const std::lock_guard batchLock(batchLock_);
+    const auto batch = std::make_shared<Batch>();
+    batch->tasks = &tasks;
+    // The caller takes a task too: a helper more than the tasks left for
+    // them would start only to find none. One that cannot start leaves its
+    // share to the others and the caller.
+    const size_t helpers = std::min(threads_, tasks.size() - 1);
+    for (size_t n = 0; n < helpers; ++n) {
+        const std::error_code error = executor_.Run([batch] {
+            std::unique_lock lock(batch->mutex);
+            Drain(*batch, lock);
+            // Only the caller waits, and only for the last task to end.
+            if (batch->running == 0)
+                batch->ended.notify_one();
+        });
+        if (error)
+            break;
     }
-    lock.lock();
-    Drain(lock);
-    done_.wait(lock, [this] { return running_ == 0; });
-    batch_ = nullptr;
+    std::unique_lock lock(batch->mutex);
+    Drain(*batch, lock);
+    batch->ended.wait(lock, [&] { return batch->running == 0; });
+    batch->tasks = nullptr;
 }

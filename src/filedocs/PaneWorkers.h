@@ -1,42 +1,37 @@
 #pragma once
 
-// A few worker threads that run one batch of tasks at a time, for the layout's
-// panes: each pane's frame is read and decoded, or its cell drawn, on a thread
-// of its own, and the caller waits until the whole batch is done. The caller
-// runs a share of the batch itself, so a batch never waits for a worker to be
-// free. Tasks must not throw; one batch at a time per pool (RunAll is
-// serialised).
+// A few helpers on the executor that run one batch of tasks at a time, for
+// the layout's panes: each pane's frame is read and decoded, or its cell
+// drawn, on a thread of its own, and the caller waits until the whole batch
+// is done. The caller runs a share of the batch itself, so a batch never
+// waits for a helper to be free, and the tasks of a helper that cannot start
+// are the caller's. Tasks must not throw; one batch at a time per pool
+// (RunAll is serialised).
 
-#include <condition_variable>
+#include "platform/win/Executor.h"
+
 #include <cstddef>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 class PaneWorkers {
 public:
-    // `threads` workers besides the caller (none: the caller runs everything).
-    explicit PaneWorkers(size_t threads = 3);
-    ~PaneWorkers();
+    // `threads` helpers besides the caller (none: the caller runs everything).
+    explicit PaneWorkers(size_t threads = 3, win::Executor& executor = win::Executor::Shared());
     PaneWorkers(const PaneWorkers&) = delete;
     PaneWorkers& operator=(const PaneWorkers&) = delete;
 
-    // Runs every task, the caller taking part; returns when all have ended.
+    // Runs every task, the caller taking part; returns when all have ended
+    // and no helper touches them any more.
     void RunAll(const std::vector<std::function<void()>>& tasks);
 
 private:
-    void Work();
-    // Takes and runs tasks of the current batch until none is left.
-    void Drain(std::unique_lock<std::mutex>& lock);
+    struct Batch;
+    // Takes and runs tasks of the batch until none is left.
+    static void Drain(Batch& batch, std::unique_lock<std::mutex>& lock);
 
+    const size_t threads_;
+    win::Executor& executor_;
     std::mutex batchLock_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable done_;
-    const std::vector<std::function<void()>>* batch_ = nullptr;
-    size_t next_ = 0;
-    size_t running_ = 0;
-    bool quit_ = false;
-    std::vector<std::thread> threads_;
 };

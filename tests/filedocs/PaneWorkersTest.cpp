@@ -1,8 +1,9 @@
 // The layout's pane workers: every task of a batch runs once, the batch
-// returns only when its last task has ended, and a task may wait for one
-// taken before it.
+// returns only when its last task has ended, a task may wait for one taken
+// before it, and the tasks of helpers that cannot start are the caller's.
 
 #include "filedocs/PaneWorkers.h"
+#include "platform/win/Executor.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,10 @@
 #include <functional>
 #include <latch>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -22,6 +25,8 @@ struct BatchCase {
     const char* name;
     size_t threads;
     size_t tasks;
+    // Threads the executor can start, when it cannot start all it is asked for.
+    std::optional<int> starts;
 };
 
 class PaneWorkerBatches : public testing::TestWithParam<BatchCase> {};
@@ -29,7 +34,17 @@ class PaneWorkerBatches : public testing::TestWithParam<BatchCase> {};
 TEST_P(PaneWorkerBatches, EveryTaskRunsOnceAndTheBatchEndsWithItsLastTask)
 {
     const BatchCase& c = GetParam();
-    PaneWorkers workers(c.threads);
+    std::atomic<int> started{0};
+    std::optional<win::Executor> limited;
+    if (c.starts)
+        limited.emplace(win::Clock::Steady(), win::Executor::kLinger, [&](std::function<void()> body) {
+            if (started.load() >= *c.starts)
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            ++started;
+            return std::thread(std::move(body));
+        });
+    PaneWorkers workers(c.threads, limited ? *limited : win::Executor::Shared());
+    const bool callerAlone = c.threads == 0 || c.starts == 0;
     // Several batches on the same workers: one that ends must leave them
     // ready for the next.
     for (int batch = 0; batch < 3; ++batch) {
@@ -56,14 +71,20 @@ TEST_P(PaneWorkerBatches, EveryTaskRunsOnceAndTheBatchEndsWithItsLastTask)
                 }
             });
         }
-        // Task 0 waits for the others: with no worker it must run last.
-        if (c.threads == 0)
+        // Task 0 waits for the others: with no helper it must run last.
+        if (callerAlone)
             std::rotate(tasks.begin(), tasks.begin() + 1, tasks.end());
         workers.RunAll(tasks);
         EXPECT_TRUE(lastEnded) << "batch " << batch;
         for (size_t n = 0; n < c.tasks; ++n)
             EXPECT_EQ(runs[n], 1) << "task " << n << " of batch " << batch;
         EXPECT_LE(threads.size(), c.threads + 1) << "batch " << batch;
+        if (c.starts) {
+            EXPECT_LE(threads.size(), static_cast<size_t>(*c.starts) + 1) << "batch " << batch;
+        }
+        if (callerAlone) {
+            EXPECT_EQ(threads, std::set{std::this_thread::get_id()}) << "batch " << batch;
+        }
     }
 }
 
@@ -71,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
     PaneWorkers, PaneWorkerBatches,
     testing::Values(BatchCase{"MoreTasksThanThreads", 3, 11}, BatchCase{"AsManyTasksAsThreads", 3, 4},
                     BatchCase{"FewerTasksThanThreads", 3, 2}, BatchCase{"OneTask", 3, 1},
-                    BatchCase{"NoWorkerTheCallerRunsAll", 0, 5}),
+                    BatchCase{"NoWorkerTheCallerRunsAll", 0, 5},
+                    BatchCase{"NoHelperCanStartTheCallerRunsAll", 3, 5, 0},
+                    BatchCase{"OneHelperOfThreeCanStart", 3, 11, 1}),
     [](const testing::TestParamInfo<BatchCase>& info) { return std::string(info.param.name); });
 
 // The layout's bands wait for their pane's load, which a task before them

@@ -1,6 +1,7 @@
 #include "conversion/ui/ConvertingDlg.h"
 
 #include "platform/ui/StringText.h"
+#include "platform/win/ExecutorJob.h"
 #include "platform/win/Format.h"
 #include "strings/StringIds.h"
 
@@ -14,10 +15,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <thread>
-
 namespace conversion {
-ConvertingDlg::ConvertingDlg(QWidget* parent) : QDialog(parent), countTextId_(IDS_FRAMES_REMAINING)
+ConvertingDlg::ConvertingDlg(QWidget* parent, win::Executor& executor)
+    : QDialog(parent), executor_(executor), countTextId_(IDS_FRAMES_REMAINING)
 {
     setWindowTitle(ui::StringText(IDS_CONVERT));
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
@@ -120,12 +120,20 @@ ConversionOutcome ConvertingDlg::Execute(const std::function<ConversionOutcome()
     }
     ConversionOutcome outcome;
     QEventLoop loop;
-    std::thread worker([&] {
-        outcome = write();
-        Post([&loop] { loop.quit(); });
-    });
-    loop.exec();
-    worker.join();
+    win::ExecutorJob worker;
+    const std::error_code error = worker.Start(
+        [&] {
+            outcome = write();
+            Post([&loop] { loop.quit(); });
+        },
+        executor_);
+    if (error)
+        // Nothing ran: the run fails, telling why as it tells what stopped
+        // a frame.
+        messages_.push_back(QString::fromStdString(error.message()));
+    else
+        loop.exec();
+    worker.Wait();
     EndRun();
     return outcome;
 }

@@ -2,13 +2,15 @@
 
 // The progress window of a conversion: a message, the progress bar, the
 // frames still to go, the remaining time and the "Interruption" button. The
-// conversion itself runs on a worker thread; its callbacks reach this window
-// as queued calls, so nothing here is touched off the UI thread. While it
+// conversion itself runs on a thread of the executor; its callbacks reach
+// this window as queued calls, so nothing here is touched off the UI thread.
+// A run that gets no thread fails before its first frame. While it
 // runs the window is application-modal: the recording being converted can be
 // neither stepped nor closed, and the window itself closes only through
 // Interruption.
 
 #include "conversion/ConversionRun.h"
+#include "platform/win/Executor.h"
 
 #include <QDialog>
 #include <QString>
@@ -35,7 +37,8 @@ public:
     static constexpr int kTimeTextId = 234;
     static constexpr int kCountTextId = 235;
 
-    explicit ConvertingDlg(QWidget* parent = nullptr);
+    // The runs go to `executor`.
+    explicit ConvertingDlg(QWidget* parent = nullptr, win::Executor& executor = win::Executor::Shared());
     ~ConvertingDlg() override;
 
     // Callbacks for the run this window is to show; they post to the window.
@@ -51,8 +54,8 @@ public:
     // the frames in hand as the count, and Interruption is greyed.
     ConversionOutcome ExecuteWhole(const std::function<ConversionOutcome()>& write, int64_t frames);
 
-    // The texts the run asked to show, in order (frame failures and the like),
-    // and the bar notes it made.
+    // The texts the run asked to show, in order (frame failures and the like,
+    // or why it could not start), and the bar notes it made.
     const std::vector<QString>& Messages() const { return messages_; }
 
     // The window's caption, its message and the text of the count ("%ld"
@@ -88,6 +91,7 @@ private:
     void EndRun();
     QString CountTextOf(qint64 count) const;
 
+    win::Executor& executor_;
     std::mutex postedLock_;
     std::vector<std::function<void()>> posted_;
     QLabel* message_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "conversion/SequenceWriters.h"
 #include "platform/win/StringTable.h"
+#include "support/RefusingExecutor.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -146,6 +147,27 @@ TEST(ConvertingDlg, BatchRunStaysHidden)
     QObject::connect(&dlg, &ConvertingDlg::stepped, &dlg, [&](qint64) { seenVisible |= dlg.isVisible(); });
     EXPECT_TRUE(dlg.Execute(run, false).result);
     EXPECT_FALSE(seenVisible);
+}
+
+// Without a thread for the run nothing is written, the window does not wait
+// for an end that never comes, and the run fails saying why.
+TEST(ConvertingDlg, ARunWithoutAThreadFailsAndSaysWhy)
+{
+    testing_support::RefusingExecutor executor;
+    ConvertingDlg dlg(nullptr, executor);
+    bool wrote = false;
+    const auto outcome = dlg.Execute(
+        [&] {
+            wrote = true;
+            return ConversionOutcome{.result = true};
+        },
+        [] {});
+    EXPECT_FALSE(wrote);
+    EXPECT_FALSE(outcome.result);
+    EXPECT_FALSE(outcome.cancelled);
+    EXPECT_EQ(dlg.Messages(), std::vector<QString>{QString::fromStdString(
+                                  std::make_error_code(std::errc::resource_unavailable_try_again).message())});
+    EXPECT_FALSE(dlg.isVisible());
 }
 
 TEST(ConvertingDlg, CannotBeClosedWhileConverting)

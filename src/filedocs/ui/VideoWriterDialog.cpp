@@ -17,6 +17,7 @@
 #include "platform/ui/MessageQueueTarget.h"
 #include "platform/ui/StringText.h"
 #include "platform/win/Event.h"
+#include "platform/win/ExecutorJob.h"
 #include "platform/win/Format.h"
 #include "strings/StringIds.h"
 
@@ -34,7 +35,6 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
-#include <thread>
 
 namespace {
 
@@ -79,8 +79,8 @@ private:
 
 } // namespace
 
-VideoWriterDialog::VideoWriterDialog(CThumbnailDoc& layout, QWidget* parent)
-    : QDialog(parent), layout_(layout), compressor_(VideoExportPort().GetLastUsed().compressor)
+VideoWriterDialog::VideoWriterDialog(CThumbnailDoc& layout, QWidget* parent, win::Executor& executor)
+    : QDialog(parent), layout_(layout), executor_(executor), compressor_(VideoExportPort().GetLastUsed().compressor)
 {
     setWindowTitle(ui::StringText(IDS_VIDEO_EXPORT_CAPTION));
     const VideoExportRecord last = VideoExportPort().GetLastUsed();
@@ -303,7 +303,7 @@ void VideoWriterDialog::accept()
     // in any event loop after it, this dialog with it.
     const QPointer<VideoWriterDialog> self(this);
     const LayoutVideoExport::Result result =
-        RunLayoutVideoExport(layout_, record, this, view, std::move(graph), &ending, &stopRun_);
+        RunLayoutVideoExport(layout_, record, this, view, std::move(graph), &ending, &stopRun_, executor_);
     const std::string& kept = ending.kept;
     if (!self)
         return;
@@ -337,9 +337,10 @@ bool VideoWriterDialog::StopRunningExport()
 
 LayoutVideoExport::Result RunLayoutVideoExport(CThumbnailDoc& layout, const VideoExportRecord& record,
                                                QWidget* parent, CThumbnailView* view, ExportGraphSource graph,
-                                               VideoExportEnding* ending, std::function<void()>* stop)
+                                               VideoExportEnding* ending, std::function<void()>* stop,
+                                               win::Executor& executor)
 {
-    // Released after the worker joined, on this thread.
+    // Released after the worker ended, on this thread.
     const std::shared_ptr<CBNLightDoc> pin = layout.Pin();
     layout.StopLinkedPlayback();
     LayoutVideoExport job(layout, record, std::move(graph));
@@ -362,25 +363,31 @@ LayoutVideoExport::Result RunLayoutVideoExport(CThumbnailDoc& layout, const Vide
         }
     });
     std::atomic<bool> finished{false};
-    std::thread worker([&] {
-        result = job.Run();
-        finished = true;
-    });
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &progress, [&] {
-        progress.SetRange(job.Total(), false);
-        progress.SetPos(job.Done(), true);
-        if (finished)
-            progress.Done();
-    });
-    poll.start(50);
-    if (stop)
-        *stop = [&job] { job.Stop(); };
-    progress.exec();
-    if (stop)
-        *stop = nullptr;
+    win::ExecutorJob worker;
+    const std::error_code error = worker.Start(
+        [&] {
+            result = job.Run();
+            finished = true;
+        },
+        executor);
+    // Without a thread nothing ran: the result stays a failure.
+    if (!error) {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &progress, [&] {
+            progress.SetRange(job.Total(), false);
+            progress.SetPos(job.Done(), true);
+            if (finished)
+                progress.Done();
+        });
+        poll.start(50);
+        if (stop)
+            *stop = [&job] { job.Stop(); };
+        progress.exec();
+        if (stop)
+            *stop = nullptr;
+    }
     job.Stop();
-    worker.join();
+    worker.Wait();
     // The layout is back where it was: the view shows it there.
     shower.Show();
     if (ending) {

@@ -8,6 +8,7 @@
 // ask; the dialog stays with its frame, hidden between exports.
 
 #include "filedocs/LayoutVideoExport.h"
+#include "platform/win/Executor.h"
 
 #include <QDialog>
 
@@ -22,7 +23,8 @@ class QLineEdit;
 class VideoWriterDialog : public QDialog {
     Q_OBJECT
 public:
-    VideoWriterDialog(CThumbnailDoc& layout, QWidget* parent);
+    // The exports run on `executor`.
+    VideoWriterDialog(CThumbnailDoc& layout, QWidget* parent, win::Executor& executor = win::Executor::Shared());
 
     // The record the fields describe now.
     VideoExportRecord Record() const;
@@ -51,6 +53,7 @@ private:
     void CheckRate();
 
     CThumbnailDoc& layout_;
+    win::Executor& executor_;
     CompVars compressor_;
     QLineEdit* compressorEdit_ = nullptr;
     QLineEdit* qualityEdit_ = nullptr;
@@ -62,9 +65,11 @@ private:
     std::function<void()> stopRun_;
 };
 
-// Runs the export on a worker while a modal progress dialog shows how far it
-// got and offers to stop it; the playback of the layout stops first. The run
-// pins the layout: a close asked meanwhile is carried out once it has ended.
+// Runs the export on a thread of `executor` while a modal progress dialog
+// shows how far it got and offers to stop it; the playback of the layout
+// stops first. An export that gets no thread fails at once, having written
+// nothing, without the progress dialog. The run pins the layout: a close
+// asked meanwhile is carried out once it has ended.
 // While it runs, `stop` (when given) holds what stops it. With the
 // progress dialog's "Update image view" the view (when given) shows each
 // frame as it is written. `graph` draws the layout window's wave graph, when
@@ -79,4 +84,5 @@ struct VideoExportEnding {
 LayoutVideoExport::Result RunLayoutVideoExport(CThumbnailDoc& layout, const VideoExportRecord& record,
                                                QWidget* parent, CThumbnailView* view = nullptr,
                                                ExportGraphSource graph = {}, VideoExportEnding* ending = nullptr,
-                                               std::function<void()>* stop = nullptr);
+                                               std::function<void()>* stop = nullptr,
+                                               win::Executor& executor = win::Executor::Shared());

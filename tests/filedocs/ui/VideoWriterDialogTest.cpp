@@ -25,6 +25,7 @@
 #include "overlay/OverlayOperations.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "support/DesktopEntries.h"
+#include "support/RefusingExecutor.h"
 #include "support/TempDir.h"
 
 
@@ -227,18 +228,20 @@ struct OkCase {
     uint32_t fourcc;
     std::vector<std::string> boxes; // the message boxes OK shows, in order
     bool written;
+    bool noThread = false; // the system has no thread for the export
 };
 
 class VideoWriterDialogOk : public VideoWriterDialogTest, public testing::WithParamInterface<OkCase> {};
 
 // The 4 GB warning is given at every OK with an uncompressed choice, however
 // small the export; a compressed choice gets none; an output that cannot be
-// made says so with its path.
+// made, or an export that gets no thread, says so with its path.
 TEST_P(VideoWriterDialogOk, ShowsTheBoxesOfItsChoice)
 {
     const OkCase& c = GetParam();
     store.last.compressor.fccHandler = c.fourcc;
-    VideoWriterDialog dialog(layout.doc, nullptr);
+    testing_support::RefusingExecutor refusing;
+    VideoWriterDialog dialog(layout.doc, nullptr, c.noThread ? refusing : win::Executor::Shared());
     Export(dialog, "clip.avi");
     const std::string path = (dir / "clip.avi").string();
     std::vector<std::string> asked;
@@ -256,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OkCase{"Uncompressed", fccDIB,
                            {"When exported video file size exceeds 4GB, the file can't play correctly."}, true},
                     OkCase{"MotionJpeg", MakeFourCC("MJPG"), {}, true},
-                    OkCase{"CodecTheProgramLacks", MakeFourCC("XVID"), {"%s"}, false}),
+                    OkCase{"CodecTheProgramLacks", MakeFourCC("XVID"), {"%s"}, false},
+                    OkCase{"NoThreadForTheExport", MakeFourCC("MJPG"), {"%s"}, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

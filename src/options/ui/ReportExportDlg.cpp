@@ -60,8 +60,8 @@ bool FileDialogChooser(int32_t format, const std::string& startFolder, std::stri
 } // namespace
 
 CReportExportDlg::CReportExportDlg(CThumbnailDoc& layout, _APP_SETTINGS& store, const ReportTestTexts& test,
-                                   QWidget* parent)
-    : QDialog(parent), layout_(layout), store_(store), test_(test), api_()
+                                   QWidget* parent, win::Executor& executor)
+    : QDialog(parent), layout_(layout), store_(store), executor_(executor), test_(test), api_()
 {
     // Made here, not in the initialiser list: a child's construction sends
     // this dialog events, which read the members initialised by then.
@@ -117,14 +117,13 @@ CReportExportDlg::~CReportExportDlg()
     // The run uses the layout and this dialog's input: it ends before they go.
     if (run_)
         run_->Cancel();
-    if (worker_.joinable())
-        worker_.join();
+    worker_.Wait();
 }
 
 bool CReportExportDlg::StopRunningExport()
 {
     // A run that has just ended wrote its report: it lets go with its result.
-    if (!IsRunning() || !run_ || done_)
+    if (!IsRunning() || done_)
         return false;
     run_->Cancel();
     return true;
@@ -246,10 +245,19 @@ void CReportExportDlg::OnCreate()
     tabs_->setEnabled(false);
     cancel_->setEnabled(true);
     create_->setEnabled(false);
-    worker_ = std::thread([this] {
-        result_ = run_->Run();
-        done_ = true;
-    });
+    const std::error_code error = worker_.Start(
+        [this] {
+            result_ = run_->Run();
+            done_ = true;
+        },
+        executor_);
+    if (error) {
+        // Nothing ran: the run ends here as one that could not output its file.
+        result_ = {};
+        result_.message = win::LoadStringText(IDS_REPORT_CANNOT_OUTPUT) + "\n" + error.message();
+        Finish();
+        return;
+    }
     poll_->start(50);
 }
 
@@ -265,7 +273,7 @@ void CReportExportDlg::Poll()
 void CReportExportDlg::Finish()
 {
     poll_->stop();
-    worker_.join();
+    worker_.Wait();
     api_.Uninitialize();
     const ReportExportRun::Result result = result_;
     run_.reset();

@@ -2,22 +2,24 @@
 
 // The modeless "Report" dialog of a thumbnail layout window: the frame list
 // and the output settings on two tabs; "Create" asks for the output, then
-// runs the export on a worker while the dialog shows its progress and
-// offers Cancel. Close only hides the dialog, so both pages stay as the
-// user left them.
+// runs the export on a thread of the executor while the dialog shows its
+// progress and offers Cancel; a run that gets no thread cannot output its
+// file. Close only hides the dialog, so both pages stay as the user left
+// them.
 
 #include "filedocs/ui/LayoutReportCommand.h"
 #include "options/PagesmithApi.h"
 #include "options/ReportRunTypes.h"
 #include "options/ReportSettings.h"
 #include "options/OptionSettings.h"
+#include "platform/win/Executor.h"
+#include "platform/win/ExecutorJob.h"
 
 #include <QDialog>
 
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <thread>
 
 struct _APP_SETTINGS;
 class CReportExportSettingsDlg;
@@ -35,8 +37,9 @@ class QTimer;
 class CReportExportDlg : public QDialog, public LayoutReportDialog {
     Q_OBJECT
 public:
+    // The runs go to `executor`.
     CReportExportDlg(CThumbnailDoc& layout, _APP_SETTINGS& store, const ReportTestTexts& test,
-                     QWidget* parent = nullptr);
+                     QWidget* parent = nullptr, win::Executor& executor = win::Executor::Shared());
     ~CReportExportDlg() override;
 
     // Asks for the output of the format; false when the user cancelled.
@@ -50,7 +53,8 @@ public:
     QTabWidget* Tabs() const { return tabs_; }
     QPushButton* CreateButton() const { return create_; }
     QPushButton* CancelButton() const { return cancel_; }
-    bool IsRunning() const { return worker_.joinable(); }
+    // From Create until the run's result is taken.
+    bool IsRunning() const { return run_ != nullptr; }
     // The layout window closes: a run ends after its current page and lets
     // go of the layout.
     bool StopRunningExport() override;
@@ -70,6 +74,7 @@ private:
 
     CThumbnailDoc& layout_;
     _APP_SETTINGS& store_;
+    win::Executor& executor_;
     ReportTestTexts test_;
     PagesmithApi api_;
     PathChooser chooser_;
@@ -90,5 +95,5 @@ private:
     std::unique_ptr<ReportRunInput> input_;
     ReportRunResult result_;
     std::atomic<bool> done_{false};
-    std::thread worker_;
+    win::ExecutorJob worker_;
 };

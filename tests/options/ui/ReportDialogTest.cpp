@@ -9,6 +9,7 @@
 #include "options/ui/ReportExportTargetFrameDlg.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "support/NoDeadline.h"
+#include "support/RefusingExecutor.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace {
@@ -53,6 +55,7 @@ protected:
     Layout layout{Docs({{100, 0, 199}, {100, 0, 199}}), 2};
     _APP_SETTINGS store{"/opt/varir", dir.path().string()};
     ui::MessageBoxAnswers boxes;
+    testing_support::RefusingExecutor noThreads; // for a dialog on a system out of threads
     std::unique_ptr<CReportExportDlg> dialog = std::make_unique<CReportExportDlg>(
         layout.doc, store, ReportTestTexts{"2026/12/18", "7", "Drop", "Impact", "VARIR", "note"});
 };
@@ -216,6 +219,38 @@ TEST_F(ReportDialogTest, CreateWritesAWordReportAndTheLayoutGoesBack)
     EXPECT_TRUE(std::filesystem::is_regular_file(target));
     EXPECT_EQ(layout.doc.GetCurFrame(), BlockFrame(0, 50));
     EXPECT_TRUE(boxes.Asked().empty());
+}
+
+// A run that gets no thread writes nothing and moves no pane: the dialog
+// says it cannot output the file and is ready for the next Create.
+TEST_F(ReportDialogTest, ARunWithoutAThreadCannotOutputItsFile)
+{
+    dialog = std::make_unique<CReportExportDlg>(layout.doc, store, ReportTestTexts{}, nullptr, noThreads);
+    layout.doc.SetCurFrame(BlockFrame(0, 50));
+    dialog->show();
+    for (const double frame : {10.0, 20.0})
+        dialog->FramePage()->AddFrameRow(0, frame);
+    const std::string target = (dir / "report.docx").string();
+    dialog->SetPathChooser([&](int32_t, const std::string&, std::string& path) {
+        path = target;
+        return true;
+    });
+    std::optional<ReportRunResult> result;
+    dialog->SetFinishedHook([&](const ReportRunResult& r) { result = r; });
+    dialog->OnCreate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, testing_support::kNoDeadline));
+    EXPECT_EQ(result->outcome, ReportRunResult::Outcome::Failed);
+    const std::string expected =
+        "Cannot output file.\n" + std::make_error_code(std::errc::resource_unavailable_try_again).message();
+    EXPECT_EQ(result->message, expected);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].text, expected);
+    EXPECT_FALSE(dialog->IsRunning());
+    EXPECT_TRUE(dialog->CreateButton()->isEnabled());
+    EXPECT_FALSE(dialog->CancelButton()->isEnabled());
+    EXPECT_TRUE(dialog->Tabs()->isEnabled());
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(layout.doc.GetCurFrame(), BlockFrame(0, 50));
 }
 
 TEST_F(ReportDialogTest, BadInputIsNamedAndNothingIsWritten)

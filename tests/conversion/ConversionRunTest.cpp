@@ -12,6 +12,7 @@
 #include "strings/StringIds.h"
 #include "support/CaseName.h"
 #include "support/FileSizeLimit.h"
+#include "support/LimitedThreads.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -276,12 +277,7 @@ TEST_F(ConversionRunTest, AProgramEndingLongAfterAConversionLeavesNoThread)
 TEST_F(ConversionRunTest, AWorkerThatCannotStartIsAnErrorForTheRunToReport)
 {
     win::ManualClock clock;
-    std::atomic<int> starts = 0;
-    win::Executor executor(clock, win::Executor::kLinger, [&](std::function<void()> body) {
-        if (starts++ >= 1)
-            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-        return std::thread(std::move(body));
-    });
+    testing_support::LimitedExecutor executor(1, clock);
     FakeRecording source((dir / "rec.tvr").string());
     ConvExNormal composite(kWidth, kHeight);
     BmpSequenceWriter writer(OutputNaming(OutPath(), false), kWidth, kHeight, 24);
@@ -292,7 +288,7 @@ TEST_F(ConversionRunTest, AWorkerThatCannotStartIsAnErrorForTheRunToReport)
     } catch (const std::system_error& error) {
         EXPECT_EQ(error.code(), std::errc::resource_unavailable_try_again);
     }
-    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(executor.Starts(), 2);
     executor.Settle();
 }
 

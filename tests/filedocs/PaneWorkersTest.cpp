@@ -4,6 +4,7 @@
 
 #include "filedocs/PaneWorkers.h"
 #include "platform/win/Executor.h"
+#include "support/LimitedThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,9 @@ class PaneWorkerBatches : public testing::TestWithParam<BatchCase> {};
 TEST_P(PaneWorkerBatches, EveryTaskRunsOnceAndTheBatchEndsWithItsLastTask)
 {
     const BatchCase& c = GetParam();
-    std::atomic<int> started{0};
-    std::optional<win::Executor> limited;
+    std::optional<testing_support::LimitedExecutor> limited;
     if (c.starts)
-        limited.emplace(win::Clock::Steady(), win::Executor::kLinger, [&](std::function<void()> body) {
-            if (started.load() >= *c.starts)
-                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-            ++started;
-            return std::thread(std::move(body));
-        });
+        limited.emplace(*c.starts);
     PaneWorkers workers(c.threads, limited ? *limited : win::Executor::Shared());
     const bool callerAlone = c.threads == 0 || c.starts == 0;
     // Several batches on the same workers: one that ends must leave them

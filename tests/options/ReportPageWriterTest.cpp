@@ -13,6 +13,7 @@
 #include "options/ReportPageWriter.h"
 #include "platform/win/Executor.h"
 #include "platform/win/Thread.h"
+#include "support/LimitedThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -120,13 +121,7 @@ TEST(ReportPageWriter, EveryPageIsWrittenAndClosedOnceAndFailuresAreCounted)
                          Case{"four workers with composers fill their pages", 4, true, true},
                          Case{"one thread for four workers and their composers: it composes, in order", 4, true, true, 1},
                          Case{"no thread: the caller writes each page as it comes", 4, true, true, 0}}) {
-        // An executor that starts no thread past its count.
-        std::atomic<int> starts{0};
-        win::Executor limited(win::Clock::Steady(), win::Executor::kLinger, [&](std::function<void()> body) {
-            if (starts++ >= c.threads.value_or(0))
-                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-            return std::thread(std::move(body));
-        });
+        testing_support::LimitedExecutor limited(c.threads.value_or(0));
         win::Executor& executor = c.threads ? limited : win::Executor::Shared();
         const int writers = std::min(c.workers, c.threads.value_or(c.workers));
         const bool composers = c.compose && c.threads.value_or(2) > 1;

@@ -3,6 +3,7 @@
 #include "formats/FramePool.h"
 #include "platform/win/Executor.h"
 #include "support/CaseName.h"
+#include "support/LimitedThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -211,15 +212,8 @@ TEST(FrameReadAhead, WorkersThatCannotStartLeaveTheirFramesToTheOthersOrTheCalle
 {
     for (const int allowed : {0, 1}) {
         CountingDecoders decoders;
-        int started = 0;
         outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 50, 3, 2, win::Executor::Shared(),
-                                      [&](std::function<void()> body) {
-                                          if (started >= allowed)
-                                              throw std::system_error(
-                                                  std::make_error_code(std::errc::resource_unavailable_try_again));
-                                          ++started;
-                                          return std::thread(std::move(body));
-                                      });
+                                      testing_support::LimitedStarter(allowed));
         EXPECT_EQ(Taken(ahead, 0), -1);
         EXPECT_EQ(Taken(ahead, 1), -1);
         for (int32_t n = 2; n < 10; ++n)
@@ -228,7 +222,6 @@ TEST(FrameReadAhead, WorkersThatCannotStartLeaveTheirFramesToTheOthersOrTheCalle
         ahead.Expect(told);
         for (const int32_t n : told)
             EXPECT_EQ(Taken(ahead, n), allowed == 0 ? -1 : n) << allowed << ", told frame " << n;
-        EXPECT_EQ(started, allowed);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "overlay/AutoTracker.h"
 
 #include "FakeMeasureDocument.h"
-#include "LimitedExecutor.h"
+#include "support/LimitedThreads.h"
 #include "SyntheticRecording.h"
 
 #include <gtest/gtest.h>
@@ -230,8 +230,8 @@ TEST_P(ThreadsRefused, EndAsARunStoppedAtOnceOrAsARunWithLanes)
     const IMTrackData* expected = ran.AddTrackAt(5);
     ran.Run(-1, {0, 19, 5});
 
-    LimitedExecutor limited(c.threads);
-    Harness h(limited.executor);
+    testing_support::LimitedExecutor limited(c.threads);
+    Harness h(limited);
     const IMTrackData* track = h.AddTrackAt(5);
     const TrackEvent end = h.Run(-1, {0, 19, 5});
     EXPECT_EQ(end.processed, c.processed);

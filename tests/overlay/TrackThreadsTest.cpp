@@ -1,6 +1,6 @@
 #include "overlay/TrackLanes.h"
 
-#include "LimitedExecutor.h"
+#include "support/LimitedThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,7 @@ class LaneTable : public testing::TestWithParam<LaneCase> {};
 TEST_P(LaneTable, StepsInOrderOnTheFrameTheirLaneRead)
 {
     const LaneCase& c = GetParam();
-    LimitedExecutor limited(c.threads.value_or(0));
+    testing_support::LimitedExecutor limited(c.threads.value_or(0));
     auto first = std::make_shared<NumberedFrames>();
     first->unreadable = c.unreadable;
     const auto sources = track_lanes::OpenLanes(first, c.lanes);
@@ -96,7 +96,7 @@ TEST_P(LaneTable, StepsInOrderOnTheFrameTheirLaneRead)
             if (at == p)
                 return to;
         return p + 1;
-    }, stop, c.threads ? limited.executor : win::Executor::Shared());
+    }, stop, c.threads ? limited : win::Executor::Shared());
 
     std::vector<size_t> positions;
     for (const Stepped& s : steps)

@@ -1,5 +1,6 @@
 #include "AddinFolder.h"
 #include "platform/win/Executor.h"
+#include "support/LimitedThreads.h"
 #include "wave/AcquisitionAddins.h"
 #include "wave/AddinWrappers.h"
 #include "wave/WaveAddinHost.h"
@@ -467,10 +468,7 @@ TEST(WaveAddinHost, TrialsOnTheirOwnThreadLoadAsAStartInOneGo)
 // finds them loaded.
 TEST(WaveAddinHost, AFinishBeforeTheTrialsEndedWaitsForThem)
 {
-    // An executor none of whose threads can start.
-    win::Executor refusing(win::Clock::Steady(), win::Executor::kLinger, [](std::function<void()>) -> std::thread {
-        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-    });
+    testing_support::LimitedExecutor refusing(0);
     enum class Trials { Started, NotStarted, Refused };
     const struct {
         const char* name;

@@ -2,7 +2,7 @@
 
 #include "conversion/SequenceWriters.h"
 #include "platform/win/StringTable.h"
-#include "support/RefusingExecutor.h"
+#include "support/LimitedThreads.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -153,7 +153,7 @@ TEST(ConvertingDlg, BatchRunStaysHidden)
 // for an end that never comes, and the run fails saying why.
 TEST(ConvertingDlg, ARunWithoutAThreadFailsAndSaysWhy)
 {
-    testing_support::RefusingExecutor executor;
+    testing_support::LimitedExecutor executor(0);
     ConvertingDlg dlg(nullptr, executor);
     bool wrote = false;
     const auto outcome = dlg.Execute(

@@ -25,7 +25,7 @@
 #include "overlay/OverlayOperations.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "support/DesktopEntries.h"
-#include "support/RefusingExecutor.h"
+#include "support/LimitedThreads.h"
 #include "support/TempDir.h"
 
 
@@ -240,7 +240,7 @@ TEST_P(VideoWriterDialogOk, ShowsTheBoxesOfItsChoice)
 {
     const OkCase& c = GetParam();
     store.last.compressor.fccHandler = c.fourcc;
-    testing_support::RefusingExecutor refusing;
+    testing_support::LimitedExecutor refusing(0);
     VideoWriterDialog dialog(layout.doc, nullptr, c.noThread ? refusing : win::Executor::Shared());
     Export(dialog, "clip.avi");
     const std::string path = (dir / "clip.avi").string();

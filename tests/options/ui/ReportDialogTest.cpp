@@ -9,7 +9,7 @@
 #include "options/ui/ReportExportTargetFrameDlg.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "support/NoDeadline.h"
-#include "support/RefusingExecutor.h"
+#include "support/LimitedThreads.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>
@@ -55,7 +55,7 @@ protected:
     Layout layout{Docs({{100, 0, 199}, {100, 0, 199}}), 2};
     _APP_SETTINGS store{"/opt/varir", dir.path().string()};
     ui::MessageBoxAnswers boxes;
-    testing_support::RefusingExecutor noThreads; // for a dialog on a system out of threads
+    testing_support::LimitedExecutor noThreads{0}; // for a dialog on a system out of threads
     std::unique_ptr<CReportExportDlg> dialog = std::make_unique<CReportExportDlg>(
         layout.doc, store, ReportTestTexts{"2026/12/18", "7", "Drop", "Impact", "VARIR", "note"});
 };

@@ -3,6 +3,7 @@
 
 #include "platform/win/ProcessLauncher.h"
 
+#include "support/LimitedThreads.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -78,9 +79,7 @@ TEST(ProcessLauncher, ReportsTheExitCodeOrTheSignal)
 // ended and reaped at once, and never reported as running.
 TEST(ProcessLauncher, AProgramWhoseWaitCannotStartIsEndedAndNotStarted)
 {
-    win::SpawnLauncher launcher([](std::function<void()>) -> std::thread {
-        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-    });
+    win::SpawnLauncher launcher(testing_support::LimitedStarter(0));
     EndReport report;
     EXPECT_EQ(launcher.Start({"/bin/sh", {"-c", "exec sleep 1000"}, {}, {}}, report.Callback()), nullptr);
     // No child of ours is left, running or a zombie.

@@ -9,6 +9,7 @@
 
 #include "platform/win/Clock.h"
 #include "platform/win/Executor.h"
+#include "support/LimitedThreads.h"
 
 #include <QApplication>
 #include <QProgressDialog>
@@ -38,10 +39,7 @@ TEST(WaveLoadDialog, AShortLoadShowsNoWindowAndGivesItsResult)
 {
     QWidget parent;
     win::ManualClock clock;
-    // An executor none of whose threads can start.
-    win::Executor refusing(clock, win::Executor::kLinger, [](std::function<void()>) -> std::thread {
-        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-    });
+    testing_support::LimitedExecutor refusing(0, clock);
     bool shown = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] { shown = shown || ShownProgressWindow(); });

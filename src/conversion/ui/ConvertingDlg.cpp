@@ -127,12 +127,13 @@ ConversionOutcome ConvertingDlg::Execute(const std::function<ConversionOutcome()
             Post([&loop] { loop.quit(); });
         },
         executor_);
-    if (error)
+    if (error) {
         // Nothing ran: the run fails, telling why as it tells what stopped
         // a frame.
         messages_.push_back(QString::fromStdString(error.message()));
-    else
+    } else {
         loop.exec();
+    }
     worker.Wait();
     EndRun();
     return outcome;

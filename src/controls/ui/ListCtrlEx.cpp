@@ -5,30 +5,37 @@
 #include "foundation/TextFormat.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyleOptionButton>
 
 namespace {
 
 constexpr int kBox = 14;
 constexpr int kFirstCellId = 20000;
+constexpr int kLastCellId = 40000;
 
-bool ChooseColourWithDialog(win::COLORREF& colour)
+// The id of cell (row, column)'s control; 0 outside the ids a list has.
+int CellIdOf(int row, int column)
 {
-    const QColor chosen = QColorDialog::getColor(controls::ToQColor(colour));
-    if (!chosen.isValid())
-        return false;
-    colour = controls::ToColorRef(chosen);
-    return true;
+    if (row < 0 || column < 0 || column > 9)
+        return 0;
+    const int id = kFirstCellId + row * 10 + column;
+    return id <= kLastCellId ? id : 0;
+}
+
+// The cell of a control id; (-1, -1) for an id below the cell ids.
+std::pair<int, int> CellOfId(int id)
+{
+    if (id < kFirstCellId)
+        return {-1, -1};
+    return {(id - kFirstCellId) / 10, (id - kFirstCellId) % 10};
 }
 
 } // namespace
 
-CListCtrlEx::CListCtrlEx(QWidget* parent) : ListCtrl(parent), chooser_(ChooseColourWithDialog) {}
+CListCtrlEx::CListCtrlEx(QWidget* parent) : ListCtrl(parent) {}
 
 CListCtrlEx::~CListCtrlEx()
 {
@@ -46,16 +53,28 @@ bool CListCtrlEx::DeleteItem(int row)
 {
     if (row < 0 || row >= GetItemCount())
         return false;
-    // The rows below keep the ids of their controls.
     for (int column = 0; column < static_cast<int>(m_ColumnKinds.size()); ++column)
-        DestroyCellCtrl(kFirstCellId + row * 10 + column);
-    // Cells carry no controls of their own, so nothing of a removed row is
-    // left behind under another row's number; an open edit follows its row.
+        DestroyCellCtrl(CellIdOf(row, column));
+    // An open edit follows its row.
     if (m_pCellEdit && row == m_nEditRow)
         m_nEditRow = -1;
     else if (m_pCellEdit && row < m_nEditRow)
         --m_nEditRow;
-    return ListCtrl::DeleteItem(row);
+    const bool done = ListCtrl::DeleteItem(row);
+    // The rows below keep the ids of their controls, so a control now
+    // serves the row that moved up to its id's row, and shows that row's
+    // value; one past the last row stands over nothing.
+    for (const auto& [id, control] : m_CellCtrls) {
+        const auto [r, c] = CellOfId(id);
+        if (r < row)
+            continue;
+        if (!InRange(r, c)) {
+            control->hide();
+            continue;
+        }
+        ShowCellValue(*control, c, GetItemText(r, c));
+    }
+    return done;
 }
 
 void CListCtrlEx::AddColumn(const QString& heading, int width, int kind)
@@ -111,8 +130,24 @@ void CListCtrlEx::SetCellText(int row, int column, const QString& text)
     if (!InRange(row, column))
         return;
     SetItemText(row, column, text);
+    // An existing control shows the value at once.
+    if (QAbstractButton* control = FindCellCtrl(CellIdOf(row, column)))
+        ShowCellValue(*control, column, text);
     if (GetColumnKind(column) != kEditText)
         RedrawRow(row);
+}
+
+void CListCtrlEx::ShowCellValue(QAbstractButton& control, int column, const QString& text)
+{
+    switch (GetColumnKind(column)) {
+    case kCheckBox: control.setChecked(CStringIsTrue(text.toStdString())); break;
+    case kColour:
+        if (auto* colour = qobject_cast<CColorBtn*>(&control))
+            colour->SetColor(static_cast<win::COLORREF>(CStringToLong(text.toStdString())));
+        break;
+    case kButton: control.setText(text); break;
+    default: break;
+    }
 }
 
 QString CListCtrlEx::GetCellText(int row, int column) const
@@ -147,9 +182,10 @@ int CListCtrlEx::GetCellInt(int row, int column) const
 
 int CListCtrlEx::GetCellCtrlId(int row, int column) const
 {
-    if (!InRange(row, column) || GetColumnKind(column) != kCheckBox || column > 9 || row > 1999)
+    if (!InRange(row, column) || GetColumnKind(column) != kCheckBox)
         return 0;
-    return kFirstCellId + row * 10 + column;
+    const int id = CellIdOf(row, column);
+    return HasCellCtrl(id) ? id : 0;
 }
 
 void CListCtrlEx::NotifyCellChanged(int row, int column)
@@ -163,8 +199,24 @@ void CListCtrlEx::NotifyCellChanged(int row, int column)
     SendNotice(notice);
 }
 
-void CListCtrlEx::OnCellColourChanged(int row, int column, win::COLORREF colour)
+void CListCtrlEx::OnCellCtrlCommand(int id)
 {
+    QAbstractButton* control = FindCellCtrl(id);
+    if (id == 0 || !control)
+        return;
+    const auto [row, column] = CellOfId(id);
+    if (!InRange(row, column))
+        return;
+    SetCellBool(row, column, control->isChecked());
+    NotifyCellChanged(row, column);
+}
+
+void CListCtrlEx::OnCellColourMessage(const QWidget* window, win::COLORREF colour)
+{
+    const int id = CellCtrlIdFromWindow(window);
+    if (id == 0)
+        return;
+    const auto [row, column] = CellOfId(id);
     if (!InRange(row, column))
         return;
     SetCellText(row, column, QString::number(static_cast<int>(colour)));
@@ -207,7 +259,7 @@ void CListCtrlEx::EndCellEdit()
 QAbstractButton* CListCtrlEx::CreateCellCtrl(int id, const QRect& rect, int type, bool visible,
                                              const QString& caption)
 {
-    if (FindCellCtrl(id))
+    if (HasCellCtrl(id))
         return nullptr;
     QAbstractButton* control = nullptr;
     switch (type) {
@@ -232,6 +284,16 @@ QAbstractButton* CListCtrlEx::FindCellCtrl(int id) const
         if (cellId == id)
             return control;
     return nullptr;
+}
+
+int CListCtrlEx::CellCtrlIdFromWindow(const QWidget* window) const
+{
+    if (!window)
+        return 0;
+    for (const auto& [cellId, control] : m_CellCtrls)
+        if (control == window)
+            return cellId;
+    return 0;
 }
 
 void CListCtrlEx::DestroyCellCtrl(int id)
@@ -263,30 +325,10 @@ void CListCtrlEx::mousePressEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     ListCtrl::mousePressEvent(event);
     const HitTest hit = SubItemHitTest(pos);
-    if (!InRange(hit.row, hit.column)) {
-        EndCellEdit();
-        return;
-    }
-    switch (GetColumnKind(hit.column)) {
-    case kCheckBox:
-        if (CheckBoxRect(hit.row, hit.column).contains(pos)) {
-            SetCellBool(hit.row, hit.column, !GetCellBool(hit.row, hit.column));
-            NotifyCellChanged(hit.row, hit.column);
-        }
-        break;
-    case kColour: {
-        auto colour = static_cast<win::COLORREF>(GetCellInt(hit.row, hit.column));
-        if (chooser_ && chooser_(colour))
-            OnCellColourChanged(hit.row, hit.column, colour);
-        break;
-    }
-    case kButton:
-        NotifyCellChanged(hit.row, hit.column);
-        break;
-    default:
+    if (InRange(hit.row, hit.column))
         BeginCellEdit(hit.row, hit.column);
-        break;
-    }
+    else
+        EndCellEdit();
 }
 
 bool CListCtrlEx::eventFilter(QObject* watched, QEvent* event)
@@ -297,6 +339,33 @@ bool CListCtrlEx::eventFilter(QObject* watched, QEvent* event)
     return ListCtrl::eventFilter(watched, event);
 }
 
+QAbstractButton* CListCtrlEx::CellCtrlFor(int row, int column)
+{
+    const int id = CellIdOf(row, column);
+    if (id == 0)
+        return nullptr;
+    if (QAbstractButton* existing = FindCellCtrl(id))
+        return existing;
+    const QString text = GetItemText(row, column);
+    const int kind = GetColumnKind(column);
+    const int type = kind == kCheckBox ? kCellCheckBox : kind == kColour ? kCellColourButton : kCellPushButton;
+    // Made hidden and shown once placed: nothing paints at a wrong place.
+    QAbstractButton* control = CreateCellCtrl(id, QRect(), type, false, QString());
+    if (!control)
+        return nullptr;
+    ShowCellValue(*control, column, text);
+    if (auto* colour = qobject_cast<CColorBtn*>(control)) {
+        colour->m_nNotifyMsg = kCellColourMessage;
+        connect(colour, &CColorBtn::Notify, this, [this](uint32_t message, quintptr window, qintptr value) {
+            if (message == kCellColourMessage)
+                OnCellColourMessage(reinterpret_cast<const QWidget*>(window), static_cast<win::COLORREF>(value));
+        });
+    } else {
+        connect(control, &QAbstractButton::clicked, this, [this, id] { OnCellCtrlCommand(id); });
+    }
+    return control;
+}
+
 void CListCtrlEx::PaintCell(QPainter& painter, const QStyleOptionViewItem& option, int row, int column)
 {
     const controls::SystemColours sys(palette());
@@ -304,40 +373,23 @@ void CListCtrlEx::PaintCell(QPainter& painter, const QStyleOptionViewItem& optio
     const QRect cell = GetCellRect(row, column);
     painter.fillRect(cell, controls::ToQColor(selected ? sys.highlight : sys.window));
     painter.setPen(selected ? controls::ToQColor(sys.highlightText) : QColor(Qt::black));
-    const QString text = GetItemText(row, column);
-    switch (GetColumnKind(column)) {
-    case kPlainText:
-    case kEditText:
+    const int kind = GetColumnKind(column);
+    if (kind == kPlainText || kind == kEditText) {
         painter.setFont(font());
-        painter.drawText(cell.adjusted(3, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-        break;
-    case kCheckBox: {
-        QStyleOptionButton box;
-        box.initFrom(this);
-        box.rect = CheckBoxRect(row, column);
-        box.state = QStyle::State_Enabled | (CStringIsTrue(text.toStdString()) ? QStyle::State_On : QStyle::State_Off);
-        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
-        break;
+        painter.drawText(cell.adjusted(3, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         GetItemText(row, column));
+        return;
     }
-    case kColour:
-    case kButton: {
-        QStyleOptionButton button;
-        button.initFrom(this);
-        button.rect = cell;
-        button.state = QStyle::State_Enabled | QStyle::State_Raised;
-        style()->drawControl(QStyle::CE_PushButtonBevel, &button, &painter, this);
-        if (GetColumnKind(column) == kColour) {
-            painter.fillRect(cell.adjusted(4, 4, -4, -4),
-                             controls::ToQColor(static_cast<win::COLORREF>(CStringToLong(text.toStdString()))));
-        } else {
-            painter.setPen(palette().color(QPalette::ButtonText));
-            painter.drawText(cell, Qt::AlignCenter | Qt::TextSingleLine, text);
-        }
-        break;
-    }
-    default:
-        break;
-    }
+    if (kind != kCheckBox && kind != kColour && kind != kButton)
+        return;
+    QAbstractButton* control = CellCtrlFor(row, column);
+    if (!control)
+        return;
+    const QRect place = kind == kCheckBox ? CheckBoxRect(row, column) : cell;
+    if (control->geometry() != place)
+        control->setGeometry(place);
+    if (control->isHidden())
+        control->show();
 }
 
 void SetListViewGridStyle(ListCtrl& list)

@@ -1,18 +1,18 @@
 #pragma once
 
 // A report list whose columns each have a kind: plain text, editable text
-// (a click opens a text edit), check box, colour or push button. Check
-// boxes, colour swatches and buttons are painted in their cells and their
-// clicks handled here, as no widget is made while a row paints; controls a
-// caller places over cells are kept by their cell id. Every change of a
-// cell value (edit, tick, colour, press) reaches the parent as one notice
-// 9025 with the row and column, after the cell's text holds the new value.
+// (a click opens a text edit), check box, colour or push button. Check-box,
+// colour and button cells carry real child controls, made the first time
+// their row is painted and placed over their cells; they are kept by their
+// cell id until their row or all rows are deleted. Every change of a cell
+// value (edit, tick, colour, press) reaches the parent as one notice 9025
+// with the row and column, after the cell's text holds the new value.
 
 #include "controls/ui/ListCtrl.h"
 
 #include "platform/win/Types.h"
 
-#include <functional>
+#include <cstdint>
 #include <vector>
 
 class QAbstractButton;
@@ -23,8 +23,8 @@ class CListCtrlEx : public ListCtrl {
 
 public:
     enum ColumnKind { kPlainText = 0, kEditText = 1, kCheckBox = 2, kColour = 3, kButton = 4 };
-    // Asks the user for a colour, starting from `colour`; false when cancelled.
-    using ColourChooser = std::function<bool(win::COLORREF& colour)>;
+    // What a colour button of a cell sends the list when its colour changed.
+    static constexpr uint32_t kCellColourMessage = 9024;
 
     // Cell control types: push button, automatic check box, colour button.
     enum CellCtrlType { kCellPushButton = 0, kCellCheckBox = 1, kCellColourButton = 2 };
@@ -50,7 +50,8 @@ public:
     bool GetCellBool(int row, int column) const;
     void SetCellInt(int row, int column, int value);
     int GetCellInt(int row, int column) const;
-    // Check-box cells: 20000 + row * 10 + column while in the id range, else 0.
+    // Check-box cells whose box exists (its row was painted): the box's id,
+    // 20000 + row * 10 + column; else 0.
     int GetCellCtrlId(int row, int column) const;
     void NotifyCellChanged(int row, int column);
 
@@ -59,12 +60,19 @@ public:
     // or the type is none of the three.
     QAbstractButton* CreateCellCtrl(int id, const QRect& rect, int type, bool visible, const QString& caption);
     QAbstractButton* FindCellCtrl(int id) const;
+    bool HasCellCtrl(int id) const { return FindCellCtrl(id) != nullptr; }
+    // The id of the cell control that is this window; 0 for none or any
+    // other window. The window is compared, never used.
+    int CellCtrlIdFromWindow(const QWidget* window) const;
     void DestroyCellCtrl(int id);
     void DestroyCellCtrls();
 
-    void SetColourChooser(ColourChooser chooser) { chooser_ = std::move(chooser); }
-    // A colour cell got a new colour: stored as "%d" and reported.
-    void OnCellColourChanged(int row, int column, win::COLORREF colour);
+    // A command of the cell control `id` (a press or a tick): a check box's
+    // state goes to its cell; the cell is reported.
+    void OnCellCtrlCommand(int id);
+    // Message 9024 of a colour button (`window`) with its new colour: the
+    // colour goes to the button's cell as "%d" and is reported.
+    void OnCellColourMessage(const QWidget* window, win::COLORREF colour);
 
     void BeginCellEdit(int row, int column);
     // Stores the open edit's text in its cell and reports it.
@@ -74,6 +82,8 @@ public:
     // The 14 x 14 box of a check-box cell.
     QRect CheckBoxRect(int row, int column) const;
 
+    // Plain and edit cells are drawn; the others get their controls, made
+    // here the first time, placed over them.
     void PaintCell(QPainter& painter, const QStyleOptionViewItem& option, int row, int column) override;
 
 protected:
@@ -82,6 +92,11 @@ protected:
 
 private:
     bool InRange(int row, int column) const;
+    // The control of a check-box, colour or button cell, made when missing;
+    // null when its id is out of the range of cell ids.
+    QAbstractButton* CellCtrlFor(int row, int column);
+    // A cell's value on its control: the tick, the colour or the caption.
+    void ShowCellValue(QAbstractButton& control, int column, const QString& text);
 
     QLineEdit* m_pCellEdit = nullptr;
     int m_nEditRow = -1;
@@ -89,7 +104,6 @@ private:
     std::vector<int> m_ColumnKinds;
     // In creation order; children of the viewport.
     std::vector<std::pair<int, QAbstractButton*>> m_CellCtrls;
-    ColourChooser chooser_;
 };
 
 // Info tips, full-row selection and grid lines.

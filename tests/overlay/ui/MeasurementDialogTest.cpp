@@ -1,5 +1,6 @@
 #include "overlay/ui/ImageMeasurementDlg.h"
 
+#include "controls/ui/ColorBtn.h"
 #include "controls/ui/ListCtrlEx.h"
 #include "overlay/FakeMeasureDocument.h"
 #include "overlay/IMAnalysisList.h"
@@ -24,6 +25,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -265,6 +268,32 @@ TEST_F(MeasurementDialog, ColourTypedIntoTheListIsTheNextPointsColour)
     EXPECT_EQ(list->GetCellText(0, 1), QStringLiteral("255"));
     ASSERT_TRUE(dialog.AddPointAt("0", 50, 20));
     EXPECT_EQ(host.points.GetAt(1)->color, 255u);
+}
+
+// The point list's own controls, as the user works them: the visible box of
+// the point's row and the palette of its colour button.
+TEST_F(MeasurementDialog, PointRowControlsChangeThePoint)
+{
+    AddPointsMode(true);
+    ASSERT_TRUE(dialog.AddPointAt("0", 40, 20));
+    CListCtrlEx* list = points().PointList();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    list->viewport()->repaint();
+    QAbstractButton* visible = list->FindCellCtrl(20000);
+    ASSERT_NE(visible, nullptr);
+    ASSERT_EQ(host.points.GetAt(0)->visible, 1);
+    QTest::mouseClick(visible, Qt::LeftButton, {}, visible->rect().center());
+    EXPECT_EQ(host.points.GetAt(0)->visible, 0);
+    QAbstractButton* colour = list->FindCellCtrl(20001);
+    ASSERT_NE(colour, nullptr);
+    QTimer::singleShot(0, [] {
+        auto* popup = qobject_cast<CColorBtnDlg*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        QTest::mouseClick(popup->PaletteButton(13), Qt::LeftButton); // RGB(255, 0, 0)
+    });
+    QTest::mouseClick(colour, Qt::LeftButton, {}, colour->rect().center());
+    EXPECT_EQ(host.points.GetAt(0)->color, 255u);
+    EXPECT_EQ(list->GetCellText(0, 1), QStringLiteral("255"));
 }
 
 // Track parameter edits: (field, typed text) -> the text the field shows

@@ -530,7 +530,7 @@ void CFormatConvDlg::OnCheckChanged(int row, int state)
     UpdateTotalSize();
 }
 
-std::string CFormatConvDlg::RangeTipText(uint32_t settingsTipId, int32_t state) const
+std::string CFormatConvDlg::GetRangeTipText(uint32_t settingsTipId, int32_t state) const
 {
     if (options_.settingsMode)
         return win::LoadStringText(settingsTipId);
@@ -572,10 +572,10 @@ std::string CFormatConvDlg::OnToolTipText(int row, int column) const
     // The range cells also tell which frames of which blocks a run writes.
     case kColStart:
         return controls::FormatTimeTipText(job.beginTime, job.beginFrame,
-                                           WithWrittenFrames(RangeTipText(IDS_TIP_BEGIN_TOP, job.beginState), job));
+                                           WithWrittenFrames(GetRangeTipText(IDS_TIP_BEGIN_TOP, job.beginState), job));
     case kColEnd:
         return controls::FormatTimeTipText(job.endTime, job.endFrame,
-                                           WithWrittenFrames(RangeTipText(IDS_TIP_END_BOTTOM, job.endState), job));
+                                           WithWrittenFrames(GetRangeTipText(IDS_TIP_END_BOTTOM, job.endState), job));
     case kColType: return GetOutputTypeText(job.typeParam);
     case kColFileName: return job.dstName;
     case kColFolder: return job.dstFolder;

@@ -156,7 +156,7 @@ private:
     void UpdateRowTypeAndName(size_t index);
     void UpdateRowFolderAndName(size_t index);
     void RefreshAllFolders();
-    std::string RangeTipText(uint32_t settingsTipId, int32_t state) const;
+    std::string GetRangeTipText(uint32_t settingsTipId, int32_t state) const;
     void CellColours(int row, int column, win::COLORREF& bk, win::COLORREF& text) const;
     // Seconds of a value typed in the current unit; markers stay.
     double ToSeconds(const FCParam& job, double value) const;

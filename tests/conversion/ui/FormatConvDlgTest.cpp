@@ -414,6 +414,23 @@ TEST_F(FormatConvDialog, TipsGiveSignedFramesAndTextsAsTheyAre)
     EXPECT_EQ(dialog->OnToolTipText(2, 0), "100%s  :  /data/Run2.tvr");
     EXPECT_EQ(dialog->OnToolTipText(1, 5).substr(0, 3), "AVI");
     EXPECT_EQ(dialog->OnToolTipText(0, 5), "");
+    // The range cells tell why a range differs from the Collective one.
+    struct StateCase {
+        int column;
+        int32_t state;
+        const char* says; // nullptr: no range remark
+    };
+    const char* shorter = "The range of a Tvrs is shorter than the conversion range";
+    const char* apart = "have not overlapped";
+    for (const StateCase& c : {StateCase{3, 1, shorter}, StateCase{3, 2, apart}, StateCase{4, 1, shorter},
+                               StateCase{4, 2, apart}, StateCase{3, 0, nullptr}, StateCase{4, 0, nullptr}}) {
+        (c.column == 3 ? jobs->jobs[0].beginState : jobs->jobs[0].endState) = c.state;
+        const std::string tip = dialog->OnToolTipText(1, c.column);
+        if (c.says)
+            EXPECT_NE(tip.find(c.says), std::string::npos) << c.column << "/" << c.state << ": " << tip;
+        else
+            EXPECT_TRUE(tip.find(shorter) == std::string::npos && tip.find(apart) == std::string::npos) << tip;
+    }
 }
 
 TEST(FormatConvRangeDialog, StaysOpenOnARefusedEntryAndAcceptsTheLimits)

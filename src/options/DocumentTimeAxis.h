@@ -12,6 +12,7 @@ public:
     explicit DocumentTimeAxis(const CBNLightDoc& doc) : doc_(doc) {}
     int32_t Rate() const override { return doc_.GetRecordRate(); }
     int32_t CurrentFrame() const override { return doc_.GetCurFrame().frame; }
+    int16_t CurrentBlock() const override { return doc_.GetCurFrame().block; }
     int32_t PlayRangeStart() const override { return doc_.GetStartFrame().frame; }
     int32_t PlayRangeEnd() const override { return doc_.GetEndFrame().frame; }
     double FrameToTime(int32_t frame) const override { return doc_.FrameToTime(frame, Rate()); }

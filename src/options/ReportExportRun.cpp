@@ -44,14 +44,31 @@ double EntrySeconds(const ReportFrameEntry& entry, int32_t frame, const ReportLa
     return entry.kind == 1 ? entry.value : entry.kind == 0 ? layout.FrameToTime(frame) : 0.0;
 }
 
+// A document page's caption; a position outside the first block names its
+// block after the frame or time, as the playback bar numbers blocks.
+std::string PageCaption(const ReportFrameEntry& entry)
+{
+    std::string caption;
+    if (entry.kind == 0)
+        caption = win::FormatString(win::LoadStringText(IDS_REPORT_FRAME_CAPTION).c_str(), int(entry.value));
+    else if (entry.kind == 1)
+        caption = FormatDouble(win::LoadStringText(IDS_REPORT_RELTIME_CAPTION), entry.value);
+    if (entry.block != 0 && !caption.empty())
+        caption += "  " + win::LoadStringText(conversion::IDS_BLOCK) + " " + std::to_string(entry.block + 1);
+    return caption;
+}
+
 } // namespace
 
-std::string MakeImageFileName(int32_t format, int32_t kind, int32_t rate, int32_t frame,
+std::string MakeImageFileName(int32_t format, int32_t kind, int32_t rate, const BlockFrame& position,
                               const std::vector<std::string>& paneTitles)
 {
+    const int32_t frame = position.frame;
     std::string name;
     for (const std::string& title : paneTitles)
         name += title + "_";
+    if (position.block != 0)
+        name += "Block" + std::to_string(position.block + 1) + "_";
     if (kind == 0) {
         name += win::FormatString("%08ld", static_cast<long>(frame));
     } else if (kind == 1) {
@@ -74,8 +91,8 @@ int32_t EntryFrame(const ReportFrameEntry& entry, const ReportLayoutSource& layo
 
 std::string CheckEntriesInRange(const std::vector<ReportFrameEntry>& entries, const ReportLayoutSource& layout)
 {
-    const int32_t first = layout.FirstFrame(), last = layout.LastFrame();
     for (const ReportFrameEntry& entry : entries) {
+        const int32_t first = layout.FirstFrame(entry.block), last = layout.LastFrame(entry.block);
         const int32_t frame = EntryFrame(entry, layout);
         if (frame < first || frame > last)
             return win::FormatString(win::LoadStringText(IDS_REPORT_FRAME_OUT_OF_RANGE).c_str(),
@@ -172,19 +189,20 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
         }
         const ReportFrameEntry& entry = input_.entries[size_t(i)];
         const int32_t frame = EntryFrame(entry, layout_);
-        bool ok = layout_.MoveTo(BlockFrame(0, frame), EntrySeconds(entry, frame, layout_));
+        bool ok = layout_.MoveTo(BlockFrame(entry.block, frame), EntrySeconds(entry, frame, layout_));
         // The recordings read the next pages' frames while this page's
         // pictures are taken and handed over.
         std::vector<std::pair<BlockFrame, double>> next;
         int direction = 0;
         for (int j = i + 1, last = frame; j < n && next.size() < kToldMoves; ++j) {
-            const int32_t ahead = EntryFrame(input_.entries[size_t(j)], layout_);
+            const ReportFrameEntry& later = input_.entries[size_t(j)];
+            const int32_t ahead = EntryFrame(later, layout_);
             const int step = (ahead > last) - (ahead < last);
-            if (step == 0 || (direction != 0 && step != direction))
+            if (later.block != entry.block || step == 0 || (direction != 0 && step != direction))
                 break;
             direction = step;
             last = ahead;
-            next.emplace_back(BlockFrame(0, ahead), EntrySeconds(input_.entries[size_t(j)], ahead, layout_));
+            next.emplace_back(BlockFrame(later.block, ahead), EntrySeconds(later, ahead, layout_));
         }
         layout_.ExpectMoves(next);
         const PGS_HANDLE page = api_.LayoutCreate(setting);
@@ -224,11 +242,10 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
         // An image page's file, or a document page's caption.
         std::string target;
         if (exporter == nullptr)
-            target = CombinePath(input_.outputPath, MakeImageFileName(format, entry.kind, rate, frame, titles));
-        else if (entry.kind == 0)
-            target = win::FormatString(win::LoadStringText(IDS_REPORT_FRAME_CAPTION).c_str(), int(entry.value));
-        else if (entry.kind == 1)
-            target = FormatDouble(win::LoadStringText(IDS_REPORT_RELTIME_CAPTION), entry.value);
+            target = CombinePath(input_.outputPath,
+                                 MakeImageFileName(format, entry.kind, rate, BlockFrame(entry.block, frame), titles));
+        else
+            target = PageCaption(entry);
         ++result.pages;
         // A document's one writer is the slow end of its run: its pages are
         // filled here, beside that writer, while image pages are filled by

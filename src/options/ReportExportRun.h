@@ -34,10 +34,10 @@ public:
     virtual int PaneCount() const = 0;
     virtual int32_t Rate() const = 0;
     virtual BlockFrame CurrentPosition() const = 0;
-    // The frames the layout can show in its first block, where every frame
-    // of the report is placed.
-    virtual int32_t FirstFrame() const = 0;
-    virtual int32_t LastFrame() const = 0;
+    // The frames the layout can show in a block (a block the layout lacks
+    // has none: its first lies above its last).
+    virtual int32_t FirstFrame(int16_t block) const = 0;
+    virtual int32_t LastFrame(int16_t block) const = 0;
     virtual double FrameToTime(int32_t frame) const = 0;
     virtual int32_t TimeToFrame(double seconds) const = 0;
     // All panes to the position; false when a pane failed. Only what the
@@ -70,12 +70,14 @@ struct ReportRunInput {
 };
 
 // "A_B_00000025.bmp": the pane titles, then the frame or the time of the
-// frame the entry falls on, then the format's extension.
-std::string MakeImageFileName(int32_t format, int32_t kind, int32_t rate, int32_t frame,
+// frame the entry falls on, then the format's extension. A position outside
+// the first block names its block ("A_B_Block2_00000025.bmp"), so that the
+// same frame of two blocks gives two files.
+std::string MakeImageFileName(int32_t format, int32_t kind, int32_t rate, const BlockFrame& position,
                               const std::vector<std::string>& paneTitles);
 // The frame of an entry on the layout's axis.
 int32_t EntryFrame(const ReportFrameEntry& entry, const ReportLayoutSource& layout);
-// A message naming the first entry that lies outside the layout's frames; empty when all lie inside.
+// A message naming the first entry that lies outside its block's frames; empty when all lie inside.
 std::string CheckEntriesInRange(const std::vector<ReportFrameEntry>& entries, const ReportLayoutSource& layout);
 // Every choice of the run into the report setting.
 void FillReportSetting(const PagesmithApi& api, PGS_HANDLE setting, const ReportRunInput& input, int paneCount);

@@ -17,10 +17,12 @@ std::string FrameRowTypeText(int32_t kind)
     return win::LoadStringText(kind == 1 ? IDS_REPORT_ROW_RELTIME : IDS_REPORT_ROW_FRAME);
 }
 
-ReportFrameEntry ParseFrameRow(const std::string& typeText, const std::string& valueText)
+ReportFrameEntry ParseFrameRow(const std::string& typeText, const std::string& valueText, int16_t block)
 {
-    return {typeText == win::LoadStringText(IDS_REPORT_ROW_RELTIME) ? 1 : 0, CStringToDouble(valueText)};
+    return {typeText == win::LoadStringText(IDS_REPORT_ROW_RELTIME) ? 1 : 0, CStringToDouble(valueText), block};
 }
+
+std::string FrameRowBlockText(int16_t block) { return IntToCString(block + 1); }
 
 bool FollowPlayRange(ReportFrameSettings& s, const ReportTimeAxis& axis)
 {
@@ -61,15 +63,16 @@ std::vector<ReportFrameEntry> GenerateBatch(const ReportFrameSettings& s, const 
     const double rate = axis.Rate();
     if (interval <= 0 || n <= 0 || rate <= 0)
         return rows;
+    const int16_t block = axis.CurrentBlock();
     if (s.BatchOutputCountType == 0) {
         double f = s.BatchStartType == 0 ? b : axis.TimeToFrame(b);
         if (s.BatchIntervalType == 1)
             interval *= rate;
         for (double i = 0; i < n && rows.size() < maxRows; ++i) {
             if (s.BatchStartType == 0)
-                rows.push_back({0, double(static_cast<int32_t>(f))});
+                rows.push_back({0, double(static_cast<int32_t>(f)), block});
             else
-                rows.push_back({1, axis.FrameToTime(static_cast<int32_t>(f))});
+                rows.push_back({1, axis.FrameToTime(static_cast<int32_t>(f)), block});
             f += interval;
         }
         return rows;
@@ -83,9 +86,9 @@ std::vector<ReportFrameEntry> GenerateBatch(const ReportFrameSettings& s, const 
     for (double t = begin; (t - begin <= span || std::fabs(t - begin) < 2.220446049250313e-16) && rows.size() < maxRows;
          t += step) {
         if (s.BatchStartType == 0)
-            rows.push_back({0, double(axis.TimeToFrame(t / 1000))});
+            rows.push_back({0, double(axis.TimeToFrame(t / 1000)), block});
         else
-            rows.push_back({1, t / 1000});
+            rows.push_back({1, t / 1000, block});
     }
     return rows;
 }

@@ -38,21 +38,23 @@ int32_t ThumbnailReportSource::Rate() const { return layout_->GetRecordRate(); }
 BlockFrame ThumbnailReportSource::CurrentPosition() const { return layout_->GetCurFrame(); }
 namespace {
 
-// The frames of the layout's block 0; the whole range of a layout without
-// blocks.
-std::pair<int32_t, int32_t> FirstBlockFrames(const CThumbnailDoc& layout)
+// The frames of one of the layout's blocks (none for a block it lacks);
+// the whole range of a layout without blocks.
+std::pair<int32_t, int32_t> BlockFrames(const CThumbnailDoc& layout, int16_t number)
 {
     const PlaybackStatePtr state = layout.PlaybackSnapshot();
+    if (state->blocks->blocks.empty())
+        return {state->first.frame, state->last.frame};
     for (const SbiBlock& block : state->blocks->blocks)
-        if (block.number == 0 && block.IsValid())
+        if (block.number == number && block.IsValid())
             return {block.first, block.last};
-    return {state->first.frame, state->last.frame};
+    return {0, -1};
 }
 
 } // namespace
 
-int32_t ThumbnailReportSource::FirstFrame() const { return FirstBlockFrames(*layout_).first; }
-int32_t ThumbnailReportSource::LastFrame() const { return FirstBlockFrames(*layout_).second; }
+int32_t ThumbnailReportSource::FirstFrame(int16_t block) const { return BlockFrames(*layout_, block).first; }
+int32_t ThumbnailReportSource::LastFrame(int16_t block) const { return BlockFrames(*layout_, block).second; }
 double ThumbnailReportSource::FrameToTime(int32_t frame) const { return layout_->FrameToTime(frame, Rate()); }
 int32_t ThumbnailReportSource::TimeToFrame(double seconds) const { return layout_->TimeToFrame(seconds, Rate()); }
 

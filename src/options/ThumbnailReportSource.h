@@ -21,8 +21,8 @@ public:
     int PaneCount() const override { return panes_.ActiveCount(); }
     int32_t Rate() const override;
     BlockFrame CurrentPosition() const override;
-    int32_t FirstFrame() const override;
-    int32_t LastFrame() const override;
+    int32_t FirstFrame(int16_t block) const override;
+    int32_t LastFrame(int16_t block) const override;
     double FrameToTime(int32_t frame) const override;
     int32_t TimeToFrame(double seconds) const override;
     // The panes alone are moved when the pages take their own pictures:

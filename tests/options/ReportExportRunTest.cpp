@@ -29,14 +29,16 @@ public:
     int PaneCount() const override { return panes_; }
     int32_t Rate() const override { return 100; }
     BlockFrame CurrentPosition() const override { return position; }
-    int32_t FirstFrame() const override { return 0; }
-    int32_t LastFrame() const override { return 199; }
+    // Block 0 holds frames 0 to 199, block 1 frames -20 to 19; no other block.
+    int32_t FirstFrame(int16_t block) const override { return block == 0 ? 0 : block == 1 ? -20 : 0; }
+    int32_t LastFrame(int16_t block) const override { return block == 0 ? 199 : block == 1 ? 19 : -1; }
     double FrameToTime(int32_t frame) const override { return frame / 100.0; }
     int32_t TimeToFrame(double seconds) const override { return int32_t(seconds * 100 + 0.5); }
     bool MoveTo(const BlockFrame& p, double) override
     {
         position = p;
         moves.push_back(p.frame);
+        blocks.push_back(p.block);
         if (onMove)
             onMove(int(moves.size()));
         return true;
@@ -56,6 +58,7 @@ public:
 
     BlockFrame position{0, 7};
     std::vector<int32_t> moves;
+    std::vector<int16_t> blocks;
     // What each move told of the moves after it.
     std::vector<std::vector<std::pair<BlockFrame, double>>> told;
     std::function<void(int)> onMove;
@@ -90,9 +93,12 @@ const std::vector<ReportFrameEntry> kThree = {{0, 10}, {1, 0.25}, {0, 30}};
 
 TEST(ReportImageNames, PaneTitlesThenFrameOrTime)
 {
-    EXPECT_EQ(MakeImageFileName(0, 0, 1000, 25, {"A", "B"}), "A_B_00000025.bmp");
-    EXPECT_EQ(MakeImageFileName(1, 1, 1000, -250, {"A"}), "A_-0.250000.jpg");
-    EXPECT_EQ(MakeImageFileName(1, 1, 3, 1, {"A"}), "A_0.333333.jpg");
+    EXPECT_EQ(MakeImageFileName(0, 0, 1000, {0, 25}, {"A", "B"}), "A_B_00000025.bmp");
+    EXPECT_EQ(MakeImageFileName(1, 1, 1000, {0, -250}, {"A"}), "A_-0.250000.jpg");
+    EXPECT_EQ(MakeImageFileName(1, 1, 3, {0, 1}, {"A"}), "A_0.333333.jpg");
+    // The same frame of two blocks: two files.
+    EXPECT_EQ(MakeImageFileName(0, 1, 1000, {1, 0}, {"A", "B"}), "A_B_Block2_0.000000.bmp");
+    EXPECT_EQ(MakeImageFileName(0, 0, 1000, {3, -5}, {"A"}), "A_Block4_-0000005.bmp");
 }
 
 TEST(ReportRange, AFrameOutsideTheRecordingIsNamed)
@@ -102,6 +108,34 @@ TEST(ReportRange, AFrameOutsideTheRecordingIsNamed)
     const std::string message = CheckEntriesInRange({{0, 5}, {1, 2.5}}, layout);
     EXPECT_NE(message.find("2.5"), std::string::npos) << message;
     EXPECT_NE(message.find("199"), std::string::npos) << message;
+    // Each entry against its own block's frames.
+    EXPECT_EQ(CheckEntriesInRange({{0, -20, 1}, {1, 0.19, 1}}, layout), "");
+    const std::string second = CheckEntriesInRange({{0, 30, 1}}, layout);
+    EXPECT_NE(second.find("19"), std::string::npos) << second;
+    EXPECT_NE(CheckEntriesInRange({{0, 0, 2}}, layout), "") << "a block the layout lacks";
+}
+
+TEST(ReportRun, EachPageGoesToItsEntrysBlock)
+{
+    TempDir dir;
+    FakeLayout layout;
+    const PagesmithApi api = BuiltPagesmith();
+    const fs::path target = dir / "report.docx";
+    const std::vector<ReportFrameEntry> entries = {{1, 0.0, 0}, {1, 0.0, 1}, {0, 5, 1}, {0, 5, 0}};
+    ReportExportRun run(api, layout, Input(2, target.string(), entries));
+    ASSERT_EQ(run.Run().outcome, ReportExportRun::Outcome::Written);
+    EXPECT_EQ(layout.moves, (std::vector<int32_t>{0, 0, 5, 5, 7}));
+    EXPECT_EQ(layout.blocks, (std::vector<int16_t>{0, 1, 1, 0, 0}));
+    // A block change ends what a move tells of the next ones.
+    ASSERT_EQ(layout.told.size(), 4u);
+    EXPECT_TRUE(layout.told[0].empty());
+    ASSERT_EQ(layout.told[1].size(), 1u);
+    EXPECT_EQ(layout.told[1][0].first, BlockFrame(1, 5));
+    EXPECT_TRUE(layout.told[2].empty());
+    report::OoxmlParts parts = report::OoxmlParts::Read(target.string());
+    const std::string text = parts.Bytes("word/document.xml");
+    EXPECT_NE(text.find("RelTime: 0.000000 [sec]  Block 2"), std::string::npos);
+    EXPECT_NE(text.find("Frame: 5 [F]  Block 2"), std::string::npos);
 }
 
 TEST(ReportRun, WordReportHasOnePagePerFrameAndTheLayoutGoesBack)
@@ -218,7 +252,7 @@ TEST(ReportRun, EveryPageShowsThePicturesOfItsOwnFrame)
         ReportExportRun run(api, layout, input);
         ASSERT_EQ(run.Run().outcome, ReportExportRun::Outcome::Written) << writers;
         for (int f = 1; f <= 40; ++f) {
-            const QImage page(QString::fromStdString((folder / MakeImageFileName(0, 0, 100, f, {"A", "B"})).string()));
+            const QImage page(QString::fromStdString((folder / MakeImageFileName(0, 0, 100, {0, f}, {"A", "B"})).string()));
             ASSERT_FALSE(page.isNull()) << writers << " writers, frame " << f;
             // Pane 0 from the page's left, pane 1 from its right.
             EXPECT_EQ(qRed(page.pixel(2, 2)), 2 * f) << writers << " writers, frame " << f;

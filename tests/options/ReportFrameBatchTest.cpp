@@ -12,10 +12,13 @@ public:
     explicit Axis(int32_t rate, int32_t start = 0, int32_t end = 99) : rate_(rate), start_(start), end_(end) {}
     int32_t Rate() const override { return rate_; }
     int32_t CurrentFrame() const override { return 42; }
+    int16_t CurrentBlock() const override { return block; }
     int32_t PlayRangeStart() const override { return start_; }
     int32_t PlayRangeEnd() const override { return end_; }
     double FrameToTime(int32_t frame) const override { return double(frame) / rate_; }
     int32_t TimeToFrame(double seconds) const override { return int32_t(std::floor(seconds * rate_ + 1e-9)); }
+
+    int16_t block = 0;
 
 private:
     int32_t rate_, start_, end_;
@@ -73,6 +76,15 @@ TEST(BatchCheck, RefusesWhatCannotMakeRows)
     EXPECT_EQ(CheckBatch(Batch(0, 0, 1, 0.0001, 0, 3), 1000), BatchCheck::IntervalBelowFrame);
     EXPECT_EQ(CheckBatch(Batch(0, 0, 0, 0.0001, 0, 3), 1000), BatchCheck::Ok); // frames: no question
     EXPECT_TRUE(GenerateBatch(Batch(0, 0, 0, 0, 0, 3), Axis(1000)).empty());
+}
+
+TEST(BatchBlock, RowsKeepTheBlockOfTheCurrentPosition)
+{
+    Axis axis(1000);
+    axis.block = 2;
+    for (int32_t countType : {0, 1})
+        for (const ReportFrameEntry& row : GenerateBatch(Batch(1, 0, 0, 10, countType, countType == 0 ? 3 : 0.02), axis))
+            EXPECT_EQ(row.block, 2) << countType;
 }
 
 TEST(BatchLimit, AHugeCountIsCut)

@@ -1,6 +1,7 @@
 #include "conversion/ui/CodecChooserDlg.h"
 
 #include "conversion/CodecChoice.h"
+#include "conversion/ConvSaveSettings.h"
 #include "platform/ui/StringText.h"
 #include "strings/StringIds.h"
 
@@ -44,7 +45,10 @@ CodecChooserDlg::CodecChooserDlg(uint32_t fourcc, int32_t quality, int32_t keyFr
     auto* form = new QFormLayout;
     quality_ = new QSpinBox(this);
     quality_->setRange(0, 100);
-    quality_->setValue(quality / 100);
+    // The default quality (negative, as a new compressor choice holds it)
+    // starts where a conversion's does: a compressor shown at 0 writes
+    // pictures nobody can watch.
+    quality_->setValue((quality < 0 ? ConvSaveSettings{}.quality : quality) / 100);
     keyFrame_ = new QSpinBox(this);
     keyFrame_->setRange(0, 100000);
     keyFrame_->setValue(keyFrame);

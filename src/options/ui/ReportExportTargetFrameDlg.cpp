@@ -97,7 +97,10 @@ CReportExportTargetFrameDlg::CReportExportTargetFrameDlg(_APP_SETTINGS& store, s
 
     auto* framesBox = new QGroupBox(ui::StringText(uitext::ExportFrames), this);
     auto* framesLayout = new QHBoxLayout(framesBox);
-    frames_ = Table(framesBox, "frameList", {{IDS_REPORT_COL_TYPE, 80}, {IDS_REPORT_COL_VALUE, 300}});
+    // A row keeps the block of its position: one layout position per block
+    // may read the same frame or time.
+    frames_ = Table(framesBox, "frameList",
+                    {{IDS_REPORT_COL_TYPE, 80}, {IDS_REPORT_COL_VALUE, 300}, {conversion::IDS_BLOCK, 60}});
     framesLayout->addWidget(frames_, 1);
     auto* frameButtons = new QVBoxLayout;
     auto* addCurrent = new QPushButton(ui::StringText(uitext::AddCurrentFrame), framesBox);
@@ -264,7 +267,7 @@ bool CReportExportTargetFrameDlg::UpdateFrameFields()
     return true;
 }
 
-void CReportExportTargetFrameDlg::AddFrameRow(int32_t kind, double value)
+void CReportExportTargetFrameDlg::AddFrameRow(int32_t kind, double value, int16_t block)
 {
     if (kind != 0 && kind != 1)
         return;
@@ -272,11 +275,14 @@ void CReportExportTargetFrameDlg::AddFrameRow(int32_t kind, double value)
     frames_->insertRow(r);
     frames_->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(FrameRowTypeText(kind))));
     frames_->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(FrameRowValueText(kind, value))));
+    auto* blockItem = new QTableWidgetItem(QString::fromStdString(FrameRowBlockText(block)));
+    blockItem->setData(Qt::UserRole, int(block));
+    frames_->setItem(r, 2, blockItem);
 }
 
 void CReportExportTargetFrameDlg::OnAddCurrentFrame()
 {
-    AddFrameRow(1, axis_->FrameToTime(axis_->CurrentFrame()));
+    AddFrameRow(1, axis_->FrameToTime(axis_->CurrentFrame()), axis_->CurrentBlock());
     UpdateButtons();
 }
 
@@ -313,7 +319,7 @@ void CReportExportTargetFrameDlg::OnAddFrames()
     case BatchCheck::Ok: break;
     }
     for (const ReportFrameEntry& row : GenerateBatch(batch, *axis_))
-        AddFrameRow(row.kind, row.value);
+        AddFrameRow(row.kind, row.value, row.block);
     UpdateButtons();
 }
 
@@ -339,7 +345,9 @@ std::vector<ReportFrameEntry> CReportExportTargetFrameDlg::GetFrameEntries() con
 {
     std::vector<ReportFrameEntry> entries;
     for (int r = 0; r < frames_->rowCount(); ++r)
-        entries.push_back(ParseFrameRow(frames_->item(r, 0)->text().toStdString(), frames_->item(r, 1)->text().toStdString()));
+        entries.push_back(ParseFrameRow(frames_->item(r, 0)->text().toStdString(),
+                                        frames_->item(r, 1)->text().toStdString(),
+                                        static_cast<int16_t>(frames_->item(r, 2)->data(Qt::UserRole).toInt())));
     return entries;
 }
 

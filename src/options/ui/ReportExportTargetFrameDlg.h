@@ -33,7 +33,7 @@ public:
     // The play range or the document changed: begin and count follow it.
     bool UpdateFrameFields();
 
-    void AddFrameRow(int32_t kind, double value);
+    void AddFrameRow(int32_t kind, double value, int16_t block = 0);
     void OnAddCurrentFrame();
     void OnAddFrames();
     void OnDeleteSelected();

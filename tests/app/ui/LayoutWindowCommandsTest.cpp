@@ -485,3 +485,44 @@ TEST(LayoutWindowCommandsTest, TheVideoExportSettingsButtonOpensTheCompressorCho
 }
 
 } // namespace
+
+// Motion JPEG chosen in the video export's compressor choice, its quality
+// left as the choice starts it: the quality a conversion starts at, and the
+// export dialog shows it.
+TEST(LayoutWindowCommandsTest, TheVideoExportsMotionJpegStartsAtTheConversionsQuality)
+{
+    OpenLayout open(1);
+    ASSERT_NE(open.frame, nullptr);
+    ui::MessageBoxAnswers boxes;
+    ASSERT_TRUE(open.program.Command(kCmdExportVideo));
+    Settle();
+    VideoWriterDialog* dialog = open.frame->ExportDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_LT(dialog->Record().compressor.lQ, 0) << "the stored choice keeps the default quality";
+    QPushButton* settings = nullptr;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == "Settings")
+            settings = button;
+    ASSERT_NE(settings, nullptr);
+    int started = -1;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* chooser = qobject_cast<conversion::CodecChooserDlg*>(widget); chooser && chooser->isVisible()) {
+                const QList<QListWidgetItem*> mjpeg = chooser->List()->findItems("[MJPG]", Qt::MatchContains);
+                if (!mjpeg.isEmpty())
+                    chooser->List()->setCurrentItem(mjpeg.front());
+                started = chooser->QualityBox()->value();
+                chooser->accept();
+            }
+    });
+    settings->click();
+    Settle();
+    EXPECT_EQ(started, 75);
+    EXPECT_EQ(dialog->Record().compressor.fccHandler, MakeFourCC("MJPG"));
+    EXPECT_EQ(dialog->Record().compressor.lQ, 7500);
+    bool shown = false;
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+        shown = shown || (edit->isReadOnly() && edit->text() == "75");
+    EXPECT_TRUE(shown) << "Compression quality 75";
+    dialog->reject();
+}

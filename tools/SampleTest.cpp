@@ -63,7 +63,11 @@ bool WriteTvr(const std::string& path, int32_t rate, std::vector<int32_t> blocks
     options.rate = rate;
     options.blockFrames = std::move(blocks);
     options.parts = parts;
-    options.cameraType = "kt7";
+    // A camera whose converter gives its time texts in microseconds, the
+    // unit the recordings' texts are written in: a kt camera counts the
+    // fractions of its trigger and event texts in 1/840 ms, and the program
+    // reads them so.
+    options.cameraType = "bz8";
     options.recordingId = static_cast<uint64_t>(rate);
     return !tvrsfix::WriteRecording(path, options).empty();
 }

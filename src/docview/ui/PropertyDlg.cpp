@@ -4,7 +4,13 @@
 #include "platform/ui/StringText.h"
 #include "strings/StringIds.h"
 
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBlock>
+
+#include <algorithm>
 #include <QPushButton>
 
 namespace {
@@ -44,6 +50,26 @@ void CPropertyDlg::SetText(const std::string& text)
         if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
             kept += text[i];
     text_->setPlainText(QString::fromStdString(kept));
+    FitText();
+}
+
+void CPropertyDlg::FitText()
+{
+    // Wide enough for the longest line (the recording table's rows are the
+    // widest) and high enough for every line, within the screen: the
+    // template's size shows a few columns of the table behind scroll bars.
+    const QFontMetrics metrics(text_->font());
+    int longest = 0;
+    int lines = 0;
+    for (QTextBlock block = text_->document()->begin(); block.isValid(); block = block.next(), ++lines)
+        longest = std::max(longest, metrics.horizontalAdvance(block.text()));
+    const int frame = 2 * text_->frameWidth() + 2 * int(text_->document()->documentMargin()) +
+                      text_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    const QSize around = size() - text_->size();
+    QSize wanted(longest + frame + around.width(), lines * metrics.lineSpacing() + frame + around.height());
+    if (const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen())
+        wanted = wanted.boundedTo(shown->availableGeometry().size() * 9 / 10);
+    resize(wanted.expandedTo(DialogUnitRect(0, 0, 178, 273).size()));
 }
 
 void CPropertyDlg::SetIconId(int iconId)

@@ -1,7 +1,8 @@
 #pragma once
 
 // The "Property" dialog: a document's information text, read only, with the
-// icon of the document's kind. The text box follows every edge of the
+// icon of the document's kind. It opens at the size of its text, as far as
+// the screen allows. The text box follows every edge of the
 // dialog as it is resized and the OK button stays centred at the same
 // distance from the bottom.
 
@@ -33,6 +34,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The dialog sized to its text, within the screen.
+    void FitText();
+
     QPlainTextEdit* text_; // children of the dialog
     QPushButton* ok_;
     int iconId_ = 0;

@@ -10,7 +10,9 @@
 #include "SampleRecordings.h"
 #include "SampleTest.h"
 #include "controls/ui/FrameNoEdit.h"
+#include "docview/FrameCommandIds.h"
 #include "docview/ui/MainFramePlaybars.h"
+#include "docview/ui/PropertyDlg.h"
 #include "docview/ui/PlaybarHalf.h"
 #include "docview/ui/ToolBarkt.h"
 #include "filedocs/Menu128CommandIds.h"
@@ -29,12 +31,17 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -211,3 +218,92 @@ TEST(LayoutPaneTime, ASlowerPaneShowsTheFrameNearestToTheLayoutsTime)
 }
 
 } // namespace
+
+namespace {
+
+// The text of the Property window of the recording window that is active,
+// and the size it opened at.
+struct ShownProperty {
+    QString text;
+    QSize size;
+    bool tableInSight = false;
+};
+
+ShownProperty OpenProperty(RunningProgram& program)
+{
+    ShownProperty shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CPropertyDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        QCoreApplication::processEvents();
+        shown.text = dialog->Text();
+        shown.size = dialog->size();
+        auto* text = dialog->findChild<QPlainTextEdit*>();
+        shown.tableInSight = text && !text->horizontalScrollBar()->isVisible();
+        dialog->accept();
+    });
+    program.Command(kCmdProperty);
+    return shown;
+}
+
+// "hh:mm:ss.uuuuuu" times of a line, in order.
+std::vector<std::string> TimesOf(const std::string& line)
+{
+    std::vector<std::string> times;
+    const std::regex time(R"(\d\d:\d\d:\d\d\.\d{6})");
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), time); it != std::sregex_iterator(); ++it)
+        times.push_back(it->str());
+    return times;
+}
+
+} // namespace
+
+// The Property window of the sample's 2000 frames-per-second recording: the
+// trigger of each block in its recording table is the one its trigger list
+// gives, each bottom time is its frame's time, and the window opens large
+// enough to show the table whole.
+TEST_F(SampleLayoutBlocks, ThePropertyWindowsBlockTriggersAreItsTriggerList)
+{
+    ui::MessageBoxAnswers boxes{ui::IDOK};
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    const std::string folder = program.Path("VARIR-Sample");
+    ASSERT_EQ(sample::WriteSampleTest(folder, 30, 64, 64), std::vector<std::string>{});
+    program_test::OpenThroughOpenOther(program, folder + "/Sample_2000fps.tvr");
+    Settle();
+    ASSERT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+    const ShownProperty shown = OpenProperty(program);
+    ASSERT_FALSE(shown.text.isEmpty());
+    std::vector<std::string> listed;
+    std::vector<std::string> rows;
+    for (const QString& line : shown.text.split('\n')) {
+        const std::string text = line.toStdString();
+        if (text.rfind("TriggerTimeList", 0) == 0) {
+            // "4/0 261217120000 000 000/1 261217120001 000 250/...": each
+            // block's trigger as the table writes times.
+            const std::regex item(R"((\d\d)(\d\d)(\d\d) (\d{3}) (\d{3}))");
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator(); ++it)
+                listed.push_back((*it)[1].str() + ":" + (*it)[2].str() + ":" + (*it)[3].str() + "." + (*it)[4].str() +
+                                 (*it)[5].str());
+        }
+        if (text.rfind("Block(", 0) == 0)
+            rows.push_back(text);
+    }
+    ASSERT_EQ(listed.size(), 4u) << shown.text.toStdString();
+    ASSERT_EQ(rows.size(), 4u) << shown.text.toStdString();
+    // Frames per block 120, 80, 60 and 40 from their trigger's minus half.
+    const char* bottoms[] = {"+59,+0000.029500", "+39,+0000.019500", "+29,+0000.014500", "+19,+0000.009500"};
+    for (size_t b = 0; b < 4; ++b) {
+        const std::vector<std::string> times = TimesOf(rows[b]);
+        ASSERT_EQ(times.size(), 3u) << rows[b];
+        for (const std::string& time : times)
+            EXPECT_EQ(time, listed[b]) << rows[b];
+        EXPECT_NE(rows[b].find(bottoms[b]), std::string::npos) << rows[b];
+    }
+    // The table whole, or as wide as the screen lets the window be.
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_TRUE(shown.tableInSight || shown.size.width() >= screen.width() * 9 / 10 - 1)
+        << "opened at " << shown.size.width() << " x " << shown.size.height() << " on " << screen.width();
+    EXPECT_GT(shown.size.height(), screen.height() / 2);
+}

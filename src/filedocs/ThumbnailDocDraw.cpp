@@ -7,6 +7,7 @@
 #include "filedocs/AviDoc.h"
 #include "filedocs/FileCtrlDoc.h"
 #include "filedocs/FullSizeFrame.h"
+#include "filedocs/ImageOverlayAreas.h"
 #include "filedocs/PaneWorkers.h"
 #include "filedocs/LayoutAnnotations.h"
 #include "filedocs/LayoutMeasurement.h"
@@ -536,9 +537,16 @@ void CThumbnailDoc::Redraw(const LayoutPaneSnapshot& snapshot, const std::vector
         }
         return;
     }
-    if (halves)
+    if (halves) {
         for (const int pane : panes)
             ApplyIndependentBarPosition(pane);
+        // A pane that shows the other's image shows it at the other half's
+        // position too.
+        if (OnOwnerThread() && HasAnyOfBoth(*this))
+            for (const int pane : panes)
+                if (pane == 0 || pane == 1)
+                    ApplyIndependentBarPosition(1 - pane);
+    }
     DrawPanes(snapshot, panes);
 }
 

@@ -18,6 +18,7 @@
 #include "docview/ChildFrameRules.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "filedocs/AnnotationSettings.h"
+#include "filedocs/ImageOverlayAreas.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "filedocs/ui/ThumbnailChildFrame.h"
 #include "filedocs/ui/ThumbnailView.h"
@@ -186,6 +187,17 @@ void AppTestCommands::AttachToMainFrame(CMainFrame& frame)
         bars->layoutMode = [this] { return PaneCount(); };
         bars->paneDoc = [this](int pane) { return list_.GetPaneDoc(pane); };
         bars->thumbnailDoc = [this] { return documents_.LayoutDoc(); };
+        // A pane laid over the other redraws both; else the pane alone.
+        bars->redrawPane = [this](int pane) {
+            CThumbnailChildFrame* layout = LayoutFrame();
+            CThumbnailView* view = layout ? layout->LayoutView() : nullptr;
+            if (!view)
+                return;
+            if (HasAnyOfBoth(layout->Layout()))
+                view->RefreshPanes(true);
+            else
+                view->DrawPane(pane, true);
+        };
         // The report dialog's frame and time fields follow the play range.
         bars->playRangeSet = [this] {
             if (CThumbnailChildFrame* layout = LayoutFrame())
@@ -448,11 +460,17 @@ void AppTestCommands::SetPlayBarMode(int mode)
     if (testOpen_) {
         if (QWidget* main = bars->MainBarHost())
             main->setVisible(mode == 0);
-        if (QWidget* sub = bars->SubBarHost())
+        if (QWidget* sub = bars->SubBarHost()) {
             sub->setVisible(mode == 1);
+            // Both halves show whole, in the row the single bar leaves.
+            if (mode == 1)
+                PlaceAboveLayoutBar(qobject_cast<QDockWidget*>(sub));
+        }
     }
     if (mode == 1)
         bars->SyncBarsToFirstPane();
+    else
+        bars->FollowPanePlayers();
 }
 
 void AppTestCommands::OnPlayModeChosen(int mode)
@@ -494,14 +512,20 @@ void AppTestCommands::ResetBarsForLayout()
         if (QWidget* sub = bars->SubBarHost())
             sub->hide();
     }
+    PlaceAboveLayoutBar(mainBar);
+}
+
+void AppTestCommands::PlaceAboveLayoutBar(QDockWidget* playbar)
+{
+    auto* layoutBar = frame_ ? qobject_cast<QDockWidget*>(frame_->Bar(CMainFrame::kCameraControlBar)) : nullptr;
     // The layout bar takes a row of its own below the playback bar, so
     // neither squeezes the other's controls.
-    if (layoutBar && mainBar && frame_->dockWidgetArea(layoutBar) == frame_->dockWidgetArea(mainBar) &&
-        !layoutBar->isFloating() && !mainBar->isFloating()) {
-        frame_->splitDockWidget(mainBar, layoutBar, Qt::Vertical);
-        frame_->resizeDocks({mainBar, layoutBar}, {mainBar->sizeHint().height(), layoutBar->sizeHint().height()},
-                            Qt::Vertical);
-    }
+    if (!layoutBar || !playbar || frame_->dockWidgetArea(layoutBar) != frame_->dockWidgetArea(playbar) ||
+        layoutBar->isFloating() || playbar->isFloating())
+        return;
+    frame_->splitDockWidget(playbar, layoutBar, Qt::Vertical);
+    frame_->resizeDocks({playbar, layoutBar}, {playbar->sizeHint().height(), layoutBar->sizeHint().height()},
+                        Qt::Vertical);
 }
 
 void AppTestCommands::HideBars()

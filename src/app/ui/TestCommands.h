@@ -28,6 +28,7 @@ class CDuVozeApp;
 class CMainFrame;
 class CThumbnailChildFrame;
 class CThumbnailDoc;
+class QDockWidget;
 class MainFramePlaybars;
 class OpenPort;
 struct _APP_SETTINGS;
@@ -104,6 +105,8 @@ private:
     void HideLayoutDialogs();
     void HideBars();
     void ResetBarsForLayout();
+    // A docked playback bar gets a row of its own above the layout bar.
+    void PlaceAboveLayoutBar(QDockWidget* playbar);
     void SetPlayBarMode(int mode);
     MainFramePlaybars* Bars() const;
     void RunCommand(uint32_t id);

@@ -8,6 +8,7 @@
 #include "docview/ui/ToolBarSubkt.h"
 #include "docview/ui/ToolBarkt.h"
 #include "platform/app/Document.h"
+#include "platform/app/FrameChangedSignal.h"
 #include "platform/ui/MainFrameBase.h"
 
 #include "platform/app/UiThread.h"
@@ -30,6 +31,8 @@ namespace {
 // A drop-frame icon kind from another thread: wParam the half plus one (0
 // for the single bar), lParam the kind.
 constexpr uint32_t kPlayStateIconMessage = ui::WM_APP + 0x75;
+// A frame shown by the player of half 0's or half 1's pane.
+constexpr uint32_t kPaneFrameMessage[2] = {ui::WM_APP + 0x76, ui::WM_APP + 0x77};
 
 // Where players post the icon kinds: the living bars' message target.
 std::mutex g_iconTargetLock;
@@ -168,6 +171,9 @@ MainFramePlaybars::~MainFramePlaybars()
         std::lock_guard lock(g_iconTargetLock);
         g_iconTarget.reset();
     }
+    for (const std::shared_ptr<ui::FrameChangedSignal>& signal : paneFrames_)
+        if (signal)
+            signal->Detach();
     // The bars may outlive this object while the main window goes: they
     // must not call back.
     if (mainBar_)
@@ -300,6 +306,12 @@ void MainFramePlaybars::PostPlayStateIcon(int half, int kind)
 
 bool MainFramePlaybars::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
+    for (int half = 0; half < 2; ++half) {
+        if (msg == kPaneFrameMessage[half]) {
+            OnPaneFrameShown(half);
+            return true;
+        }
+    }
     if (msg != kPlayStateIconMessage)
         return false;
     SetPanePlayStateIcon(static_cast<int>(wParam) - 1, static_cast<int>(lParam));
@@ -308,19 +320,68 @@ bool MainFramePlaybars::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lPara
 
 void MainFramePlaybars::SyncBarsToFirstPane()
 {
+    FollowPanePlayers();
     if (!SubBar())
         return;
     if (!IndependentTwoPane())
         return;
-    CBNLightDoc* doc = paneDoc(0);
-    if (!doc)
+    for (int pane = 0; pane < 2; ++pane) {
+        CBNLightDoc* doc = paneDoc(pane);
+        if (!doc)
+            continue;
+        PlaybarHalf& half = subBar_->Half(pane);
+        half.SetRecordRate(doc->GetFrameCounterMode() == 1 ? doc->GetRecordRate() : 0);
+        half.SetBlockList(doc->GetBlockList().mode, doc->GetBlockList());
+        half.SetSliderRange(doc->GetFirstFrame(), doc->GetLastFrame());
+        half.ShowCurrentPosition(doc->GetCurFrame());
+        half.ShowPlayRange(doc->GetStartFrame(), doc->GetEndFrame());
+    }
+}
+
+void MainFramePlaybars::FollowPanePlayers()
+{
+    for (int half = 0; half < 2; ++half) {
+        const auto h = static_cast<size_t>(half);
+        CBNLightDoc* doc = IndependentTwoPane() ? paneDoc(half) : nullptr;
+        // Followed while it lives: only a document shared as the program's are.
+        const std::weak_ptr<ui::Document> weak = doc ? doc->weak_from_this() : std::weak_ptr<ui::Document>();
+        if (weak.expired())
+            doc = nullptr;
+        const std::shared_ptr<ui::Document> was = followed_[h].lock();
+        if (doc && was.get() == doc)
+            continue;
+        if (auto* before = dynamic_cast<CBNLightDoc*>(was.get()); before && paneFrames_[h])
+            before->RemoveFrameReceiver(paneFrames_[h]);
+        followed_[h].reset();
+        if (paneFrames_[h])
+            paneFrames_[h]->Detach();
+        paneFrames_[h].reset();
+        if (!doc)
+            continue;
+        paneFrames_[h] = std::make_shared<ui::FrameChangedSignal>(target_->Handle(), kPaneFrameMessage[half]);
+        doc->AddFrameReceiver(paneFrames_[h], /*pacesPlayer=*/false);
+        followed_[h] = weak;
+    }
+}
+
+void MainFramePlaybars::OnPaneFrameShown(int half)
+{
+    const auto h = static_cast<size_t>(half);
+    if (!paneFrames_[h])
         return;
-    PlaybarHalf& half = subBar_->Left();
-    half.SetRecordRate(doc->GetFrameCounterMode() == 1 ? doc->GetRecordRate() : 0);
-    half.SetBlockList(doc->GetBlockList().mode, doc->GetBlockList());
-    half.SetSliderRange(doc->GetFirstFrame(), doc->GetLastFrame());
-    half.ShowCurrentPosition(doc->GetCurFrame());
-    half.ShowPlayRange(doc->GetStartFrame(), doc->GetEndFrame());
+    const uint64_t number = paneFrames_[h]->Take();
+    auto* doc = dynamic_cast<CBNLightDoc*>(followed_[h].lock().get());
+    // A frame the half did not move its pane to: its player's (the last
+    // one too, which may come after the stop).
+    if (doc && IndependentTwoPane() && paneDoc(half) == doc && SubBar()) {
+        PlaybarHalf& shown = subBar_->Half(half);
+        const BlockFrame now = doc->GetCurFrame();
+        if (shown.IndexToPosition(shown.GetSliderPos()) != now) {
+            shown.ShowCurrentPosition(now);
+            redrawPane(half);
+        }
+    }
+    paneFrames_[h]->MarkPresented(number);
 }
 
 void MainFramePlaybars::ClearSubBars()
@@ -387,6 +448,8 @@ void MainFramePlaybars::SetActiveDocPosition(const BlockFrame& position)
 void MainFramePlaybars::SetPanePosition(const BlockFrame& position, int pane)
 {
     MoveTo(pane, position);
+    if (IndependentTwoPane() && DocOf(pane))
+        redrawPane(pane);
 }
 
 void MainFramePlaybars::NoteCurrentFrame(const BlockFrame& position)

@@ -16,7 +16,9 @@
 
 #include <QPointer>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,8 @@ class SBILIST;
 
 namespace ui {
 class ChildFrameBase;
+class Document;
+class FrameChangedSignal;
 class MainFrameBase;
 class MessageQueueTarget;
 }
@@ -85,6 +89,8 @@ public:
     std::function<CBNLightDoc*(int pane)> paneDoc = [](int) { return nullptr; };
     // The thumbnail layout's document, while it exists.
     std::function<CBNLightDoc*()> thumbnailDoc = [] { return nullptr; };
+    // The layout shows pane 0 or 1 again after its half moved it.
+    std::function<void(int pane)> redrawPane = [](int) {};
 
     // The active child frame's document; null with none.
     CBNLightDoc* ActiveDoc() const;
@@ -107,9 +113,12 @@ public:
     // The same for the main window's bars, from any thread and without a
     // pointer to them: posted, and dropped once the bars are gone.
     static void PostPlayStateIcon(int half, int kind);
-    // Copies the first pane's document into the two-pane bar, in
-    // independent two-pane mode only.
+    // Copies the documents of panes 0 and 1 into their halves of the
+    // two-pane bar, in independent two-pane mode only.
     void SyncBarsToFirstPane();
+    // In independent two-pane mode each half follows the frames its pane's
+    // player shows, and the layout shows them; otherwise no half follows.
+    void FollowPanePlayers();
     // Zero positions, ranges and record rates for both halves.
     void ClearSubBars();
     // A playing active document is stopped and played again.
@@ -164,6 +173,9 @@ private:
     // tool bars of their own.
     void MakePlaybars(const BarShells& shells = {});
 
+    // A frame the player of the pane followed by a half showed.
+    void OnPaneFrameShown(int half);
+
     ui::MainFrameBase& frame_;
     Options options_;
     bool playbarsMade_ = false;
@@ -188,4 +200,8 @@ private:
     int32_t playStartFrame_ = 0;
     int32_t playEndFrame_ = 0;
     int busy_ = 0;
+    // What each half follows: its pane's document and the signal its
+    // player rings for every frame it shows.
+    std::array<std::weak_ptr<ui::Document>, 2> followed_;
+    std::array<std::shared_ptr<ui::FrameChangedSignal>, 2> paneFrames_;
 };

@@ -109,6 +109,16 @@ void PlaybarHalf::Build(QWidget* bar, const Places& places)
         if (owner_ && index >= 0)
             owner_->SetDocPlayRate(pane_, rateCombo_->itemText(index).toStdString());
     });
+    // A half's block box takes its pane to the block chosen, at the frame
+    // nearest the one shown (the single bar's boxes are the frame's commands).
+    if (pane_ >= 0) {
+        connect(blockCombos_[0], &QComboBox::activated, this, [this] {
+            const std::string blockText = TextOf(blockCombos_[0]);
+            const auto block = static_cast<int16_t>(win::ParseLeadingInt(blockText) - 1);
+            const int32_t frame = model_.blockList.ClampFrame(block, model_.PositionOf(GetSliderPos()).frame);
+            ParseCurFrameText(blockText, std::to_string(frame), false);
+        });
+    }
     stateIcon_ = new QLabel(bar);
     SetBarControlId(stateIcon_, ids_.playState);
     stateIcon_->setGeometry(places.playState);
@@ -210,6 +220,13 @@ void PlaybarHalf::SetBlockList(int32_t mode, const SBILIST& list)
         ComboBoxAdapter start(blockCombos_[1]);
         ComboBoxAdapter end(blockCombos_[2]);
         model_.blockList.FillBlockCombos(&cur, &start, &end);
+    }
+    // A half shows the current block's box for a recording of several
+    // blocks; the single bar's frame shows its boxes itself.
+    if (pane_ >= 0 && blockCombos_[0]) {
+        const bool several = model_.blockList.IsValid() && blockCombos_[0]->count() > 1;
+        blockCombos_[0]->setVisible(several);
+        blockCombos_[0]->setEnabled(several);
     }
     sliderText_.clear();
     // The texts of the list's positions are times only at a record rate.

@@ -22,7 +22,7 @@ struct HalfLayout {
     QRect slider;
     std::array<int, 4> labelX; // current, start, end, rate labels
     std::array<int, 4> labelW;
-    std::array<int, 3> blockX;
+    std::array<int, 3> blockX; // start and end block boxes (the current one follows "SetT=0")
     std::array<int, 3> editX;
     std::array<int, 3> unitX;
     int rateX;
@@ -57,7 +57,9 @@ void BuildHalf(QWidget* bar, PlaybarHalf& half, const HalfLayout& l, const Split
 
     PlaybarHalf::Places places;
     places.slider = Du(l.slider.x(), l.slider.y(), l.slider.width(), l.slider.height());
-    places.curBlock = Du(l.blockX[0], 11, 24, 14);
+    // The current block's box stands between "SetT=0" and the current edit,
+    // which moves right to give it room.
+    places.curBlock = Du(l.x0 + 130, 11, 24, 14);
     places.startBlock = Du(l.blockX[1], 11, 24, 14);
     places.endBlock = Du(l.blockX[2], 11, 24, 14);
     places.curEdit = Du(l.editX[0], 12, 47, 12);
@@ -96,7 +98,11 @@ int CToolBarSubkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool t
     }
     BuildHalf(this, left_, kLeft, kLeftHalfButtons, *buttons_);
     BuildHalf(this, right_, kRight, kRightHalfButtons, *buttons_);
+    for (PlaybarHalf* half : {&left_, &right_})
+        half->BlockCombo(0)->show();
     widenedBy_ = WidenFrameEdits(*this, QStringLiteral("+0000.000000"), Du(0, 24, 0, 0).top());
+    for (PlaybarHalf* half : {&left_, &right_})
+        half->BlockCombo(0)->hide();
     for (PlaybarHalf* half : {&left_, &right_})
         half->LimitFrameText(time100ns ? 13 : 12);
     return 0;

@@ -11,6 +11,9 @@
 #include "docview/BNLightDoc.h"
 #include "docview/ChildFrameRules.h"
 #include "docview/FrameCommandIds.h"
+#include "docview/ui/MainFramePlaybars.h"
+#include "docview/ui/PlaybarHalf.h"
+#include "docview/ui/ToolBarSubkt.h"
 #include "filedocs/FileCtrlDoc.h"
 #include "formats/AviTypes.h"
 #include "filedocs/Menu128CommandIds.h"
@@ -134,8 +137,15 @@ TEST_P(LayoutT0Test, EachPaneCountsFromItsPositionAndTheLayoutGoesToT0)
     ASSERT_NE(open.frame, nullptr);
     if (c.playMode == 1)
         open.program.Tests().OnPlayModeChosen(1);
-    for (int pane = 0; pane < c.panes; ++pane)
-        open.Pane(pane)->SetCurFrame(BlockFrame(0, 10));
+    // Played on their own, the panes are where their halves show them.
+    CToolBarSubkt* halves = MainFramePlaybars::Of(&open.program.MainFrame())->SubBar();
+    for (int pane = 0; pane < c.panes; ++pane) {
+        if (c.playMode == 1)
+            halves->Half(pane).ShowPosition(BlockFrame(0, 10));
+        else
+            open.Pane(pane)->SetCurFrame(BlockFrame(0, 10));
+    }
+    Settle();
     BlockFrame at(0, 10);
     open.Layout().SetCurFrame(at);
     Settle();

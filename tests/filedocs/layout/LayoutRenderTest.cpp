@@ -2,6 +2,7 @@
 
 #include "docview/DocTestPorts.h"
 #include "docview/PlaceholderImage.h"
+#include "filedocs/ImageOverlayAreas.h"
 #include "filedocs/ThumbnailRender.h"
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayRect.h"
@@ -374,6 +375,33 @@ INSTANTIATE_TEST_SUITE_P(
                     HalfCase{"FourPanes", false, true, 4, true, {}, {10, 10}},
                     HalfCase{"TheHalfsBlockIsKept", false, true, 2, true, {}, {5, 9}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The image of the right pane laid over the left one is the right pane at
+// its own half's frame, also when the left pane alone is drawn.
+TEST(LayoutHalvesOverlay, TheRightPaneLaidOverTheLeftShowsItsHalfsFrame)
+{
+    Layout layout(Docs({{1000, 0, 99}, {1000, 0, 99}}), 2, {0, 0, 800, 600});
+    layout.doc.SetCurFrame(BlockFrame(0, 10));
+    ImageOverlaySettings& overlay = layout.doc.ImageOverlay();
+    overlay.sourcePane = {0, 1, 0, 0};
+    overlay.destinationPane = {1, 0, 0, 0};
+    ApplySettingsToAreas(layout.doc);
+    SetSourceAreasToWholeImages(layout.doc);
+    SetRenderAreasToWholeImages(layout.doc);
+    FakeMainFrame mainFrame;
+    mainFrame.halfPositions[0] = BlockFrame(0, 5);
+    mainFrame.halfPositions[1] = BlockFrame(0, 60);
+    layout.doc.SetMainFramePorts(mainFrame.Ports());
+    layout.doc.Panes()->SetIndependentPlay(true);
+    ASSERT_TRUE(layout.doc.DrawPaneImage(0, false));
+    EXPECT_EQ(layout.panes[1]->GetCurFrame(), BlockFrame(0, 60));
+    const std::shared_ptr<const Bitmap> picture = layout.doc.GetBitmap();
+    ASSERT_TRUE(picture);
+    const win::POINT centre = ImageCentre(layout.doc.GetImageLayout(), 0);
+    // Blue carries the frame: frame 60 over frame 5 at half opacity.
+    const int blue = picture->row(centre.y)[3 * centre.x];
+    EXPECT_NEAR(blue, 5 + (60 - 5) * 127 / 255, 2);
+}
 
 TEST(OverlayListsTest, EachPaneStartsWithTheSystemObjectsAndCanBeSwapped)
 {

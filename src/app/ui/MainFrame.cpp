@@ -138,6 +138,20 @@ void CMainFrame::FloatHidden(QDockWidget* bar)
     bar->move(0, 0);
 }
 
+void CMainFrame::WalkWindows(bool forward)
+{
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* child : MdiArea()->subWindowList(QMdiArea::CreationOrder))
+        if (!child->isHidden())
+            shown.push_back(child);
+    if (shown.size() < 2)
+        return;
+    const auto at = shown.indexOf(MdiArea()->activeSubWindow());
+    const auto count = shown.size();
+    const auto next = at < 0 ? 0 : (at + (forward ? 1 : count - 1)) % count;
+    MdiArea()->setActiveSubWindow(shown[next]);
+}
+
 bool CMainFrame::OnCreate()
 {
     ui::StatusPanes& status = Status();
@@ -249,6 +263,16 @@ bool CMainFrame::OnCreate()
     // Ctrl+F4 closes the active document window, as in any MDI program.
     auto* closeChild = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F4")), this); // owned by this window
     connect(closeChild, &QShortcut::activated, this, [this] { Router().Execute(kCmdFileClose); });
+    // Ctrl+Tab and Ctrl+Shift+Tab (Ctrl+F6, Ctrl+Shift+F6) walk every window
+    // shown, in the order they opened, and round again (not to and fro
+    // between the last two); the recordings' windows kept hidden behind the
+    // layout are passed by.
+    for (const bool forward : {true, false}) {
+        for (const char* keys : {forward ? "Ctrl+Tab" : "Ctrl+Shift+Tab", forward ? "Ctrl+F6" : "Ctrl+Shift+F6"}) {
+            auto* walk = new QShortcut(QKeySequence(QString::fromLatin1(keys)), this); // owned by this window
+            connect(walk, &QShortcut::activated, this, [this, forward] { WalkWindows(forward); });
+        }
+    }
     diskCheck_ = std::make_unique<CDiskCheck>(theApp_.Settings().sarn.dloadMargin, theApp_.Settings().sarn.diskCheckTime);
     diskCheck_->Suspend();
     return true;

@@ -74,6 +74,9 @@ public:
     // applies the basic mode and saves the bar layout.
     void ReloadBarState(bool refresh);
     void ShowParamListBar(bool show);
+    // Activates the next (or previous) window shown, round the windows in
+    // the order they opened.
+    void WalkWindows(bool forward);
     void SaveBarState();
     // False when the settings file holds no layout.
     bool LoadBarState();

@@ -14,6 +14,7 @@
 #include "docview/FrameCommandIds.h"
 #include "docview/GraphCommandIds.h"
 #include "docview/ui/BNLightChildFrame.h"
+#include "filedocs/ui/ThumbnailChildFrame.h"
 #include "foundation/AppLog.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/ui/SplitterPanes.h"
@@ -37,6 +38,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -642,6 +644,59 @@ TEST(WaveWindowProgram, TheGraphBarsMenusSpeakJapaneseInAJapaneseProgram)
                 check(*action->menu());
     }
     EXPECT_GE(items, 20);
+}
+
+// Ctrl+Tab walks every window shown, in the order they opened, and round
+// again to the first; Ctrl+Shift+Tab walks back. Here: a test's layout and
+// two wave files dropped after it, with the test's recordings' windows
+// kept hidden behind the layout.
+TEST(WaveWindowProgram, CtrlTabWalksEveryWindowRound)
+{
+    ui::MessageBoxAnswers boxes;
+    WaveProgram program;
+    ASSERT_TRUE(program->Started());
+    const std::string folder = program->Path("Test_W");
+    std::filesystem::create_directories(folder);
+    sample::AviOptions movie;
+    movie.width = 64;
+    movie.height = 48;
+    for (const char* name : {"/a.avi", "/b.avi"})
+        ASSERT_TRUE(sample::WriteAvi(folder + name, movie));
+    ASSERT_EQ(program->Tests().OpenTestFolder(2, folder, -1), 1);
+    QCoreApplication::processEvents();
+    QMdiSubWindow* layout = program->Tests().LayoutFrame();
+    ASSERT_NE(layout, nullptr);
+    zwffix::Options wave;
+    for (const char* name : {"first.zwf", "second.zwf"}) {
+        ASSERT_TRUE(zwffix::WriteZwf(program->Path(name), wave));
+        ASSERT_TRUE(program_test::DropOnTheMainWindow(*program, {program->Path(name)}));
+        QCoreApplication::processEvents();
+    }
+    QMdiArea* area = program->MainFrame().MdiArea();
+    std::vector<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* window : area->subWindowList(QMdiArea::CreationOrder))
+        if (!window->isHidden())
+            shown.push_back(window);
+    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(shown[0], layout);
+    const auto press = [&](Qt::KeyboardModifiers keys) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : area->activeSubWindow(), Qt::Key_Tab, keys);
+        QCoreApplication::processEvents();
+        return area->activeSubWindow();
+    };
+    area->setActiveSubWindow(layout);
+    EXPECT_EQ(press(Qt::ControlModifier), shown[1]);
+    EXPECT_EQ(press(Qt::ControlModifier), shown[2]);
+    EXPECT_EQ(press(Qt::ControlModifier), layout) << "round again to the layout";
+    EXPECT_EQ(press(Qt::ControlModifier | Qt::ShiftModifier), shown[2]);
+    EXPECT_EQ(press(Qt::ControlModifier | Qt::ShiftModifier), shown[1]);
+    // The hidden windows stay hidden.
+    size_t visible = 0;
+    for (QMdiSubWindow* window : area->subWindowList())
+        visible += window->isHidden() ? 0 : 1;
+    EXPECT_EQ(visible, 3u);
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
 }
 
 } // namespace

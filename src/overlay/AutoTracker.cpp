@@ -18,6 +18,9 @@ struct AutoTracker::Job {
         track::Template templ;
         // Frames since this point's template was last cut.
         int32_t sinceUpdate = 1;
+        // A retried point not found in the start frame: it has no position
+        // there to start from, so this run leaves its results as they are.
+        bool left = false;
     };
     std::vector<Point> points;
     TrackRange range;
@@ -258,8 +261,16 @@ void AutoTracker::Worker(Job& job)
                 IMTrackData& r = *point.record;
                 if (r.tracked)
                     continue;
-                if (r.frames.size() != static_cast<size_t>(job.frameCount))
+                if (r.frames.size() != static_cast<size_t>(job.frameCount)) {
                     r.ResetFrames(static_cast<size_t>(job.frameCount));
+                } else if (const auto& slot = r.frames[static_cast<size_t>(c)];
+                           slot && slot->status != IMTrackFound && slot->status != IMTrackNotTracked) {
+                    // Its position there is where the failed match left it,
+                    // not where the point is: taken as found it would give
+                    // every frame matched from it a position it never had.
+                    point.left = true;
+                    continue;
+                }
                 r.SetFrameResult(c, job.TimeText(c), IMTrackFound, r.x, r.y, 1.0);
                 r.SelectFrame(c);
                 CutTemplate(r, point.templ, frame, job.tl, job.tt);
@@ -318,6 +329,8 @@ int AutoTracker::TrackFrame(Job& job, int32_t index, const QImage& frame)
         if (stop_.load())
             return result;
         IMTrackData& r = *point.record;
+        if (point.left)
+            continue;
         if (i < r.frames.size() && r.frames[i] && r.frames[i]->status == IMTrackFound) {
             r.SelectFrame(index);
         } else if (!r.tracked) {

@@ -357,6 +357,7 @@ int CImageMeasurementActualConvDlg::ClickAt(const std::string& relTime, double x
     const MeasurementOptions options = MeasurementSettings().Load();
     StoreChecks();
     IMPointData* added = nullptr;
+    bool flat = false;
     if (IsFixedType()) {
         added = list->AddPoint(relTime, x, y, options.pointColor);
     } else {
@@ -379,6 +380,7 @@ int CImageMeasurementActualConvDlg::ClickAt(const std::string& relTime, double x
         track->templateUpdate = options.templateUpdate;
         track->templateUpdateFrames = options.templateUpdateFrames;
         added = track;
+        flat = track->TakeTemplate().IsFlat();
     }
     if (OverlayListEdit overlays = Host()->EditOverlayList())
         overlays->Add(MakePointOverlay(added->id, added->color, showAnnotation_->isChecked()));
@@ -386,6 +388,10 @@ int CImageMeasurementActualConvDlg::ClickAt(const std::string& relTime, double x
     if (list_->GetItemCount() > 0)
         list_->scrollToItem(list_->topLevelItem(list_->GetItemCount() - 1));
     emit pointsChanged();
+    // Said where the point is placed: a run would only find it failed.
+    if (flat)
+        Inform(win::FormatString(LoadResString(measure::IDS_TRACK_TEMPLATE_FLAT).c_str(), added->name.c_str(),
+                                 int(options.templateWidth), int(options.templateHeight)));
     return added->id;
 }
 
@@ -759,6 +765,32 @@ void CImageMeasurementActualConvDlg::StartTracking(int n)
     RefreshRows();
     Redraw();
     emit pointsChanged();
+    TellNotFound(n);
+}
+
+void CImageMeasurementActualConvDlg::TellNotFound(int n)
+{
+    // The list's status column may lie out of sight: the points of the run
+    // that were not found somewhere are named when it ends.
+    IMTrackList* list = GetTrackList();
+    if (!list)
+        return;
+    std::string points;
+    for (int k = 0; k < list->GetCount(); ++k) {
+        const auto* track = dynamic_cast<const IMTrackData*>(list->GetAt(k));
+        if (!track || (n >= 0 && k != n) || !track->tracked)
+            continue;
+        int failed = 0, results = 0;
+        for (const auto& slot : track->frames) {
+            results += slot ? 1 : 0;
+            failed += slot && slot->status != IMTrackFound && slot->status != IMTrackNotTracked ? 1 : 0;
+        }
+        if (failed > 0)
+            points += "\n" + win::FormatString(LoadResString(measure::IDS_TRACK_NOT_FOUND_POINT).c_str(),
+                                               track->name.c_str(), failed, results);
+    }
+    if (!points.empty())
+        Inform(win::FormatString(LoadResString(measure::IDS_TRACK_NOT_FOUND).c_str(), points.substr(1).c_str()));
 }
 
 void CImageMeasurementActualConvDlg::OnTrackEvent(const TrackEvent& event)

@@ -71,6 +71,9 @@ signals:
     void pointsChanged();
 
 private:
+    // After a run of point index n (-1: all): the points not found in some
+    // of their frames, named in one message.
+    void TellNotFound(int n);
     void BuildControls();
     void OnModeButton(int mode);
     void OnOriginEdited();

@@ -144,6 +144,7 @@ TEST_F(SampleLayoutBlocks, AReportListedOverFourBlocksShowsEachBlock)
         for (int p = 0; p < layout.GetLayoutCount(); ++p)
             placeholders.push_back(layout.PaneShowsPlaceholder(p));
         screen.push_back(placeholders);
+        program.Screenshot("report-block-" + std::to_string(screen.size()));
         add->click();
     }
     EXPECT_NE(screen[3], screen[0]) << "a recording without a fourth block is grey there";
@@ -210,6 +211,7 @@ TEST(LayoutPaneTime, ASlowerPaneShowsTheFrameNearestToTheLayoutsTime)
     };
     for (const At at : {At{258, false, 52}, At{498, true, 0}, At{495, false, 99}, At{257, false, 51}}) {
         GoTo(program, layout, 1, at.layoutFrame);
+        program.Screenshot("pane-time-" + std::to_string(at.layoutFrame));
         EXPECT_EQ(layout.PaneShowsPlaceholder(slowPane), at.placeholder) << at.layoutFrame << " ms";
         if (!at.placeholder)
             EXPECT_EQ(layout.GetLayoutPaneDoc(slowPane)->GetCurFrame().frame, at.paneFrame) << at.layoutFrame << " ms";
@@ -241,6 +243,7 @@ ShownProperty OpenProperty(RunningProgram& program)
         shown.size = dialog->size();
         auto* text = dialog->findChild<QPlainTextEdit*>();
         shown.tableInSight = text && !text->horizontalScrollBar()->isVisible();
+        RunningProgram::Screenshot(*dialog, "property-window");
         dialog->accept();
     });
     program.Command(kCmdProperty);

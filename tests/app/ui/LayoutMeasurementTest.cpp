@@ -13,6 +13,9 @@
 #include "filedocs/ui/ThumbnailChildFrame.h"
 #include "filedocs/ui/ThumbnailView.h"
 #include "overlay/IMTrackList.h"
+#include "controls/ui/ListCtrlEx.h"
+#include "docview/FrameCommandIds.h"
+#include "overlay/ui/ImageMeasurementAnalysisDlg.h"
 #include "overlay/MeasurementOverlays.h"
 #include "overlay/OverlayList.h"
 #include "overlay/ui/ImageMeasurementActualConvDlg.h"
@@ -44,13 +47,14 @@ using program_test::RunningProgram;
 
 
 // A test folder of `movies` movies of `frames` frames each.
-std::string WriteTest(const RunningProgram& program, const std::string& name, int movies, int frames)
+std::string WriteTest(const RunningProgram& program, const std::string& name, int movies, int frames, int width = 96,
+                      int height = 72)
 {
     const std::string folder = program.Path(name);
     std::filesystem::create_directories(folder);
     sample::AviOptions movie;
-    movie.width = 96;
-    movie.height = 72;
+    movie.width = width;
+    movie.height = height;
     movie.frames = frames;
     for (int k = 0; k < movies; ++k)
         EXPECT_TRUE(sample::WriteAvi(folder + "/m" + std::to_string(k) + ".avi", movie));
@@ -76,10 +80,10 @@ T* Find(QWidget* parent, int id)
 // The layout of a one-movie test with Tools > Measurement open on it, in
 // the mode that adds track points.
 struct MeasuredLayout {
-    explicit MeasuredLayout(int frames, int movies = 1)
+    explicit MeasuredLayout(int frames, int movies = 1, int width = 96, int height = 72)
     {
         if (!program.Started() ||
-            program.Tests().OpenTestFolder(1, WriteTest(program, "Test_M", movies, frames), -1) != 1)
+            program.Tests().OpenTestFolder(1, WriteTest(program, "Test_M", movies, frames, width, height), -1) != 1)
             return;
         Settle();
         frame = program.Tests().LayoutFrame();
@@ -459,6 +463,70 @@ TEST(LayoutMeasurement, LayoutClosedDuringARunEndsTheRunAndLeavesTheProgramWorki
     ASSERT_EQ(layout.program.Tests().OpenTestFolder(1, layout.program.Path("Test_M"), -1), 1);
     Settle();
     EXPECT_TRUE(layout.program.Command(kCmdLayoutMeasurement));
+}
+
+// Three track points, the middle one placed on the flat middle of the
+// movie's moving bar, and the angle they make: placing that point says it
+// cannot be followed, the run names it as not found, and the angle shows no
+// value in a frame where it was not found; a retry started in such a frame
+// gives it no position it never had, so the angle still shows none.
+TEST(LayoutMeasurement, AnAngleOverAPointThatWasNotFoundShowsNoValueThere)
+{
+    ui::MessageBoxAnswers boxes;
+    // Frames of 320 x 240: the bar is 20 pixels wide, wider than the template.
+    MeasuredLayout layout(12, 1, 320, 240);
+    ASSERT_NE(layout.points, nullptr);
+    CBNLightDoc* movie = layout.frame->Layout().GetLayoutPaneDoc(0);
+    ASSERT_NE(movie, nullptr);
+    ASSERT_EQ(movie->GetCurFrame().frame, 0);
+    layout.ClickImage(250, 100);
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+    layout.ClickImage(10, 150); // the middle of the bar in frame 0
+    ASSERT_EQ(boxes.Asked().size(), 1u) << "placing a point with nothing to follow says so";
+    EXPECT_NE(boxes.Asked()[0].text.find("flat"), std::string::npos) << boxes.Asked()[0].text;
+    layout.ClickImage(250, 200);
+    IMTrackList* list = layout.Points();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetCount(), 3);
+    const auto* failing = dynamic_cast<const IMTrackData*>(list->GetAt(1));
+    ASSERT_NE(failing, nullptr);
+
+    Find<QPushButton>(layout.points, 2650)->click(); // Track all
+    ASSERT_EQ(boxes.Asked().size(), 2u) << "the run's end names the point not found";
+    const std::string told = boxes.Asked()[1].text;
+    EXPECT_NE(told.find(failing->name + ": 11 of 12 frames"), std::string::npos) << told;
+    EXPECT_EQ(told.find(list->GetAt(0)->name + ":"), std::string::npos) << told;
+
+    CImageMeasurementAnalysisDlg* analyses = layout.dialog->AnalysisPage();
+    layout.dialog->Tabs()->setCurrentWidget(analyses);
+    analyses->SelectType(1); // 3Points Angle
+    for (int slot = 0; slot < 3; ++slot)
+        analyses->ChoosePoint(slot, slot);
+    analyses->OnAdd();
+    ASSERT_EQ(analyses->AnalysisList()->GetItemCount(), 1);
+    const auto valueAt = [&](int frame) {
+        while (movie->GetCurFrame().frame < frame && layout.program.Command(kCmdStepForward))
+            Settle();
+        EXPECT_EQ(movie->GetCurFrame().frame, frame);
+        return analyses->AnalysisList()->GetCellText(0, 4).toStdString();
+    };
+    EXPECT_NE(analyses->AnalysisList()->GetCellText(0, 4).toStdString(), "-") << "found where it was placed";
+    EXPECT_EQ(valueAt(5), "-");
+
+    // Track all again in frame 5, each point's retry answered yes.
+    layout.dialog->Tabs()->setCurrentWidget(layout.points);
+    for (int i = 0; i < 3; ++i)
+        boxes.Push(ui::IDYES);
+    Find<QPushButton>(layout.points, 2650)->click();
+    Settle();
+    layout.dialog->Tabs()->setCurrentWidget(analyses);
+    EXPECT_EQ(valueAt(5), "-");
+    EXPECT_EQ(valueAt(8), "-");
+    layout.program.Screenshot("measurement-frame-8");
+    RunningProgram::Screenshot(*layout.dialog, "measurement-analysis-frame-8");
+    ASSERT_EQ(failing->frames.size(), 12u);
+    for (size_t i = 1; i < failing->frames.size(); ++i)
+        EXPECT_TRUE(failing->frames[i] && failing->frames[i]->status != IMTrackFound) << "frame " << i;
 }
 
 } // namespace

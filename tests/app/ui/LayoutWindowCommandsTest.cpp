@@ -522,6 +522,7 @@ TEST(LayoutWindowCommandsTest, TheVideoExportsMotionJpegStartsAtTheConversionsQu
                 if (!mjpeg.isEmpty())
                     chooser->List()->setCurrentItem(mjpeg.front());
                 started = chooser->QualityBox()->value();
+                program_test::RunningProgram::Screenshot(*chooser, "export-codec-chooser");
                 chooser->accept();
             }
     });
@@ -534,5 +535,6 @@ TEST(LayoutWindowCommandsTest, TheVideoExportsMotionJpegStartsAtTheConversionsQu
     for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
         shown = shown || (edit->isReadOnly() && edit->text() == "75");
     EXPECT_TRUE(shown) << "Compression quality 75";
+    program_test::RunningProgram::Screenshot(*dialog, "export-dialog-mjpeg");
     dialog->reject();
 }

@@ -134,14 +134,16 @@ public:
     }
 
     // The main window as the user sees it, when screenshots are asked for.
-    void Screenshot(const std::string& name) const
+    void Screenshot(const std::string& name) const { Screenshot(MainFrame(), name); }
+    // A window of its own (a dialog) the same way.
+    static void Screenshot(QWidget& window, const std::string& name)
     {
         const char* folder = std::getenv("VARIR_SCREENSHOT_DIR");
         if (!folder || !*folder)
             return;
         QCoreApplication::processEvents();
         const std::string path = std::string(folder) + "/" + name + ".png";
-        EXPECT_TRUE(MainFrame().grab().save(QString::fromStdString(path))) << path;
+        EXPECT_TRUE(window.grab().save(QString::fromStdString(path))) << path;
     }
 
 private:

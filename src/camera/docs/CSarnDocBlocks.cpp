@@ -19,6 +19,18 @@ constexpr int32_t kWholeSaveFramesParam = 2015;
 constexpr int32_t kBitsPerPixel = 10;
 constexpr uint32_t kConfirmLimitMs = 60000;
 
+// The selected range of a recording in mode 1, written with the range-busy
+// flag up; the camera moves its block ranges with it, so they are taken
+// again.
+int WriteModeOneRange(CSarnDoc& doc, int32_t first, int32_t last)
+{
+    doc.SetSettingRange(true);
+    const int written = doc.SetParamRange(kModeOneRangeParam, first, last);
+    doc.SetSettingRange(false);
+    doc.RefreshBlockRanges();
+    return written;
+}
+
 } // namespace
 
 bool CSarnDoc::IsPlayDataUnavailable() const
@@ -95,7 +107,7 @@ int CSarnDoc::SetRangeStartOnCamera(const BlockFrame& position, bool redraw)
         access_.Range(kModeOneRangeParam, first, last);
         if (position.frame == first)
             return 1;
-        return SetParamRange(kModeOneRangeParam, position.frame, std::max(last, position.frame));
+        return WriteModeOneRange(*this, position.frame, std::max(last, position.frame));
     }
     const BlockFrame current = GetCurFrame();
     BlockFrame start;
@@ -121,7 +133,7 @@ int CSarnDoc::SetRangeEndOnCamera(const BlockFrame& position, bool redraw)
         access_.Range(kModeOneRangeParam, first, last);
         if (position.frame == last)
             return 1;
-        return SetParamRange(kModeOneRangeParam, std::min(first, position.frame), position.frame);
+        return WriteModeOneRange(*this, std::min(first, position.frame), position.frame);
     }
     const BlockFrame current = GetCurFrame();
     BlockFrame start;
@@ -146,6 +158,7 @@ int CSarnDoc::SetRangeOnCamera(const BlockFrame& start, const BlockFrame& end, b
         int32_t last = 0;
         access_.Range(kModeOneRangeParam, first, last);
         bool written = true;
+        SetSettingRange(true);
         if (start.frame != first) {
             first = start.frame;
             last = std::max(last, start.frame);
@@ -156,6 +169,8 @@ int CSarnDoc::SetRangeOnCamera(const BlockFrame& start, const BlockFrame& end, b
             last = end.frame;
             written = SetParamRange(kModeOneRangeParam, first, last) == 1 && written;
         }
+        SetSettingRange(false);
+        RefreshBlockRanges();
         return written ? 1 : 0;
     }
     const BlockFrame current = GetCurFrame();
@@ -260,10 +275,19 @@ bool CSarnDoc::SelectSegment(int32_t segment)
         return true;
     if (GetSegmentCount() < segment)
         return false;
+    segmentChanging_ = true;
+    SetSavedSegmentState(IsPlayDataUnavailable() ? 1 : 0, current);
     const int result = SetAndConfirm(kCurrentSegmentParam, segment);
     if (result == 1) {
         SelectSegInfo(current);
+        SetSavedSegmentState(IsPlayDataUnavailable() ? 1 : 0, GetCurrentSegment());
+        // Both segments changed; the camera's list says how.
+        RefreshSegmentStatus();
         UpdateCurSegInfo();
     }
+    // The live setting follows the segment now shown (or the one kept, when
+    // the camera did not confirm): its frame size may differ.
+    WriteLiveSetting(GetLiveSettingText(-1));
+    segmentChanging_ = false;
     return result == 1;
 }

@@ -115,24 +115,34 @@ INSTANTIATE_TEST_SUITE_P(
                   W{{2020, "1"}, {1060, "1"}}, 1},
         WriteCase{"GateTimeMicroseconds", {{2057, "1"}}, [](CSarnDoc& d) { return d.SetIIGateTime("250us"); },
                   M{152, 147}, W{{2050, "250000"}}, 1},
-        WriteCase{"ModeOneStartAfterRange", {{3021, "0"}, {3037, "100 500"}},
+        // In mode 1 the block ranges are read again (150 of 3046) after the write.
+        WriteCase{"ModeOneStartAfterRange",
+                  {{3021, "0"}, {3037, "100 500"}, {3046, "1/0 200101120000 000 000 600.600"}},
                   [](CSarnDoc& d) {
                       d.GetBlockListPtr()->mode = 1;
                       return d.SetRangeStartOnCamera({0, 600}, true);
                   },
-                  M{152, 154, 154, 155}, W{{3037, "600 600"}}, 1},
-        WriteCase{"ModeOneEndBeforeRange", {{3021, "0"}, {3037, "100 500"}},
+                  M{152, 154, 154, 155, 150}, W{{3037, "600 600"}}, 1},
+        WriteCase{"ModeOneEndBeforeRange",
+                  {{3021, "0"}, {3037, "100 500"}, {3046, "1/0 200101120000 000 000 50.50"}},
                   [](CSarnDoc& d) {
                       d.GetBlockListPtr()->mode = 1;
                       return d.SetRangeEndOnCamera({0, 50}, true);
                   },
-                  M{152, 154, 154, 155}, W{{3037, "50 50"}}, 1},
-        WriteCase{"ModeOneBothEnds", {{3021, "0"}, {3037, "100 500"}},
+                  M{152, 154, 154, 155, 150}, W{{3037, "50 50"}}, 1},
+        WriteCase{"ModeOneBothEnds",
+                  {{3021, "0"}, {3037, "100 500"}, {3046, "1/0 200101120000 000 000 200.400"}},
                   [](CSarnDoc& d) {
                       d.GetBlockListPtr()->mode = 1;
                       return d.SetRangeOnCamera({0, 200}, {0, 400}, true);
                   },
-                  M{152, 154, 154, 155, 154, 155}, W{{3037, "200 500"}, {3037, "200 400"}}, 1},
+                  M{152, 154, 154, 155, 154, 155, 150}, W{{3037, "200 500"}, {3037, "200 400"}}, 1},
+        WriteCase{"ModeOneStartAtTheRangeWritesNothing", {{3021, "0"}, {3037, "100 500"}},
+                  [](CSarnDoc& d) {
+                      d.GetBlockListPtr()->mode = 1;
+                      return d.SetRangeStartOnCamera({0, 100}, true);
+                  },
+                  M{152, 154}, W{}, 1},
         WriteCase{"ChromaChoiceWritten", {{2042, "COLOR"}, {3042, "COLOR"}, {2002, "50"}},
                   [](CSarnDoc& d) {
                       d.RefreshColorTypes();
@@ -1015,6 +1025,46 @@ TEST_F(SarnDocTest, SegmentSwitchNeedsReadyAndAConfirmation)
 
     onWait = [&] { control->Raise(11, {com::Variant(int16_t{1}), com::Variant(int16_t{3})}); };
     EXPECT_TRUE(doc.SelectSegment(3)) << "the state notification confirms";
+}
+
+TEST_F(SarnDocTest, SegmentSwitchKeepsTheSegmentAndSendsTheLiveSettingAgain)
+{
+    struct Case {
+        const char* name;
+        bool confirmed;
+        bool answer;
+        int32_t keptSegment; // after the switch
+    };
+    const Case cases[] = {
+        {"confirmed: the new segment is kept", true, true, 3},
+        {"unconfirmed: the segment before stays kept", false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A READY camera on segment 1 of 4, holding no recording; the next
+        // recording's size differs from the live setting's.
+        Camera({{1025, "4"}, {1070, "1"}, {1028, "3"}, {3021, "1"}, {2041, "-1"}, {3044, "-1"}, {2012, "-1"},
+                {2030, "-1"}, {1065, "0 0 1280 1024 2 2"}, {2004, std::to_string((640 << 16) | 480)}});
+        doc.LoadCameraCapabilities();
+        doc.SetCameraState(3);
+        doc.SetSavedSegmentState(0, 0);
+        NewWrites();
+        bool changingDuringTheWait = false;
+        int32_t keptDuringTheWait = -1;
+        onWait = [&] {
+            changingDuringTheWait = doc.IsSegmentChanging();
+            keptDuringTheWait = doc.GetSavedSegment();
+            if (c.confirmed)
+                control->Raise(11, {com::Variant(int16_t{1}), com::Variant(int16_t{3})});
+        };
+        EXPECT_EQ(doc.SelectSegment(3), c.answer);
+        EXPECT_TRUE(changingDuringTheWait);
+        EXPECT_EQ(keptDuringTheWait, 1) << "the segment shown before the switch";
+        EXPECT_FALSE(doc.IsSegmentChanging());
+        EXPECT_EQ(doc.GetSavedSegment(), c.keptSegment);
+        // The live setting goes out again whatever the camera answered.
+        EXPECT_EQ(NewWrites(), (std::vector<std::pair<int32_t, std::string>>{{1070, "3"}, {1065, "0 0 640 480 2 2"}}));
+    }
 }
 
 TEST_F(SarnDocTest, WaitsRunOnThePumpWithDeadlines)

@@ -4,7 +4,7 @@
 // one after the other, with the progress and remaining time of a
 // conversion, until the last one, a refused switch or Interruption. The
 // camera is reached through a port that its layer installs; the scan runs
-// on a worker, so the port's switch must be callable from one.
+// on whatever thread calls Run, and calls the port there.
 
 #include "conversion/ConversionRun.h"
 

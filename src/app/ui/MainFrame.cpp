@@ -9,11 +9,13 @@
 #include "app/ui/MainFrameCommands.h"
 #include "app/ui/RefLumiPanelHost.h"
 #include "camera/bar/CSarnBar.h"
+#include "camera/bar/SarnBarFramePort.h"
 #include "camera/bar/SarnBarPort.h"
 #include "camera/bar/ui/SarnBarWindow.h"
 #include "camera/bar/ui/SceneSaveDialogRunner.h"
 #include "wave/WaveAddinHost.h"
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/ui/CDevCtrlChildFrame.h"
 #include "conversion/ui/FormatConvDlg.h"
 #include "app/ui/MainFrameServices.h"
 #include "docview/BNLightDoc.h"
@@ -92,7 +94,8 @@ CMainFrame::CMainFrame(CDuVozeApp& app, const ui::CommandTable& table, std::uniq
               ui::ChildFrameBase* active = ActiveFrame();
               return active != nullptr ? dynamic_cast<CDevCtlDoc*>(&active->GetDocument()) : nullptr;
           })),
-      cameraPort_(std::make_unique<MainFrameCameraPort>(*refLumi_)),
+      cameraPort_(std::make_shared<MainFrameCameraPort>(*refLumi_)),
+      cameraFrameBar_(std::make_shared<SarnBarFramePort>(*sarnBar_)),
       sarnBarPort_(std::make_unique<SarnBarPort>(*sarnBar_)), messages_(new ui::MessageQueueTarget(*this, this))
 {
     setObjectName(QStringLiteral("CMainFrame"));
@@ -117,6 +120,14 @@ CMainFrame::~CMainFrame()
         dio_.WriteSignalsOff();
         dio_.Close();
     }
+}
+
+CameraFrameServices CMainFrame::CameraFramePorts() const
+{
+    CameraFrameServices services;
+    services.bar = cameraFrameBar_;
+    services.mainFrame = cameraPort_;
+    return services;
 }
 
 QDockWidget* CMainFrame::AddDockBar(int id, uint32_t titleId, Qt::DockWidgetAreas allowed)

@@ -21,8 +21,10 @@ class QDockWidget;
 class QWidget;
 class CDuVozeApp;
 class CSarnBar;
+class CameraBarPort;
 class CameraMainFramePort;
 class MultiCameraBarPort;
+struct CameraFrameServices;
 class RefLumiPanelHost;
 
 namespace conversion {
@@ -92,6 +94,9 @@ public:
     // camera frames and the bar reach it.
     RefLumiPanelHost& RefLumi() { return *refLumi_; }
     CameraMainFramePort& CameraMainFrame() { return *cameraPort_; }
+    // What a camera's child frame is made with: the bar and this window as
+    // it reaches them.
+    CameraFrameServices CameraFramePorts() const;
     MultiCameraBarPort& CameraBarPort() { return *sarnBarPort_; }
     // The free-space watcher, stopped until a conversion or save starts it.
     CDiskCheck* DiskCheck() const { return diskCheck_.get(); }
@@ -136,7 +141,9 @@ private:
     std::unique_ptr<CSarnBar> sarnBar_;
     // Made after the bar, whose cameras they ask for.
     std::unique_ptr<RefLumiPanelHost> refLumi_;
-    std::unique_ptr<CameraMainFramePort> cameraPort_;
+    std::shared_ptr<CameraMainFramePort> cameraPort_;
+    // The bar as the camera frames ask for it.
+    std::shared_ptr<::CameraBarPort> cameraFrameBar_;
     std::unique_ptr<MultiCameraBarPort> sarnBarPort_;
     std::unique_ptr<CDiskCheck> diskCheck_;
     std::map<int, QWidget*> bars_; // children of this window

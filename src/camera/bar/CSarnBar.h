@@ -500,7 +500,7 @@ public:
     // The notice target of the speed-adjust notices (CSarnBarLiveRefresh.cpp).
     int32_t CallNotifyTarget(int32_t value);
     // ---- the third-generation control's events (V3CameraEvents) ----
-    void OnLiveRedraw(int16_t node) { V3Events().OnLiveRedraw(node); }
+    void OnLiveRedraw(int16_t node, std::span<const uint8_t> image) { V3Events().OnLiveRedraw(node, image); }
     void OnFcStart(int16_t node, const std::string& text) { V3Events().OnFcStart(node, text); }
     void OnFcIng(int16_t node, const std::string& text) { V3Events().OnFcIng(node, text); }
     V3CameraEvents& V3Events();

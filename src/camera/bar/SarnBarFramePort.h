@@ -70,6 +70,7 @@ public:
     void AskFrameCounterForDualRecording() override;
     void AskFrameCounterForEstRecording() override;
     void RefreshCameraCell(CDevCtlDoc& doc, bool withImage) override;
+    void RefreshMainFrame(int mode) override;
 
     // ---- the running save's scene of a document (SarnBarFramePortScenes.cpp) ----
     std::optional<FrameDownloadScene> FindSceneOfDoc(const CDevCtlDoc& doc) const override;
@@ -90,6 +91,9 @@ public:
     void ApplySettingToAllCameras(int32_t kind, const std::string& text, CDevCtlDoc& doc) override;
     void SetTriggerRanges(int32_t start, int32_t end, int32_t type) override;
     void SelectVideoOutput(int16_t node) override;
+    void SetNodeTriggerRanges(int32_t type, int16_t node, int32_t divisor, int32_t start, int32_t end) override;
+    void SetFamilyRanges(int32_t type, int16_t node, int32_t divisor) override;
+    std::string GetSaveExtension() const override;
 
     // ---- the camera menu's save and chip display (SarnBarFramePortCameraMenu.cpp) ----
     void SetSingleDownloadDoc(CDevCtlDoc* doc) override;

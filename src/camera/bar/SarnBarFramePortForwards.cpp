@@ -58,3 +58,5 @@ void SarnBarFramePort::RefreshCameraCell(CDevCtlDoc& doc, bool withImage)
     if (withImage)
         bar_.UpdateCameraCellImage(doc.GetDevType(), doc.GetCameraHead());
 }
+
+void SarnBarFramePort::RefreshMainFrame(int mode) { bar_.RefreshMainFrame(mode != 0); }

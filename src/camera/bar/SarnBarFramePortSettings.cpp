@@ -23,5 +23,19 @@ void SarnBarFramePort::SetTriggerRanges(int32_t start, int32_t end, int32_t type
     bar_.SetTriggerRanges(static_cast<uint32_t>(start), end, type, 0, 0);
 }
 
+// The SDK-v5 frame's live output: the node's ranges of the range type with
+// its frame-rate divisor, and the ranges of its camera family.
+void SarnBarFramePort::SetNodeTriggerRanges(int32_t type, int16_t node, int32_t divisor, int32_t start, int32_t end)
+{
+    bar_.SetTriggerRanges(static_cast<uint32_t>(type), node, divisor, static_cast<uint32_t>(start), end);
+}
+
+void SarnBarFramePort::SetFamilyRanges(int32_t type, int16_t node, int32_t divisor)
+{
+    bar_.SetFamilyRanges(static_cast<uint32_t>(type), node, divisor);
+}
+
+std::string SarnBarFramePort::GetSaveExtension() const { return bar_.GetSaveExtension(); }
+
 // Every other V3 link unit gives up its video output; the node's stays.
 void SarnBarFramePort::SelectVideoOutput(int16_t node) { bar_.SetVideoSelectKind18(0, node, 0); }

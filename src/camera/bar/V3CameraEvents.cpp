@@ -51,6 +51,15 @@ std::string TextArg(const std::vector<com::Variant>& args, size_t index)
     return args[index].Bstr();
 }
 
+// The image of a live event (its second argument), as the sink copied it;
+// empty when the control handed over no bytes.
+std::span<const uint8_t> ImageArg(const std::vector<com::Variant>& args)
+{
+    if (args.size() > 1 && args[1].Type() == (com::VT_ARRAY | com::VT_UI1))
+        return args[1].Bytes();
+    return {};
+}
+
 uintptr_t SignExtended(int32_t value)
 {
     return static_cast<uintptr_t>(static_cast<intptr_t>(value));
@@ -122,7 +131,7 @@ void V3CameraEvents::OnEventNow(int32_t dispid, const std::vector<com::Variant>&
             calls->QueueMessageText(node, IntArg(args, 1), TextArg(args, 2));
         break;
     case 9: PostToFrame(frame, kFrameEventNotice, SignExtended(node), IntArg(args, 1)); break;
-    case 10: OnLiveRedraw(node); break;
+    case 10: OnLiveRedraw(node, ImageArg(args)); break;
     case 11: PostToFrame(frame, camframe::kMsgStatusUpdate, SignExtended(node), static_cast<int16_t>(IntArg(args, 1))); break;
     case 12: PostToFrame(frame, camframe::kMsgParamChanged, SignExtended(node), IntArg(args, 1)); break;
     case 14:
@@ -165,19 +174,12 @@ void V3CameraEvents::OnEventNow(int32_t dispid, const std::vector<com::Variant>&
     }
     case 24: OnFcStart(node, TextArg(args, 1)); break;
     case 25: OnFcIng(node, TextArg(args, 1)); break;
-    case 27: {
-        // The image the control hands over, copied by the sink.
-        std::span<const uint8_t> image;
-        if (args.size() > 1 && args[1].Type() == (com::VT_ARRAY | com::VT_UI1))
-            image = args[1].Bytes();
-        port_->ShowCameraImage(kFamilyV3, node, image);
-        break;
-    }
+    case 27: port_->ShowCameraImage(kFamilyV3, node, ImageArg(args)); break;
     default: break; // 1, 4, 6, 13, 17 do nothing; 19 is the sink's alone
     }
 }
 
-void V3CameraEvents::OnLiveRedraw(int16_t node)
+void V3CameraEvents::OnLiveRedraw(int16_t node, std::span<const uint8_t> image)
 {
     DebugTraceFormat(0, "%d:CSarnBar::OnLiveRedraw( %d )  Ignore\n", static_cast<int>(win::GetTickCount()), node);
     if (port_->IsLiveSwitching())
@@ -185,7 +187,7 @@ void V3CameraEvents::OnLiveRedraw(int16_t node)
     if (CameraFrameEvents* calls = port_->FrameCalls(kFamilyV3, node)) {
         CDevCtlDoc* doc = port_->Doc(kFamilyV3, node);
         const int32_t sample = doc != nullptr ? doc->AddLiveTimeSample(static_cast<int32_t>(win::timeGetTime())) : -1;
-        calls->ShowLiveImage(node, nullptr, sample);
+        calls->ShowLiveImage(node, image, sample);
     }
     // The sink signalled the control's live wait on the camera's thread
     // (it holds that back while the live view switches).

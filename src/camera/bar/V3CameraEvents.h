@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +35,8 @@ public:
     void DeliverHeld();
     size_t HeldCount() const { return held_.size(); }
 
-    void OnLiveRedraw(int16_t node);
+    // image: the packed DIB the control handed over (empty: none).
+    void OnLiveRedraw(int16_t node, std::span<const uint8_t> image);
     void OnFcStart(int16_t node, const std::string& text);
     void OnFcIng(int16_t node, const std::string& text);
 

@@ -79,9 +79,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void Interrupt();
 
-private:
     // Queues work from the run's worker to run on the window's thread.
     void Post(std::function<void()> work);
+
+private:
     void RunPosted();
     // The run's step count: the bar's range and the count shown.
     void CreateProgress(qint64 total);

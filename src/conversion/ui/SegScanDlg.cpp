@@ -5,7 +5,45 @@
 
 #include <QCloseEvent>
 
+#include <future>
+
 namespace conversion {
+
+namespace {
+
+// The scan runs on the window's worker, but a switch is the camera's: its
+// document and the graph pane it redraws belong to the window's thread. So
+// the worker asks that thread for each switch and waits for the answer.
+class WindowThreadSwitcher : public SegmentSwitcher {
+public:
+    WindowThreadSwitcher(SegmentSwitcher& switcher, std::function<void(std::function<void()>)> post)
+        : switcher_(switcher), post_(std::move(post)), count_(switcher.SegmentCount())
+    {
+    }
+    int32_t SegmentCount() const override { return count_; }
+    bool SwitchTo(int32_t n) override
+    {
+        std::promise<bool> answer;
+        std::future<bool> answered = answer.get_future();
+        post_([&] {
+            bool switched = false;
+            try {
+                switched = switcher_.SwitchTo(n);
+            } catch (const std::exception&) {
+                switched = false; // a switch that fails ends the scan as refused
+            }
+            answer.set_value(switched);
+        });
+        return answered.get();
+    }
+
+private:
+    SegmentSwitcher& switcher_;
+    std::function<void(std::function<void()>)> post_;
+    int32_t count_; // read once, on the window's thread
+};
+
+} // namespace
 
 SegScanDlg::SegScanDlg(SegmentSwitcher& switcher, const std::string& cameraName, QWidget* parent)
     : ConvertingDlg(parent), switcher_(switcher)
@@ -17,7 +55,8 @@ SegScanDlg::SegScanDlg(SegmentSwitcher& switcher, const std::string& cameraName,
 
 int SegScanDlg::Run()
 {
-    SegmentScan scan(switcher_, Callbacks());
+    WindowThreadSwitcher switcher(switcher_, [this](std::function<void()> work) { Post(std::move(work)); });
+    SegmentScan scan(switcher, Callbacks());
     scan.clockMs = clockMs;
     int code = kScanInterrupted;
     Execute(

@@ -1,10 +1,12 @@
 #pragma once
 
 // "Segment Scan": the camera's segments visited one after the other in the
-// conversion progress window. The switches run on a worker, as a
-// conversion's frames do, and the count and remaining time reach the window
-// as posted calls; Interruption, Esc and the close box end the scan after
-// the segment in hand. The camera bar that opens it, and switches the
+// conversion progress window. The scan runs on a worker, as a conversion's
+// frames do; each switch is asked of the window's thread (the camera's
+// document and panes live there) and the worker waits for its answer, and
+// the count and remaining time reach the window as posted calls;
+// Interruption, Esc and the close box end the scan after the segment in
+// hand. The camera bar that opens it, and switches the
 // camera back afterwards, is the camera layer's.
 
 #include "conversion/SegmentScan.h"

@@ -6,6 +6,7 @@
 #include "support/ModalAnswer.h"
 
 #include "app/ui/MainFrameBarHost.h"
+#include "camera/bar/CSarnBar.h"
 #include "camera/docs/TestCameraDoc.h"
 #include "camera/docs/ui/CDevCtrlChildFrame.h"
 #include "controls/ui/CustomMsgDlg.h"
@@ -113,6 +114,33 @@ TEST(BarHostWindows, ALockedCameraFrameTakesNoInputUntilUnlocked)
 
     EXPECT_FALSE(host.LockDocFrame(frameless, true)) << "a document without a frame";
     EXPECT_TRUE(frame->isEnabled());
+
+    delete frame;
+}
+
+TEST(BarHostWindows, ACameraFrameMadeWithTheMainWindowsPortsAsksTheProgramsBar)
+{
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    ui::DocTemplate::Parts parts;
+    parts.kind = 9;
+    ui::DocTemplate docTemplate(std::move(parts));
+    FramedCamera framed;
+    auto* frame = new CDevCtrlChildFrame(framed, docTemplate, program.MainFrame().CameraFramePorts());
+    program.MainFrame().MdiArea()->addSubWindow(frame);
+    frame->show();
+    QCoreApplication::processEvents();
+
+    // The extension the bar's save takes is the one the frame reads.
+    program.MainFrame().SarnBar().GetSaveExtension() = "avi";
+    EXPECT_EQ(frame->Bar().GetSaveExtension(), "avi");
+    program.MainFrame().SarnBar().GetSaveExtension() = "tvr";
+    EXPECT_EQ(frame->Bar().GetSaveExtension(), "tvr");
+    // Its busy cursor is the main window's.
+    const int busyBefore = program.MainFrame().CameraMainFrame().BusyCount();
+    frame->MainFrame().BeginBusyCursor();
+    EXPECT_EQ(program.MainFrame().CameraMainFrame().BusyCount(), busyBefore + 1);
+    frame->MainFrame().EndBusyCursor();
 
     delete frame;
 }

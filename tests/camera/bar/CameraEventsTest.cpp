@@ -4,6 +4,7 @@
 // thread, and its effects on the node's frame, document and the bar's own
 // messages are compared with the case's.
 
+#include "IgnoringFrameEvents.h"
 #include "AllCamerasFixture.h"
 #include "camera/bar/ChoiceOrders.h"
 #include "camera/bar/SdkCameraEvents.h"
@@ -29,7 +30,7 @@ using Lines = std::vector<std::string>;
 
 // A camera frame: what it is posted and what the bar calls on it, in one
 // log.
-class FrameLog : public ui::MessageTarget, public CameraFrameEvents, public X9FrameEvents {
+class FrameLog : public ui::MessageTarget, public bartest::IgnoringFrameEvents, public X9FrameEvents {
 public:
     Lines log;
     bool PostMessage(uint32_t msg, uintptr_t w, intptr_t l) override
@@ -60,7 +61,7 @@ public:
     }
     void UpdatePlayDataValid(int32_t node) override { Log("PlayDataValid", node, ""); }
     void OnCameraDetached() override { log.push_back("Detached"); }
-    void ShowLiveImage(int32_t node, const void*, int32_t) override { Log("LiveImage", node, ""); }
+    void ShowLiveImage(int32_t node, std::span<const uint8_t>, int32_t) override { Log("LiveImage", node, ""); }
     // The X9 frame's own calls.
     void OnSaveStarted(intptr_t size) override { log.push_back("X9 SaveStarted " + std::to_string(size)); }
     void OnSaving(uintptr_t, intptr_t amount) override { log.push_back("X9 Saving " + std::to_string(amount)); }

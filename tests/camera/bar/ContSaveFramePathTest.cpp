@@ -5,6 +5,7 @@
 // A scene reads "Saved" only once its recorded-data file opens through the
 // converter server with the frames the camera was asked for.
 
+#include "IgnoringFrameEvents.h"
 #include "ContSaveFixture.h"
 #include "camera/docs/CameraFrameEvents.h"
 #include "camera/docs/CameraFrameMessages.h"
@@ -22,7 +23,7 @@ namespace {
 // The camera frame's download side over the bar's frame port: the bar's
 // messages go to the frame's download steps as the frame's message map
 // sends them, and the family handler's calls go to its save calls.
-class DownloadFrame : public ui::MessageTarget, public CameraFrameEvents {
+class DownloadFrame : public ui::MessageTarget, public bartest::IgnoringFrameEvents {
 public:
     DownloadFrame(CSarnBar& bar, CDevCtlDoc& doc)
         : port_(bar), sequence_(port_, mainFrame_, dialogs_), doc_(doc), own_(std::make_shared<Posts>())

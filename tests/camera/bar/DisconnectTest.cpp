@@ -2,6 +2,7 @@
 // messages, a family that never reports keeps it open, and a later end
 // starts a new round.
 
+#include "IgnoringFrameEvents.h"
 #include "AllCamerasFixture.h"
 #include "camera/docs/CameraFrameEvents.h"
 
@@ -11,7 +12,7 @@ using namespace camerabar;
 
 namespace {
 
-struct DetachCounter : CameraFrameEvents {
+struct DetachCounter : bartest::IgnoringFrameEvents {
     int detached = 0;
     void OnCameraDetached() override { ++detached; }
 };

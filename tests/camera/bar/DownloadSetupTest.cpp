@@ -3,6 +3,7 @@
 // before a download overwrites, and the start of a download of camera
 // recordings over cameras with memory segments.
 
+#include "IgnoringFrameEvents.h"
 #include "ContSaveFixture.h"
 #include "camera/bar/AutoDownloadSetup.h"
 #include "camera/bar/SceneSaveDialogPort.h"
@@ -81,7 +82,7 @@ struct ScriptedDialog : SceneSaveDialogPort {
 };
 
 // The camera frame's conversion set-up.
-struct ConversionFrame : CameraFrameEvents {
+struct ConversionFrame : bartest::IgnoringFrameEvents {
     struct Call {
         int32_t kind;
         int32_t second;

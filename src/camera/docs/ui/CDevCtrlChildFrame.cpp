@@ -253,6 +253,19 @@ intptr_t CDevCtrlChildFrame::OnCameraErrorMsg(uintptr_t, intptr_t)
     return 0;
 }
 
+void CDevCtrlChildFrame::UpdatePlayDataValid(int32_t node)
+{
+    CDevCtlDoc* doc = GetActiveDocument();
+    if (!doc)
+        return;
+    const int32_t unavailable = doc->IsPlayDataUnavailable() ? 1 : 0;
+    SetNoPlayDataFlag(unavailable);
+    doc->SetSavedSegmentState(unavailable, doc->GetSavedSegment());
+    // The level the recording command opened.
+    MainFrame().EndBusyCursor();
+    FrameTarget()->SendMessage(kMsgStatusUpdate, static_cast<uintptr_t>(node), 0);
+}
+
 intptr_t CDevCtrlChildFrame::OnStateEventMsg(uintptr_t, intptr_t)
 {
     return 0;

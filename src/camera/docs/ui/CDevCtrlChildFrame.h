@@ -302,6 +302,17 @@ public:
     // settings; when the camera goes, it resets the frame. Nothing here.
     virtual void InitCameraSettings() {}
     virtual void ResetOnDetach() {}
+    // ---- what the bar calls besides the downloads ----
+    // The end of a disconnect of the camera's family: the family's reset.
+    void OnCameraDetached() override { ResetOnDetach(); }
+    // The no-play-data flag and the document's saved play-data flag from
+    // the document, one level of the busy cursor ended, and the status
+    // notice (WM_APP+5) with the node sent to the frame.
+    void UpdatePlayDataValid(int32_t node) override;
+    // Only third-generation frames show the control's live images, only
+    // sixth-generation ones a recorded state: nothing here.
+    void ShowLiveImage(int32_t /*node*/, std::span<const uint8_t> /*image*/, int32_t /*sample*/) override {}
+    void RefreshRecordedState() override {}
     // The families map their own commands here (later entries win).
     ui::CommandTarget& CameraCommands() { return cameraCommands_; }
     const CameraFrameServices& Services() const { return services_; }
@@ -359,7 +370,7 @@ public:
     virtual std::optional<std::string> FormatCameraMessage(CDevCtlDoc& doc, const std::string& text);
     // A camera message not queued yet joins the queue; unless the queue is
     // being shown, WM_APP+14 is posted with the node and value.
-    void QueueMessageText(int32_t node, int32_t value, const std::string& text);
+    void QueueMessageText(int32_t node, int32_t value, const std::string& text) override;
     const std::vector<std::string>& QueuedMessages() const { return messageQueue_; }
 
     // ---- reverse play (CDevCtrlChildFrameReversePlay.cpp) ----

@@ -9,6 +9,7 @@
 #include "camparam/MemorySizeText.h"
 #include "camparam/NumericSettingParams.h"
 #include "docview/ui/ToolBarkt.h"
+#include "formats/Dib.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
@@ -216,14 +217,17 @@ void CSarnChildFrame::ShowQueuedMessages(int32_t kind)
             ui::MessageBox(kTexts[text[0] - '1'], ui::MB_OK);
 }
 
-void CSarnChildFrame::OnLiveImage(const Bitmap& frame, intptr_t sampleIndex)
+void CSarnChildFrame::ShowLiveImage(int32_t node, std::span<const uint8_t> image, int32_t sample)
 {
     CSarnDoc* doc = GetSarnDocument();
-    if (!doc)
-        return;
-    doc->DrawLiveImage(frame, settings_.eventMarkDisplay);
-    doc->CheckLiveBitmapSize();
-    FrameTarget()->PostMessage(camframe::kMsgLiveFrame, 0, sampleIndex);
+    if (doc && !image.empty()) {
+        const Bitmap frame = CreatePackedDibBitmap(image.data(), image.size());
+        if (!frame.isNull()) {
+            doc->DrawLiveImage(frame, settings_.eventMarkDisplay);
+            doc->CheckLiveBitmapSize();
+        }
+    }
+    FrameTarget()->PostMessage(camframe::kMsgLiveFrame, static_cast<uintptr_t>(node), sample);
 }
 
 // ---- memory segment partition ------------------------------------------------------

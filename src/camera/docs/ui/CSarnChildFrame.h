@@ -48,9 +48,10 @@ public:
     // 0, a waiting command given up, the camera shown as not connected.
     virtual void ResetView();
 
-    // A live or playback image from the camera: drawn into the document,
-    // then the live notice is posted.
-    void OnLiveImage(const Bitmap& frame, intptr_t sampleIndex);
+    // A live or playback image from the camera (a packed DIB; none when
+    // empty or unreadable): drawn into the document, then the live notice
+    // (WM_APP+1) is posted with the node and the sample.
+    void ShowLiveImage(int32_t node, std::span<const uint8_t> image, int32_t sample) override;
 
     // A camera message the bar relays: the text is queued and the kind
     // posted; kind 6 shows the image intensifier's warnings ("1" to "4").

@@ -97,7 +97,7 @@ public:
     void InitCameraSettings() override;
     // The JCam cameras were disconnected: waits end, the bars go and the
     // main window comes back.
-    void ResetOnDetach() override;
+    void OnCameraDetached() override;
 
 private:
     void MapX9Commands();

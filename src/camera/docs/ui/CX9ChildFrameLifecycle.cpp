@@ -71,7 +71,7 @@ void CX9ChildFrame::InitCameraSettings()
     }
 }
 
-void CX9ChildFrame::ResetOnDetach()
+void CX9ChildFrame::OnCameraDetached()
 {
     CX9Doc* doc = GetX9Document();
     if (!doc)

@@ -21,6 +21,7 @@
 #include "docview/ui/ToolBarkt.h"
 #include "docview/ZoomWord.h"
 #include "formats/Bitmap.h"
+#include "outside/camsim/SimImages.h"
 #include "outside/camsim/SimulatedV3Control.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "support/TempDir.h"
@@ -493,7 +494,7 @@ TEST_F(SarnFrame, ALostLinkLeavesNoPlaybackAndNoBusyCursor)
 TEST_F(SarnFrame, ViewZoomIsRelativeToTheFullImage)
 {
     OpenCamera();
-    Frame()->OnLiveImage(Bitmap(640, 512, 24), 0);
+    Frame()->ShowLiveImage(1, camsim::MakePackedDib(640, 512, 24, 0x80), 0);
     ASSERT_EQ(sarn->GetLiveDivisor(), 2);
     CSarnView view(sarn, nullptr);
     view.resize(300, 200);
@@ -739,7 +740,7 @@ TEST_F(SarnFrame, ReticleCommandDrawsTheCentreMark)
     CSarnView view(sarn, nullptr);
     view.resize(200, 160);
     view.show();
-    Frame()->OnLiveImage(Bitmap(64, 48, 24), 0); // black
+    Frame()->ShowLiveImage(1, camsim::MakePackedDib(64, 48, 24, 0), 0); // black
     view.OnUpdate(nullptr, 0, nullptr);
     const auto whitePixels = [&view] {
         const QImage shot = view.viewport()->grab().toImage();

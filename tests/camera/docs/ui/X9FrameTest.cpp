@@ -353,7 +353,7 @@ TEST_F(X9Frame, DetachGivesTheMainWindowBack)
 {
     OpenX9("READY");
     mainFrame->shown.clear();
-    x9->ResetOnDetach();
+    x9->OnCameraDetached();
     EXPECT_EQ(mainFrame->shown, (Log{"close"}));
     EXPECT_TRUE(main->isEnabled());
 }

@@ -1,8 +1,9 @@
 // The segment scan in its progress window: the caption names the camera,
-// the count says segments, each switch runs on a worker (never on the
-// user-interface thread) with the count and remaining time posted to the
-// window after it, and Interruption, Esc or the close box pressed while a
-// switch is in hand end the scan after it.
+// the count says segments, the scan runs on a worker while each switch is
+// the camera's and runs on the user-interface thread (the worker waits for
+// its answer), with the count and remaining time posted to the window after
+// it, and Interruption, Esc or the close box pressed while a switch is in
+// hand end the scan after it.
 
 #include "conversion/ui/ConvertingDlg.h"
 #include "conversion/ui/SegScanDlg.h"
@@ -15,7 +16,6 @@
 #include <QTest>
 #include <QThread>
 
-#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -24,43 +24,34 @@ using namespace conversion;
 
 namespace {
 
-// A camera whose every switch takes two seconds on the test's clock. The
-// switch `holdAt` waits, once it is in hand, until the test lets it go.
+bool OnUiThread()
+{
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// A camera whose every switch takes two seconds on the test's clock. While
+// switch `holdAt` is in hand, `duringHeld` runs (the user acts then).
 class SteppedCamera : public SegmentSwitcher {
 public:
     int32_t SegmentCount() const override { return count; }
     bool SwitchTo(int32_t n) override
     {
-        std::unique_lock lock(mutex_);
-        offUiThread = offUiThread && QThread::currentThread() != QCoreApplication::instance()->thread();
-        switched.push_back(n);
-        clock += 2000;
-        if (n == holdAt) {
-            inHand_ = true;
-            changed_.notify_all();
-            changed_.wait(lock, [this] { return released_; });
+        {
+            std::lock_guard lock(mutex_);
+            onUiThread = onUiThread && OnUiThread();
+            switched.push_back(n);
+            clock += 2000;
         }
+        if (n == holdAt && duringHeld)
+            duringHeld();
         return n != refused;
     }
+    // The scan reads it from its worker.
     int64_t Clock()
     {
         std::lock_guard lock(mutex_);
+        clockOffUiThread = clockOffUiThread && !OnUiThread();
         return clock;
-    }
-    // The user-interface thread's side: waits until switch `holdAt` is in
-    // hand, presses, then lets the switch end.
-    void PressWhileHeld(const std::function<void()>& press)
-    {
-        {
-            std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return inHand_; });
-        }
-        press();
-        {
-            std::lock_guard lock(mutex_);
-            released_ = true;
-        }
-        changed_.notify_all();
     }
     std::vector<int32_t> Switched()
     {
@@ -71,15 +62,14 @@ public:
     int32_t count = 3;
     int32_t refused = -1;
     int32_t holdAt = -1;
+    std::function<void()> duringHeld;
     int64_t clock = 0;
-    bool offUiThread = true;
+    bool onUiThread = true;
+    bool clockOffUiThread = true;
     std::vector<int32_t> switched;
 
 private:
     std::mutex mutex_;
-    std::condition_variable changed_;
-    bool inHand_ = false;
-    bool released_ = false;
 };
 
 TEST(SegScanDialog, InterruptionDuringTheThirdSegmentEndsTheScanAfterIt)
@@ -91,16 +81,12 @@ TEST(SegScanDialog, InterruptionDuringTheThirdSegmentEndsTheScanAfterIt)
     SegScanDlg dialog(camera, "CAM-1");
     QString caption, count;
     bool visible = false;
-    QObject::connect(&dialog, &ConvertingDlg::stepped, &dialog, [&](qint64 remaining) {
-        if (remaining != 3)
-            return;
-        camera.PressWhileHeld([&] {
-            caption = dialog.windowTitle();
-            count = dialog.CountText();
-            visible = dialog.isVisible();
-            dialog.InterruptionButton()->click();
-        });
-    });
+    camera.duringHeld = [&] {
+        caption = dialog.windowTitle();
+        count = dialog.CountText();
+        visible = dialog.isVisible();
+        dialog.InterruptionButton()->click();
+    };
     EXPECT_EQ(dialog.Run(), kScanInterrupted);
     EXPECT_EQ(camera.Switched(), (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(caption.toStdString(), "Segment Scan - [CAM-1]");
@@ -109,7 +95,7 @@ TEST(SegScanDialog, InterruptionDuringTheThirdSegmentEndsTheScanAfterIt)
     EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST(SegScanDialog, VisitsEverySegmentOnAWorkerShowingWhatIsLeft)
+TEST(SegScanDialog, VisitsEverySegmentFromAWorkerShowingWhatIsLeft)
 {
     win::SetStringLanguage(win::LANG_ENGLISH_US);
     SteppedCamera camera;
@@ -123,7 +109,8 @@ TEST(SegScanDialog, VisitsEverySegmentOnAWorkerShowingWhatIsLeft)
 
     EXPECT_EQ(dialog.Run(), kScanDone);
     EXPECT_EQ(camera.Switched(), (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_TRUE(camera.offUiThread) << "a switch ran on the user-interface thread";
+    EXPECT_TRUE(camera.onUiThread) << "a switch ran off the user-interface thread";
+    EXPECT_TRUE(camera.clockOffUiThread) << "the scan ran on the user-interface thread";
     EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("Remaining 2 Segment / 0min 4sec remaining"),
                                            QStringLiteral("Remaining 1 Segment / 0min 2sec remaining"),
                                            QStringLiteral("Remaining 0 Segment / 0min 0sec remaining")}));
@@ -167,10 +154,7 @@ TEST(SegScanDialog, InterruptionEscAndTheCloseBoxEndTheScanAfterTheSwitchInHand)
         camera.count = 5;
         camera.holdAt = 2;
         SegScanDlg dialog(camera, "CAM1");
-        QObject::connect(&dialog, &ConvertingDlg::stepped, &dialog, [&](qint64 remaining) {
-            if (remaining == 4)
-                camera.PressWhileHeld([&] { c.press(dialog); });
-        });
+        camera.duringHeld = [&] { c.press(dialog); };
         EXPECT_EQ(dialog.Run(), kScanInterrupted) << c.name;
         EXPECT_EQ(camera.Switched(), (std::vector<int32_t>{1, 2})) << c.name;
         EXPECT_FALSE(dialog.isVisible()) << c.name;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTextBlock>
 
@@ -50,7 +51,6 @@ void CPropertyDlg::SetText(const std::string& text)
         if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
             kept += text[i];
     text_->setPlainText(QString::fromStdString(kept));
-    FitText();
 }
 
 void CPropertyDlg::FitText()
@@ -58,13 +58,16 @@ void CPropertyDlg::FitText()
     // Wide enough for the longest line (the recording table's rows are the
     // widest) and high enough for every line, within the screen: the
     // template's size shows a few columns of the table behind scroll bars.
-    const QFontMetrics metrics(text_->font());
+    // Measured as shown: the font is the one the style gives when polished.
+    ensurePolished();
+    text_->ensurePolished();
+    const QFontMetrics metrics(text_->document()->defaultFont());
     int longest = 0;
     int lines = 0;
     for (QTextBlock block = text_->document()->begin(); block.isValid(); block = block.next(), ++lines)
         longest = std::max(longest, metrics.horizontalAdvance(block.text()));
     const int frame = 2 * text_->frameWidth() + 2 * int(text_->document()->documentMargin()) +
-                      text_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+                      text_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * metrics.averageCharWidth();
     const QSize around = size() - text_->size();
     QSize wanted(longest + frame + around.width(), lines * metrics.lineSpacing() + frame + around.height());
     if (const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen())
@@ -88,6 +91,8 @@ void CPropertyDlg::resizeEvent(QResizeEvent* event)
 
 void CPropertyDlg::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous())
+        FitText();
     QDialog::showEvent(event);
     ok_->setFocus();
 }

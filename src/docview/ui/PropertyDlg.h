@@ -34,7 +34,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The dialog sized to its text, within the screen.
+    // The dialog sized to its text, within the screen, as it is shown.
     void FitText();
 
     QPlainTextEdit* text_; // children of the dialog

@@ -242,7 +242,8 @@ ShownProperty OpenProperty(RunningProgram& program)
         shown.text = dialog->Text();
         shown.size = dialog->size();
         auto* text = dialog->findChild<QPlainTextEdit*>();
-        shown.tableInSight = text && !text->horizontalScrollBar()->isVisible();
+        // Nothing to scroll sideways to.
+        shown.tableInSight = text && text->horizontalScrollBar()->maximum() == 0;
         RunningProgram::Screenshot(*dialog, "property-window");
         dialog->accept();
     });

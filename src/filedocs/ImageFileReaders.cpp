@@ -30,6 +30,13 @@ bool IsUncompressed(const TiffFile& tiff)
     return compression == 1 || compression == TiffFile::Missing;
 }
 
+// 8-bit (grey or a palette) and 24-bit pictures, and YCbCr ones.
+bool IsShownDepth(const TiffFile& tiff)
+{
+    const uint32_t bits = tiff.GetBitsPerSample();
+    return bits == 8 || bits == 24 || tiff.IsYCbCr();
+}
+
 // Our reader knows grey and RGB (and YCbCr) samples stored pixel by pixel; a
 // palette, a mask, CMYK or planes stored one after the other would come out
 // as wrong grey, so those go to Qt's reader.
@@ -73,17 +80,13 @@ std::shared_ptr<const Bitmap> Shared(Bitmap&& bitmap)
     return std::make_shared<const Bitmap>(std::move(bitmap));
 }
 
-} // namespace
-
-std::shared_ptr<const Bitmap> ReadImageWithQt(const std::string& path)
+// Qt's reader over bytes in memory, as 24-bit pixels. A JPEG of too many
+// scans is refused before Qt's reader spends minutes on it.
+std::shared_ptr<const Bitmap> DecodeImageWithQt(const uint8_t* bytes, size_t size)
 {
-    // The bytes through the regular-file helper, and a JPEG of too many
-    // scans refused before Qt's reader spends minutes on it.
-    std::string bytes;
-    if (!win::ReadRegularFile(path, bytes, kMaxImageFile) ||
-        !JpegScansWithinLimit(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+    if (!JpegScansWithinLimit(bytes, size))
         return nullptr;
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -95,8 +98,14 @@ std::shared_ptr<const Bitmap> ReadImageWithQt(const std::string& path)
     // Asked before the read: once the picture is read the device is at its
     // end and the format can no longer be told.
     const bool tiff = reader.format() == "tiff";
-    const QImage read = reader.read();
-    if (read.isNull())
+    // The picture cleared before the reader fills it, in the size and format
+    // it announces (which it then fills in place): pixels a stream skips
+    // (a run-length delta or end of line, a stream that ends early) are
+    // index 0 or black, never what the memory held before.
+    QImage read(reader.size(), reader.imageFormat());
+    if (!read.isNull())
+        read.fill(0);
+    if (!reader.read(&read))
         return nullptr;
     const QImage image = read.convertToFormat(QImage::Format_BGR888);
     Bitmap bitmap;
@@ -110,18 +119,33 @@ std::shared_ptr<const Bitmap> ReadImageWithQt(const std::string& path)
     return Shared(std::move(bitmap));
 }
 
+} // namespace
+
+std::shared_ptr<const Bitmap> ReadImageWithQt(const std::string& path)
+{
+    // The bytes through the regular-file helper.
+    std::string bytes;
+    if (!win::ReadRegularFile(path, bytes, kMaxImageFile))
+        return nullptr;
+    return DecodeImageWithQt(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
 std::shared_ptr<const Bitmap> ReadBmpImage(const std::string& path, uint32_t& error)
 {
     error = 0;
     if (Missing(path, error))
         return nullptr;
+    // Only what the headers state is read, and a file short of it (rows
+    // missing at the end) is refused. The depths and compressions our
+    // conversion does not take go to Qt's reader with those bytes alone.
     BmpFileRecord record;
     if (record.Read(path)) {
         if (auto bitmap = Shared(record.ToBitmap()))
             return bitmap;
+        const std::vector<uint8_t> file = record.FileImage();
+        if (auto bitmap = DecodeImageWithQt(file.data(), file.size()))
+            return bitmap;
     }
-    if (auto bitmap = ReadImageWithQt(path))
-        return bitmap;
     error = IDS_BMP_DEPTH;
     return nullptr;
 }
@@ -161,12 +185,15 @@ std::shared_ptr<const Bitmap> ReadTiffImage(const std::string& path, uint32_t& e
         return nullptr;
     TiffFile tiff;
     try {
-        if (tiff.Load(path, true) && IsUncompressed(tiff) && IsOwnLayout(tiff)) {
-            const uint32_t bits = tiff.GetBitsPerSample();
-            if (bits != 8 && bits != 24 && !tiff.IsYCbCr()) {
-                error = IDS_TIFF_DEPTH;
-                return nullptr;
-            }
+        const bool loaded = tiff.Load(path, true);
+        // The depth is the picture's, whatever its compression or layout:
+        // one the program does not show is refused also when Qt's reader
+        // would decode it.
+        if (tiff.DirectoryRead() && !IsShownDepth(tiff)) {
+            error = IDS_TIFF_DEPTH;
+            return nullptr;
+        }
+        if (loaded && IsUncompressed(tiff) && IsOwnLayout(tiff)) {
             if (auto bitmap = Shared(tiff.GetImage()))
                 return bitmap;
         }

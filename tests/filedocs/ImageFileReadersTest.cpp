@@ -2,14 +2,17 @@
 // scans is refused by our decoder and by the fallback through Qt's reader
 // alike, instead of costing the user many seconds per picture; TIFF files our
 // reader does not take go to Qt's reader, and every reader shows a picture
-// the same way.
+// the same way: never with pixels the file did not write, and a TIFF's depth
+// answered alike whatever its compression.
 
 #include "filedocs/ImageFileReaders.h"
 #include "formats/RunTool.h"
+#include "strings/StringIds.h"
 #include "support/ManyScanJpeg.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <tiffio.h>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -17,8 +20,14 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <utility>
+#include <vector>
 
 TEST(ImageFileReaders, AJpegOfThousandsOfScansIsRefused)
 {
@@ -187,5 +196,217 @@ TEST(ImageFileReaders, EveryReaderShowsAPictureAlike)
         ASSERT_NE(shown, nullptr) << name;
         EXPECT_EQ(shown->width(), 12) << name;
         EXPECT_EQ(shown->height(), 6) << name;
+    }
+}
+
+namespace {
+
+// Colour-table entry i of the files below, 0x00RRGGBB.
+uint32_t Colour(int index)
+{
+    return 0x102030u + 0x0B1705u * static_cast<uint32_t>(index);
+}
+
+// A bitmap file of `width` x 4 pixels: the 40-byte header, `colours` table
+// entries (entry i is Colour(i)) and the pixel bytes as given.
+std::string BmpFile(int32_t width, uint16_t bits, uint32_t compression, int colours, const std::string& pixels,
+                    uint32_t sizeImage = 0)
+{
+    std::string file(14 + 40 + 4 * colours, '\0');
+    const auto put = [&file](size_t at, uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            file[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put(2, static_cast<uint32_t>(file.size() + pixels.size()), 4);
+    put(10, static_cast<uint32_t>(file.size()), 4);
+    put(14, 40, 4);
+    put(18, static_cast<uint32_t>(width), 4);
+    put(22, 4, 4);
+    put(26, 1, 2);
+    put(28, bits, 2);
+    put(30, compression, 4);
+    put(34, sizeImage, 4);
+    put(46, static_cast<uint32_t>(colours), 4);
+    for (int i = 0; i < colours; ++i)
+        put(54 + 4 * i, Colour(i), 4);
+    return file + pixels;
+}
+
+// 0x00RRGGBB of the pixel shown at (x, y), from an 8-bit or a 24-bit bitmap.
+uint32_t ShownColour(const Bitmap& bitmap, int x, int y)
+{
+    if (bitmap.bitCount() == 8)
+        return bitmap.palette().at(bitmap.row(y)[x]) & 0xFFFFFF;
+    const uint8_t* p = bitmap.row(y) + x * (bitmap.bitCount() / 8);
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16;
+}
+
+std::string Bytes(std::initializer_list<int> values)
+{
+    std::string bytes;
+    for (const int v : values)
+        bytes += static_cast<char>(v);
+    return bytes;
+}
+
+// Runs this program again with only `test` and the allocator filling fresh
+// memory with `fill` (glibc's and AddressSanitizer's); its exit code.
+int RunPerturbed(const std::string& test, int fill)
+{
+    std::vector<std::string> environment;
+    std::string asan = "ASAN_OPTIONS=";
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("ASAN_OPTIONS=", 0) == 0)
+            asan = entry + ":";
+        else if (entry.rfind("MALLOC_PERTURB_=", 0) != 0)
+            environment.push_back(entry);
+    }
+    environment.push_back("MALLOC_PERTURB_=" + std::to_string(fill));
+    environment.push_back(asan + "malloc_fill_byte=" + std::to_string(fill) + ":max_malloc_fill_size=1048576");
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string filter = "--gtest_filter=" + test;
+    std::vector<char*> args = {const_cast<char*>(program.c_str()), const_cast<char*>(filter.c_str()), nullptr};
+    std::vector<char*> env;
+    for (std::string& entry : environment)
+        env.push_back(entry.data());
+    env.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, args.data(), env.data()) != 0)
+        return -1;
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+} // namespace
+
+// No picture shows memory the file did not write: pixels a run-length stream
+// skips (a delta, an end of line, a stream that ends before its end of
+// picture) show colour 0 of the table, and a file whose rows end before the
+// height its header states is refused, whichever reader the file reaches.
+// The same with fresh memory filled with other bytes, in a child process.
+TEST(ImageFileReaders, BmpPixelsTheFileDoesNotWriteShowColourZeroOrAreRefused)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+        // Colour index of each pixel, the file's first row first (the picture's
+        // bottom row); empty for a file that is refused.
+        std::vector<std::string> rows;
+    };
+    const std::string zeros(16, '0');
+    const Case cases[] = {
+        {"8 bits whole", BmpFile(16, 8, 0, 16, std::string(64, '\x03')),
+         {"3333333333333333", "3333333333333333", "3333333333333333", "3333333333333333"}},
+        {"run length 8 ended after its first row", BmpFile(16, 8, 1, 16, Bytes({16, 5}), 2),
+         {"5555555555555555", zeros, zeros, zeros}},
+        {"run length 8 with a delta", BmpFile(16, 8, 1, 16, Bytes({4, 7, 0, 2, 3, 1, 2, 9, 0, 1}), 10),
+         {"7777000000000000", "0000000990000000", zeros, zeros}},
+        {"run length 8 with ends of line", BmpFile(16, 8, 1, 16, Bytes({3, 6, 0, 0, 5, 8, 0, 1})),
+         {"6660000000000000", "8888800000000000", zeros, zeros}},
+        {"run length 4 ended early", BmpFile(16, 4, 2, 16, Bytes({6, 0x3A}), 2),
+         {"3a3a3a0000000000", zeros, zeros, zeros}},
+        {"24 bits cut", BmpFile(16, 24, 0, 0, std::string(100, '\x44')), {}},
+        {"8 bits cut", BmpFile(16, 8, 0, 16, std::string(40, '\x03')), {}},
+    };
+    testing_support::TempDir dir;
+    for (const Case& c : cases) {
+        const std::string path = dir.write(std::string(c.name) + ".bmp", c.file).string();
+        uint32_t error = 0;
+        const auto shown = ReadBmpImage(path, error);
+        if (c.rows.empty()) {
+            EXPECT_EQ(shown, nullptr) << c.name;
+            EXPECT_EQ(error, static_cast<uint32_t>(IDS_BMP_DEPTH)) << c.name;
+            continue;
+        }
+        ASSERT_NE(shown, nullptr) << c.name;
+        ASSERT_EQ(shown->width(), 16) << c.name;
+        ASSERT_EQ(shown->height(), 4) << c.name;
+        int wrong = 0;
+        for (int fileRow = 0; fileRow < 4; ++fileRow)
+            for (int x = 0; x < 16; ++x) {
+                const int index = std::stoi(std::string(1, c.rows[fileRow][x]), nullptr, 16);
+                wrong += ShownColour(*shown, x, 3 - fileRow) != Colour(index);
+            }
+        EXPECT_EQ(wrong, 0) << c.name << ": pixels other than the file's or colour 0";
+    }
+    if (std::getenv("MALLOC_PERTURB_") == nullptr) {
+        for (const int fill : {0x55, 0xA5, 0xFF})
+            EXPECT_EQ(RunPerturbed("ImageFileReaders.BmpPixelsTheFileDoesNotWriteShowColourZeroOrAreRefused", fill), 0)
+                << "fresh memory filled with " << fill;
+    }
+}
+
+namespace {
+
+// A TIFF of 8 x 4 pixels written by libtiff, every sample 0x5A.
+bool WriteTiff(const std::string& path, uint16_t bitsPerSample, uint16_t samples, uint16_t photometric,
+               uint16_t compression)
+{
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    if (tiff == nullptr)
+        return false;
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, 8);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 4);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, bitsPerSample);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, samples);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, photometric);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 4);
+    if (samples == 4) {
+        const uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
+        TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, extra);
+    }
+    const tmsize_t rowBytes = (8 * bitsPerSample * samples + 7) / 8;
+    std::vector<uint8_t> row(static_cast<size_t>(rowBytes), 0x5A);
+    bool written = true;
+    for (uint32_t y = 0; y < 4; ++y)
+        written = written && TIFFWriteScanline(tiff, row.data(), y, 0) == 1;
+    TIFFClose(tiff);
+    return written;
+}
+
+} // namespace
+
+// A TIFF's depth is its picture's, whatever its compression: the depths the
+// program does not show are refused with the depth message when stored
+// uncompressed (our reader) and LZW (Qt's reader) alike, as the depths it
+// shows are shown both ways.
+TEST(ImageFileReaders, ATiffDepthGetsOneAnswerWhateverItsCompression)
+{
+    if (!QImageReader::supportedImageFormats().contains("tiff"))
+        GTEST_SKIP() << "Qt has no TIFF reader (qt6-image-formats-plugins)";
+    struct Case {
+        const char* name;
+        uint16_t bits;
+        uint16_t samples;
+        uint16_t photometric;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"16-bit grey", 16, 1, PHOTOMETRIC_MINISBLACK, false},
+        {"16-bit RGB", 16, 3, PHOTOMETRIC_RGB, false},
+        {"1-bit", 1, 1, PHOTOMETRIC_MINISBLACK, false},
+        {"4-bit grey", 4, 1, PHOTOMETRIC_MINISBLACK, false},
+        {"8-bit RGBA", 8, 4, PHOTOMETRIC_RGB, false},
+        {"8-bit grey", 8, 1, PHOTOMETRIC_MINISBLACK, true},
+        {"8-bit RGB", 8, 3, PHOTOMETRIC_RGB, true},
+    };
+    testing_support::TempDir dir;
+    for (const Case& c : cases) {
+        for (const auto& [stored, compression] : {std::pair{"uncompressed", COMPRESSION_NONE}, std::pair{"LZW", COMPRESSION_LZW}}) {
+            const std::string name = std::string(c.name) + ", " + stored;
+            const std::string path = (dir / (name + ".tif")).string();
+            ASSERT_TRUE(WriteTiff(path, c.bits, c.samples, c.photometric, compression)) << name;
+            uint32_t error = 0;
+            const auto shown = ReadTiffImage(path, error);
+            EXPECT_EQ(shown != nullptr, c.shown) << name;
+            EXPECT_EQ(error, c.shown ? 0u : static_cast<uint32_t>(IDS_TIFF_DEPTH)) << name;
+        }
     }
 }

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -107,13 +108,31 @@ TEST(RecordingReaders, RefuseFilesThatAreNotRegular)
     EXPECT_EQ(AviFileInput(fifo).OpenError(), EINVAL);
 }
 
-// A BMP larger than any whose pixels a bitmap holds (a valid 2 x 2 file, then
-// a sparse run of NULs) is refused before it is read, with the file and the
-// bound in the debug output; the file as written reads.
-TEST(RecordingReaders, BmpFilesPastThePixelBoundAreRefusedUnread)
+namespace {
+
+// Bytes this process has read from files so far.
+uint64_t BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return 0;
+}
+
+} // namespace
+
+// A BMP is read as far as its header says: a valid 4 x 4 file followed by a
+// sparse run of NULs is read as its headers and 48 pixel bytes, however long
+// the run; one larger than any whose pixels a bitmap holds is refused before
+// it is read, with the file and the bound in the debug output; one shorter
+// than the rows its header states is refused.
+TEST(RecordingReaders, BmpFilesAreReadAsFarAsTheirHeadersSay)
 {
     TempDir dir;
-    std::string bmp(14 + 40 + 16, '\0');
+    std::string bmp(14 + 40 + 48, '\0');
     const auto put = [&bmp](size_t at, uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i)
             bmp[at + i] = static_cast<char>(value >> (8 * i));
@@ -123,30 +142,46 @@ TEST(RecordingReaders, BmpFilesPastThePixelBoundAreRefusedUnread)
     put(2, static_cast<uint32_t>(bmp.size()), 4);
     put(10, 54, 4);
     put(14, 40, 4);
-    put(18, 2, 4);
-    put(22, 2, 4);
+    put(18, 4, 4);
+    put(22, 4, 4);
     put(26, 1, 2);
     put(28, 24, 2);
+    for (size_t i = 54; i < bmp.size(); ++i)
+        bmp[i] = static_cast<char>(i);
     struct Case {
         const char* name;
         uint64_t size; // 0: as written
         bool read;
+        bool tooLarge = false;
     };
     const Case cases[] = {{"as written", 0, true},
-                          {"sparse 3 GiB", uint64_t{3} << 30, false},
-                          {"one byte over", kMaxBmpFileBytes + 1, false}};
+                          {"sparse 1.5 GiB after the pixels", uint64_t{3} << 29, true},
+                          {"sparse 3 GiB", uint64_t{3} << 30, false, true},
+                          {"one byte over", kMaxBmpFileBytes + 1, false, true},
+                          {"last row cut", bmp.size() - 12, false},
+                          {"one byte short", bmp.size() - 1, false}};
     for (const Case& c : cases) {
         const std::string path = dir.write(std::string(c.name) + ".bmp", bmp).string();
-        if (c.size != 0)
+        if (c.size != 0) {
             ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(c.size)), 0) << c.name;
+        }
         std::vector<std::string> traced;
         win::InstallDebugSink([&traced](const std::string& text) { traced.push_back(text); });
         BmpFileRecord record;
+        const uint64_t before = BytesReadSoFar();
         const bool read = record.Read(path);
+        const uint64_t bytesRead = BytesReadSoFar() - before;
         win::RemoveDebugSink();
         EXPECT_EQ(read, c.read) << c.name;
+        EXPECT_LT(bytesRead, 64u * 1024) << c.name << ": more than the headers and the rows were read";
         const std::string named = win::FileTooLargeText(path, kMaxBmpFileBytes, "picture");
-        EXPECT_EQ(std::count(traced.begin(), traced.end(), named), c.read ? 0 : 1) << c.name;
+        EXPECT_EQ(std::count(traced.begin(), traced.end(), named), c.tooLarge ? 1 : 0) << c.name;
+        if (c.read) {
+            EXPECT_EQ(record.Pixels().size(), 48u) << c.name;
+            const Bitmap bitmap = record.ToBitmap();
+            ASSERT_EQ(bitmap.width(), 4) << c.name;
+            EXPECT_EQ(bitmap.row(3)[0], 54) << c.name << ": the file's first row is the bottom row";
+        }
     }
 }
 

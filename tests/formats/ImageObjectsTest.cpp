@@ -371,10 +371,11 @@ TEST(BmpFileRecord, PixelOffsetMustLieBetweenHeadersAndFileEnd)
         BmpFileRecord record;
         EXPECT_EQ(record.Parse(c.file.data(), c.file.size()), c.ok) << c.name;
     }
+    // A gap the header states no table for is passed over, not read.
     BmpFileRecord record;
     const Bytes gap = bmpFile(58, 4);
     ASSERT_TRUE(record.Parse(gap.data(), gap.size()));
-    EXPECT_EQ(record.Palette().size(), 4u);
+    EXPECT_EQ(record.Palette().size(), 0u);
     EXPECT_EQ(record.Pixels().size(), 4u);
     EXPECT_FALSE(record.ToBitmap().isNull());
 }
@@ -626,7 +627,8 @@ TEST(BmpFileRecord, ClaimedSizeIsCheckedBeforeAllocating)
             file[i] = static_cast<uint8_t>(i);
         const long before = PeakKilobytes();
         BmpFileRecord record;
-        ASSERT_TRUE(record.Parse(file.data(), file.size())) << c.name;
+        // A file short of the rows its header states is refused as it is parsed.
+        EXPECT_EQ(record.Parse(file.data(), file.size()), c.converts) << c.name;
         const Bitmap bitmap = record.ToBitmap();
         EXPECT_LT(PeakKilobytes() - before, 256 * 1024) << c.name;
         EXPECT_EQ(!bitmap.isNull(), c.converts) << c.name;

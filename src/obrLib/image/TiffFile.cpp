@@ -358,6 +358,7 @@ bool TiffFile::IsYCbCr() const
 bool TiffFile::Load(const std::string& path, bool swapRgb)
 {
     entries_.clear();
+    directoryRead_ = false;
     const int fd = OpenRegularFileForReading(path);
     if (fd < 0)
         return false;
@@ -426,6 +427,7 @@ TiffFile::DirectoryResult TiffFile::ParseDirectory(const uint8_t* data, size_t a
 {
     using R = DirectoryResult;
     entries_.clear();
+    directoryRead_ = false;
     if (data == nullptr || fileLength < 8 || available < 8)
         return R::Refused;
     if (!(data[0] == 'I' && data[1] == 'I') && !(data[0] == 'M' && data[1] == 'M'))
@@ -479,6 +481,7 @@ TiffFile::DirectoryResult TiffFile::ParseDirectory(const uint8_t* data, size_t a
         seen[tag] = true;
         entries_.push_back(createEntry(tag, type, n, values, be));
     }
+    directoryRead_ = true;
 
     const IFDEntry* offsets = Find(StripOffsets);
     const IFDEntry* counts = Find(StripByteCounts);

@@ -171,6 +171,11 @@ public:
     void RemoveTag(uint16_t tag);
     void ClearEntries();
     const std::vector<std::unique_ptr<IFDEntry>>& Entries() const { return entries_; }
+    // True when the last Load or Parse read the whole first directory, also
+    // when it then refused the pixels (tiles, strips apart, a directory past
+    // the part read first): the entries tell the picture's depth and
+    // compression even when another reader has to decode it.
+    bool DirectoryRead() const { return directoryRead_; }
     void Dump(std::ostream& out) const;
 
     // Generic setters of a numeric type (a rational gets the value over 1);
@@ -230,6 +235,7 @@ protected:
 
     std::string byteOrder_ = "II";
     uint16_t version_ = 42;
+    bool directoryRead_ = false;
     uint32_t ifdOffset_ = 10;
     std::vector<std::unique_ptr<IFDEntry>> entries_;
     PixelBuffer pixels_;

@@ -3,10 +3,9 @@
 #include "docview/BNLightDoc.h"
 #include "foundation/StringSplit.h"
 #include "platform/win/Format.h"
+#include "platform/win/RegularFile.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -114,19 +113,21 @@ std::vector<std::string> MergeInfoLines(const std::vector<std::string>& embedded
 
 bool ReadInfoTextLines(const std::string& path, std::vector<std::string>& lines)
 {
-    // A pipe under the sidecar's name would block the read.
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(path, ignored))
+    // One bounded read of a regular file: a pipe under the sidecar's name
+    // fails at once, a file past the bound is named in the debug output.
+    std::string text;
+    if (!win::ReadBoundedFile(path, text, kMaxInfoTextFileBytes, "information text"))
         return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!line.empty())
-            lines.push_back(line);
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        size_t last = end;
+        if (last > start && text[last - 1] == '\r')
+            --last;
+        if (last > start)
+            lines.push_back(text.substr(start, last - start));
+        start = end + 1;
     }
     return true;
 }

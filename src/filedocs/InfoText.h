@@ -6,6 +6,7 @@
 
 #include "docview/InfoSections.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,12 @@ int PositiveInfoNumber(const std::string& value);
 std::vector<std::string> MergeInfoLines(const std::vector<std::string>& embedded,
                                         const std::vector<std::string>& sidecar, const std::vector<AviInfoKey>& keys);
 
+// The largest information text read: far more than any recording's lines.
+inline constexpr uint64_t kMaxInfoTextFileBytes = 16ull << 20;
+
 // The non-empty lines of a text file (a trailing carriage return dropped);
-// false when the file cannot be opened.
+// false when the file cannot be read or is larger than kMaxInfoTextFileBytes
+// (named with the bound in the debug output).
 bool ReadInfoTextLines(const std::string& path, std::vector<std::string>& lines);
 
 // The exposure text of a "ShutterSpeed" value: what stands strictly between

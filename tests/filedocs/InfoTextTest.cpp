@@ -1,8 +1,14 @@
 #include "filedocs/InfoText.h"
+#include "platform/win/DebugOutput.h"
+#include "platform/win/RegularFile.h"
 
 #include "support/CaseName.h"
+#include "support/HostileFiles.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -107,3 +113,34 @@ TEST(InfoTextTest, UnnumberedConversionRangeTakesTheFirstLineThatBeginsWithIt)
 }
 
 } // namespace
+
+// The sidecar is read in one bounded read: its non-empty lines without
+// their carriage returns; a FIFO, /dev/zero, a folder or a sparse file past
+// the bound is not read (the last named with the bound in the debug
+// output), and a file of the bound's size exactly is read.
+TEST(InfoTextTest, TheSidecarIsReadBoundedAndOnlyFromARegularFile)
+{
+    testing_support::TempDir dir;
+    const std::string good = dir.write("movie_avi.txt", "Frame_Rate: 500\r\n\r\nType: X\nlast").string();
+    Lines lines{"kept"};
+    ASSERT_TRUE(ReadInfoTextLines(good, lines));
+    EXPECT_EQ(lines, (Lines{"kept", "Frame_Rate: 500", "Type: X", "last"}));
+    for (const testing_support::HostileFile& file : testing_support::MakeHostileFiles(dir, kMaxInfoTextFileBytes)) {
+        std::vector<std::string> traced;
+        win::InstallDebugSink([&traced](const std::string& text) { traced.push_back(text); });
+        Lines read;
+        const bool ok = ReadInfoTextLines(file.path.string(), read);
+        win::RemoveDebugSink();
+        EXPECT_EQ(ok, file.atLimit) << file.kind;
+        if (file.atLimit) {
+            // One line: "1" and NULs up to the bound.
+            ASSERT_EQ(read.size(), 1u) << file.kind;
+            EXPECT_EQ(read.front().size(), kMaxInfoTextFileBytes) << file.kind;
+            EXPECT_EQ(read.front().front(), '1') << file.kind;
+        }
+        const std::string named = win::FileTooLargeText(file.path.string(), kMaxInfoTextFileBytes, "information text");
+        const bool pastTheBound = std::string(file.kind) == "SparsePastTheLimit";
+        EXPECT_EQ(std::count(traced.begin(), traced.end(), named), pastTheBound ? 1 : 0) << file.kind;
+        EXPECT_NE(named.find(std::to_string(kMaxInfoTextFileBytes)), std::string::npos);
+    }
+}

@@ -264,13 +264,14 @@ std::string _APP_SETTINGS::Load(const RIniFile& ini)
         keys += (keys.empty() ? "" : ", ") + key;
     // The damaged file is kept as it was, since the next save replaces those
     // values. The copy replaces whatever entry has its name (a link too) and
-    // never writes through it; it is as private as the file it copies.
+    // never writes through it; it is as private as the file it copies, with
+    // its permission bits only (no set-id or sticky bit).
     const std::string copy = ini.Path() + ".damaged";
     std::string bytes;
     struct stat original {};
     const bool kept = win::ReadRegularFile(ini.Path(), bytes, win::kMaxProfileFileBytes) &&
                       ::stat(ini.Path().c_str(), &original) == 0 &&
-                      win::WriteFileReplacing(copy, bytes, original.st_mode & 07777);
+                      win::WriteFileReplacing(copy, bytes, original.st_mode & 0777);
     return win::FormatString(win::LoadStringText(IDS_SETTINGS_DAMAGED).c_str(), ini.Path().c_str(), keys.c_str(),
                              kept ? copy.c_str() : "-");
 }

@@ -143,7 +143,8 @@ TEST_F(SettingsStoreTest, ACutRecordKeepsItsDefaultsIsReportedAndTheFileIsKept)
 
 // The damaged file's copy replaces whatever stands under the copy's name (a
 // link to another file of the user's too) and never writes through it; it
-// has the permissions of the file it copies, so a private file stays private.
+// has the permissions of the file it copies, so a private file stays private,
+// and none of its set-id and sticky bits.
 TEST_F(SettingsStoreTest, TheDamagedCopyWritesNoFileButItsOwn)
 {
     const std::string text = "[OPTION]\nCOMMON={\"DefaultImageFolder\":\"/img\"\n";
@@ -152,6 +153,7 @@ TEST_F(SettingsStoreTest, TheDamagedCopyWritesNoFileButItsOwn)
         const char* name;
         std::function<void(const std::string&)> before; // what lies under the copy's name
         mode_t mode = 0644;                              // the settings file's
+        mode_t copyMode = 0;                             // the copy's, when not the file's
     };
     const Case cases[] = {
         {"nothing", [](const std::string&) {}},
@@ -165,6 +167,8 @@ TEST_F(SettingsStoreTest, TheDamagedCopyWritesNoFileButItsOwn)
              ::chmod(copy.c_str(), 0666);
          },
          0600},
+        {"a set-user-id settings file", [](const std::string&) {}, 04755, 0755},
+        {"a set-group-id sticky settings file", [](const std::string&) {}, 03640, 0640},
     };
     for (const Case& c : cases) {
         const std::string path = Ini(text);
@@ -181,7 +185,7 @@ TEST_F(SettingsStoreTest, TheDamagedCopyWritesNoFileButItsOwn)
         EXPECT_FALSE(std::filesystem::exists(dir / "none")) << c.name;
         struct stat st {};
         ASSERT_EQ(::stat(copy.c_str(), &st), 0) << c.name;
-        EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
+        EXPECT_EQ(st.st_mode & 07777, c.copyMode != 0 ? c.copyMode : c.mode) << c.name;
     }
 }
 

@@ -38,12 +38,13 @@ public:
     virtual std::unique_ptr<EncodedFrame> Encode(const Bitmap& frame, int32_t frameIndex, int32_t frameNumber,
                                                  std::string& error) const = 0;
     virtual CommitResult Commit(EncodedFrame& frame, std::string& error) = 0;
-    // Encode for a frame held as a packed DIB of `dibSize` bytes: its pixel
+    // Encode for a frame held as a packed DIB of `dibSize` bytes, uncompressed
+    // 8-bit (indexed through its colour table), 24-bit or 32-bit: its pixel
     // rows start after the header and the colour table (biClrUsed entries,
-    // or 2^biBitCount for 8 bits and fewer when biClrUsed is 0, none above;
-    // 4 bytes each). Frames of other depths are widened to 24 bits first.
-    // Null with "Cannot create frame." for a DIB short of its header, its
-    // colour table or its rows.
+    // or 256 for 8 bits when biClrUsed is 0; 4 bytes each). The 8- and 32-bit
+    // frames are widened to 24 bits first. Null with "Cannot create frame."
+    // for any other depth (1, 4 and 16 bits too) or a compression, and for a
+    // DIB short of its header, its colour table or its rows.
     std::unique_ptr<EncodedFrame> WriteDib(int32_t frameIndex, const uint8_t* packedDib, size_t dibSize,
                                            int32_t frameNumber, std::string& error) const;
     // False when what was written could not be finished.

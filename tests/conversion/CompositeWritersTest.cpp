@@ -225,7 +225,7 @@ TEST(BmpSequence, ColourFileHeadersAndAFrameOfAnotherSizeFails)
 // Frames handed over as packed DIBs: the rows are found after the header
 // and a colour table of biClrUsed entries, of 2^biBitCount for 8 bits when
 // biClrUsed is 0, of none for 24 bits. A DIB without the table or the rows
-// it claims is no frame.
+// it claims is no frame, nor is one of 1, 4 or 16 bits.
 struct PackedDibCase {
     const char* words;
     uint16_t bitCount;
@@ -291,7 +291,10 @@ INSTANTIATE_TEST_SUITE_P(
         PackedDibCase {"twenty four bits with two entries", 24, 2, 8, 0, {4, 5, 6}, true, {4, 5, 6}},
         PackedDibCase {"more entries than eight bits index", 8, 300, 1200, 0, {1}, false, {}},
         PackedDibCase {"short of its table", 8, 0, 1024, 1024 + 16, {1}, false, {}},
-        PackedDibCase {"short of its rows", 24, 0, 0, 1, {1, 2, 3}, false, {}}),
+        PackedDibCase {"short of its rows", 24, 0, 0, 1, {1, 2, 3}, false, {}},
+        PackedDibCase {"one bit with its table", 1, 0, 8, 0, {1}, false, {}},
+        PackedDibCase {"four bits with its table", 4, 0, 64, 0, {1}, false, {}},
+        PackedDibCase {"sixteen bits", 16, 0, 0, 0, {1, 2}, false, {}}),
     [](const auto& info) { return testing_support::CaseName(info.param.words); });
 
 TEST(JpegSequence, WritesADecodableFrameOnlyWhenCommitted)

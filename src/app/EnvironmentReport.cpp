@@ -7,12 +7,13 @@
 #include "obrLib/utility/WinRegs.h"
 #include "platform/win/Format.h"
 #include "platform/win/Registry.h"
+#include "platform/win/RegularFile.h"
 #include "platform/win/Tick.h"
 
 #include <sys/utsname.h>
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 
 std::string FormatLogTimeStamp(uint32_t tick, const std::tm& local)
 {
@@ -41,6 +42,13 @@ std::string ArchitectureWord(const std::string& machine)
     return {};
 }
 
+namespace {
+
+// Far more than any os-release file holds.
+constexpr uint64_t kMaxOsReleaseBytes = 64 * 1024;
+
+} // namespace
+
 OsDescription ReadOsDescription(const std::vector<std::string>& osReleasePaths)
 {
     OsDescription os;
@@ -51,9 +59,10 @@ OsDescription ReadOsDescription(const std::vector<std::string>& osReleasePaths)
         os.architecture = ArchitectureWord(names.machine);
     }
     for (const std::string& path : osReleasePaths) {
-        std::ifstream in(path);
-        if (!in)
+        std::string text;
+        if (!win::ReadBoundedFile(path, text, kMaxOsReleaseBytes, "system description"))
             continue;
+        std::istringstream in(text);
         std::string line;
         while (std::getline(in, line)) {
             if (line.rfind("PRETTY_NAME=", 0) != 0)

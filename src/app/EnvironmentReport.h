@@ -27,7 +27,8 @@ struct OsDescription {
     std::string kernel;       // kernel release and version
     std::string architecture; // "x86", "x64", "ARM", "IA64" or empty
 };
-// From uname and the os-release file (the first of the paths that exists).
+// From uname and the os-release file (the first of the paths that is a
+// regular file of at most 64 KB).
 OsDescription ReadOsDescription(const std::vector<std::string>& osReleasePaths = {"/etc/os-release",
                                                                                    "/usr/lib/os-release"});
 // The architecture word of a machine name (uname's "x86_64" is "x64").

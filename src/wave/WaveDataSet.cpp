@@ -3,15 +3,17 @@
 #include "common/RelTime.h"
 #include "docview/BNLightDoc.h"
 #include "platform/win/Format.h"
+#include "platform/win/RegularFile.h"
 #include "platform/win/StagedFile.h"
 #include "wave/AddinWrappers.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <system_error>
 
 namespace {
@@ -42,19 +44,32 @@ std::optional<mode_t> ModeOf(const std::string& path)
     return status.st_mode & 07777;
 }
 
-// The whole file at `path` written into `staged`.
+// The whole file at `path` written into `staged`; only a regular file is
+// copied (a FIFO under the name fails at once instead of blocking).
 bool CopyInto(const std::string& path, win::StagedFile& staged)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in || !staged.IsOpen())
+    if (!staged.IsOpen())
+        return false;
+    const int fd = win::OpenRegularFileForReading(path);
+    if (fd < 0)
         return false;
     std::vector<char> chunk(1 << 20);
-    while (in) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        if (in.gcount() > 0 && !staged.Write(chunk.data(), static_cast<size_t>(in.gcount())))
-            return false;
+    bool copied = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            copied = n == 0;
+            break;
+        }
+        if (!staged.Write(chunk.data(), static_cast<size_t>(n))) {
+            copied = false;
+            break;
+        }
     }
-    return in.eof();
+    ::close(fd);
+    return copied;
 }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to)

@@ -10,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -126,9 +130,17 @@ TEST(EnvironmentReport, SystemDescription)
 {
     TempDir dir;
     const auto release = dir.write("os-release", "NAME=\"Debian\"\nPRETTY_NAME=\"Debian GNU/Linux 12\"\n");
-    const OsDescription os = ReadOsDescription({(dir / "missing").string(), release.string()});
-    EXPECT_EQ(os.name, "Debian GNU/Linux 12");
-    EXPECT_FALSE(os.kernel.empty());
+    // A path that is no regular file of a size to read is passed over, as a
+    // missing one is: a FIFO (which would block), a sparse giant.
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string giant = dir.write("giant", "PRETTY_NAME=Giant\n").string();
+    ASSERT_EQ(::truncate(giant.c_str(), off_t{1} << 30), 0);
+    for (const std::string& first : {(dir / "missing").string(), fifo, giant}) {
+        const OsDescription os = ReadOsDescription({first, release.string()});
+        EXPECT_EQ(os.name, "Debian GNU/Linux 12") << first;
+        EXPECT_FALSE(os.kernel.empty()) << first;
+    }
     const struct {
         const char* machine;
         const char* word;

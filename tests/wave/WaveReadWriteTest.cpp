@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -213,6 +214,20 @@ TEST_F(WaveReadWrite, AFailedCommentWriteKeepsTheFileAndTheFlag)
     EXPECT_FALSE(set.IsCommentModified());
     EXPECT_EQ(testing_support::TempDir::read(path_), "original+comment");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1) << "temporary file left";
+}
+
+// A comment saved under a name that is a FIFO fails at once (the copy reads
+// only a regular file) and leaves the FIFO as it was.
+TEST_F(WaveReadWrite, ACommentSavedOverAFifoFailsAtOnce)
+{
+    WaveDataSet set(&tables_, {}, [](const std::string&) {});
+    ASSERT_TRUE(set.LoadFile(path_, false));
+    set.SetComment("new", nullptr);
+    const std::string fifo = (dir_ / "pipe.fio").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(set.SaveComment(fifo));
+    EXPECT_TRUE(set.IsCommentModified());
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 // The last document to let go asks before anything is written back.

@@ -1,20 +1,28 @@
 #include "platform/ui/DesktopViewers.h"
 
+#include "platform/win/RegularFile.h"
+
 #include <QDirIterator>
-#include <QFile>
 #include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+#include <string>
 
 namespace ui {
 
 namespace {
 
+// Far more than any application entry holds, with all its translations.
+constexpr uint64_t kMaxDesktopEntryBytes = 1 << 20;
+
 bool EntryListsType(const QString& path, const QString& mimeType)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    std::string text;
+    if (!win::ReadBoundedFile(path.toStdString(), text, kMaxDesktopEntryBytes, "application entry"))
         return false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    for (const QString& raw : QString::fromStdString(text).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
         if (!line.startsWith(QLatin1String("MimeType=")))
             continue;
         const QStringList types = line.mid(9).split(QLatin1Char(';'), Qt::SkipEmptyParts);

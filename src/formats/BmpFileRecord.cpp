@@ -26,8 +26,8 @@ bool StoredInRows(uint32_t compression)
 }
 
 // The pixel bytes the header states, `available` being what the file holds
-// after the pixel offset; -1 when the header states no picture or one no
-// Bitmap could hold.
+// after the pixel offset; -1 when the header states no picture, no pixel
+// bytes or more than a Bitmap could hold.
 int64_t StatedPixelBytes(const DibHeader& info, uint64_t available)
 {
     if (info.biWidth <= 0 || info.biHeight == 0 || info.biHeight == INT32_MIN || info.biBitCount == 0)
@@ -47,7 +47,7 @@ int64_t StatedPixelBytes(const DibHeader& info, uint64_t available)
         // an end of line for every row and an end of picture.
         bytes = std::min(available, 2 * width * height + 2 * height + 2);
     }
-    return bytes > uint64_t{INT32_MAX} ? -1 : static_cast<int64_t>(bytes);
+    return bytes == 0 || bytes > uint64_t{INT32_MAX} ? -1 : static_cast<int64_t>(bytes);
 }
 
 } // namespace

@@ -196,8 +196,9 @@ void SdkCameraEvents::OnRecordingEnded(CameraFamily family, uint16_t node)
             return;
         const bool noData = doc->IsPlayDataUnavailable();
         doc->SetUpdateFlag(noData);
+        // The state alone: no status notice follows it in this family.
         if (calls != nullptr)
-            calls->UpdatePlayDataValid(node);
+            calls->TakePlayDataState();
         doc->SetSegmentState(noData ? 0 : 1);
         doc->NoteCommandEnd(0);
         doc->NotifyStatusFlag4();

@@ -29,8 +29,11 @@ public:
     // A camera message text for the frame's message list (value: the
     // third-generation control's code, 0 for the SDK cameras).
     virtual void QueueMessageText(int32_t node, int32_t value, const std::string& text) = 0;
-    // The frame takes the document's play-data state after a recording.
+    // The frame takes the document's play-data state after a recording:
+    // with the status notice that follows it (UpdatePlayDataValid), or
+    // alone (TakePlayDataState, the fifth generation's).
     virtual void UpdatePlayDataValid(int32_t node) = 0;
+    virtual void TakePlayDataState() = 0;
     // The camera of the frame is gone at a disconnect.
     virtual void OnCameraDetached() = 0;
     // A third-generation live image (the packed DIB the camera handed over,

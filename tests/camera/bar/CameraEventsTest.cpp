@@ -60,6 +60,7 @@ public:
         Log("Message", node, win::FormatString("%d %s", value, text.c_str()));
     }
     void UpdatePlayDataValid(int32_t node) override { Log("PlayDataValid", node, ""); }
+    void TakePlayDataState() override { log.push_back("PlayDataState"); }
     void OnCameraDetached() override { log.push_back("Detached"); }
     void ShowLiveImage(int32_t node, std::span<const uint8_t>, int32_t) override { Log("LiveImage", node, ""); }
     // The X9 frame's own calls.
@@ -298,7 +299,9 @@ TEST_F(CameraEvents, RecordingEndStoresTheSegmentStateAndEndsTheWatchOnce)
         doc->NoteCommandEnd(1);
         const Lines own = Raise(MessageOf(c.family, 4), Word(kNode), 0);
         EXPECT_EQ(doc->GetSegmentState(), c.state);
-        EXPECT_EQ(frame.log, Lines{"PlayDataValid 7"});
+        // The fifth generation takes the state alone, without the frame's
+        // status notice.
+        EXPECT_EQ(frame.log, c.family == kFamilyV5 ? Lines{"PlayDataState"} : Lines{"PlayDataValid 7"});
         EXPECT_EQ(own, Lines{"800E:0"});
         // Nothing is watched any more: the next end posts nothing.
         EXPECT_EQ(Raise(MessageOf(c.family, 4), Word(kNode), 0), Lines{});

@@ -17,6 +17,7 @@ public:
     void QueueCameraError(int32_t, int32_t, int32_t, const std::string&) override {}
     void QueueMessageText(int32_t, int32_t, const std::string&) override {}
     void UpdatePlayDataValid(int32_t) override {}
+    void TakePlayDataState() override {}
     void OnCameraDetached() override {}
     void ShowLiveImage(int32_t, std::span<const uint8_t>, int32_t) override {}
     void RefreshRecordedState() override {}

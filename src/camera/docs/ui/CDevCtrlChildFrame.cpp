@@ -253,14 +253,20 @@ intptr_t CDevCtrlChildFrame::OnCameraErrorMsg(uintptr_t, intptr_t)
     return 0;
 }
 
+void CDevCtrlChildFrame::TakePlayDataState()
+{
+    if (CDevCtlDoc* doc = GetActiveDocument()) {
+        const int32_t unavailable = doc->IsPlayDataUnavailable() ? 1 : 0;
+        SetNoPlayDataFlag(unavailable);
+        doc->SetSavedSegmentState(unavailable, doc->GetSavedSegment());
+    }
+}
+
 void CDevCtrlChildFrame::UpdatePlayDataValid(int32_t node)
 {
-    CDevCtlDoc* doc = GetActiveDocument();
-    if (!doc)
+    if (!GetActiveDocument())
         return;
-    const int32_t unavailable = doc->IsPlayDataUnavailable() ? 1 : 0;
-    SetNoPlayDataFlag(unavailable);
-    doc->SetSavedSegmentState(unavailable, doc->GetSavedSegment());
+    TakePlayDataState();
     // The level the recording command opened.
     MainFrame().EndBusyCursor();
     FrameTarget()->SendMessage(kMsgStatusUpdate, static_cast<uintptr_t>(node), 0);

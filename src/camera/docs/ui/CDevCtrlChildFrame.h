@@ -306,9 +306,10 @@ public:
     // The end of a disconnect of the camera's family: the family's reset.
     void OnCameraDetached() override { ResetOnDetach(); }
     // The no-play-data flag and the document's saved play-data flag from
-    // the document, one level of the busy cursor ended, and the status
-    // notice (WM_APP+5) with the node sent to the frame.
+    // the document (TakePlayDataState), one level of the busy cursor ended,
+    // and the status notice (WM_APP+5) with the node sent to the frame.
     void UpdatePlayDataValid(int32_t node) override;
+    void TakePlayDataState() override;
     // Only third-generation frames show the control's live images, only
     // sixth-generation ones a recorded state: nothing here.
     void ShowLiveImage(int32_t /*node*/, std::span<const uint8_t> /*image*/, int32_t /*sample*/) override {}

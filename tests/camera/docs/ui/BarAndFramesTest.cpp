@@ -208,6 +208,18 @@ TEST_F(BarAndFrames, EachFamilysEventReachesItsRealFrame)
          [this] {
              EXPECT_EQ(cameraFrame->NoPlayDataFlag(), 0);
          }},
+        {"an SDK-v5 recording ended without play data: the flag follows, the busy level stays", kFamilyV5, [] {},
+         [this] {
+             cameraFrame->SetNoPlayDataFlag(0);
+             doc->noPlayData = true;
+             mainFrame->BeginBusyCursor();
+             barSide.window->PostMessage(0x8405, uintptr_t{1} << 16, 0);
+         },
+         [this] {
+             EXPECT_EQ(cameraFrame->NoPlayDataFlag(), 1);
+             EXPECT_EQ(mainFrame->BusyCount(), 1);
+             mainFrame->EndBusyCursor();
+         }},
         {"a V3 live redraw: the image is drawn and the frame's live notice carries the sample", kFamilyV3,
          [this] { UseV3Camera(); },
          [this] {

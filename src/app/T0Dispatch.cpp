@@ -98,6 +98,21 @@ bool T0ShiftFitsRange(int32_t first, int32_t last, int32_t current, int32_t numb
            static_cast<int64_t>(last) + shift <= std::numeric_limits<int32_t>::max();
 }
 
+bool RefusesT0(const T0Document& doc, const T0Arguments& args)
+{
+    switch (static_cast<T0Request>(args.type)) {
+    case T0Request::SetBlock:
+    case T0Request::SetAllBlocks:
+        if (!FitsRange(doc, args.type == static_cast<int>(T0Request::SetAllBlocks), args.number))
+            return true;
+        [[fallthrough]];
+    case T0Request::ResetBlock:
+    case T0Request::ResetAllBlocks: return !doc.SupportsT0() || doc.IsBurst();
+    case T0Request::Refused: return true;
+    default: return false;
+    }
+}
+
 void SetT0ForDoc(T0Document* doc, const T0Arguments& args, const std::vector<T0Document*>& openDocuments,
                  CollectedMessages& messages)
 {

@@ -86,6 +86,12 @@ struct T0Arguments {
     int32_t number = 0;          // what the current frame becomes (0 for T=0)
 };
 
+// Whether the request for one document of a single block or of all its
+// blocks is refused (the old format, a burst or linear recording, frames
+// that would leave the 32-bit range): checked before any document is
+// changed by a request over several.
+bool RefusesT0(const T0Document& doc, const T0Arguments& args);
+
 // The request for one document (nothing for null). `openDocuments` are the
 // recordings an all-files request applies to; `messages` collects what the
 // documents report and is shown under string 884 at the end.

@@ -180,10 +180,16 @@ void CTvrsDoc::FinishReopen(const std::map<int16_t, int32_t>& triggersBefore, co
         std::lock_guard lock(settingsLock_);
         ++settingsVersion_;
     }
-    if (settings)
+    if (settings) {
+        // The image settings show the current frame again as each is
+        // applied: by then it is the frame of the new numbering, not the
+        // number it had before (which may lie outside its block now and
+        // read as a frame without image data).
+        CBNLightDoc::SetCurFrame(shown);
         ApplyImageQualityToFiles(ApplyConvParam(shown, *settings), *settings, 0);
-    else
+    } else {
         SetCurFrame(shown);
+    }
 }
 
 void CTvrsDoc::RebuildMarkSet()

@@ -103,6 +103,12 @@ TEST_P(T0DispatchTest, CallsTheDocumentOrTellsWhy)
         c.arrange(doc);
     ui::MessageBoxAnswers boxes;
     CollectedMessages messages;
+    // Asked first, the check agrees with what the request does to one
+    // document: refused where it tells why and calls nothing (the all-files
+    // requests ask the user instead).
+    const bool allFiles = c.args.type == static_cast<int>(T0Request::SetAllFiles) ||
+                          c.args.type == static_cast<int>(T0Request::ResetAllFiles);
+    EXPECT_EQ(RefusesT0(doc, c.args), c.message.has_value() && !allFiles);
     SetT0ForDoc(&doc, c.args, {&doc}, messages);
     EXPECT_EQ(doc.calls, c.calls);
     if (c.message) {

@@ -266,9 +266,9 @@ void DocumentLayer::AddLayoutTemplate(CDuVozeApp& app)
 LayoutFrameServices DocumentLayer::LayoutServices()
 {
     LayoutFrameServices services;
-    services.t0 = [](CBNLightDoc& doc, bool set) {
-        if (CDuVozeApp* app = TheApp())
-            ApplyPaneT0(*app, doc, set);
+    services.t0 = [](const std::vector<CBNLightDoc*>& docs, bool set) {
+        CDuVozeApp* app = TheApp();
+        return app && ApplyPanesT0(*app, docs, set);
     };
     // From the event loop: the close may take the layout window down, whose
     // popup asked for it.

@@ -242,11 +242,15 @@ void MainFrameT0::Toggle(T0Mode mode)
         dlg->setWindowFlag(Qt::Tool);
         dlg->SetFrameNumberText(frame);
         dlg->adjustSize();
-        // At the screen's right edge, below the frame's caption and menu.
-        const QRect screen = (frame_.screen() ? frame_.screen() : QApplication::primaryScreen())->availableGeometry();
-        dlg->move(screen.right() - dlg->width(), screen.top() + frame_.frameGeometry().height() -
-                                                     frame_.geometry().height() + 24);
         dlg->show();
+        // At the screen's right edge, below the frame's caption and menu,
+        // and inside the screen whatever its size: placed by its frame,
+        // which it has once shown.
+        const QRect screen = (frame_.screen() ? frame_.screen() : QApplication::primaryScreen())->availableGeometry();
+        const QSize size = dlg->frameGeometry().size();
+        const int top = screen.top() + frame_.frameGeometry().height() - frame_.geometry().height() + 24;
+        dlg->move(std::max(screen.left(), screen.right() + 1 - size.width()),
+                  std::max(screen.top(), std::min(top, screen.bottom() + 1 - size.height())));
     } else if (dlg->isVisible()) {
         dlg->hide();
     } else {
@@ -325,14 +329,25 @@ void MainFrameT0::ApplyT0FromDialog(T0Mode mode, int operation, bool option1, bo
     RefreshT0Bars();
 }
 
-void ApplyPaneT0(CDuVozeApp& app, CBNLightDoc& doc, bool set)
+bool ApplyPanesT0(CDuVozeApp& app, const std::vector<CBNLightDoc*>& docs, bool set)
 {
     CollectedMessages messages;
-    DocT0 target(doc, app.Documents().DocumentKind(doc), messages, app.Documents());
+    std::vector<std::unique_ptr<DocT0>> targets;
+    for (CBNLightDoc* doc : docs)
+        targets.push_back(std::make_unique<DocT0>(*doc, app.Documents().DocumentKind(*doc), messages, app.Documents()));
     T0Arguments args;
     args.mode = set ? T0Mode::Set : T0Mode::Reset;
     args.type = static_cast<int>(set ? T0Request::SetBlock : T0Request::ResetBlock);
-    SetT0ForDoc(&target, args, {}, messages);
+    for (const std::unique_ptr<DocT0>& target : targets) {
+        if (RefusesT0(*target, args)) {
+            // The refusing one tells why, and changes nothing.
+            SetT0ForDoc(target.get(), args, {}, messages);
+            return false;
+        }
+    }
+    for (const std::unique_ptr<DocT0>& target : targets)
+        SetT0ForDoc(target.get(), args, {}, messages);
+    return true;
 }
 
 MainFrameT0& MapT0Commands(CMainFrame& frame, CDuVozeApp& app, const uint32_t (&ids)[3])

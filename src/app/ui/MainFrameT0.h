@@ -55,6 +55,8 @@ private:
 // run the three commands. Answers the frame's dialogs' owner.
 MainFrameT0& MapT0Commands(CMainFrame& frame, CDuVozeApp& app, const uint32_t (&ids)[3]);
 
-// The layout's T=0 buttons on one pane document: T=0 set at its current
-// position, or reset, for its current block, through the same dispatch.
-void ApplyPaneT0(CDuVozeApp& app, CBNLightDoc& doc, bool set);
+// The layout's T=0 commands on its pane documents: T=0 set at each one's
+// current position, or reset, for its current block, through the same
+// dispatch. Each is checked first: when one refuses, it alone is asked (it
+// says why) and no file changes. False then.
+bool ApplyPanesT0(CDuVozeApp& app, const std::vector<CBNLightDoc*>& docs, bool set);

@@ -1,13 +1,14 @@
 #pragma once
 
 // What the layout window asks of the program around it: the T=0 dispatch of
-// one pane document, closing a pane's recording out of its test, and the
+// the pane documents, closing a pane's recording out of its test, and the
 // snapshot page of the options. An empty service does nothing (no snapshot
 // options: the snapshot does nothing).
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CBNLightDoc;
 
@@ -19,9 +20,10 @@ struct LayoutSnapshotOptions {
 };
 
 struct LayoutFrameServices {
-    // T=0 at the document's current position (set), or reset, for its
-    // current block.
-    std::function<void(CBNLightDoc& doc, bool set)> t0;
+    // T=0 at each document's current position (set), or reset, for its
+    // current block: every document or, when one refuses (and says why),
+    // none. True when they took it.
+    std::function<bool(const std::vector<CBNLightDoc*>& docs, bool set)> t0;
     // The recording shown in the pane leaves its test (the layout is laid
     // out again, or everything closes with the last one).
     std::function<void(int pane)> closePaneFile;

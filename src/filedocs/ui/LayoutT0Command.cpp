@@ -8,6 +8,12 @@
 #include "filedocs/ui/ThumbnailChildFrame.h"
 #include "filedocs/ui/ThumbnailView.h"
 #include "platform/app/CommandUpdate.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+
+#include <QMainWindow>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <vector>
@@ -32,11 +38,20 @@ void ApplyT0(CThumbnailChildFrame& frame, bool set, int onlyPane)
     const auto& t0 = frame.Services().t0;
     if (!t0)
         return;
-    for (CBNLightDoc* doc : PaneDocs(layout, onlyPane)) {
-        t0(*doc, set);
+    const std::vector<CBNLightDoc*> docs = PaneDocs(layout, onlyPane);
+    // A refusal has said why; nothing changed.
+    if (!t0(docs, set))
+        return;
+    std::string names;
+    for (CBNLightDoc* doc : docs) {
         if (set)
             doc->SetCurFrame(BlockFrame(0, 0));
+        names += (names.empty() ? "" : ", ") + doc->GetFileTitle();
     }
+    // What was done is told where the user looks, without a box to dismiss.
+    if (auto* main = qobject_cast<QMainWindow*>(frame.window()))
+        main->statusBar()->showMessage(QString::fromStdString(win::FormatString(
+            win::LoadStringText(set ? uitext::T0SetDone : uitext::T0ResetDone).c_str(), names.c_str())));
     layout.UpdateLayoutBar();
     if (layout.PanesPort().IsIndependentPlay()) {
         if (MainFramePlaybars* bars = MainFramePlaybars::Of(&frame))

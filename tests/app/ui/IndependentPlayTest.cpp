@@ -151,6 +151,7 @@ TEST_P(IndependentSteps, EachHalfStepsAndShowsItsOwnPane)
         EXPECT_EQ(open.Shown(pane), text) << "half " << pane;
         EXPECT_EQ(open.PanePicture(pane) != before[static_cast<size_t>(pane)], frame != 0) << "pane " << pane;
     }
+    open.program.Screenshot(std::string("independent-steps-") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,6 +187,7 @@ TEST(IndependentPlay, TheRightHalfPlaysItsPaneAlone)
     open.Click(kCmdRightStop);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !open.Pane(1)->IsPlaying(); }, testing_support::kNoDeadline));
     Settle();
+    open.program.Screenshot("independent-right-played");
     EXPECT_GE(open.Frame(1), 3);
     EXPECT_LT(open.Frame(1), 39) << "played to its end";
     // The half shows where its pane stopped.
@@ -230,6 +232,7 @@ TEST(IndependentPlay, EachHalfHasTheBlockBoxOfItsRecording)
     right->setCurrentIndex(2);
     emit right->activated(2);
     Settle();
+    program.Screenshot("independent-block-boxes");
     EXPECT_EQ(list.GetPaneDoc(1)->GetCurFrame().block, 2);
     EXPECT_EQ(list.GetPaneDoc(0)->GetCurFrame().block, 0);
     EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;

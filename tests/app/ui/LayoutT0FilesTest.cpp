@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -87,6 +88,7 @@ TEST_F(SampleLayoutT0, SetT0OnTheSampleLayoutIsAppliedAndSaysSo)
     const auto before = FilesOf(folder);
     ASSERT_TRUE(program.Command(kCmdPlaybarSetT0));
     Settle();
+    program.Screenshot("t0-sample-applied");
     EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
     const QString said = program.MainFrame().statusBar()->currentMessage();
     EXPECT_TRUE(said.startsWith(QStringLiteral("T=0 set"))) << said.toStdString();
@@ -138,6 +140,7 @@ TEST_P(LayoutT0Refusal, ARefusedT0ChangesNoFile)
     ASSERT_TRUE(program.Command(kCmdPlaybarSetT0));
     Settle();
     const auto after = FilesOf(folder);
+    program.Screenshot(std::string("t0-") + c.name);
     if (c.box.empty()) {
         EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
         EXPECT_NE(after, before);
@@ -186,6 +189,8 @@ TEST_F(SampleLayoutT0, TheT0SettingDialogOpensInsideTheScreenAndWritesNothingByI
     const QRect screen = dialog->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(dialog->frameGeometry())) << "outside the screen";
     EXPECT_EQ(dialog->frameGeometry().right(), screen.right()) << "at the right edge";
+    if (const char* shots = std::getenv("VARIR_SCREENSHOT_DIR"); shots && *shots)
+        dialog->grab().save(QString::fromLatin1(shots) + QStringLiteral("/t0-dialog.png"));
     EXPECT_EQ(FilesOf(folder), before);
     ASSERT_TRUE(program.Command(kCmdT0Setting));
     EXPECT_FALSE(dialog->isVisible());

@@ -687,8 +687,11 @@ TEST(WaveWindowProgram, CtrlTabWalksEveryWindowRound)
     };
     area->setActiveSubWindow(layout);
     EXPECT_EQ(press(Qt::ControlModifier), shown[1]);
+    program->Screenshot("ctrl-tab-1");
     EXPECT_EQ(press(Qt::ControlModifier), shown[2]);
+    program->Screenshot("ctrl-tab-2");
     EXPECT_EQ(press(Qt::ControlModifier), layout) << "round again to the layout";
+    program->Screenshot("ctrl-tab-3");
     EXPECT_EQ(press(Qt::ControlModifier | Qt::ShiftModifier), shown[2]);
     EXPECT_EQ(press(Qt::ControlModifier | Qt::ShiftModifier), shown[1]);
     // The hidden windows stay hidden.

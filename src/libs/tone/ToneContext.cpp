@@ -87,6 +87,27 @@ void ToneContext::Converted(Bitmap* src, Bitmap* dst, ConstDibRows result, int w
     dialog->FrameConverted(src, dst, std::move(counts));
 }
 
+void ToneContext::KeepLuminancePlane(ConstDibRows src, int width, int height)
+{
+    // The buffer is kept from picture to picture.
+    std::lock_guard lock(mutex_);
+    plane_.width = width;
+    plane_.height = height;
+    plane_.samples.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = src.row(height - 1 - y);
+        uint16_t* out = plane_.samples.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+        for (int x = 0; x < width; ++x)
+            out[x] = row[3 * x + 1];
+    }
+}
+
+ToneContext::LuminancePlane ToneContext::GetLuminancePlane() const
+{
+    std::lock_guard lock(mutex_);
+    return plane_;
+}
+
 int32_t ToneContext::ConvertPtr(const uint8_t* src, uint8_t* dst)
 {
     if (src == nullptr || dst == nullptr)
@@ -96,6 +117,7 @@ int32_t ToneContext::ConvertPtr(const uint8_t* src, uint8_t* dst)
     const int width = width_;
     const int height = height_;
     lock.unlock();
+    KeepLuminancePlane(BottomUpRows(src, width), width, height);
     pipeline.Convert(BottomUpRows(src, width), BottomUpRows(dst, width), width, height);
     ConstDibRows result = BottomUpRows(static_cast<const uint8_t*>(dst), width);
     Converted(nullptr, nullptr, result, width, height);
@@ -116,6 +138,7 @@ int32_t ToneContext::Convert(Bitmap& src, Bitmap& dst)
         return DestinationNotWritten;
     const TonePipeline pipeline = Pipeline();
     lock.unlock();
+    KeepLuminancePlane(RowsOf(static_cast<const Bitmap&>(src)), src.width(), src.height());
     pipeline.Convert(RowsOf(static_cast<const Bitmap&>(src)), RowsOf(dst), dst.width(), dst.height());
     Converted(&src, &dst, RowsOf(static_cast<const Bitmap&>(dst)), dst.width(), dst.height());
     return Ok;
@@ -138,6 +161,7 @@ int32_t ToneContext::ConvertBands(Bitmap& src, Bitmap& dst, int32_t bands, const
     const int32_t count = independent || &src != &dst ? std::clamp(bands, 1, height) : 1;
     const ConstDibRows from = RowsOf(static_cast<const Bitmap&>(src));
     const DibRows to = RowsOf(dst);
+    KeepLuminancePlane(from, width, height);
     run(count,
         [&](int32_t i) {
             // Top-down rows first .. end - 1 are DIB rows height - end .. height - first - 1.

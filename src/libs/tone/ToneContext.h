@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class Bitmap;
 
@@ -106,6 +107,15 @@ public:
     void Restore(const ToneState& state);
     void SetCurveKind(int32_t kind);
 
+    // The luminance plane of the last whole picture converted (its green
+    // samples, top row first); empty before the first.
+    struct LuminancePlane {
+        int width = 0;
+        int height = 0;
+        std::vector<uint16_t> samples;
+    };
+    LuminancePlane GetLuminancePlane() const;
+
     // The dialog belongs to the handle and goes with it.
     void SetDialog(std::unique_ptr<ToneDialogLink> dialog);
     ToneDialogLink* Dialog() const;
@@ -118,6 +128,8 @@ private:
     void ApplyLevels(const LutLevels& levels);
     bool Fits(const Bitmap& bitmap) const;
     void Converted(Bitmap* src, Bitmap* dst, ConstDibRows result, int width, int height);
+    // Keeps the source's plane before a conversion, which may overwrite it.
+    void KeepLuminancePlane(ConstDibRows src, int width, int height);
 
     mutable std::mutex mutex_;
     int width_;
@@ -126,6 +138,7 @@ private:
     RawGamma2 curve_;
     std::string profilePath_;
     std::unique_ptr<ToneDialogLink> dialog_;
+    LuminancePlane plane_;
 };
 
 } // namespace tone

@@ -177,6 +177,29 @@ TEST(ToneContextConvert, BitmapsMustMatchTheHandle)
     EXPECT_EQ(h.SetBitmapSize(4, -1), tone::OutOfRange);
 }
 
+// The handle keeps the green samples of the last picture it converted, top
+// row first, from raw buffers and bitmaps alike, also when converted in place.
+TEST(ToneContextConvert, KeepsTheLuminancePlaneOfTheLastSource)
+{
+    ToneContext h(3, 2);
+    EXPECT_TRUE(h.GetLuminancePlane().samples.empty());
+    h.SetBrightCont(0.5, 1.0); // the output differs from the source
+    // Bottom-up rows: row 0 is the bottom row of the picture.
+    std::vector<uint8_t> dib = MakeDib(3, 2, [](int x, int y) {
+        return Bgr{1, static_cast<uint8_t>(10 * y + x), 2};
+    });
+    ASSERT_EQ(h.ConvertPtr(dib.data(), dib.data()), tone::Ok);
+    ToneContext::LuminancePlane plane = h.GetLuminancePlane();
+    EXPECT_EQ(plane.width, 3);
+    EXPECT_EQ(plane.height, 2);
+    EXPECT_EQ(plane.samples, (std::vector<uint16_t>{10, 11, 12, 0, 1, 2}));
+
+    Bitmap picture = ToBitmap(MakeDib(3, 2, [](int x, int y) { return Bgr{0, static_cast<uint8_t>(50 + x + y), 0}; }),
+                              3, 2);
+    ASSERT_EQ(h.Convert(picture, picture), tone::Ok);
+    EXPECT_EQ(h.GetLuminancePlane().samples, (std::vector<uint16_t>{51, 52, 53, 50, 51, 52}));
+}
+
 // A picture converted in bands on threads, in place or into another bitmap,
 // with or without enhancement, comes out as one Convert makes it; the runner
 // learns whether a band may go as soon as its own rows are ready.

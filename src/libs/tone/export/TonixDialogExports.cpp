@@ -7,6 +7,7 @@
 #include "libs/tone/export/ExportSupport.h"
 #include "libs/tone/ui/CustomChromaDlg.h"
 #include "libs/tone/ui/CustomGainDlg.h"
+#include "libs/tone/ui/HistgramWnd.h"
 #include "libs/tone/ui/CustomLutDlg2.h"
 #include "libs/tone/ui/CustomWBDlg.h"
 #include "libs/tone/ui/DlgTONIX.h"
@@ -194,8 +195,12 @@ TONIX_API int32_t TONIX_SetBrightContGUI(TONIX_HANDLE handle, const TONIX_WINDOW
             h.GetBrightCont(*brightness, *contrast);
             int16_t offset = h.BrightOffset();
             double c = *contrast;
-            CCustomGainDlg dialog(offset, c, [&] { h.SetBrightOffsetCont(offset, c); }, parent);
+            const ToneContext::LuminancePlane plane = h.GetLuminancePlane();
+            CCustomGainDlg dialog(offset, c, [&] { h.SetBrightOffsetCont(offset, c); }, parent, plane.width,
+                                  plane.height, plane.samples.empty() ? nullptr : plane.samples.data());
             dialog.notify = notify;
+            dialog.Histogram()->lowLevel = 0;
+            dialog.Histogram()->highLevel = 511;
             if (dialog.exec() != QDialog::Accepted)
                 return false;
             *brightness = h.BrightOffset() / 100.0;

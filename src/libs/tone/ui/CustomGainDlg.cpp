@@ -31,9 +31,11 @@ int EditInt(const QLineEdit* edit)
 
 } // namespace
 
-CCustomGainDlg::CCustomGainDlg(int16_t& brightness, double& contrast, std::function<void()> committed, QWidget* parent)
+CCustomGainDlg::CCustomGainDlg(int16_t& brightness, double& contrast, std::function<void()> committed, QWidget* parent,
+                               int planeWidth, int planeHeight, const uint16_t* plane)
     : QDialog(parent), brightnessTarget_(brightness), contrastTarget_(contrast), committed_(std::move(committed)),
-      brightness_(brightness), contrastPercent_(static_cast<int>(contrast * 100)), slider_(new CCustomSlider(this)),
+      brightness_(brightness), contrastPercent_(static_cast<int>(contrast * 100)), planeWidth_(planeWidth),
+      planeHeight_(planeHeight), plane_(plane), slider_(new CCustomSlider(this)),
       histogram_(new CHistgramWnd(this)), brightnessEdit_(new QLineEdit(this)), contrastEdit_(new QLineEdit(this))
 {
     setWindowTitle(ui::StringText(text::GainCaption));
@@ -100,6 +102,19 @@ CCustomGainDlg::CCustomGainDlg(int16_t& brightness, double& contrast, std::funct
     });
     connect(ok, &QPushButton::clicked, this, &CCustomGainDlg::Accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CCustomGainDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The owner sets the histogram's level range between construction and
+    // showing.
+    if (planeCounted_)
+        return;
+    planeCounted_ = true;
+    histogram_->margin = 8;
+    if (plane_ && planeWidth_ > 0 && planeHeight_ > 0 && histogram_->lowLevel <= histogram_->highLevel)
+        histogram_->SetPlaneData(planeWidth_, planeHeight_, plane_, histogram_->lowLevel, histogram_->highLevel);
 }
 
 int CCustomGainDlg::WhitePoint(int contrastPercent) const

@@ -22,9 +22,13 @@ class CCustomGainDlg : public QDialog {
     Q_OBJECT
 public:
     // Edits `brightness` (-100..100) and `contrast` (1.0 = 100 %) in place;
-    // `committed` runs after each commit, before the notification.
+    // `committed` runs after each commit, before the notification. The
+    // luminance plane (width x height samples, top row first; none: null)
+    // is counted by the histogram when the dialog shows, 8 pixels in from
+    // every edge, in the histogram's level range.
     CCustomGainDlg(int16_t& brightness, double& contrast, std::function<void()> committed,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr, int planeWidth = 0, int planeHeight = 0,
+                   const uint16_t* plane = nullptr);
 
     Notifier notify;
 
@@ -38,6 +42,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -55,6 +60,10 @@ private:
     int brightness_;
     int contrastPercent_;
     bool busy_ = false;
+    int planeWidth_;
+    int planeHeight_;
+    const uint16_t* plane_;
+    bool planeCounted_ = false;
     CCustomSlider* slider_;
     CHistgramWnd* histogram_;
     QLineEdit* brightnessEdit_;

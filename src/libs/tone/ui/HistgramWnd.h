@@ -39,8 +39,11 @@ public:
     void Redraw();
 
     int channelMask = Luminance | Red | Green | Blue;
-    // Border in pixels that SetPlaneData leaves out; set by the owner.
+    // Border in pixels that SetPlaneData leaves out, and the range of plane
+    // levels it accepts; set by the owner.
     int margin = 0;
+    uint16_t lowLevel = 0;
+    uint16_t highLevel = 0;
 
     const HistogramCounts& Counts() const { return counts_; }
     const QImage& LuminanceImage() const { return luminance_; }

@@ -3,6 +3,7 @@
 #include "libs/tone/ui/CustomLutDlg2.h"
 #include "libs/tone/ui/CustomSlider.h"
 #include "libs/tone/ui/CustomWBDlg.h"
+#include "libs/tone/ui/HistgramWnd.h"
 #include "libs/tone/ui/RangeEdit.h"
 #include "strings/StringIds.h"
 #include "libs/tone/ui/UpDown.h"
@@ -13,6 +14,8 @@
 #include "support/NoDeadline.h"
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -59,6 +62,37 @@ TEST(GainDialog, OpensWithBlackAndWhitePointsFromTheValues)
         CCustomGainDlg dialog(b, k, nullptr);
         EXPECT_EQ(dialog.Slider()->GetThumbPos(0), c.blackPoint) << c.brightness << " " << c.contrast;
         EXPECT_EQ(dialog.Slider()->GetThumbPos(1), c.whitePoint) << c.brightness << " " << c.contrast;
+    }
+}
+
+// Shown, the dialog counts its luminance plane 8 pixels in from every edge,
+// each sample clamped to the histogram's level range.
+TEST(GainDialog, HistogramCountsTheInnerPlaneInItsLevelRange)
+{
+    // 20 x 20: the inner samples are rows and columns 8 to 11, value 10 x row
+    // + column (88 .. 121); the border holds 1000.
+    std::vector<uint16_t> plane(400, 1000);
+    for (int row = 8; row < 12; ++row)
+        for (int column = 8; column < 12; ++column)
+            plane[static_cast<size_t>(row * 20 + column)] = static_cast<uint16_t>(10 * row + column);
+    struct Case {
+        uint16_t low, high;
+        std::vector<std::pair<int, int>> counts; // level, count
+    };
+    for (const Case& c : {Case{0, 511, {{88, 1}, {121, 1}, {100, 1}, {511, 0}, {1000, 0}}},
+                          Case{100, 110, {{100, 7}, {101, 1}, {108, 1}, {110, 6}, {88, 0}, {121, 0}}}}) {
+        int16_t brightness = 0;
+        double contrast = 1.0;
+        CCustomGainDlg dialog(brightness, contrast, nullptr, nullptr, 20, 20, plane.data());
+        dialog.Histogram()->lowLevel = c.low;
+        dialog.Histogram()->highLevel = c.high;
+        EXPECT_EQ(dialog.Histogram()->Counts().luminance[100], 0) << "nothing counted before showing";
+        dialog.show();
+        EXPECT_EQ(dialog.Histogram()->margin, 8);
+        const auto& luminance = dialog.Histogram()->Counts().luminance;
+        EXPECT_EQ(std::accumulate(luminance.begin(), luminance.end(), 0), 16) << c.low;
+        for (const auto& [level, count] : c.counts)
+            EXPECT_EQ(luminance[static_cast<size_t>(level)], count) << c.low << " level " << level;
     }
 }
 

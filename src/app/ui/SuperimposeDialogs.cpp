@@ -197,7 +197,7 @@ void SpiItemDetailDlg::BuildWidgets()
     list_->setMinimumWidth(190);
     // A click anywhere on a row opens the drop-down over its item.
     list_->rowClicked = [this](int row) { OpenChoice(row); };
-    list_->itemChosen = [this](int row, const std::string& text) { OnChoice(row, text); };
+    list_->itemChosen = [this](int row, const std::string& text) { SetItemChoice(row, text); };
     top->addWidget(list_);
 
     auto* side = new QVBoxLayout;
@@ -281,6 +281,8 @@ QComboBox* SpiItemDetailDlg::OpenChoice(int row)
     if (row < 0 || static_cast<size_t>(row) >= rows_.size())
         return nullptr;
     const std::string& starting = rows_[static_cast<size_t>(row)].item;
+    choiceStart_ = starting;
+    choiceSnapshot_ = rows_;
     std::vector<std::string> entries(kSpiItemChoices.begin(), kSpiItemChoices.end());
     // A starting item outside the choices is offered too.
     auto at = std::find(entries.begin(), entries.end(), starting);
@@ -289,14 +291,19 @@ QComboBox* SpiItemDetailDlg::OpenChoice(int row)
     return list_->OpenCombo(row, entries, static_cast<int>(at - entries.begin()));
 }
 
-void SpiItemDetailDlg::OnChoice(int row, const std::string& text)
+void SpiItemDetailDlg::SetItemChoice(int row, const std::string& text)
 {
-    // The drop-down reports once, with its final text; ending with the
-    // starting item changes nothing, and no other row is touched.
-    if (row < 0 || static_cast<size_t>(row) >= rows_.size())
+    if (row < 0 || static_cast<size_t>(row) >= rows_.size() || rows_[static_cast<size_t>(row)].item == text)
         return;
-    rows_[static_cast<size_t>(row)].item = text;
-    list_->SetItemText(row, 1, QString::fromStdString(text));
+    if (text != choiceStart_ || choiceSnapshot_.size() != rows_.size()) {
+        rows_[static_cast<size_t>(row)].item = text;
+        list_->SetItemText(row, 1, QString::fromStdString(text));
+        return;
+    }
+    // Each row gets its own item back, so rows of one location keep theirs.
+    rows_ = choiceSnapshot_;
+    for (size_t i = 0; i < rows_.size(); ++i)
+        list_->SetItemText(static_cast<int>(i), 1, QString::fromStdString(rows_[i].item));
 }
 
 void SpiItemDetailDlg::ChooseFont()

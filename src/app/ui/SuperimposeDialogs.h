@@ -93,6 +93,11 @@ public:
     SpiItemList* List() const { return list_; }
     // The drop-down over the row's item cell, as a click on the row opens it.
     QComboBox* OpenChoice(int row);
+    // The drop-down's choice for the row: nothing when the row has it
+    // already; a choice other than the item the drop-down opened on becomes
+    // the row's item; going back to that item puts every row back as it
+    // was when the drop-down opened.
+    void SetItemChoice(int row, const std::string& text);
     // Writes the settings from the list and the style, and redraws.
     void Apply();
 
@@ -105,7 +110,6 @@ private:
     void SetUpList();
     void ShowRows();
     void ShowFont();
-    void OnChoice(int row, const std::string& text);
     void ChooseFont();
 
     struct Style {
@@ -132,6 +136,9 @@ private:
     int alignLeft_ = 0;
     int distributed_ = 0;
     std::vector<SpiLayoutRow> rows_;
+    // The rows and the row's item as they were when the drop-down opened.
+    std::vector<SpiLayoutRow> choiceSnapshot_;
+    std::string choiceStart_;
     SpiItemList* list_ = nullptr;
     QLabel* faceName_ = nullptr;
     QLabel* sizeText_ = nullptr;

@@ -149,6 +149,32 @@ TEST(SpiItemDetailDlg, ListFromTheSettingsAndAChoiceWrittenByApply)
     EXPECT_EQ(edited, f.items);
 }
 
+// Choices reported while one drop-down is open: back at the item it opened
+// on, the rows are as they were when it opened, each with its own item.
+TEST(SpiItemDetailDlg, BackToTheStartingItemRestoresTheRows)
+{
+    Fixture f;
+    f.conversion.siLayoutList = "T: ID, T: Scene, B: Speed";
+    CSpiParam edited;
+    SpiItemDetailDlg dialog(edited, f.Ref());
+    SpiItemList* list = Control<SpiItemList>(dialog, 2465);
+    ASSERT_EQ(list->GetItemCount(), 3);
+    ASSERT_NE(dialog.OpenChoice(0), nullptr);
+    struct Step {
+        const char* choice;
+        const char* row0;
+        const char* row1;
+    };
+    for (const Step& s : {Step{"Frame", "Frame", "Scene"}, Step{"Frame", "Frame", "Scene"},
+                          Step{"CID", "CID", "Scene"}, Step{"ID", "ID", "Scene"}}) {
+        dialog.SetItemChoice(0, s.choice);
+        EXPECT_EQ(list->GetItemText(0, 1), s.row0) << s.choice;
+        EXPECT_EQ(list->GetItemText(1, 1), s.row1) << s.choice;
+        EXPECT_EQ(dialog.Rows()[0].item, s.row0) << s.choice;
+    }
+    EXPECT_EQ(dialog.Rows(), (std::vector<SpiLayoutRow>{{"Top", "ID"}, {"Top", "Scene"}, {"Bottom", "Speed"}}));
+}
+
 TEST(SpiItemDetailDlg, EscapeKeepsTheRowsAndAnOddItemIsOffered)
 {
     Fixture f;

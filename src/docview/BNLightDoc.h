@@ -617,10 +617,13 @@ public:
     // The application settings; without any installed, the defaults.
     static void SetAppSettings(DocSettingsPort* settings);
     static DocSettingsPort& AppSettings();
+    // Whether the opened recording carries its optional text 232.
+    bool GetHasText232() const { return hasText232.load(); }
 
 protected:
     // For the kinds that read an external-sync mode from their file.
     void SetEstMode(uint16_t mode);
+    void SetHasText232(bool present) { hasText232.store(present); }
     // The kind reads the frame at the position and shows it (SetBitmap);
     // called by LoadFrame only, under the document's lock.
     virtual void ShowFrame(const BlockFrame&) {}
@@ -814,6 +817,7 @@ private:
     std::atomic<uint32_t> drawTime{0};
     std::atomic<int> pins{0};
     std::atomic<bool> closeDeferred{false};
+    std::atomic<bool> hasText232{false};
     std::atomic<uintptr_t> deferredCloseHow{0};
 
     std::string title;

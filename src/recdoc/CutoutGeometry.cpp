@@ -39,7 +39,7 @@ int Zoom(const CutoutSettings& s)
 
 } // namespace
 
-int16_t ConverterRotation(const CutoutSettings& s)
+int16_t GetConverterRotation(const CutoutSettings& s)
 {
     if (s.flipTopBottom != s.flipLeftRight) {
         if (s.rotation == 90)
@@ -50,14 +50,14 @@ int16_t ConverterRotation(const CutoutSettings& s)
     return s.rotation;
 }
 
-int OutputWidth(const CutoutSettings& s)
+int GetOutputWidth(const CutoutSettings& s)
 {
-    return Quarter(ConverterRotation(s)) ? s.imageHeight : s.imageWidth;
+    return Quarter(GetConverterRotation(s)) ? s.imageHeight : s.imageWidth;
 }
 
-int OutputHeight(const CutoutSettings& s)
+int GetOutputHeight(const CutoutSettings& s)
 {
-    return Quarter(ConverterRotation(s)) ? s.imageWidth : s.imageHeight;
+    return Quarter(GetConverterRotation(s)) ? s.imageWidth : s.imageHeight;
 }
 
 CutPoint CenterInCutoutWindow(const CutoutSettings& s)
@@ -72,7 +72,7 @@ CenteredCutout CenterCutout(const CutoutSettings& s)
     const int z = Zoom(s);
     const int f = s.binningHalf ? 2 : 1;
     const int wc = s.windowWidth * f, hc = s.windowHeight * f;
-    const int wo = OutputWidth(s), ho = OutputHeight(s);
+    const int wo = GetOutputWidth(s), ho = GetOutputHeight(s);
     const int g = z * wo / 100, h = z * ho / 100;
     CenteredCutout out;
     out.origin = {wc / 2 - z * (wo / 2) / 100, hc / 2 - z * (ho / 2) / 100};
@@ -90,7 +90,7 @@ CenteredCutout CenterCutout(const CutoutSettings& s)
             r.x1 = r.x0 + wc * 100 / z - 1;
             r.y1 = r.y0 + hc * 100 / z - 1;
         }
-        r = RotateRect(s, ConverterRotation(s), r);
+        r = RotateRect(s, GetConverterRotation(s), r);
         r.x0 = std::max(r.x0, 0);
         r.y0 = std::max(r.y0, 0);
         r.x1 = std::min(r.x1, s.imageWidth - 1);
@@ -119,10 +119,10 @@ CutPoint ClampCutoutOffset(const CutoutSettings& s, CutPoint proposed)
             return 0;
         return static_cast<int>(std::clamp<int64_t>(w - extent, INT32_MIN, INT32_MAX));
     };
-    return {clamp(proposed.x, OutputWidth(s), s.windowWidth), clamp(proposed.y, OutputHeight(s), s.windowHeight)};
+    return {clamp(proposed.x, GetOutputWidth(s), s.windowWidth), clamp(proposed.y, GetOutputHeight(s), s.windowHeight)};
 }
 
-CutRect ConversionCutoutRect(const CutoutSettings& s, int windowWidth, int windowHeight, CutPoint offset,
+CutRect GetConversionCutoutRect(const CutoutSettings& s, int windowWidth, int windowHeight, CutPoint offset,
                              int zoomPercent, bool binning)
 {
     const int k = 100 / (zoomPercent > 0 ? zoomPercent : 100);
@@ -132,7 +132,7 @@ CutRect ConversionCutoutRect(const CutoutSettings& s, int windowWidth, int windo
     r.y0 = -f * k * offset.y;
     r.x1 = (windowWidth * f - offset.x * f - 1) * k + 1;
     r.y1 = (windowHeight * f - offset.y * f - 1) * k + 1;
-    const int16_t degrees = ConverterRotation(s);
+    const int16_t degrees = GetConverterRotation(s);
     r = MirrorCutoutRect(s, r, degrees, binning);
     r = RotateRect(s, degrees, r);
     r = AlignRectTo4(s, r);

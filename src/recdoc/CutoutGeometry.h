@@ -35,10 +35,10 @@ struct CutoutSettings {
 
 // The rotation the converter is sent: with exactly one flip set, 90 and 270
 // exchange (a mirrored image turns the other way).
-int16_t ConverterRotation(const CutoutSettings& s);
+int16_t GetConverterRotation(const CutoutSettings& s);
 // The image size after the converter's rotation.
-int OutputWidth(const CutoutSettings& s);
-int OutputHeight(const CutoutSettings& s);
+int GetOutputWidth(const CutoutSettings& s);
+int GetOutputHeight(const CutoutSettings& s);
 
 // The offset that centres the image in the window, each direction reduced
 // to a multiple of 4 toward zero.
@@ -59,7 +59,7 @@ CutPoint ClampCutoutOffset(const CutoutSettings& s, CutPoint proposed);
 
 // The file rectangle of a saved window, offset and zoom (conversions that
 // apply saved settings).
-CutRect ConversionCutoutRect(const CutoutSettings& s, int windowWidth, int windowHeight, CutPoint offset,
+CutRect GetConversionCutoutRect(const CutoutSettings& s, int windowWidth, int windowHeight, CutPoint offset,
                              int zoomPercent, bool binning);
 CutRect MirrorCutoutRect(const CutoutSettings& s, const CutRect& rect, int16_t degrees, bool binning);
 // A rectangle of the turned image back in file coordinates.

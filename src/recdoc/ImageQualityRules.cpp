@@ -100,7 +100,7 @@ IqItemState IqItemStateOf(IqCommand command, int value, const IqState& s)
         item.rotation = static_cast<int16_t>(value);
         item.flipTopBottom = s.flipTopBottom;
         item.flipLeftRight = s.flipLeftRight;
-        return Item(s.opened && !s.playing, ConverterRotation(item) == s.converterAngle);
+        return Item(s.opened && !s.playing, GetConverterRotation(item) == s.converterAngle);
     }
     case IqCommand::FlipTopBottom: return Item(!s.playing, s.flipTopBottom);
     case IqCommand::FlipLeftRight: return Item(!s.playing, s.flipLeftRight);

@@ -136,6 +136,26 @@ std::shared_ptr<const Bitmap> Place(const std::shared_ptr<const Bitmap>& frame, 
     return out;
 }
 
+// With the cut-out on, a zoomed image narrower or lower than the window,
+// mirrored and zoomed, in a window-sized picture of the background at the
+// offset (0 in a direction where it fills the window exactly); null for an
+// image that fills the window or with the cut-out off.
+std::shared_ptr<const Bitmap> FitToCutoutWindow(const std::shared_ptr<const Bitmap>& frame, const CutoutSettings& s,
+                                                CutPoint offset, uint32_t background)
+{
+    if (!s.cutoutOn)
+        return nullptr;
+    const int32_t zw = std::max<int32_t>(1, frame->width() * s.zoomPercent / 100);
+    const int32_t zh = std::max<int32_t>(1, frame->height() * s.zoomPercent / 100);
+    if (zw >= s.windowWidth && zh >= s.windowHeight)
+        return nullptr;
+    // A cut-out within the image (offset 0 or below) starts at the cut's
+    // first pixel even when 4-alignment made the cut a little smaller.
+    const CutPoint origin{zw == s.windowWidth ? 0 : std::max(0, offset.x),
+                          zh == s.windowHeight ? 0 : std::max(0, offset.y)};
+    return Place(frame, s, s.windowWidth, s.windowHeight, origin, background);
+}
+
 } // namespace
 
 SBILIST WholeRecording(const SBILIST& combined)
@@ -553,19 +573,11 @@ std::shared_ptr<const Bitmap> CTvrsDoc::ComposeFrame(const std::shared_ptr<const
         std::lock_guard lock(settingsLock_);
         background = backColour_;
     }
+    if (std::shared_ptr<const Bitmap> fitted = FitToCutoutWindow(frame, s, offset, background))
+        return fitted;
     const int z = s.cutoutOn ? s.zoomPercent : 100;
-    const int32_t zw = std::max<int32_t>(1, frame->width() * z / 100);
-    const int32_t zh = std::max<int32_t>(1, frame->height() * z / 100);
-    // A zoomed image smaller than the window sits in it at the offset (0 in
-    // a direction where it fills the window exactly).
-    if (s.cutoutOn && (zw < s.windowWidth || zh < s.windowHeight)) {
-        // A cut-out within the image (offset 0 or below) starts at the cut's
-        // first pixel even when 4-alignment made the cut a little smaller.
-        const CutPoint origin{zw == s.windowWidth ? 0 : std::max(0, offset.x),
-                              zh == s.windowHeight ? 0 : std::max(0, offset.y)};
-        return Place(frame, s, s.windowWidth, s.windowHeight, origin, background);
-    }
-    return Place(frame, s, zw, zh, {0, 0}, background);
+    return Place(frame, s, std::max<int32_t>(1, frame->width() * z / 100),
+                 std::max<int32_t>(1, frame->height() * z / 100), {0, 0}, background);
 }
 
 void CTvrsDoc::SetBlockList(const SBILIST& list)
@@ -622,11 +634,26 @@ void CTvrsDoc::SetRotation(uint16_t degrees)
 
 void CTvrsDoc::SendConverterRotation()
 {
-    const int16_t angle = ConverterRotation(FileCutoutSettings());
+    const int16_t angle = GetConverterRotation(FileCutoutSettings());
     std::lock_guard lock(converterLock_);
     if (filesOpen_)
         fileSet_.SetConvertAngle(angle);
 }
+
+namespace {
+
+// Set and read on the user-interface thread.
+std::function<CBNLightDoc*()>& LayoutSource()
+{
+    static std::function<CBNLightDoc*()> source;
+    return source;
+}
+
+} // namespace
+
+void CTvrsDoc::SetLayoutDocSource(std::function<CBNLightDoc*()> source) { LayoutSource() = std::move(source); }
+
+CBNLightDoc* CTvrsDoc::LayoutDoc() { return LayoutSource() ? LayoutSource()() : nullptr; }
 
 void CTvrsDoc::ChangeRotation(int16_t degrees)
 {
@@ -647,6 +674,7 @@ void CTvrsDoc::ChangeRotation(int16_t degrees)
         fileSet_.SetCutout(static_cast<int16_t>(centred.rect.x0), static_cast<int16_t>(centred.rect.y0),
                            static_cast<int16_t>(centred.rect.x1), static_cast<int16_t>(centred.rect.y1));
     }
+    UpdateLayoutDocTitle(LayoutDoc());
     SettingsChanged();
 }
 
@@ -857,8 +885,8 @@ void CTvrsDoc::SetupConversionCanvas()
     GuardConverterCall(ConverterCatch::E5, "GetCutoutEnable", [&] { binning = fileSet_.GetCutoutEnable(); });
     const int half = binning == 1 || binning == 2 ? 2 : 1;
     const double scale = s.cutoutOn ? 100.0 / s.zoomPercent : 1.0;
-    const int32_t w = static_cast<int32_t>(OutputWidth(s) / half / scale);
-    const int32_t h = static_cast<int32_t>(OutputHeight(s) / half / scale);
+    const int32_t w = static_cast<int32_t>(GetOutputWidth(s) / half / scale);
+    const int32_t h = static_cast<int32_t>(GetOutputHeight(s) / half / scale);
     if (!s.cutoutOn) {
         canvasWidth_ = w;
         canvasHeight_ = h;
@@ -922,8 +950,8 @@ int CTvrsDoc::GetOutputDibSize(int& width, int& height)
         const int32_t size = filesOpen_ ? FileImageSizeLocked() : 0;
         s.imageWidth = (size >> 16) & 0xFFFF;
         s.imageHeight = size & 0xFFFF;
-        width = OutputWidth(s);
-        height = OutputHeight(s);
+        width = GetOutputWidth(s);
+        height = GetOutputHeight(s);
     }
     return static_cast<int>(DibStride(width, 24)) * height + 40;
 }

@@ -311,7 +311,8 @@ public:
     // The rotation commands' turn: a new rotation centres the zoomed image
     // in the cut-out window again, and with the cut-out on the files cut
     // the rectangle the window then shows. The converter's own rotation is
-    // the caller's to send (ConverterRotation).
+    // the caller's to send (GetConverterRotation). The open layout takes
+    // its title again.
     void ChangeRotation(int16_t degrees);
     // Sends the converter the turn that shows the rotation and the mirrors
     // now set (with one mirror it turns the other way); nothing while no
@@ -510,6 +511,10 @@ public:
     // conversion; other threads draw with the copy last read); null: each
     // document keeps its own.
     static void SetSuperimposeSource(std::function<TvrsSuperimposeSettings()> source);
+    // Where the documents find the thumbnail layout's document (on the
+    // user-interface thread); null: none is open.
+    static void SetLayoutDocSource(std::function<CBNLightDoc*()> source);
+    static CBNLightDoc* LayoutDoc();
     TvrsSuperimposeSettings GetSuperimposeSettings() const;
     // The document's own settings (used while no source is set).
     void SetSuperimposeSettings(const TvrsSuperimposeSettings& settings);
@@ -719,6 +724,11 @@ public:
     // ---- what the property texts ask of the document ----
     RecordFileSet& PropertyFiles() override { return fileSet_; }
     void PropertyImageSize(int32_t& width, int32_t& height) const override;
+    // Whether the file's text 232 is not empty; false without files.
+    bool HasText232();
+    // The file's image size as the converter delivers it; 0 without files.
+    int GetImageWidth() const;
+    int GetImageHeight() const;
     SBILIST PropertyBlockList() const override { return blockList; }
     SBILIST PropertyOriginalBlockList() const override { return fileBlocks_; }
     int32_t PropertyListTimeFormat() const override { return family_.kt ? 0 : 1; }
@@ -801,6 +811,11 @@ private:
     // The file's image size, packed as the size value is (FileImageSize);
     // under converterLock_.
     int32_t FileImageSizeLocked() const;
+    // The size the read buffer is made for: a pz file's own value, else
+    // the image size.
+    int GetOpenWidth() { return (OpenSize() >> 16) & 0xFFFF; }
+    int GetOpenHeight() { return OpenSize() & 0xFFFF; }
+    int32_t OpenSize();
     // One attempt of the real open; false when it did not open (error then
     // says why, state what the next attempt changes).
     bool OpenAttempt(const std::string& path, OpenAttemptState& state, std::string& error, bool& stop);

@@ -76,7 +76,7 @@ int CTvrsDoc::FillConvParam(CConvParam* record, int withSpiSettings)
     record->cRectX = -offset.x;
     record->cRectY = -offset.y;
     record->cRectBl0X = -offset.x;
-    record->cRectBl0Y = offset.y + cut.zoomPercent * OutputHeight(cut) / 100 - cut.windowHeight;
+    record->cRectBl0Y = offset.y + cut.zoomPercent * GetOutputHeight(cut) / 100 - cut.windowHeight;
 
     const SBILIST list = GetBlockList();
     const int32_t rate = GetRecordRate();
@@ -338,7 +338,7 @@ BlockFrame CTvrsDoc::ApplyConvParam(const BlockFrame& position, const CConvParam
             offset = {SaturateToInt32(-int64_t{x}), SaturateToInt32(-int64_t{y})};
         if (record.GetCRectBl0Pos(x, y))
             offset = {SaturateToInt32(-int64_t{x}),
-                      SaturateToInt32(int64_t{cut.windowHeight} + y - int64_t{cut.zoomPercent} * OutputHeight(cut) / 100)};
+                      SaturateToInt32(int64_t{cut.windowHeight} + y - int64_t{cut.zoomPercent} * GetOutputHeight(cut) / 100)};
         SetCutoutOffset(ClampCutoutOffset(cut, offset));
         // The file cuts what the window shows at that offset.
         const CutRect r = StoredCutRect();

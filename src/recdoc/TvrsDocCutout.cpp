@@ -16,7 +16,7 @@ namespace {
 // The dialog's cut in image pixels of the displayed frame.
 win::RECT DisplayedCut(const CutoutSettings& s, CutPoint offset, int32_t binning)
 {
-    const conversion::CutOutImgGeometry g(conversion::StandardCutOutLimits(), OutputWidth(s), OutputHeight(s),
+    const conversion::CutOutImgGeometry g(conversion::StandardCutOutLimits(), GetOutputWidth(s), GetOutputHeight(s),
                                           {s.windowWidth, s.windowHeight}, {offset.x, offset.y}, s.zoomPercent,
                                           binning);
     return g.GetCutRectInImage();
@@ -59,14 +59,14 @@ CutRect CTvrsDoc::StoredCutRect()
         std::lock_guard lock(converterLock_);
         binning = fileSet_.GetCutoutEnable();
         // The turn the converter applies, whatever sent it.
-        angle = filesOpen_ ? fileSet_.GetConvertAngle() : ConverterRotation(s);
+        angle = filesOpen_ ? fileSet_.GetConvertAngle() : GetConverterRotation(s);
     }
     const win::RECT shown = DisplayedCut(s, GetCutoutOffset(), binning);
     if (shown.right <= shown.left || shown.bottom <= shown.top)
         return {0, 0, s.imageWidth - 1, s.imageHeight - 1};
     // Undo the mirroring on the turned image, then the turn.
     CutRect r{shown.left, shown.top, shown.right, shown.bottom};
-    const int w = OutputWidth(s), h = OutputHeight(s);
+    const int w = GetOutputWidth(s), h = GetOutputHeight(s);
     if (s.flipLeftRight)
         r = {w - 1 - r.x1, r.y0, w - 1 - r.x0, r.y1};
     if (s.flipTopBottom)

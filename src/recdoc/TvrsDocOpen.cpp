@@ -432,12 +432,11 @@ void CTvrsDoc::SetUpOpenedFiles(int32_t method)
     // The read buffer holds what the converter delivers, whatever size the
     // file's texts give.
     const int32_t imageSize = fileSet_.GetImageSize();
-    const int32_t openSize = family_.pz ? fileSet_.GetValue19() : imageSize;
-    if (!OpenSizeFits(openSize, imageSize))
+    if (!OpenSizeFits(OpenSize(), imageSize))
         throw tvrs::ConverterError(tvrs::ErrorKind::Utility, tvrs::kErrFormat, 0,
                                    "the image size does not fit the recording's frames");
-    w = (openSize >> 16) & 0xFFFF;
-    h = openSize & 0xFFFF;
+    w = GetOpenWidth();
+    h = GetOpenHeight();
     // Sized, not filled: a frame of 16384 x 16384 would take 768 MiB of
     // zeros before any frame is read, and frames read as rows never use it.
     frameBufferBytes_ = ::FrameBufferBytes(w, h);
@@ -447,6 +446,7 @@ void CTvrsDoc::SetUpOpenedFiles(int32_t method)
     fileSet_.ClearImageDelivered();
     recModeText = fileSet_.GetRecModeText();
     LoadColorTypeCode();
+    SetHasText232(HasText232());
     if (colorTypeText == "BW" || method == 1)
         fileSet_.SetLowPassFilter(1);
     {
@@ -465,11 +465,13 @@ void CTvrsDoc::SetUpOpenedFiles(int32_t method)
         orientation.flipTopBottom = flipTopBottom_;
         orientation.flipLeftRight = flipLeftRight_;
     }
-    fileSet_.SetConvertAngle(ConverterRotation(orientation));
+    fileSet_.SetConvertAngle(GetConverterRotation(orientation));
     orientationFromFile = true;
 }
 
 void CTvrsDoc::LoadColorTypeCode() { colorTypeText = fileSet_.GetText92(); }
+
+bool CTvrsDoc::HasText232() { return !fileSet_.GetText232().empty(); }
 
 void CTvrsDoc::TakeFileOrientation()
 {

@@ -144,17 +144,29 @@ void CTvrsDoc::AppendInfoLines(std::string& text) const
     }
 }
 
+int32_t CTvrsDoc::OpenSize() { return family_.pz ? fileSet_.GetValue19() : fileSet_.GetImageSize(); }
+
 int32_t CTvrsDoc::FileImageSizeLocked() const
 {
     return FileImageSize(ncamHighSerial_, imageSizeText_, fileSet_.GetImageSize());
 }
 
-void CTvrsDoc::PropertyImageSize(int32_t& width, int32_t& height) const
+int CTvrsDoc::GetImageWidth() const
 {
     std::lock_guard lock(converterLock_);
-    const int32_t size = filesOpen_ ? FileImageSizeLocked() : 0;
-    width = (size >> 16) & 0xFFFF;
-    height = size & 0xFFFF;
+    return filesOpen_ ? (FileImageSizeLocked() >> 16) & 0xFFFF : 0;
+}
+
+int CTvrsDoc::GetImageHeight() const
+{
+    std::lock_guard lock(converterLock_);
+    return filesOpen_ ? FileImageSizeLocked() & 0xFFFF : 0;
+}
+
+void CTvrsDoc::PropertyImageSize(int32_t& width, int32_t& height) const
+{
+    width = GetImageWidth();
+    height = GetImageHeight();
 }
 
 std::string CTvrsDoc::PropertyRecTimeText() { return filesOpen_ ? CBNLightDoc::GetTimeText() : std::string(); }

@@ -42,10 +42,10 @@ TEST(CutoutGeometry, MirroredImageTurnsTheOtherWay)
         s.rotation = c.rotation;
         s.flipTopBottom = c.topBottom;
         s.flipLeftRight = c.leftRight;
-        EXPECT_EQ(ConverterRotation(s), c.sent) << c.rotation << " " << c.topBottom << c.leftRight;
+        EXPECT_EQ(GetConverterRotation(s), c.sent) << c.rotation << " " << c.topBottom << c.leftRight;
         const bool quarter = c.sent == 90 || c.sent == 270;
-        EXPECT_EQ(OutputWidth(s), quarter ? 48 : 64);
-        EXPECT_EQ(OutputHeight(s), quarter ? 64 : 48);
+        EXPECT_EQ(GetOutputWidth(s), quarter ? 48 : 64);
+        EXPECT_EQ(GetOutputHeight(s), quarter ? 64 : 48);
     }
 }
 
@@ -161,15 +161,15 @@ TEST(CutoutGeometry, BinningHalvesTheOrigin)
 TEST(CutoutGeometry, SavedWindowOnASmallImageSpansTheImage)
 {
     const CutoutSettings s = Image(64, 48);
-    EXPECT_EQ(ConversionCutoutRect(s, 640, 480, {288, 216}, 100, false), (CutRect{0, 0, 63, 47}));
+    EXPECT_EQ(GetConversionCutoutRect(s, 640, 480, {288, 216}, 100, false), (CutRect{0, 0, 63, 47}));
 }
 
 TEST(CutoutGeometry, SavedWindowOnALargeImage)
 {
     CutoutSettings s = Image(1024, 1024);
-    EXPECT_EQ(ConversionCutoutRect(s, 640, 480, {-192, -272}, 100, false), (CutRect{192, 272, 831, 751}));
+    EXPECT_EQ(GetConversionCutoutRect(s, 640, 480, {-192, -272}, 100, false), (CutRect{192, 272, 831, 751}));
     s.flipLeftRight = true;
-    const CutRect mirrored = ConversionCutoutRect(s, 640, 480, {-192, -272}, 100, false);
+    const CutRect mirrored = GetConversionCutoutRect(s, 640, 480, {-192, -272}, 100, false);
     EXPECT_EQ(mirrored.x1 - mirrored.x0 + 1, 640);
     EXPECT_EQ(mirrored.x0, 1024 - 192 - 640) << "the window taken from the mirrored side";
 }

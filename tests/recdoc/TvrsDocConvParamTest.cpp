@@ -57,7 +57,7 @@ TEST_F(TvrsDocConvParamTest, SavedFileAppliedToAnotherDocumentGivesTheSameSettin
 {
     doc_.SetFlipLeftRight(1);
     doc_.ChangeRotation(90);
-    doc_.FileSet().SetConvertAngle(ConverterRotation(doc_.GetCutoutSettings()));
+    doc_.FileSet().SetConvertAngle(GetConverterRotation(doc_.GetCutoutSettings()));
     TvrsSuperimposeSettings spi;
     spi.siType = 2;
     spi.siRecComment = 1;
@@ -126,7 +126,7 @@ TEST_F(TvrsDocConvParamTest, SavedOrientationShowsTheSamePictureInAFreshDocument
             doc.SetFlipTopBottom(m.topBottom);
             doc.SetFlipLeftRight(m.leftRight);
             doc.ChangeRotation(angle);
-            doc.FileSet().SetConvertAngle(ConverterRotation(doc.GetCutoutSettings()));
+            doc.FileSet().SetConvertAngle(GetConverterRotation(doc.GetCutoutSettings()));
             const std::shared_ptr<const Bitmap> before = doc.ReadFrame({0, 3}, true);
             ASSERT_TRUE(before && !before->isNull());
             const std::string fcv = (dir_ / "turn.fcv").string();

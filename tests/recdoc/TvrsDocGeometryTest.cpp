@@ -4,6 +4,7 @@
 // recording when the settings say so.
 
 #include "TvrsFixtures.h"
+#include "docview/DocTestKinds.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "recdoc/RecordingTexts.h"
@@ -58,6 +59,8 @@ TEST_P(NCamImageSize, OutputSizeFollowsTheSizeTextOfHighSerials)
     doc_.GetOutputDibSize(width, height);
     EXPECT_EQ(width, c.width);
     EXPECT_EQ(height, c.height);
+    EXPECT_EQ(doc_.GetImageWidth(), c.width);
+    EXPECT_EQ(doc_.GetImageHeight(), c.height);
     if (c.width == 0)
         return;
     const CutoutSettings cut = doc_.FileCutoutSettings();
@@ -82,6 +85,46 @@ TEST(FileImageSize, OtherFilesAnswerTheirSizeValue)
     EXPECT_EQ(FileImageSize(false, "60x40", (64 << 16) | 48), (64 << 16) | 48);
     EXPECT_EQ(FileImageSize(true, "", (64 << 16) | 48), (64 << 16) | 48) << "no text: the size value";
     EXPECT_EQ(FileImageSize(true, "-5x40", (64 << 16) | 48), 0);
+}
+
+// The optional text 232 (a recording priority) is noted at the open.
+TEST_F(TvrsDocGeometry, TheOpenNotesWhetherTheFileCarriesText232)
+{
+    EXPECT_FALSE(doc_.HasText232()) << "no files";
+    EXPECT_FALSE(doc_.GetHasText232());
+    struct Case {
+        const char* text; // null: the file has no text 232
+        bool present;
+    };
+    for (const Case& c : {Case{"SENSITIVE", true}, Case{"", false}, Case{nullptr, false}}) {
+        CTvrsDoc doc;
+        tvrsfix::Options o;
+        if (c.text)
+            o.properties[232] = c.text;
+        const std::string path = (dir_ / "rec232.tvr").string();
+        ASSERT_FALSE(tvrsfix::WriteRecording(path, o).empty());
+        ASSERT_TRUE(doc.OpenFiles(path));
+        EXPECT_EQ(doc.HasText232(), c.present) << (c.text ? c.text : "none");
+        EXPECT_EQ(doc.GetHasText232(), c.present) << (c.text ? c.text : "none");
+    }
+}
+
+// A new turn gives the open layout its title again; the same turn does not.
+TEST_F(TvrsDocGeometry, ANewRotationRetitlesTheLayout)
+{
+    DocSettingsPort settings;
+    settings.SetLayoutTestName("Drop test 7");
+    CBNLightDoc::SetAppSettings(&settings);
+    TestDoc layout(kDocThumbnail);
+    CTvrsDoc::SetLayoutDocSource([&layout] { return &layout; });
+    Open(tvrsfix::Options{});
+    layout.SetTitle("old");
+    doc_.ChangeRotation(doc_.GetCutoutSettings().rotation);
+    EXPECT_EQ(layout.GetTitle(), "old");
+    doc_.ChangeRotation(90);
+    EXPECT_EQ(layout.GetTitle(), " Drop test 7 ");
+    CTvrsDoc::SetLayoutDocSource(nullptr);
+    CBNLightDoc::SetAppSettings(nullptr);
 }
 
 struct TurnCase {

@@ -122,16 +122,16 @@ CutPoint ShownPixel(const CutoutSettings& s, CutPoint file)
 {
     const int w = s.imageWidth, h = s.imageHeight;
     CutPoint p = file;
-    switch (ConverterRotation(s)) {
+    switch (GetConverterRotation(s)) {
     case 90: p = {h - 1 - file.y, file.x}; break;
     case 180: p = {w - 1 - file.x, h - 1 - file.y}; break;
     case 270: p = {file.y, w - 1 - file.x}; break;
     default: break;
     }
     if (s.flipLeftRight)
-        p.x = OutputWidth(s) - 1 - p.x;
+        p.x = GetOutputWidth(s) - 1 - p.x;
     if (s.flipTopBottom)
-        p.y = OutputHeight(s) - 1 - p.y;
+        p.y = GetOutputHeight(s) - 1 - p.y;
     return p;
 }
 
@@ -147,7 +147,7 @@ TEST(WbPickMapping, EveryTurnAndFlipFindsThePixelUnderTheClick)
             s.flipTopBottom = (flips & 1) != 0;
             s.flipLeftRight = (flips & 2) != 0;
             for (const CutPoint f : filePixels) {
-                WbPick pick = Drag(ShownPixel(s, f), ShownPixel(s, f), OutputWidth(s), OutputHeight(s));
+                WbPick pick = Drag(ShownPixel(s, f), ShownPixel(s, f), GetOutputWidth(s), GetOutputHeight(s));
                 pick.rotation = rotation;
                 pick.flipTopBottom = s.flipTopBottom;
                 pick.flipLeftRight = s.flipLeftRight;

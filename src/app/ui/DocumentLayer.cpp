@@ -138,6 +138,7 @@ DocumentLayer::~DocumentLayer()
     if (openHost_)
         CTvrsDoc::SetOpenHost(nullptr);
     CTvrsDoc::SetSuperimposeSource(nullptr);
+    CTvrsDoc::SetLayoutDocSource(nullptr);
 }
 
 void DocumentLayer::RegisterDocTemplates()
@@ -152,6 +153,7 @@ void DocumentLayer::RegisterDocTemplates()
                               s.conversion.rgbMatrix, s.sarn.irigLockEvent2 != 0});
     openHost_ = std::make_unique<RecordingOpenHost>(*app);
     CTvrsDoc::SetOpenHost(openHost_.get());
+    CTvrsDoc::SetLayoutDocSource([this] { return LayoutDoc(); });
     // Recordings draw their superimposed information with the settings as
     // they are at each frame (the superimpose commands change them).
     CTvrsDoc::SetSuperimposeSource([app] {

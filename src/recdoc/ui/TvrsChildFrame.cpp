@@ -276,7 +276,7 @@ void CTvrsChildFrame::SetToolMode(int mode)
 
 void CTvrsChildFrame::SendConverterRotation()
 {
-    const int16_t angle = ConverterRotation(doc_.GetCutoutSettings());
+    const int16_t angle = GetConverterRotation(doc_.GetCutoutSettings());
     if (!HasFiles() || doc_.FileSet().GetConvertAngle() == angle)
         return;
     doc_.FileSet().SetConvertAngle(angle);

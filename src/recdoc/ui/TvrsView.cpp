@@ -20,7 +20,7 @@ CutRect CTvrsView::GetCutoutWindowRect() const
     if (!s.cutoutOn)
         return {};
     const CutPoint at = doc_->GetCutoutOffset();
-    return {at.x, at.y, at.x + s.zoomPercent * OutputWidth(s) / 100, at.y + s.zoomPercent * OutputHeight(s) / 100};
+    return {at.x, at.y, at.x + s.zoomPercent * GetOutputWidth(s) / 100, at.y + s.zoomPercent * GetOutputHeight(s) / 100};
 }
 
 bool CTvrsView::CanPick() const

@@ -2,6 +2,7 @@
 
 #include "app/SettingsValues.h"
 #include "formats/Bitmap.h"
+#include "formats/ParallelBands.h"
 #include "foundation/DebugTrace.h"
 #include "platform/win/Format.h"
 #include "platform/win/Profile.h"
@@ -355,32 +356,38 @@ Bitmap CopyTo24Bit(const Bitmap& source)
     return out;
 }
 
-void CExposureColorParam::ConvertExposureColorRows(const Bitmap& source, Bitmap& out, int32_t first,
+void CExposureColorParam::ConvertExposureColor_Fast(const Bitmap& source, Bitmap& out, int32_t first,
                                                    int32_t end) const
 {
     if (!RowsFit(source, out, first, end))
         return;
+    const TraceTimer timer("ConvertExposureColor_Fast");
     const auto convertRow = FalseColourRow();
     const bool table = table_.size() == 256;
-    for (int32_t y = first; y < end; ++y) {
-        if (&source != &out)
-            CopyRowTo24(source, y, out.row(y));
-        if (table)
-            convertRow(out.row(y), out.width(), pixelTable_);
-    }
+    ParallelBands::RunRows(end - first, [&](int32_t bandFirst, int32_t bandEnd) {
+        for (int32_t y = first + bandFirst; y < first + bandEnd; ++y) {
+            if (&source != &out)
+                CopyRowTo24(source, y, out.row(y));
+            if (table)
+                convertRow(out.row(y), out.width(), pixelTable_);
+        }
+    });
 }
 
-void CExposureColorParam::ConvertOverExposureRows(const Bitmap& source, Bitmap& out, uint32_t threshold,
+void CExposureColorParam::ConvertOverExposure_Fast(const Bitmap& source, Bitmap& out, uint32_t threshold,
                                                   int32_t first, int32_t end)
 {
     if (!RowsFit(source, out, first, end))
         return;
+    const TraceTimer timer("ConvertOverExposure_Fast");
     const auto markRow = OverExposureRow();
-    for (int32_t y = first; y < end; ++y) {
-        if (&source != &out)
-            CopyRowTo24(source, y, out.row(y));
-        markRow(out.row(y), out.width(), threshold);
-    }
+    ParallelBands::RunRows(end - first, [&](int32_t bandFirst, int32_t bandEnd) {
+        for (int32_t y = first + bandFirst; y < first + bandEnd; ++y) {
+            if (&source != &out)
+                CopyRowTo24(source, y, out.row(y));
+            markRow(out.row(y), out.width(), threshold);
+        }
+    });
 }
 
 Bitmap CExposureColorParam::ConvertExposureColor(const Bitmap& source) const

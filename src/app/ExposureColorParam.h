@@ -63,12 +63,13 @@ public:
     // Pixels whose brightness reaches the threshold become pure red.
     static Bitmap ConvertOverExposure(const Bitmap& source, uint32_t threshold);
     static void ConvertOverExposure_Fast(Bitmap& bitmap, uint32_t threshold);
-    // Rows first .. end - 1 of `source` (8, 24 or 32 bits) copied into the
-    // same rows of `out` (24-bit, the source's size; may be the source
-    // itself) and converted: a conversion cut into bands. Nothing for rows
-    // that do not fit.
-    void ConvertExposureColorRows(const Bitmap& source, Bitmap& out, int32_t first, int32_t end) const;
-    static void ConvertOverExposureRows(const Bitmap& source, Bitmap& out, uint32_t threshold, int32_t first,
+    // The same conversions from a source into another bitmap: rows first ..
+    // end - 1 of `source` (8, 24 or 32 bits) copied into the same rows of
+    // `out` (24-bit, the source's size; may be the source itself) and
+    // converted, in bands on the shared workers. Nothing for rows that do
+    // not fit. Not from within a band of ParallelBands.
+    void ConvertExposureColor_Fast(const Bitmap& source, Bitmap& out, int32_t first, int32_t end) const;
+    static void ConvertOverExposure_Fast(const Bitmap& source, Bitmap& out, uint32_t threshold, int32_t first,
                                         int32_t end);
 
 private:

@@ -19,7 +19,7 @@ void ExposureColorService::ConvertRows(int mode, uint32_t threshold, const Bitma
                                        int32_t first, int32_t end) const
 {
     if (mode == kExposureOverExposure)
-        CExposureColorParam::ConvertOverExposureRows(source, out, threshold, first, end);
+        CExposureColorParam::ConvertOverExposure_Fast(source, out, threshold, first, end);
     else if (mode == kExposureFalseColour)
-        param_->ConvertExposureColorRows(source, out, first, end);
+        param_->ConvertExposureColor_Fast(source, out, first, end);
 }

@@ -1,7 +1,5 @@
 #include "docview/ExposureColors.h"
 
-#include "formats/ParallelBands.h"
-
 #include <mutex>
 
 namespace {
@@ -32,12 +30,6 @@ std::shared_ptr<const Bitmap> ApplyExposureColors(const std::shared_ptr<const Bi
     std::shared_ptr<Bitmap> out = pool.AcquireOrAllocate(image->width(), height, 24);
     if (!out)
         return image;
-    const int32_t count = ParallelBands::CountFor(height);
-    ParallelBands::Run(count, [&](int32_t i) {
-        int32_t first = 0;
-        int32_t end = 0;
-        ParallelBands::BandRows(i, count, height, first, end);
-        port->ConvertRows(mode, threshold, *image, *out, first, end);
-    });
+    port->ConvertRows(mode, threshold, *image, *out, 0, height);
     return out;
 }

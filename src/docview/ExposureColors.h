@@ -38,7 +38,7 @@ void SetExposureColorPort(std::shared_ptr<const ExposureColorPort> port);
 std::shared_ptr<const ExposureColorPort> GetExposureColorPort();
 
 // The picture in the mode's colours: `image` itself in mode 0, without a
-// converter or without a picture, else a 24-bit bitmap of `pool` converted
-// in bands on the shared workers (`image` when no bitmap can be had).
+// converter or without a picture, else a 24-bit bitmap of `pool` the
+// converter filled (`image` when no bitmap can be had).
 std::shared_ptr<const Bitmap> ApplyExposureColors(const std::shared_ptr<const Bitmap>& image, int mode,
                                                   uint32_t threshold, const ExposureColorPort* port, FramePool& pool);

@@ -121,7 +121,7 @@ bool CAviDoc::OnOpenDocument(const std::string& path)
     opened = 1;
     if (!frames.IsOpen())
         return false;
-    PostOpenDoc();
+    post_open_doc();
     return CFileCtrlDoc::OnOpenDocument(path);
 }
 
@@ -198,7 +198,7 @@ void CAviDoc::GetFrameSize16(int16_t* width, int16_t* height) const
     *height = static_cast<int16_t>(size[1]);
 }
 
-void CAviDoc::PostOpenDoc()
+void CAviDoc::post_open_doc()
 {
     win::OutputDebugString("CAviDoc::post_open_doc()開始\n");
     LoadInfoText();

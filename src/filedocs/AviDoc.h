@@ -36,7 +36,7 @@ public:
     virtual BlockFrame GetCurFramePos() const { return GetCurFrame(); }
     virtual int32_t GetMovieRate() const { return GetRecordRate(); }
     virtual std::string GetOpenedPath() const { return filePath; }
-    virtual void PostOpenDoc();
+    virtual void post_open_doc();
     // Rebuilds the information lines from the embedded text and the sidecar;
     // false when the sidecar cannot be read.
     virtual bool LoadInfoText();

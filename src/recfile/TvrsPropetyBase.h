@@ -107,6 +107,10 @@ protected:
     // The value of the document's information line with the label; this
     // text's own value before the document has lines (while it opens).
     std::string InfoValue(const std::string& label);
+    // The block list of the information line "BlockInfo_NS:" (else
+    // "BlockInfo:") in the document's list mode and time format, with the
+    // document's T=0 offsets applied; false when the line does not parse.
+    bool LoadBlockListFromInfo(SBILIST& list);
 
     PropertyDocument& doc_;
     RecordFileSet& files_;

@@ -77,6 +77,18 @@ void CTvrsPropetyBase::ReadRecordingTable()
     }
 }
 
+bool CTvrsPropetyBase::LoadBlockListFromInfo(SBILIST& list)
+{
+    std::string info = InfoValue("BlockInfo_NS:");
+    if (info.empty())
+        info = InfoValue("BlockInfo:");
+    list = SBILIST(doc_.PropertyBlockList().mode, info, doc_.PropertyListTimeFormat());
+    if (!list.IsValid())
+        return false;
+    doc_.PropertyApplyT0Offsets(list);
+    return true;
+}
+
 std::string CTvrsPropetyBase::GetFrameTimeTable()
 {
     DocumentTiming timing(doc_);
@@ -88,12 +100,7 @@ std::string CTvrsPropetyBase::GetFrameTimeTable()
     in.relLayout = frameRelativeLayout_;
     in.timeTextFormat = doc_.PropertyTimeTextLayout();
     in.recModeText = files_.GetRecModeText();
-    std::string info = InfoValue("BlockInfo_NS:");
-    if (info.empty())
-        info = InfoValue("BlockInfo:");
-    in.list = SBILIST(doc_.PropertyBlockList().mode, info, doc_.PropertyListTimeFormat());
-    if (in.list.IsValid())
-        doc_.PropertyApplyT0Offsets(in.list);
+    LoadBlockListFromInfo(in.list);
     int32_t trigFrame = 0;
     in.trigFrame = doc_.PropertyTrigFrame(0, trigFrame) ? trigFrame : 0;
     in.triggers = doc_.GetTrigTimeList();

@@ -6,10 +6,13 @@
 #include "app/ExposureColorService.h"
 #include "docview/ExposureColors.h"
 #include "formats/Bitmap.h"
+#include "foundation/DebugTrace.h"
+#include "platform/win/DebugOutput.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -94,6 +97,34 @@ TEST(ExposureColorServiceStateTest, TheThresholdIsTheBarsValueNowAndDefaultsWith
     EXPECT_EQ(ExposureColorService(nullptr, nullptr).OverExposureThreshold(), 240u);
 }
 
+// A document's picture takes one conversion of the mode's kind, which writes
+// its trace line once (however many bands it is cut into).
+TEST(ExposureColorServiceStateTest, EachPictureWritesTheTraceOfItsConversion)
+{
+    std::vector<std::string> texts;
+    win::InstallDebugSink([&](const std::string& text) { texts.push_back(text); });
+    const uint32_t mask = GetDebugTraceMask();
+    SetDebugTraceMask(mask | 1u);
+    const ExposureColorService service(DefaultBands(), nullptr);
+    const auto image = std::make_shared<const Bitmap>(Fixture(9, 300, 24));
+    FramePool pool(2);
+    struct Case {
+        int mode;
+        const char* trace;
+    };
+    for (const Case& c : {Case{kExposureFalseColour, "CExposureColorParam::ConvertExposureColor_Fast("},
+                          Case{kExposureOverExposure, "CExposureColorParam::ConvertOverExposure_Fast("}}) {
+        texts.clear();
+        ASSERT_TRUE(ApplyExposureColors(image, c.mode, 100, &service, pool));
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                [&](const std::string& t) { return t.rfind(c.trace, 0) == 0; }),
+                  1)
+            << c.trace;
+    }
+    SetDebugTraceMask(mask);
+    win::RemoveDebugSink();
+}
+
 TEST(ExposureColorServiceStateTest, WithoutBandsFalseColourKeepsTheColours)
 {
     const ExposureColorService service(nullptr, nullptr);
@@ -111,12 +142,12 @@ TEST(ExposureColorServiceStateTest, RowsThatDoNotFitTheOutputAreLeftAlone)
     const Bitmap source = Fixture(8, 8, 24);
     Bitmap narrower(7, 8, 24);
     const Bitmap untouched = narrower;
-    param->ConvertExposureColorRows(source, narrower, 0, 8);
-    CExposureColorParam::ConvertOverExposureRows(source, narrower, 0, 0, 8);
+    param->ConvertExposureColor_Fast(source, narrower, 0, 8);
+    CExposureColorParam::ConvertOverExposure_Fast(source, narrower, 0, 0, 8);
     EXPECT_EQ(narrower, untouched);
     Bitmap same(8, 8, 24);
     const Bitmap empty = same;
-    param->ConvertExposureColorRows(source, same, 4, 9);
+    param->ConvertExposureColor_Fast(source, same, 4, 9);
     EXPECT_EQ(same, empty);
 }
 

@@ -79,7 +79,7 @@ void DocMainFramePort::ToolbarSetFrameMarks(const std::string& text)
 void DocMainFramePort::SetPlayRateLists(const std::vector<std::string>& labels)
 {
     if (MainFramePlaybars* bars = Bars())
-        bars->SetPlayRateLists(labels);
+        bars->ToolbarSetPlayRates(labels);
 }
 
 // The players call these: posted, never a look at a window.

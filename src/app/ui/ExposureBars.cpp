@@ -85,6 +85,11 @@ void CBaseImageStatic::UpdateTip(QPoint point)
         ShowTip(point, text);
         return;
     }
+    MoveTip(point, text);
+}
+
+void CBaseImageStatic::MoveTip(QPoint point, const QString& text)
+{
     // Moving the tooltip on every pointer move makes it flicker.
     if (++moveCounter_ % 3 != 0)
         return;

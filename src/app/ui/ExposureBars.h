@@ -51,6 +51,9 @@ protected:
 
 private:
     void ShowTip(QPoint point, const QString& text);
+    // The shown tooltip takes the text and the pointer's place, on every
+    // third call only.
+    void MoveTip(QPoint point, const QString& text);
 
     QPoint tipOffset_;
     QString tipText_;

@@ -498,10 +498,10 @@ void CCustomCutOutImg::paintEvent(QPaintEvent*)
         painter.drawImage(0, 0, preview_);
     else
         painter.fillRect(0, 0, kSide, kSide, kBackground);
-    PaintFrame(painter);
+    UpdateFrame(painter);
 }
 
-void CCustomCutOutImg::PaintFrame(QPainter& painter)
+void CCustomCutOutImg::UpdateFrame(QPainter& painter)
 {
     if (!shape_) {
         shape_ = CreateShapeFrame(0, {0, 0}, {GetFrameSpaceWidth(), GetFrameSpaceHeight()});
@@ -513,7 +513,6 @@ void CCustomCutOutImg::PaintFrame(QPainter& painter)
         shape_->SetState(ShapeState::Idle);
         shape_->SetRect(geometry_.OutputToFrameSpace(geometry_.CutRect()));
     }
-    const bool tracking = shape_->IsDragging();
     win::RECT r, o{0, 0, 0, 0};
     if (IsLive(shape_->state)) {
         shape_->GetDragRect(r);
@@ -521,6 +520,12 @@ void CCustomCutOutImg::PaintFrame(QPainter& painter)
     } else {
         shape_->GetRect(r);
     }
+    DrawFrame(painter, r, o);
+}
+
+void CCustomCutOutImg::DrawFrame(QPainter& painter, const win::RECT& r, const win::RECT& o)
+{
+    const bool tracking = shape_->IsDragging();
     const int e = static_cast<int>(geometry_.Zoom() / 100.0 + 0.99);
     const auto shown = [&](const win::RECT& frameRect) {
         const win::RECT out = geometry_.FrameSpaceToOutput(frameRect);

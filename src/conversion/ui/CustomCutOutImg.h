@@ -121,7 +121,12 @@ private:
     void SetBinning(int mode);
     void FrameGetsRect();
     void UpdateCursor();
-    void PaintFrame(QPainter& painter);
+    // Makes the frame on first use, then draws it.
+    void UpdateFrame(QPainter& painter);
+    // The frame's outline r (frame space) with its handles, and the dotted
+    // outline o it is dragged from; the frame keeps what is shown for its
+    // hit tests.
+    void DrawFrame(QPainter& painter, const win::RECT& r, const win::RECT& o);
     void FullRedraw();
     int EditValue(int id) const;
     void SetEditValue(int id, int value);

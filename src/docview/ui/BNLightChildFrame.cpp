@@ -682,7 +682,7 @@ void CBNLightChildFrame::FeedBars(CBNLightDoc* doc)
     const std::string rate = doc->GetPlayRateLabel();
     std::vector<std::string> labels;
     doc->GetPlayRates(labels);
-    bars->SetPlayRateLists(labels);
+    bars->ToolbarSetPlayRates(labels);
     if (doc->GetPlayRateLabel() != rate)
         doc->SetPlayRateLabel(rate);
     ShowPlayRateLabel(doc);
@@ -715,8 +715,8 @@ void CBNLightChildFrame::EmptyBars(CBNLightDoc* doc)
     sub->Right().SetSliderParam8(200);
     bars->ClearSubBars();
     SetBarControlText(sub, BarIds::kCamView, QStringLiteral("0"));
-    sub->Left().SetBlockList(0, SBILIST());
-    sub->Right().SetBlockList(0, SBILIST());
+    bars->SubToolbarSetBlockList1(0, SBILIST());
+    bars->SubToolbarSetBlockList2(0, SBILIST());
     EnableSplitBarControls(false);
     if (doc->IsPlaying())
         StopPlayback();

@@ -267,13 +267,43 @@ void MainFramePlaybars::SetRecordRate(int32_t rate)
     mainBar_->SetRecordRate(rate);
 }
 
-void MainFramePlaybars::SetPlayRateLists(const std::vector<std::string>& labels)
+void MainFramePlaybars::ToolbarSetPlayRates(const std::vector<std::string>& labels)
 {
     if (!MainBar() || !SubBar())
         return;
     mainBar_->SetPlayRateList(labels);
     subBar_->SetPlayRateList(0, labels);
     subBar_->SetPlayRateList(1, labels);
+}
+
+void MainFramePlaybars::SubToolbarSetBlockList(int half, int32_t mode, const SBILIST& list)
+{
+    if (SubBar())
+        subBar_->Half(half).SetBlockList(mode, list);
+}
+
+void MainFramePlaybars::SubToolbarSetPos(int half, const BlockFrame& position)
+{
+    if (SubBar())
+        subBar_->Half(half).ShowCurrentPosition(position);
+}
+
+void MainFramePlaybars::SubToolbarSetSliderRange(int half, const BlockFrame& first, const BlockFrame& last)
+{
+    if (SubBar())
+        subBar_->Half(half).SetSliderRange(first, last);
+}
+
+void MainFramePlaybars::SubToolbarSetRange(int half, const BlockFrame& start, const BlockFrame& end)
+{
+    if (SubBar())
+        subBar_->Half(half).ShowPlayRange(start, end);
+}
+
+void MainFramePlaybars::SetSubRecordRate(int half, int32_t rate)
+{
+    if (SubBar())
+        subBar_->Half(half).SetRecordRate(rate);
 }
 
 void MainFramePlaybars::SetPlayStateIcon(int kind)
@@ -329,12 +359,12 @@ void MainFramePlaybars::SyncBarsToFirstPane()
         CBNLightDoc* doc = paneDoc(pane);
         if (!doc)
             continue;
-        PlaybarHalf& half = subBar_->Half(pane);
-        half.SetRecordRate(doc->GetFrameCounterMode() == 1 ? doc->GetRecordRate() : 0);
-        half.SetBlockList(doc->GetBlockList().mode, doc->GetBlockList());
-        half.SetSliderRange(doc->GetFirstFrame(), doc->GetLastFrame());
-        half.ShowCurrentPosition(doc->GetCurFrame());
-        half.ShowPlayRange(doc->GetStartFrame(), doc->GetEndFrame());
+        SetSubRecordRate(pane, doc->GetFrameCounterMode() == 1 ? doc->GetRecordRate() : 0);
+        const SBILIST list = doc->GetBlockList();
+        SubToolbarSetBlockList(pane, list.mode, list);
+        SubToolbarSetSliderRange(pane, doc->GetFirstFrame(), doc->GetLastFrame());
+        SubToolbarSetPos(pane, doc->GetCurFrame());
+        SubToolbarSetRange(pane, doc->GetStartFrame(), doc->GetEndFrame());
     }
 }
 
@@ -388,13 +418,14 @@ void MainFramePlaybars::ClearSubBars()
 {
     if (!SubBar())
         return;
-    for (int i = 0; i < 2; ++i) {
-        PlaybarHalf& half = subBar_->Half(i);
-        half.SetRecordRate(0);
-        half.ShowPlayRange({}, {});
-        half.SetSliderRange({}, {});
-        half.ShowCurrentPosition({});
-    }
+    SetSubRecordRate1(0);
+    SubToolbarSetRange1({}, {});
+    SubToolbarSetSliderRange1({}, {});
+    SubToolbarSetPos1({});
+    SetSubRecordRate2(0);
+    SubToolbarSetRange2({}, {});
+    SubToolbarSetSliderRange2({}, {});
+    SubToolbarSetPos2({});
 }
 
 void MainFramePlaybars::RefreshPlayState()

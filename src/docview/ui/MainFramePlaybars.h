@@ -105,7 +105,24 @@ public:
     void ToolbarSetFrameMarks(const std::string& text);
     void SetRecordRate(int32_t rate);
     // Rate lists of the single bar and both halves.
-    void SetPlayRateLists(const std::vector<std::string>& labels);
+    void ToolbarSetPlayRates(const std::vector<std::string>& labels);
+    // Feeders of the two-pane bar's first (1) and second (2) half.
+    void SubToolbarSetBlockList1(int32_t mode, const SBILIST& list) { SubToolbarSetBlockList(0, mode, list); }
+    void SubToolbarSetBlockList2(int32_t mode, const SBILIST& list) { SubToolbarSetBlockList(1, mode, list); }
+    void SubToolbarSetPos1(const BlockFrame& position) { SubToolbarSetPos(0, position); }
+    void SubToolbarSetPos2(const BlockFrame& position) { SubToolbarSetPos(1, position); }
+    void SubToolbarSetSliderRange1(const BlockFrame& first, const BlockFrame& last)
+    {
+        SubToolbarSetSliderRange(0, first, last);
+    }
+    void SubToolbarSetSliderRange2(const BlockFrame& first, const BlockFrame& last)
+    {
+        SubToolbarSetSliderRange(1, first, last);
+    }
+    void SubToolbarSetRange1(const BlockFrame& start, const BlockFrame& end) { SubToolbarSetRange(0, start, end); }
+    void SubToolbarSetRange2(const BlockFrame& start, const BlockFrame& end) { SubToolbarSetRange(1, start, end); }
+    void SetSubRecordRate1(int32_t rate) { SetSubRecordRate(0, rate); }
+    void SetSubRecordRate2(int32_t rate) { SetSubRecordRate(1, rate); }
     // The drop-frame icon of the single bar, or of half 0 or 1; from any
     // thread (a player's call is carried over to the user-interface thread).
     void SetPlayStateIcon(int kind);
@@ -158,6 +175,11 @@ signals:
 private:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
     CBNLightDoc* DocOf(int pane) const;
+    void SubToolbarSetBlockList(int half, int32_t mode, const SBILIST& list);
+    void SubToolbarSetPos(int half, const BlockFrame& position);
+    void SubToolbarSetSliderRange(int half, const BlockFrame& first, const BlockFrame& last);
+    void SubToolbarSetRange(int half, const BlockFrame& start, const BlockFrame& end);
+    void SetSubRecordRate(int half, int32_t rate);
     // The frame the document (pane < 0: the active one) shows for a position.
     int32_t RoundOn(int pane, const BlockFrame& position);
     void MoveTo(int pane, const BlockFrame& position);

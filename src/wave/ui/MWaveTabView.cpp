@@ -1,6 +1,7 @@
 #include "wave/ui/MWaveTabView.h"
 
 #include "docview/BNLightDoc.h"
+#include "foundation/DebugTrace.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 #include "wave/WaveDataSet.h"
@@ -158,7 +159,7 @@ int MWaveTabView::CounterMode() const
 void MWaveTabView::RedrawKeepingCursors()
 {
     graph_->SetCounterMode(CounterMode());
-    graph_->Replot();
+    graph_->wgvDrawGraph(true);
 }
 
 void MWaveTabView::UpdateEnableGraph(int counterMode, int cursorStyle, bool legend)
@@ -414,18 +415,47 @@ void MWaveTabView::ShowDocumentAt(int32_t frame)
     lastSeen_ = {0, frame};
 }
 
+bool MWaveTabView::MovesDocument(const QWidget* source) const
+{
+    // In independent play each pane keeps its own position: the graph's
+    // cursor is the user's look at the wave, not a move of the picture.
+    return source != graph_ || !playMode_ || playMode_() != 1;
+}
+
+bool MWaveTabView::NotifyTimeJump(const QWidget* source, double ms)
+{
+    DebugTraceFormat(0, "%d WvNotifyFJump. begin --- time: %f\n", static_cast<int>(win::GetTickCount()), ms);
+    if (source != list_)
+        list_->SyncToTimeFromOther(ms);
+    if (source != graph_)
+        graph_->FollowTime(ms);
+    if (!doc_)
+        return false;
+    if (MovesDocument(source))
+        ShowDocumentAt(FrameAtTime(ms));
+    return true;
+}
+
+bool MWaveTabView::NotifyFrameJump(const QWidget* source, int32_t frame)
+{
+    if (source != list_)
+        list_->SetPositionFromOther(frame);
+    if (source != graph_)
+        graph_->SetPositionFromOther(frame);
+    if (!doc_)
+        return false;
+    if (MovesDocument(source))
+        ShowDocumentAt(frame);
+    return true;
+}
+
 void MWaveTabView::OnGraphCursorMoved(int /*chart*/, int32_t point, double ms)
 {
     paneJump_ = true;
-    // In independent play each pane keeps its own position: the graph's
-    // cursor is the user's look at the wave, not a move of the picture.
-    const bool movesDocument = !playMode_ || playMode_() != 1;
     if (graph_->GetDisplayKind() == 0) {
         const int32_t sample = point + graph_->Chart(0).FirstSample();
         graph_->SetPosition(sample);
-        list_->SetPositionFromOther(sample);
-        if (movesDocument)
-            ShowDocumentAt(sample);
+        NotifyFrameJump(graph_, sample);
     } else {
         // A camera-synchronised chart's point is a list row.
         const WaveRowTable& rows = list_->Table();
@@ -433,9 +463,7 @@ void MWaveTabView::OnGraphCursorMoved(int /*chart*/, int32_t point, double ms)
                              : graph_->GetDisplayKind() == 2 ? rows.GetRowTime(static_cast<size_t>(std::max(point, 0)))
                                                          : rows.GetNearestRowTime(ms);
         graph_->MoveCursorToTime(rowMs, true);
-        list_->SyncToTimeFromOther(rowMs);
-        if (movesDocument)
-            ShowDocumentAt(FrameAtTime(rowMs));
+        NotifyTimeJump(graph_, rowMs);
     }
     PublishCursor();
     paneJump_ = false;
@@ -444,14 +472,10 @@ void MWaveTabView::OnGraphCursorMoved(int /*chart*/, int32_t point, double ms)
 void MWaveTabView::OnListRowChosen(size_t row, double ms)
 {
     paneJump_ = true;
-    if (graph_->GetDisplayKind() == 0) {
-        const int32_t sample = static_cast<int32_t>(list_->Table().Row(row)[0]);
-        graph_->SetPositionFromOther(sample);
-        ShowDocumentAt(sample);
-    } else {
-        graph_->FollowTime(ms);
-        ShowDocumentAt(FrameAtTime(ms));
-    }
+    if (graph_->GetDisplayKind() == 0)
+        NotifyFrameJump(list_, static_cast<int32_t>(list_->Table().Row(row)[0]));
+    else
+        NotifyTimeJump(list_, ms);
     PublishCursor();
     paneJump_ = false;
 }

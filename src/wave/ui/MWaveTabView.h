@@ -99,6 +99,12 @@ private:
     // Tells the user of a list that could not be saved; gives `saved`.
     bool ReportListSave(bool saved, const std::string& path);
     void OnGraphCursorMoved(int chart, int32_t point, double ms);
+    // A pane the user moved (source) moves the other pane and the document:
+    // to a time of a time-based chart, or to a frame (kind 0, whose samples
+    // are frames). Without a document only the panes move (false).
+    bool NotifyTimeJump(const QWidget* source, double ms);
+    bool NotifyFrameJump(const QWidget* source, int32_t frame);
+    bool MovesDocument(const QWidget* source) const;
     void OnListRowChosen(size_t row, double ms);
     void ShowDocumentAt(int32_t frame);
     void MovePanesTo(const BlockFrame& position, bool force);

@@ -41,8 +41,22 @@ void WaveGraphView::SetEntries(const std::vector<DisplayEntry>& entries)
     if (entries.empty())
         return;
     entries_ = entries;
-    charts_.clear();
     lastCursor_ = std::numeric_limits<double>::max();
+    wgvDrawGraph(false);
+}
+
+void WaveGraphView::wgvDrawGraph(bool keepCursor)
+{
+    // The charts are new objects: what each showed is carried over.
+    std::vector<std::pair<int, int32_t>> cursors;
+    for (const auto& chart : charts_) {
+        int subset = 0;
+        int32_t point = 0;
+        if (keepCursor)
+            chart->GetCursor(subset, point);
+        cursors.emplace_back(subset, point);
+    }
+    charts_.clear();
     for (size_t i = 0; i < entries_.size() && i < kMaxCharts; ++i) {
         const DisplayEntry& e = entries_[i];
         auto chart = std::make_unique<WaveChartModel>();
@@ -72,26 +86,11 @@ void WaveGraphView::SetEntries(const std::vector<DisplayEntry>& entries)
                 x[p] = rows_->GetRowTime(p) / 1000;
             chart->FillXTimes(x);
         }
+        if (keepCursor && i < cursors.size())
+            chart->SetCursor(cursors[i].first, cursors[i].second);
         charts_.push_back(std::move(chart));
     }
     PostGridUpdate();
-    update();
-}
-
-void WaveGraphView::Replot()
-{
-    // The charts are new objects: what each showed is carried over.
-    std::vector<std::pair<int, int32_t>> cursors;
-    for (const auto& chart : charts_) {
-        int subset;
-        int32_t point;
-        chart->GetCursor(subset, point);
-        cursors.emplace_back(subset, point);
-    }
-    const std::vector<DisplayEntry> entries = entries_;
-    SetEntries(entries);
-    for (size_t i = 0; i < charts_.size() && i < cursors.size(); ++i)
-        charts_[i]->SetCursor(cursors[i].first, cursors[i].second);
     update();
 }
 

@@ -63,9 +63,9 @@ public:
     void FocusFirstChart();
     // Rebuilds the charts; entries beyond the layout's 16 cells are not shown.
     void SetEntries(const std::vector<DisplayEntry>& entries);
-    // The charts made again from the entries (new settings, new data),
-    // each cursor where it was.
-    void Replot();
+    // The charts made again from the entries (new settings, new data);
+    // with keepCursor each cursor where it was.
+    void wgvDrawGraph(bool keepCursor);
     void ClearEntries();
     const std::vector<DisplayEntry>& Entries() const { return entries_; }
     int ChartCount() const { return static_cast<int>(charts_.size()); }

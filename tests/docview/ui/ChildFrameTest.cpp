@@ -384,6 +384,34 @@ TEST_F(ChildFrame, ClosingAPlayingChildStopsItAndEmptiesTheBar)
     EXPECT_FALSE(BarControl(bars->MainBar(), 1295)->isEnabled());
 }
 
+// Each half of the two-pane bar has its own feeders; emptying the bar
+// empties both halves, and the rate lists reach all three bars.
+TEST_F(ChildFrame, TheTwoPaneBarsHalvesTakeTheirOwnFeeders)
+{
+    struct Half {
+        int half;
+        int32_t last, position;
+    };
+    bars->SubToolbarSetSliderRange1({0, 0}, {0, 29});
+    bars->SubToolbarSetPos1({0, 4});
+    bars->SubToolbarSetSliderRange2({0, 0}, {0, 49});
+    bars->SubToolbarSetPos2({0, 7});
+    for (const Half& h : {Half{0, 29, 4}, Half{1, 49, 7}}) {
+        EXPECT_EQ(bars->SubBar()->Half(h.half).Slider()->GetMax(), h.last) << h.half;
+        EXPECT_EQ(bars->SubBar()->Half(h.half).Slider()->GetPosition(), h.position) << h.half;
+    }
+    bars->ToolbarSetPlayRates({"1/2", "1/4"});
+    EXPECT_TRUE(bars->MainBar()->SelectPlayRate("1/4"));
+    EXPECT_TRUE(bars->SubBar()->Left().SelectPlayRate("1/4"));
+    EXPECT_TRUE(bars->SubBar()->Right().SelectPlayRate("1/2"));
+    EXPECT_FALSE(bars->SubBar()->Right().SelectPlayRate("x1"));
+    bars->ClearSubBars();
+    for (int half : {0, 1}) {
+        EXPECT_EQ(bars->SubBar()->Half(half).Slider()->GetMax(), 0) << half;
+        EXPECT_EQ(bars->SubBar()->Half(half).Slider()->GetPosition(), 0) << half;
+    }
+}
+
 TEST_F(ChildFrame, NotOpenedDocumentGetsTheEmptyBar)
 {
     Open(100);

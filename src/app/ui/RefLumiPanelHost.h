@@ -51,6 +51,7 @@ class MainFrameCameraPort : public CameraMainFramePort {
 public:
     explicit MainFrameCameraPort(RefLumiPanelHost& refLumi) : refLumi_(refLumi) {}
     void ShowRefLumiSetupDlg() override { refLumi_.OpenRefLumiSetupDlg(); }
+    void UpdateRefLumiSetupDlg() override { refLumi_.UpdateRefLumiSetupDlg(); }
     void HideRefLumiSetupDlg() override { refLumi_.HideRefLumiSetupDlg(); }
     bool NoCameraInManualRefLumi() const override { return refLumi_.NoCameraInManual(); }
 

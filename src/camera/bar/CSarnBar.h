@@ -83,6 +83,7 @@ class CameraFrameEvents;
 class CIoParamVer3;
 class CameraRelayPort;
 class CX9Doc;
+class X9FrameEvents;
 class CSarnV5Doc;
 class SceneSaveDialogPort;
 namespace camsdk {
@@ -167,7 +168,9 @@ public:
 
     // Timer 114 paces the live refresh of the SDK cameras.
     static constexpr uint32_t kLiveTimer = 114;
+    // Only with SDK cameras connected, at the application's polling interval.
     void StartLiveTimer();
+    void StartTimer114() { StartLiveTimer(); }
     void PauseTimer114() { liveTimer_.Pause(); }
     void ResumeTimer114() { liveTimer_.Resume(); }
     void StopTimer114() { liveTimer_.Stop(); }
@@ -362,6 +365,10 @@ public:
     int RunCommand2OnAllCameras();
     void RunCommand6OnAllCameras();
     void TriggerOutAllCameras();
+    // The cameras whose trigger goes out before the third generation's, and
+    // those whose trigger goes out after the fifth's: none in this system.
+    CameraDocList GetTrigOutSourceDocs() const { return {}; }
+    CameraDocList GetNoTrigOutDocs() const { return {}; }
     // The REC step of one family; true for a family without cameras.
     bool RunV3Command2();
     bool RunV5Command2();
@@ -761,11 +768,38 @@ private:
     class WaveAddinsLink;
     int32_t FollowUpCountdown = 540;
     bool OnRegistrationMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam);
+    // The camera message texts of each family's control.
+    void LogCameraText(CameraFamily family, uintptr_t wParam, intptr_t lParam);
+    void OnV3CameraText(uintptr_t wParam, intptr_t lParam) { LogCameraText(kFamilyV3, wParam, lParam); }
+    void OnV5CameraText(uintptr_t wParam, intptr_t lParam) { LogCameraText(kFamilyV5, wParam, lParam); }
+    void OnV6CameraText(uintptr_t wParam, intptr_t lParam) { LogCameraText(kFamilyV6, wParam, lParam); }
+    void OnJCamCameraText(uintptr_t wParam, intptr_t lParam) { LogCameraText(kFamilyJCam, wParam, lParam); }
+    void OnV7CameraText(uintptr_t wParam, intptr_t lParam) { LogCameraText(kFamilyV7, wParam, lParam); }
     CameraNodeMap& MapOf(CameraFamily family);
     void BuildSegmentStatusTable();
     void BindV3Control();
     bool Relay(uint32_t msg, uintptr_t wParam, intptr_t lParam, std::unique_ptr<ui::MessagePayload> payload);
     void OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::MessagePayload* payload);
+    // ---- the X9 cameras' events, each with the node's document and frame ----
+    struct JCamEvent {
+        uint16_t node;
+        intptr_t lParam;
+        ui::MessagePayload* payload;
+        CX9Doc* doc;
+        ui::MessageTarget* frame;
+    };
+    static X9FrameEvents* FrameEventsOf(const JCamEvent& e);
+    void OnJCamDisconnected(const JCamEvent& e);
+    void OnJCamModeChanged(const JCamEvent& e);
+    void OnJCamLiveRedraw(const JCamEvent& e);
+    void OnJCamRecStarted(const JCamEvent& e);
+    void OnJCamParameterChanged(const JCamEvent& e);
+    void OnJCamCommandEnd(const JCamEvent& e);
+    void OnJCamFrameChanged(const JCamEvent& e);
+    void OnJCamDrpError(const JCamEvent& e);
+    void OnJCamFrameNotice(const JCamEvent& e);
+    void OnJCamRecEnded(const JCamEvent& e);
+    void OnJCamSaveEnd(const JCamEvent& e);
     camsdk::CStoreCamCtl* SdkControl(CameraFamily family) const;
 
     std::shared_ptr<SarnBarHost> host_;

@@ -222,6 +222,8 @@ void CSarnBar::TriggerOutAllCameras()
     const std::vector<int32_t>& trigger = syncRoles_.TriggerNodes();
     for (int32_t node : firstTrigger)
         RunOn(Commands, *this, kFamilyV3, FamilyCommand::NodeTrigger, static_cast<int16_t>(node));
+    for (CDevCtlDoc* doc : GetTrigOutSourceDocs())
+        doc->CameraCommand3();
     if (firstTrigger.empty() && !trigger.empty()) {
         RunOn(Commands, *this, kFamilyV3, FamilyCommand::Trigger, 0);
     } else {
@@ -230,6 +232,8 @@ void CSarnBar::TriggerOutAllCameras()
     }
     if (!V5NodeMap.empty())
         RunOn(Commands, *this, kFamilyV5, FamilyCommand::Trigger, 0);
+    for (CDevCtlDoc* doc : GetNoTrigOutDocs())
+        doc->CameraCommand3();
     // The sixth generation takes no trigger out.
     if (!V7NodeMap.empty())
         RunOn(Commands, *this, kFamilyV7, FamilyCommand::Trigger, 0);

@@ -196,7 +196,7 @@ void CSarnBar::OnConnectComplete()
         CameraDocList docs;
         docLists_.GetAllCameraDocs(docs);
         CollectEnabledCameraAddins(AddinCallbacks, CameraAddins);
-        StartLiveTimer();
+        StartTimer114();
         const bool useParamSet = UseConnectParamSet(settings, SkipConnectParamSet != 0);
         if (useParamSet)
             host_->SetLiveImagesOn(settings.sarn.liveEnable != 0);

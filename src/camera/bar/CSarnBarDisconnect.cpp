@@ -36,8 +36,6 @@ void DetachFrames(const CameraNodeMap& map)
 // Every start step in turn (V6, V5, V3, X9, V7).
 void CSarnBar::StartDisconnectSteps()
 {
-    // A recording preset stays on the cameras: only the end of a sequence
-    // that finds every camera in VIEW or READY takes it off.
     StartV3Disconnect();
     StartV5Disconnect();
     StartV6Disconnect();

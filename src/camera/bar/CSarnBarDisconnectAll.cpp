@@ -55,6 +55,9 @@ int32_t CSarnBar::Disconnect()
     const std::string text = win::LoadStringText(camera::IDS_DISCONNECTING);
     OneShotAux = 0;
     OneShotControl = 0;
+    // A recording preset stays on the cameras as it is: nothing is written
+    // back, the bar only forgets it.
+    sequence_.ForgetCustomRecording();
     host_->DisableControl(SarnBarHost::CameraBar::CamCtrl, kCmdOpenCamera);
     mainFrame->ShowMessage(text);
     host_->DisableMainWindow();

@@ -62,18 +62,6 @@ Doc* FamilyDoc(CDevCtlDoc* doc, CameraFamily family)
     return typed;
 }
 
-// The family whose control sends the wait message.
-CameraFamily FamilyOfWaitMessage(uint32_t msg)
-{
-    switch (msg) {
-    case camsdk::WM_SARN_V5_WAIT_MESSAGE: return kFamilyV5;
-    case camsdk::WM_SARN_V6_WAIT_MESSAGE: return kFamilyV6;
-    case camsdk::WM_JCAM_WAIT_MESSAGE: return kFamilyJCam;
-    case camsdk::WM_SARN_V7_WAIT_MESSAGE: return kFamilyV7;
-    default: return kFamilyV3;
-    }
-}
-
 // Where the document's camera hangs on the hubs, from a list of that camera
 // alone: its IRIG mask needs the two flags.
 std::pair<int, int> OwnHubPathFlags(CSarnDoc& doc, int32_t node)
@@ -214,23 +202,25 @@ int32_t CSarnBar::SetupJCamCameras()
     return 1;
 }
 
+// A camera's message text, sent, so the text is valid during the call: it
+// goes to the log of the document registered at the node.
+void CSarnBar::LogCameraText(CameraFamily family, uintptr_t wParam, intptr_t lParam)
+{
+    const auto* text = reinterpret_cast<const std::string*>(lParam);
+    if (CDevCtlDoc* doc = DocOf(NodeMap(family), static_cast<int16_t>(wParam & 0xFFFF)))
+        doc->LogCameraMessage(text != nullptr ? *text : std::string());
+}
+
 // A bar message handled by the block above (camera texts, V3 command
 // ends, countdown ticks); false for any other.
 bool CSarnBar::OnRegistrationMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
     switch (msg) {
-    case camsdk::WM_CAMERA_WAIT_MESSAGE:
-    case camsdk::WM_SARN_V5_WAIT_MESSAGE:
-    case camsdk::WM_SARN_V6_WAIT_MESSAGE:
-    case camsdk::WM_JCAM_WAIT_MESSAGE:
-    case camsdk::WM_SARN_V7_WAIT_MESSAGE: {
-        // Sent, so the text is valid during the call; it goes to the log of
-        // the document registered at the node.
-        const auto* text = reinterpret_cast<const std::string*>(lParam);
-        if (CDevCtlDoc* doc = DocOf(NodeMap(FamilyOfWaitMessage(msg)), static_cast<int16_t>(wParam & 0xFFFF)))
-            doc->LogCameraMessage(text != nullptr ? *text : std::string());
-        return true;
-    }
+    case camsdk::WM_CAMERA_WAIT_MESSAGE: OnV3CameraText(wParam, lParam); return true;
+    case camsdk::WM_SARN_V5_WAIT_MESSAGE: OnV5CameraText(wParam, lParam); return true;
+    case camsdk::WM_SARN_V6_WAIT_MESSAGE: OnV6CameraText(wParam, lParam); return true;
+    case camsdk::WM_JCAM_WAIT_MESSAGE: OnJCamCameraText(wParam, lParam); return true;
+    case camsdk::WM_SARN_V7_WAIT_MESSAGE: OnV7CameraText(wParam, lParam); return true;
     case kMsgV3CommandEnd:
         OnV3CommandEnd(static_cast<int16_t>(wParam & 0xFFFF), static_cast<int32_t>(lParam));
         return true;

@@ -25,6 +25,9 @@ constexpr int32_t kFrameNoticeParam = 1005;
 // Where the X9 live record keeps its frame number.
 constexpr size_t kLiveFrameOffset = 56;
 
+// The node in the high word, as the X9 connection messages carry it.
+uintptr_t NodeWord(uint16_t node) { return static_cast<uintptr_t>(static_cast<uint32_t>(node) << 16); }
+
 // Whether or not a document stands for the node, a command waiting on the
 // control learns of its completion.
 void PassSdkEvent(camsdk::CStoreCamCtl* control, const SdkEvent& event, uint16_t node, uint16_t detail,
@@ -199,141 +202,173 @@ bool CSarnBar::Relay(uint32_t msg, uintptr_t wParam, intptr_t lParam, std::uniqu
 
 void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::MessagePayload* payload)
 {
-    CX9Doc* doc = dynamic_cast<CX9Doc*>(FindDocKind8(node));
-    ui::MessageTarget* frame = FindFrameKind8(node);
-    const auto nodeWord = static_cast<uintptr_t>(static_cast<uint32_t>(node) << 16);
+    const JCamEvent e{node, lParam, payload, dynamic_cast<CX9Doc*>(FindDocKind8(node)), FindFrameKind8(node)};
     switch (msg) {
     case kJCamConnected:
         if (window_)
-            window_->PostMessage(kMsgJCamConnectionState, nodeWord, lParam);
+            window_->PostMessage(kMsgJCamConnectionState, NodeWord(node), lParam);
         break;
-    case kJCamDisconnected:
-        DebugTraceFormat(0, "CSarnBar::OnJCamDisconnected( Node[%d], Status[%d] )\n", node, static_cast<int>(lParam));
-        if (window_)
-            window_->PostMessage(kMsgJCamConnectionState, nodeWord + 1, lParam);
-        // The frame learns at once: a save that runs fails.
-        if (X9FrameEvents* events = frame != nullptr && doc != nullptr ? doc->FrameEvents() : nullptr)
-            events->OnCameraDisconnected(static_cast<int16_t>(node), static_cast<int32_t>(lParam));
-        break;
-    case kJCamModeChanged:
-        if (doc != nullptr) {
-            if (const std::string* mode = ui::PayloadValue<std::string>(payload)) {
-                doc->SetPrevStatusText(doc->GetStatusText());
-                doc->SetStatusText(*mode);
-            }
-            DebugTraceFormat(0, "CSarnBar::OnJCamModeChanged( Node[%d], Mode[%s] )\n", node,
-                             doc->GetStatusText().c_str());
-            if (doc->IsArm() && MainFrame() != nullptr)
-                MainFrame()->EndBusyCursor();
-            doc->ApplyModeDefaults();
-            PostToFrame(frame, kFrameStatusChanged, node, 0);
-        }
-        break;
-    case kJCamLiveRedraw: {
-        // The record is the sink's own copy, shared with nobody who writes.
-        const auto* record = ui::PayloadValue<std::shared_ptr<const std::vector<std::byte>>>(payload);
-        if (host_->Settings().sarn.liveEnable == 0 || doc == nullptr || record == nullptr || !*record)
-            break;
-        doc->LiveRecord().Take(**record);
-        doc->BuildLiveImage();
-        if (frame != nullptr && doc->FrameEvents() != nullptr)
-            doc->FrameEvents()->PostLiveUpdate();
-        if (JCamManager) {
-            int16_t frameNumber = 0;
-            if ((*record)->size() >= kLiveFrameOffset + sizeof frameNumber)
-                std::memcpy(&frameNumber, (*record)->data() + kLiveFrameOffset, sizeof frameNumber);
-            JCamManager->SignalEvent(static_cast<int16_t>(node), kLiveRedrawCode, 0);
-            JCamManager->SignalLiveRedraw(static_cast<int16_t>(node), 0, frameNumber);
-        }
-        break;
-    }
-    case kJCamRecStarted:
-        DebugTraceFormat(0, "CSarnBar::OnJCamRecStarted( Node[%d] )\n", node);
-        if (doc != nullptr)
-            doc->NotifyStatusFlag8();
-        break;
-    case kJCamParameterChanged:
-        DebugTraceFormat(0, "CSarnBar::OnJCamParameterChanged( Node[%d] )\n", node);
-        PostToFrame(frame, kFrameParameterNotice, node, lParam);
-        break;
-    case kJCamCommandEnd: {
-        const auto value = static_cast<uint32_t>(lParam);
-        const auto id = static_cast<int32_t>(value & 0xFFFF);
-        const auto result = static_cast<int32_t>(value >> 16);
-        DebugTraceFormat(0, "CSarnBar::OnJCamCommandEnd( Node[%d], Cmd ID[%ld] )\n", node, static_cast<long>(id));
-        if (JCamManager)
-            JCamManager->OnCommandEnd(static_cast<int16_t>(node), id, result);
-        if (id == kFrameNoticeParam)
-            PostToFrame(frame, kFrameParameterNotice, node, id);
-        // The X9 document's answer to any command end: one busy-cursor
-        // level less.
-        if (doc != nullptr && MainFrame() != nullptr)
-            MainFrame()->EndBusyCursor();
-        break;
-    }
-    case kJCamFrameChanged:
-        DebugTraceFormat(0, "CSarnBar::OnJCamFrameChanged( Node[%d], Frame[%ld] )\n", node, static_cast<long>(lParam));
-        host_->ToolbarSetPos(0, static_cast<int32_t>(lParam));
-        if (doc != nullptr)
-            doc->SetCurFrame(BlockFrame{0, static_cast<int32_t>(lParam)});
-        break;
-    case kJCamDrpError: {
-        DebugTraceFormat(0, "CSarnBar::OnJCamDrpError( Node[%d], Err[%ld] )\n", node, static_cast<long>(lParam));
-        const auto word = static_cast<uint32_t>(lParam);
-        const auto type = static_cast<int32_t>(word & 0xFFFF);
-        const auto number = static_cast<int32_t>(word >> 16);
-        const std::string text = CameraErrorText(type, number);
-        if (CameraFrameEvents* calls = frame != nullptr ? FrameCallsOf(kFamilyJCam, node) : nullptr)
-            calls->QueueCameraError(node, type, number, text);
-        if (doc != nullptr) {
-            AddCameraMessage(*doc, text);
-            NoteOneShotEvent(doc, text);
-        }
-        break;
-    }
-    case kJCamFrameNotice: {
-        // The value travels with the message and goes with it.
-        const auto* value = ui::PayloadValue<int64_t>(payload);
-        X9FrameEvents* events = frame != nullptr && doc != nullptr ? doc->FrameEvents() : nullptr;
-        if (events == nullptr || value == nullptr)
-            break;
-        try {
-            events->OpenDownloadDialog(static_cast<int16_t>(node), *value);
-        } catch (const std::exception& error) {
-            host_->ShowErrorBox(std::string(error.what()).substr(0, 1024));
-        }
-        break;
-    }
-    // ---- the X9 frame's events: recording end, saving, connection ----
-    case kJCamRecEnded:
-        DebugTraceFormat(0, "CSarnBar::OnJCamRecEnded( Node[%d] )\n", node);
-        if (doc != nullptr) {
-            doc->OnRecordEnded();
-            if (frame != nullptr && doc->FrameEvents() != nullptr)
-                doc->FrameEvents()->OnRecordEnded();
-            doc->NotifyStatusFlag4();
-            doc->SetSegmentState(doc->IsPlayDataUnavailable() ? 0 : 1);
-            doc->NoteCommandEnd(0);
-            if (IsCommandEndWatchDone() != 0) {
-                if (MainFrame() != nullptr)
-                    MainFrame()->BeginBusyCursor();
-                PostToBar(kMsgRecordingEnded, 0, node);
-            }
-        }
-        break;
+    case kJCamDisconnected: OnJCamDisconnected(e); break;
+    case kJCamModeChanged: OnJCamModeChanged(e); break;
+    case kJCamLiveRedraw: OnJCamLiveRedraw(e); break;
+    case kJCamRecStarted: OnJCamRecStarted(e); break;
+    case kJCamParameterChanged: OnJCamParameterChanged(e); break;
+    case kJCamCommandEnd: OnJCamCommandEnd(e); break;
+    case kJCamFrameChanged: OnJCamFrameChanged(e); break;
+    case kJCamDrpError: OnJCamDrpError(e); break;
+    case kJCamFrameNotice: OnJCamFrameNotice(e); break;
+    case kJCamRecEnded: OnJCamRecEnded(e); break;
     case kJCamSaveStarted:
-        if (X9FrameEvents* events = frame != nullptr && doc != nullptr ? doc->FrameEvents() : nullptr)
+        if (X9FrameEvents* events = FrameEventsOf(e))
             events->OnSaveStarted(lParam);
         break;
     case kJCamSaving:
-        if (X9FrameEvents* events = frame != nullptr && doc != nullptr ? doc->FrameEvents() : nullptr)
-            events->OnSaving(nodeWord, lParam);
+        if (X9FrameEvents* events = FrameEventsOf(e))
+            events->OnSaving(NodeWord(node), lParam);
         break;
-    case kJCamSaveEnd:
-        DebugTraceFormat(0, "CSarnBar::OnJCamSaveEnd( Node[%d] )\n", node);
-        if (X9FrameEvents* events = frame != nullptr && doc != nullptr ? doc->FrameEvents() : nullptr)
-            events->OnSaveEnd();
-        break;
+    case kJCamSaveEnd: OnJCamSaveEnd(e); break;
     default: break;
     }
+}
+
+X9FrameEvents* CSarnBar::FrameEventsOf(const JCamEvent& e)
+{
+    return e.frame != nullptr && e.doc != nullptr ? e.doc->FrameEvents() : nullptr;
+}
+
+void CSarnBar::OnJCamDisconnected(const JCamEvent& e)
+{
+    DebugTraceFormat(0, "CSarnBar::OnJCamDisconnected( Node[%d], Status[%d] )\n", e.node, static_cast<int>(e.lParam));
+    if (window_)
+        window_->PostMessage(kMsgJCamConnectionState, NodeWord(e.node) + 1, e.lParam);
+    // The frame learns at once: a save that runs fails.
+    if (X9FrameEvents* events = FrameEventsOf(e))
+        events->OnCameraDisconnected(static_cast<int16_t>(e.node), static_cast<int32_t>(e.lParam));
+}
+
+void CSarnBar::OnJCamModeChanged(const JCamEvent& e)
+{
+    CX9Doc* doc = e.doc;
+    if (doc == nullptr)
+        return;
+    if (const std::string* mode = ui::PayloadValue<std::string>(e.payload)) {
+        doc->SetPrevStatusText(doc->GetStatusText());
+        doc->SetStatusText(*mode);
+    }
+    DebugTraceFormat(0, "CSarnBar::OnJCamModeChanged( Node[%d], Mode[%s] )\n", e.node, doc->GetStatusText().c_str());
+    if (doc->IsArm() && MainFrame() != nullptr)
+        MainFrame()->EndBusyCursor();
+    doc->ApplyModeDefaults();
+    PostToFrame(e.frame, kFrameStatusChanged, e.node, 0);
+}
+
+void CSarnBar::OnJCamLiveRedraw(const JCamEvent& e)
+{
+    // The record is the sink's own copy, shared with nobody who writes.
+    const auto* record = ui::PayloadValue<std::shared_ptr<const std::vector<std::byte>>>(e.payload);
+    if (host_->Settings().sarn.liveEnable == 0 || e.doc == nullptr || record == nullptr || !*record)
+        return;
+    e.doc->LiveRecord().Take(**record);
+    e.doc->BuildLiveImage();
+    if (e.frame != nullptr && e.doc->FrameEvents() != nullptr)
+        e.doc->FrameEvents()->PostLiveUpdate();
+    if (JCamManager) {
+        int16_t frameNumber = 0;
+        if ((*record)->size() >= kLiveFrameOffset + sizeof frameNumber)
+            std::memcpy(&frameNumber, (*record)->data() + kLiveFrameOffset, sizeof frameNumber);
+        JCamManager->SignalEvent(static_cast<int16_t>(e.node), kLiveRedrawCode, 0);
+        JCamManager->SignalLiveRedraw(static_cast<int16_t>(e.node), 0, frameNumber);
+    }
+}
+
+void CSarnBar::OnJCamRecStarted(const JCamEvent& e)
+{
+    DebugTraceFormat(0, "CSarnBar::OnJCamRecStarted( Node[%d] )\n", e.node);
+    if (e.doc != nullptr)
+        e.doc->NotifyStatusFlag8();
+}
+
+void CSarnBar::OnJCamParameterChanged(const JCamEvent& e)
+{
+    DebugTraceFormat(0, "CSarnBar::OnJCamParameterChanged( Node[%d] )\n", e.node);
+    PostToFrame(e.frame, kFrameParameterNotice, e.node, e.lParam);
+}
+
+void CSarnBar::OnJCamCommandEnd(const JCamEvent& e)
+{
+    const auto value = static_cast<uint32_t>(e.lParam);
+    const auto id = static_cast<int32_t>(value & 0xFFFF);
+    const auto result = static_cast<int32_t>(value >> 16);
+    DebugTraceFormat(0, "CSarnBar::OnJCamCommandEnd( Node[%d], Cmd ID[%ld] )\n", e.node, static_cast<long>(id));
+    if (JCamManager)
+        JCamManager->OnCommandEnd(static_cast<int16_t>(e.node), id, result);
+    if (id == kFrameNoticeParam)
+        PostToFrame(e.frame, kFrameParameterNotice, e.node, id);
+    if (e.doc != nullptr)
+        e.doc->OnCommandEnd(id);
+}
+
+void CSarnBar::OnJCamFrameChanged(const JCamEvent& e)
+{
+    DebugTraceFormat(0, "CSarnBar::OnJCamFrameChanged( Node[%d], Frame[%ld] )\n", e.node, static_cast<long>(e.lParam));
+    host_->ToolbarSetPos(0, static_cast<int32_t>(e.lParam));
+    if (e.doc != nullptr)
+        e.doc->SetCurFrame(BlockFrame{0, static_cast<int32_t>(e.lParam)});
+}
+
+void CSarnBar::OnJCamDrpError(const JCamEvent& e)
+{
+    DebugTraceFormat(0, "CSarnBar::OnJCamDrpError( Node[%d], Err[%ld] )\n", e.node, static_cast<long>(e.lParam));
+    const auto word = static_cast<uint32_t>(e.lParam);
+    const auto type = static_cast<int32_t>(word & 0xFFFF);
+    const auto number = static_cast<int32_t>(word >> 16);
+    const std::string text = CameraErrorText(type, number);
+    if (CameraFrameEvents* calls = e.frame != nullptr ? FrameCallsOf(kFamilyJCam, e.node) : nullptr)
+        calls->QueueCameraError(e.node, type, number, text);
+    if (e.doc != nullptr) {
+        AddCameraMessage(*e.doc, text);
+        NoteOneShotEvent(e.doc, text);
+    }
+}
+
+void CSarnBar::OnJCamFrameNotice(const JCamEvent& e)
+{
+    // The value travels with the message and goes with it.
+    const auto* value = ui::PayloadValue<int64_t>(e.payload);
+    X9FrameEvents* events = FrameEventsOf(e);
+    if (events == nullptr || value == nullptr)
+        return;
+    try {
+        events->OpenDownloadDialog(static_cast<int16_t>(e.node), *value);
+    } catch (const std::exception& error) {
+        host_->ShowErrorBox(std::string(error.what()).substr(0, 1024));
+    }
+}
+
+// ---- the X9 frame's events: recording end, saving, connection ----
+
+void CSarnBar::OnJCamRecEnded(const JCamEvent& e)
+{
+    DebugTraceFormat(0, "CSarnBar::OnJCamRecEnded( Node[%d] )\n", e.node);
+    CX9Doc* doc = e.doc;
+    if (doc == nullptr)
+        return;
+    doc->OnRecordEnded();
+    if (e.frame != nullptr && doc->FrameEvents() != nullptr)
+        doc->FrameEvents()->OnRecordEnded();
+    doc->NotifyStatusFlag4();
+    doc->SetSegmentState(doc->IsPlayDataUnavailable() ? 0 : 1);
+    doc->NoteCommandEnd(0);
+    if (IsCommandEndWatchDone() != 0) {
+        if (MainFrame() != nullptr)
+            MainFrame()->BeginBusyCursor();
+        PostToBar(kMsgRecordingEnded, 0, e.node);
+    }
+}
+
+void CSarnBar::OnJCamSaveEnd(const JCamEvent& e)
+{
+    DebugTraceFormat(0, "CSarnBar::OnJCamSaveEnd( Node[%d] )\n", e.node);
+    if (X9FrameEvents* events = FrameEventsOf(e))
+        events->OnSaveEnd();
 }

@@ -103,7 +103,7 @@ void CSarnBar::UpdateDocStateIcons(CDevCtlDoc* doc)
     docLists_.GetAllCameraDocs(docs);
     for (CDevCtlDoc* listed : docs) {
         if (doc == nullptr || listed == doc)
-            listed->SetStateIconIndex(GetDocStateImageIndex(listed->GetStateIconIndex(), *listed));
+            listed->SetStateImage(GetDocStateImageIndex(listed->GetStateImage(), *listed));
     }
 }
 

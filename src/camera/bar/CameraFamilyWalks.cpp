@@ -182,7 +182,7 @@ void CameraFamilyWalks::ReleasePcLock(CameraFamily family) const
         const std::string text = entry.Document != nullptr ? entry.Document->GetPcLockText() : std::string();
         if (text == "PC" || text == "BOTH") {
             texts.push_back("PCULK");
-            locked += "  " + entry.Document->TableEntry().Nickname + "\n";
+            locked += "  " + entry.Document->GetCameraName() + "\n";
         } else {
             texts.push_back(text);
         }

@@ -11,7 +11,7 @@ CDevCtlDoc* DocumentOf(const SceneCamera* camera)
 }
 
 std::string DocSceneCamera::GetTableLine() { return doc_.TableEntry().GetText(); }
-std::string DocSceneCamera::GetCameraName() { return doc_.TableEntry().Nickname; }
+std::string DocSceneCamera::GetCameraName() { return doc_.GetCameraName(); }
 std::string DocSceneCamera::GetModelText() { return doc_.GetCameraModelText(); }
 std::string DocSceneCamera::GetDevType() { return doc_.GetDevType(); }
 std::string DocSceneCamera::GetCameraHead() { return doc_.GetCameraHead(); }

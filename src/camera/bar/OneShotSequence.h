@@ -89,7 +89,8 @@ public:
     // removed.
     void SetCustomRecording(bool on, const CameraDocList& docs);
     bool IsCustomRecording() const { return customRecording_; }
-    // A connection starts without the preset.
+    // A connection and a disconnect start without the preset (the cameras
+    // keep what they hold).
     void ForgetCustomRecording() { customRecording_ = false; }
 
     // The files the sequence wrote, deleted at its end.

@@ -118,14 +118,23 @@ void SdkCameraEvents::OnEvent(CameraFamily family, int32_t index, uint16_t node,
             port_->Host().ShowErrorBox(error.what());
         }
         break;
-    case kAttentionEnd: OnAttentionEnd(family, node, static_cast<int32_t>(lParam)); break;
+    case kAttentionEnd:
+        if (family == kFamilyV5)
+            OnSarnV5AttentionInqEnd(node, static_cast<int32_t>(lParam));
+        else if (family == kFamilyV6)
+            OnSarnV6AttentionInqEnd(node, static_cast<int32_t>(lParam));
+        else if (family == kFamilyV7)
+            OnSarnV7AttentionInqEnd(node, static_cast<int32_t>(lParam));
+        break;
     case kStatusFlag16: OnStatusFlag16(family, node); break;
     case kPassFinished:
         if (family == kFamilyV7) {
             port_->Host().KillTimer(kV7PassTimer);
-        } else if (family == kFamilyV5 || family == kFamilyV6) {
-            port_->Host().KillTimer(family == kFamilyV5 ? kV5PassTimer : kV6PassTimer);
+        } else if (family == kFamilyV5) {
+            port_->Host().KillTimer(kV5PassTimer);
             port_->HandOverSearchedDevices(family);
+        } else if (family == kFamilyV6) {
+            OnV6SearchEnd();
         }
         break;
     case kConvertStarted:
@@ -257,6 +266,14 @@ void SdkCameraEvents::OnAttentionEnd(CameraFamily family, uint16_t node, int32_t
         break;
     default: break;
     }
+}
+
+// The sixth generation's device search ended: its guard timer goes and the
+// devices found are handed over.
+void SdkCameraEvents::OnV6SearchEnd()
+{
+    port_->Host().KillTimer(kV6PassTimer);
+    port_->HandOverSearchedDevices(kFamilyV6);
 }
 
 void SdkCameraEvents::OnStatusFlag16(CameraFamily family, uint16_t node)

@@ -52,6 +52,10 @@ private:
     void OnRecordingEnded(camerabar::CameraFamily family, uint16_t node);
     void OnCameraError(camerabar::CameraFamily family, uint16_t node, int32_t type, int32_t number);
     void OnAttentionEnd(camerabar::CameraFamily family, uint16_t node, int32_t eventId);
+    void OnSarnV5AttentionInqEnd(uint16_t node, int32_t eventId) { OnAttentionEnd(camerabar::kFamilyV5, node, eventId); }
+    void OnSarnV6AttentionInqEnd(uint16_t node, int32_t eventId) { OnAttentionEnd(camerabar::kFamilyV6, node, eventId); }
+    void OnSarnV7AttentionInqEnd(uint16_t node, int32_t eventId) { OnAttentionEnd(camerabar::kFamilyV7, node, eventId); }
+    void OnV6SearchEnd();
     void OnStatusFlag16(camerabar::CameraFamily family, uint16_t node);
     void ShowRefLumiDialog();
 

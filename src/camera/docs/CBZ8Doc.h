@@ -243,7 +243,7 @@ private:
 protected:
     // With trigger reset in force the trigger-reset table at the recording
     // bit depth, with pair images in force the PIV table, else the plain one.
-    std::unique_ptr<CIFSZDataManeger> NewSizeManager() override;
+    std::unique_ptr<CIFSZDataManeger> CreateSizeTable(bool skipFirst) override;
     // Empties the per-block parity list and gives it count entries of 1.
     void ResetPairParity(int32_t count);
     // ---- for the documents whose other settings the machine carries ----

@@ -157,7 +157,7 @@ int CBZ8Doc::AddSyncMenuItems(std::vector<std::string>& list)
 
 // ---- the size table ----
 
-std::unique_ptr<CIFSZDataManeger> CBZ8Doc::NewSizeManager()
+std::unique_ptr<CIFSZDataManeger> CBZ8Doc::CreateSizeTable(bool skipFirst)
 {
     BZ8ExCtrl ctrl(CalcQuery());
     const BZ8ExParam& modes = Resolved(ctrl);
@@ -165,9 +165,9 @@ std::unique_ptr<CIFSZDataManeger> CBZ8Doc::NewSizeManager()
         auto table = std::make_unique<CIFSZDataManager4TrigSync>();
         table->SetBitDepth(static_cast<int32_t>(std::strtol(GetRecBitDepthText().c_str(), nullptr, 10)));
         table->SetModeText(GetCamParam1653Text());
-        return table;
+        return FilledSizeTable(std::move(table), skipFirst);
     }
     if (modes.IsFrameStraddlingOn())
-        return std::make_unique<CIFSZDataManager4PIV>();
-    return CSarnV5Doc::NewSizeManager();
+        return FilledSizeTable(std::make_unique<CIFSZDataManager4PIV>(), skipFirst);
+    return CSarnV5Doc::CreateSizeTable(skipFirst);
 }

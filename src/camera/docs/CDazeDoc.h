@@ -263,6 +263,26 @@ public:
     std::string GetPlayParam3053Text() override { return "---"; }
     std::string GetPcLockText() override { return "---"; }
     std::string GetRUzaLockText() override { return "---"; }
+    int SetPcLock(const std::string& /*text*/) { return 0; }
+    int SetPcLockText(const std::string& text) override { return SetPcLock(text); }
+    int SetRUzaLock(const std::string& /*text*/) { return 0; }
+    int SetRUzaLockText(const std::string& text) override { return SetRUzaLock(text); }
+    int SetAeSetting(const std::string& /*text*/) { return 0; }
+    int SetAeSettingText(const std::string& text) override { return SetAeSetting(text); }
+    // The cameras have no second EST polarity and no second trigger input.
+    std::string GetEst2PolarityText() { return "---"; }
+    std::string GetRecEstPolarity2() override { return GetEst2PolarityText(); }
+    int SetEst2Polarity(const std::string& /*text*/) { return 0; }
+    int SetRecEstPolarity2(const std::string& text) override { return SetEst2Polarity(text); }
+    std::string GetTrig2PolarityText() { return "---"; }
+    std::string GetTrigIFPolarity2() override { return GetTrig2PolarityText(); }
+    int SetTrig2Polarity(const std::string& /*text*/) { return 0; }
+    int SetTrigIFPolarity2(const std::string& text) override { return SetTrig2Polarity(text); }
+    // Nor the two words of 1089.
+    std::string GetCamParam1089Default() { return "---"; }
+    std::string GetCamParam1089() override { return GetCamParam1089Default(); }
+    std::string GetCamParam1089Item2Text() { return "---"; }
+    std::string GetCamParam1089Text() override { return GetCamParam1089Item2Text(); }
     std::string GetParam1083Text() override { return "---"; }
     std::string GetParam2018Or3018Text() override { return "---"; }
     std::string GetTimeStampText() override { return "ON"; }

@@ -156,6 +156,9 @@ public:
     // camera is not asked); the frame falls back to the stored speed index
     // when the camera refuses.
     int SetPlayRateFromText(const std::string& text);
+    // The rate the text names in the document's rate table; the root's
+    // nearest-number search unless the family's table is chosen by label.
+    virtual void SelectPlayRateByText(const std::string& text) { CBNLightDoc::SetPlayRateText(text); }
     // Host playback stops the camera's own playback with the document's.
     void OnPlayStopped() override;
     // A camera has no file information with an external-sync mode.
@@ -326,7 +329,9 @@ public:
     void SetWaitSuppressed(bool on) { waitSuppressed_ = on ? 1 : 0; }
     bool IsWaitSuppressed() const { return waitSuppressed_ != 0; }
     void SetNodeNumber(int32_t node) { node_ = node; }
-    int32_t GetStateIconIndex() const { return stateIconIndex_; }
+    // The camera's state icon in the multi-camera bar.
+    int32_t GetStateImage() const { return stateIconIndex_; }
+    void SetStateImage(int32_t index) { stateIconIndex_ = index; }
     PlayRateState& PlayRate() { return playRate_; }
     const std::string& GetLastRecRangeText() const { return lastRecRangeText_; }
     void SetLastRecRangeText(const std::string& text) { lastRecRangeText_ = text; }
@@ -334,6 +339,8 @@ public:
     const std::vector<SaveFormat>& GetSaveFormats() const { return saveFormats_; }
     CVeltranoKtTblCmpst& TableEntry() { return tableEntry_; }
     const CVeltranoKtTblCmpst& TableEntry() const { return tableEntry_; }
+    // The camera's name: its camera-table entry's nickname.
+    std::string GetCameraName() const { return tableEntry_.Nickname; }
     // The camera's table entry, as the document that stands for it takes it
     // (a copy); the families take their title and icon from it too.
     virtual void SetCameraTableEntry(const CVeltranoKtTblCmpst& entry) { tableEntry_ = entry; }
@@ -517,6 +524,8 @@ public:
     // camera of the bar is above capability level 7, or this one holds no
     // play data.
     virtual bool IsOperationAllowed(int32_t code);
+    // The camera holds no valid recording (or is not connected).
+    bool IsPlayDataMissing() const { return IsPlayDataUnavailable(); }
     // The per-segment hide hook; nothing to hide in the base.
     virtual int32_t HideSegment(int32_t /*segment*/) { return 0; }
     // The custom frame-size text is read again; the base forgets it.

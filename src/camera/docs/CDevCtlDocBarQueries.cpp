@@ -10,7 +10,7 @@
 
 bool CDevCtlDoc::IsOperationAllowed(int32_t /*code*/)
 {
-    return Host().AreAllConnectedDocsAdvanced() || IsPlayDataUnavailable();
+    return Host().AreAllConnectedDocsAdvanced() || IsPlayDataMissing();
 }
 
 bool CDevCtlDoc::IsLinearRecMode()

@@ -47,7 +47,7 @@ bool CDevCtlDoc::IsSettingRange()
 
 void CDevCtlDoc::SetStateIconIndex(int32_t index)
 {
-    stateIconIndex_ = index;
+    SetStateImage(index);
 }
 
 int32_t CDevCtlDoc::GetFamilyInteger()

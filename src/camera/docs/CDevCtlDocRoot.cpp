@@ -72,7 +72,7 @@ void CDevCtlDoc::SetPlayRateText(const std::string& text) { SetPlayRateFromText(
 
 int CDevCtlDoc::SetPlayRateFromText(const std::string& text)
 {
-    CBNLightDoc::SetPlayRateText(text);
+    SelectPlayRateByText(text);
     if (IsTickMaster() && !IsPlaying())
         return ApplyPlayRate(text);
     return 1;

@@ -399,7 +399,8 @@ public:
     bool IsDualPlayMode() override { return GetPlayRecMethod() == "DUAL"; }
     // The recorded rate, halved in dual recording; the full form not.
     std::string GetPlayFrameRateStr() override;
-    std::string GetDualPlayFrameRateText() override;
+    std::string GetPlayFrameRateStrFull();
+    std::string GetDualPlayFrameRateText() override { return GetPlayFrameRateStrFull(); }
     int32_t HalveRate(int32_t rate) { return IsDualRecMode() ? rate / 2 : rate; }
     int32_t DoubleRate(int32_t rate) { return IsDualRecMode() ? rate * 2 : rate; }
     int32_t ToDualFrameRate(int32_t rate) override { return HalveRate(rate); }
@@ -415,8 +416,10 @@ public:
     std::string GetPlayRecMethod() override;
     int SetRecMethodText(const std::string& text) override;
     // MULTI2: the camera's count (2111, 3111); MULTI1 and MULTI3: "1".
-    std::string GetRecBlockCount() override;
-    std::string GetPlayNumBlocksText() override;
+    std::string GetRecMultiCountText();
+    std::string GetPlayMultiCountText();
+    std::string GetRecBlockCount() override { return GetRecMultiCountText(); }
+    std::string GetPlayNumBlocksText() override { return GetPlayMultiCountText(); }
     // Above model level 7 and not READY only the live switch goes off.
     int StopLiveForSave() override;
     // The range step of a save behind the busy text: above model level 7
@@ -444,7 +447,8 @@ public:
     std::string GetLiveRatioDisplayText();
     // Cameras above model level 7 end with command 12 (completion 5007),
     // the others with command 7; answers 0.
-    int CameraCommand7() override;
+    int RunCommand7Or12();
+    int CameraCommand7() override { return RunCommand7Or12(); }
     // The node's live notifications on (command 9) or off (command 10).
     void SetLiveTickEnable(bool on);
     // The "PZCameraALL" popup: the SDK-v5 popup's changes, then the PZ

@@ -72,7 +72,7 @@ std::string CPZ1Doc::GetLiveRatioDisplayText()
     return IsFullResolutionOn() ? GetKeptLiveRatio() : GetLiveRatio();
 }
 
-int CPZ1Doc::CameraCommand7()
+int CPZ1Doc::RunCommand7Or12()
 {
     if (!IsConnected() || Control() == nullptr)
         return 0;

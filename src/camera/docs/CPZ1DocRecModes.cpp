@@ -42,13 +42,13 @@ std::string CPZ1Doc::GetPlayRecMethod() { return NormalizeMultiModeText(CBZ8Doc:
 
 int CPZ1Doc::SetRecMethodText(const std::string& text) { return CBZ8Doc::SetRecMethodText(ToMultiMModeText(text)); }
 
-std::string CPZ1Doc::GetRecBlockCount()
+std::string CPZ1Doc::GetRecMultiCountText()
 {
     const std::optional<std::string> multi = MultiCountText(GetRecMethod(), [this] { return GetCamParam2111(); });
     return multi ? *multi : CBZ8Doc::GetRecBlockCount();
 }
 
-std::string CPZ1Doc::GetPlayNumBlocksText()
+std::string CPZ1Doc::GetPlayMultiCountText()
 {
     const std::optional<std::string> multi = MultiCountText(GetPlayRecMethod(), [this] { return GetCamParam3111(); });
     return multi ? *multi : CBZ8Doc::GetPlayNumBlocksText();

@@ -36,7 +36,7 @@ std::string CPZ1Doc::GetPlayFrameRateStr()
     return win::FormatString("%ld", std::strtol(text.c_str(), nullptr, 10) / 2);
 }
 
-std::string CPZ1Doc::GetDualPlayFrameRateText()
+std::string CPZ1Doc::GetPlayFrameRateStrFull()
 {
     const std::string text = CBZ8Doc::GetPlayFrameRateStr();
     if (!IsDualPlayMode())

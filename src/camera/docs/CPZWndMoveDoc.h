@@ -111,6 +111,10 @@ public:
     {
         return FillSizeTableManager(table, skipFirst, true);
     }
+    // The PZ manager over the camera's timing and model: with trigger
+    // reset in force the one that also keeps to the recording bit depth
+    // and 1653's mode. Null when the fill fails.
+    std::unique_ptr<CIFSZDataManeger> CreateSizeTable(bool skipFirst) override;
 
     // ---- the size limit of the window's mode (CPZWndMoveDocSizeLimit.cpp) ----
     // The recording window's mode is the limit's code (0 full resolution:

@@ -1,5 +1,8 @@
 #include "camera/docs/CPZWndMoveDoc.h"
 
+#include "camera/docs/Bz8CalcQuery.h"
+#include "camparam/CIFSZDataManeger.h"
+#include "camparam/PzCalcFszParam.h"
 #include "foundation/StringSplit.h"
 #include "foundation/DebugTrace.h"
 #include "platform/win/Format.h"
@@ -299,4 +302,16 @@ void CPZWndMoveDoc::GetLiveWindowOffset(uint32_t& x, uint32_t& y, uint32_t liveW
     }
     x = x / kGridX * kGridX;
     y = y / kGridY * kGridY;
+}
+
+std::unique_ptr<CIFSZDataManeger> CPZWndMoveDoc::CreateSizeTable(bool skipFirst)
+{
+    const CPzCalcFszParam calculator(CalcQuery());
+    const int32_t model = GetModelNumber();
+    if (!GetExtModeFlagB())
+        return FilledSizeTable(std::make_unique<CPZIFSZDatMan>(calculator, model), skipFirst);
+    auto table = std::make_unique<CPZIFSZDatManTrigSync>(calculator, model);
+    table->SetBitDepth(static_cast<int32_t>(std::strtol(GetRecBitDepthText().c_str(), nullptr, 10)));
+    table->SetModeText(GetCamParam1653Text());
+    return FilledSizeTable(std::move(table), skipFirst);
 }

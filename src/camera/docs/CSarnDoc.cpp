@@ -284,7 +284,7 @@ std::string CSarnDoc::GetPlaySpeedText() const
     return win::FormatString("%.1lf", cut);
 }
 
-int CSarnDoc::SetLiveDivisor(const std::string& text)
+int CSarnDoc::SetLiveDivisorText(const std::string& text)
 {
     int divisor = 0;
     if (std::sscanf(text.c_str(), "1/%d", &divisor) != 1 || (divisor != 1 && divisor != 2 && divisor != 4))

@@ -45,6 +45,7 @@
 #include <utility>
 
 class CIFSZDataManeger;
+struct SarnLiveDraw;
 
 // What the multi-camera bar hands a third-generation document when it
 // registers it.
@@ -163,7 +164,7 @@ public:
     int SetPlaySpeed(const std::string& text);
     std::string GetPlaySpeedText() const;
     // "1/1", "1/2" or "1/4" into the live setting (1065).
-    int SetLiveDivisor(const std::string& text) override;
+    int SetLiveDivisorText(const std::string& text) override;
     std::string GetLiveDivisorText() override;
     // The frame's live-resolution command (1/1, 1/2 or 1/4 by command id).
     using LiveResolutionCommand = std::function<void(uint32_t commandId)>;
@@ -214,6 +215,8 @@ public:
     int SetRecIdText(const std::string& text) override { return SetCameraId(text); }
     // The text 1008 the bar's common settings send.
     int SetCameraText1008(const std::string& text);
+    // The camera keeps its clock as that text (the bar's PC-time walk).
+    int SetCameraClock(const std::string& text) override { return SetCameraText1008(text); }
     // The held recording's value 3008, the segment records' play value; 0
     // while not connected.
     int32_t GetPlayParam3008() const;
@@ -689,6 +692,9 @@ public:
     // ring's rows hidden (the settings' counts per divisor); the camera's
     // composite picture, when it has one, is laid over the image.
     void DrawLiveImage(const Bitmap& frame, bool eventMarkOption);
+    // The rows the drawing hides at each live divisor: the settings' counts
+    // for a sensor with the dark ring, none for another.
+    void DrawRingPixel(SarnLiveDraw& draw);
     int32_t GetLiveDivisor() const { return liveDivisor_; }
     // Whether the sensor has the dark ring is read from the camera's type
     // (1015) at the first live image of a connection; a new connection or a

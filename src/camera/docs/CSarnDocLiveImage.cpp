@@ -45,8 +45,7 @@ void CSarnDoc::DrawLiveImage(const Bitmap& frame, bool eventMarkOption)
         const int direction = playing && PlaybackSnapshot()->step < 0 ? -1 : 1;
         draw.eventMark = markDot_.Shows(marks, current, playing, GetBlockList(), direction);
     }
-    if (const auto rows = darkRing_.Rows([this] { return GetDevType(); }, Host().IniPath()))
-        draw.ringRows = *rows;
+    DrawRingPixel(draw);
     const std::shared_ptr<const Bitmap> composite = TableEntry().GetBitmap();
     if (composite && !composite->isNull()) {
         draw.composite = composite.get();
@@ -57,6 +56,12 @@ void CSarnDoc::DrawLiveImage(const Bitmap& frame, bool eventMarkOption)
         return;
     liveDivisor_ = live->divisor;
     SetBitmap(std::make_shared<const Bitmap>(std::move(live->image)));
+}
+
+void CSarnDoc::DrawRingPixel(SarnLiveDraw& draw)
+{
+    if (const auto rows = darkRing_.Rows([this] { return GetDevType(); }, Host().IniPath()))
+        draw.ringRows = *rows;
 }
 
 void CSarnDoc::CheckLiveBitmapSize()

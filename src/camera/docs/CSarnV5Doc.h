@@ -244,7 +244,11 @@ public:
     {
         return FillSizeTableManager(table, skipFirst);
     }
-    std::unique_ptr<CIFSZDataManeger> CreateSizeManager(bool skipFirst);
+    // The size table every list and look-up of the document reads.
+    std::unique_ptr<CIFSZDataManeger> CreateSizeManager(bool skipFirst) { return CreateSizeTable(skipFirst); }
+    // A manager of the kind the camera's modes need, filled from the
+    // table; null when the text holds no entry. The plain one here.
+    virtual std::unique_ptr<CIFSZDataManeger> CreateSizeTable(bool skipFirst);
     bool IsFirstTableRate25() override;
     virtual bool GetCustomRateAndSizeText(std::string& rate, std::string& size);
     // The same texts as the size lists of the PZ documents ask them.
@@ -835,8 +839,8 @@ protected:
     void FamilySetLiveBitmapSize(int32_t width, int32_t height) { liveInfo_.SetImageSize(width, height); }
 
     // ---- the size table's kind, for the BZ and PZ documents ----
-    // An empty manager of the kind the recording mode needs; the plain one here.
-    virtual std::unique_ptr<CIFSZDataManeger> NewSizeManager() { return std::make_unique<CIFSZDataManeger>(); }
+    // The manager, filled (FillSizeTable); null when the fill fails.
+    std::unique_ptr<CIFSZDataManeger> FilledSizeTable(std::unique_ptr<CIFSZDataManeger> manager, bool skipFirst);
 
     // ---- for the DAze documents ----
     // The remembered EST mode as given, whatever the mode.
@@ -899,7 +903,7 @@ private:
         explicit RangeLink(CSarnV5Doc& doc) : doc_(doc) {}
         std::string ReadText(int32_t id) const override { return doc_.GetParamText(id); }
         int WriteText(int32_t chip, int32_t id, const std::string& text) override;
-        bool IsParamAvailable(int32_t id) override { return doc_.IsParamAvailable(id); }
+        bool IsParamSupported(int32_t id) override { return doc_.IsParamAvailable(id); }
         const SBILIST& BlockList() const override { return doc_.blockList; }
         int32_t TimeFormat() const override { return doc_.trigTextFormat; }
 

@@ -57,13 +57,17 @@ bool CSarnV5Doc::FillSizeTableManager(CIFSZDataManeger& manager, bool skipFirst,
     return !entries.empty();
 }
 
-// A manager filled from the table; null when the text holds no entry.
-std::unique_ptr<CIFSZDataManeger> CSarnV5Doc::CreateSizeManager(bool skipFirst)
+std::unique_ptr<CIFSZDataManeger> CSarnV5Doc::FilledSizeTable(std::unique_ptr<CIFSZDataManeger> manager,
+                                                              bool skipFirst)
 {
-    std::unique_ptr<CIFSZDataManeger> manager = NewSizeManager();
     if (!FillSizeTable(*manager, skipFirst))
         return nullptr;
     return manager;
+}
+
+std::unique_ptr<CIFSZDataManeger> CSarnV5Doc::CreateSizeTable(bool skipFirst)
+{
+    return FilledSizeTable(std::make_unique<CIFSZDataManeger>(), skipFirst);
 }
 
 // Entry 1 is at 25 frames per second.

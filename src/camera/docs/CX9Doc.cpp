@@ -87,5 +87,5 @@ void CX9Doc::SetCameraTableEntry(const CVeltranoKtTblCmpst& entry)
     SetTitle(entry.Nickname);
     modelName_ = DeviceTypeToModelName(entry.DevType);
     entryTextLine_ = entry.GetText();
-    SetStateIconIndex(7);
+    SetStateImage(7);
 }

@@ -95,7 +95,8 @@ public:
     // without play data.
     void GetDisabledContextItems(std::vector<int>& items);
     // The X9 camera popup of the context menu, greyed as above.
-    int GetContextSubMenuIndex() const override { return kMenuCameraX9; }
+    int GetContextMenuIndex() const { return kMenuCameraX9; }
+    int GetContextSubMenuIndex() const override { return GetContextMenuIndex(); }
     void CollectDisabledMenuItems(std::vector<int>& positions) const override;
 
     // ---- camera parameters as texts (CX9DocParamTexts.cpp) ----
@@ -160,16 +161,20 @@ public:
     int StartSaveToPath(int32_t /*node*/, int32_t /*id*/, const std::string& /*path*/) { return 1; }
     int SetRecFrameSizeStr(const std::string&) override { return 1; }
     int UpdateCurFrame(const BlockFrame&) override { return 1; }
+    // The camera keeps one recording: its segment is 1, a change to any
+    // segment is done at once.
+    int32_t GetCurrentFrame() const { return 1; }
+    int32_t GetCurrentSegment() override { return GetCurrentFrame(); }
+    int ChangeSegment(int32_t /*segment*/) { return 1; }
 
     // ---- family operations with neutral answers (CX9DocFamily.cpp) ----
-    int ApplyPlayRate(const std::string& rateText) override;
     bool IsBurstRecording() override;
     int RefreshShutterInfo() override;
     int UpdateShutterTableIndex() override;
     int RefreshCachedSettings() override;
     int SetCameraPlayRateText(const std::string& text) override;
     std::string GetCameraPlayRateText() override;
-    int SwitchSegment(int32_t segment) override;
+    int SwitchSegment(int32_t segment) override { return ChangeSegment(segment); }
     int SendTextCommand(int32_t node, int32_t id, const std::string& text) override
     {
         return StartSaveToPath(node, id, text);
@@ -315,6 +320,9 @@ public:
     // The camera finished recording: ranges, position and comment again.
     // 0 without a control.
     int OnRecordEnded();
+    // After any command end of the camera the command's busy-cursor level
+    // ends.
+    void OnCommandEnd(int32_t /*id*/) { Host().EndBusyCursor(); }
     // The play speeds "7" down to "0"; index i plays at speed 7 - i.
     int GetPlaySpeedList(std::vector<std::string>& list);
     int GetPlayRateList(std::vector<std::string>& list) override { return GetPlaySpeedList(list); }
@@ -327,6 +335,11 @@ public:
     int ApplyPlaySpeed() { return SetPlaySpeedIndex(playRate_.speedIndex); }
     void RestorePlaySpeed();
     void ApplyPlaySpeedIndex() override { RestorePlaySpeed(); }
+    // The rate table is chosen by its labels (the bar's rate list shows
+    // them); a label chosen while the document keeps the ticks becomes the
+    // camera's speed (ApplyPlayRate).
+    void SelectPlayRateByText(const std::string& text) override { SetPlayRateLabel(text); }
+    int ApplyPlayRate(const std::string& rateText) override;
     // The rate whose label an item of the playback bar's rate list shows;
     // nothing for an empty item.
     void SelectPlayRateItem(int32_t item);

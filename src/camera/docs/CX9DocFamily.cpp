@@ -5,12 +5,10 @@
 
 #include "camera/docs/CX9Doc.h"
 
-int CX9Doc::ApplyPlayRate(const std::string&) { return 0; }
 bool CX9Doc::IsBurstRecording() { return false; }
 int CX9Doc::RefreshShutterInfo() { return 0; }
 int CX9Doc::UpdateShutterTableIndex() { return 0; }
 int CX9Doc::RefreshCachedSettings() { return 0; }
-int CX9Doc::SwitchSegment(int32_t) { return 0; }
 int CX9Doc::RefreshPositionCommand() { return 0; }
 int CX9Doc::SaveRange(const BlockFrame&, const BlockFrame&) { return 0; }
 // Downloads take their scene (Save2 with a scene).

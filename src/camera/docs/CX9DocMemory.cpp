@@ -4,8 +4,11 @@
 
 #include "camera/docs/CX9Doc.h"
 
+#include "docview/PlayRate.h"
 #include "foundation/StringSplit.h"
 #include "platform/win/Format.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -229,6 +232,17 @@ void CX9Doc::RestorePlaySpeed()
 {
     playRate_.speedIndex = playRate_.pendingSpeedIndex;
     SetPlaySpeedIndex(playRate_.speedIndex);
+}
+
+int CX9Doc::ApplyPlayRate(const std::string& rateText)
+{
+    std::vector<std::string> labels;
+    CPlayRate rates = *PlaybackSnapshot()->rates;
+    rates.GetRates(labels, GetPlayRateTableType());
+    if (std::find(labels.begin(), labels.end(), rateText) == labels.end())
+        return 0;
+    playRate_.speedIndex = rates.GetIndex();
+    return ApplyPlaySpeed();
 }
 
 void CX9Doc::SelectPlayRateItem(int32_t item)

@@ -3,6 +3,7 @@
 #include "camera/docs/CDevCtlDoc.h"
 
 std::string CameraDocQueryAdapter::GetCameraHead() const { return doc_.GetCameraHead(); }
+std::string CameraDocQueryAdapter::GetCameraName() const { return doc_.GetCameraName(); }
 std::string CameraDocQueryAdapter::GetDevType() const { return doc_.GetDevType(); }
 bool CameraDocQueryAdapter::IsBzSeries() const { return doc_.IsBzSeries(); }
 bool CameraDocQueryAdapter::IsPzSeries() const { return doc_.IsPzSeries(); }

@@ -12,6 +12,7 @@ public:
     explicit CameraDocQueryAdapter(CDevCtlDoc& doc) : doc_(doc) {}
 
     std::string GetCameraHead() const override;
+    std::string GetCameraName() const override;
     std::string GetDevType() const override;
     bool IsBzSeries() const override;
     bool IsPzSeries() const override;

@@ -55,6 +55,9 @@ public:
     // The set-up dialog of the image trigger's reference luminance, shown
     // and hidden; whether no camera of the bar is left in MANUAL.
     virtual void ShowRefLumiSetupDlg() {}
+    // Its controls refreshed from the cameras (the dialog made, hidden, on
+    // first use).
+    virtual void UpdateRefLumiSetupDlg() {}
     virtual void HideRefLumiSetupDlg() {}
     virtual bool NoCameraInManualRefLumi() const { return true; }
 

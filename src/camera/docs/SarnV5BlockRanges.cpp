@@ -187,7 +187,7 @@ int SarnV5BlockRanges::WritePlayRanges(std::vector<std::string>& texts, int32_t 
     list.swap(texts);
     if (list.empty())
         return 0;
-    if (port_.IsParamAvailable(kPlayRangesParam))
+    if (port_.IsParamSupported(kPlayRangesParam))
         return port_.WriteText(chip, kPlayRangesParam, Joined(list));
     bool all = true;
     for (const std::string& text : list)
@@ -199,7 +199,7 @@ int SarnV5BlockRanges::WriteSaveRanges(std::vector<std::string>& texts)
 {
     std::vector<std::string> list;
     list.swap(texts);
-    if (port_.IsParamAvailable(kSaveRangesWriteParam))
+    if (port_.IsParamSupported(kSaveRangesWriteParam))
         return port_.WriteText(-1, kSaveRangesWriteParam, Joined(list));
     bool all = true;
     for (const std::string& text : list)

@@ -20,7 +20,7 @@ public:
     // A write that waits for the camera; chip -1 writes the node itself.
     virtual int WriteText(int32_t chip, int32_t id, const std::string& text) = 0;
     // The SDK control is new enough for the id.
-    virtual bool IsParamAvailable(int32_t id) = 0;
+    virtual bool IsParamSupported(int32_t id) = 0;
     virtual const SBILIST& BlockList() const = 0;
     virtual int32_t TimeFormat() const = 0;
 };

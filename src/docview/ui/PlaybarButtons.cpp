@@ -8,6 +8,13 @@
 
 #include <QPushButton>
 
+namespace {
+
+// The icon resource a button shows.
+constexpr const char* kIconProperty = "iconId";
+
+} // namespace
+
 PlaybarButtons::PlaybarButtons(QWidget* bar, ui::CommandRouter* router)
     : QObject(bar), bar_(bar), router_(router), target_(new ui::MessageQueueTarget(*this, this))
 {
@@ -94,7 +101,14 @@ bool PlaybarButtons::SetButtonIcon(int iconId, int id)
     if (!button)
         return false;
     button->setIcon(BarIcon(iconId));
+    button->setProperty(kIconProperty, iconId);
     return true;
+}
+
+int PlaybarButtons::GetButtonIcon(int id) const
+{
+    const auto* button = BarControlAs<QAbstractButton>(bar_, id);
+    return button ? button->property(kIconProperty).toInt() : 0;
 }
 
 bool PlaybarButtons::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t)

@@ -46,6 +46,9 @@ public:
     void ResetButton(int id);
     // Sets the icon as the image of the button with the id; false without one.
     bool SetButtonIcon(int iconId, int id);
+    // The icon resource the button with the id shows since SetButtonIcon;
+    // 0 before, or without such a button.
+    int GetButtonIcon(int id) const;
 
 private:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;

@@ -159,6 +159,11 @@ bool CToolBarkt::SetButtonIcon(int iconId, int controlId)
     return buttons_ && buttons_->SetButtonIcon(iconId, controlId);
 }
 
+int CToolBarkt::GetButtonIcon(int controlId) const
+{
+    return buttons_ ? buttons_->GetButtonIcon(controlId) : 0;
+}
+
 int CToolBarkt::GetButtonState(int controlId) const
 {
     return buttons_ ? buttons_->GetButtonState(controlId) : 0;

@@ -76,6 +76,7 @@ public:
     ui::MessageTarget& Target() { return half_.Target(); }
 
     bool SetButtonIcon(int iconId, int controlId);
+    int GetButtonIcon(int controlId) const;
     int GetButtonState(int controlId) const;
     void ResetButton(int controlId);
     // Controls gated by the mask's bit 23 follow it; the mask keeps 24 bits.

@@ -228,7 +228,7 @@ TEST_F(BarTimers, TheLivePollPausesAndResumesWhenNoFrameIsTold)
 {
     host->settings.program.appLivePolingTimer = 50;
     Add(kFamilyV5, 1, "bz1");
-    bar->StartLiveTimer();
+    bar->StartTimer114();
     host->timers.clear();
     window->PostMessage(CSarnBar::kMsgTimer, CSarnBar::kLiveTimer, 0);
     DeliverAll();

@@ -188,7 +188,7 @@ TEST_F(BarHelpers, ThePresetIsPutBackOnceAtTheEndOfASequence)
     EXPECT_EQ(doc->modeWrites, writes);
 }
 
-TEST_F(BarHelpers, AnAbortedSequencePutsThePresetBackAndADisconnectLeavesIt)
+TEST_F(BarHelpers, AnAbortedSequencePutsThePresetBackAndADisconnectForgetsIt)
 {
     auto doc = std::make_shared<PresetDoc>(log, "a");
     auto never = std::make_shared<PresetDoc>(log, "b");
@@ -201,10 +201,14 @@ TEST_F(BarHelpers, AnAbortedSequencePutsThePresetBackAndADisconnectLeavesIt)
     EXPECT_EQ(never->modeWrites, 0);
     bar->SetCustomRecording(1);
     const int writes = doc->modeWrites;
-    bar->StartDisconnectSteps();
-    EXPECT_TRUE(bar->Sequence().IsCustomRecording()) << "the next sequence end takes it off";
+    EXPECT_EQ(bar->Disconnect(), 1);
+    EXPECT_FALSE(bar->Sequence().IsCustomRecording()) << "the bar forgets the preset";
     EXPECT_EQ(doc->Settings(), "CUSTOM 999 OFF NORMAL 1");
     EXPECT_EQ(doc->modeWrites, writes) << "nothing is written back at a disconnect";
+    // The next sequence's end finds no preset to take off.
+    doc->SetStatus("VIEW");
+    bar->RestoreAfterSequence();
+    EXPECT_EQ(doc->Settings(), "CUSTOM 999 OFF NORMAL 1");
 }
 
 // ---- device lists ----

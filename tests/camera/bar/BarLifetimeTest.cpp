@@ -265,10 +265,10 @@ TEST_F(BarLifetime, AStoppedOrDestroyedCountdownPostsNothingMore)
 TEST_F(BarLifetime, ResumedLiveTimerKeepsTheTicksAnIntervalApart)
 {
     host->settings.program.appLivePolingTimer = 100;
-    bar->StartLiveTimer();
+    bar->StartTimer114();
     EXPECT_TRUE(host->timers.empty()) << "no SDK camera connected";
     bar->Family(kFamilyV6).Nodes = 1;
-    bar->StartLiveTimer();
+    bar->StartTimer114();
     bar->ResumeTimer114();
     EXPECT_EQ(host->timers, (std::vector<std::pair<uint32_t, uint32_t>>{{114, 100}})) << "not paused: no change";
     struct Case {

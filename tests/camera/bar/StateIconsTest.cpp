@@ -157,21 +157,21 @@ TEST_F(StateIcons, TheIconsFollowTheListedDocumentsOnlyWithTheMainFrame)
     pz->SetSaved(true);
     source->docs = {pz, x9};
     InstallCameraDocSource(source);
-    const int32_t before = pz->GetStateIconIndex();
+    const int32_t before = pz->GetStateImage();
 
     iconHost->mainFrame = false;
     bar->UpdateDocStateIcons();
-    EXPECT_EQ(pz->GetStateIconIndex(), before);
+    EXPECT_EQ(pz->GetStateImage(), before);
 
     iconHost->mainFrame = true;
     bar->UpdateDocStateIcons(x9.get());
-    EXPECT_EQ(x9->GetStateIconIndex(), 3);
-    EXPECT_EQ(pz->GetStateIconIndex(), before) << "only the document asked for";
+    EXPECT_EQ(x9->GetStateImage(), 3);
+    EXPECT_EQ(pz->GetStateImage(), before) << "only the document asked for";
     IconDoc unlisted("pz1", 5);
     bar->UpdateDocStateIcons(&unlisted);
-    EXPECT_EQ(pz->GetStateIconIndex(), before) << "an unlisted document changes nothing";
+    EXPECT_EQ(pz->GetStateImage(), before) << "an unlisted document changes nothing";
     bar->UpdateDocStateIcons();
-    EXPECT_EQ(pz->GetStateIconIndex(), 17);
+    EXPECT_EQ(pz->GetStateImage(), 17);
 }
 
 // A packed 24-bit DIB of 2 x 2 pixels.

@@ -487,6 +487,17 @@ TEST_F(X9Doc, AModeChangeTakesTheStatusPlacementAndTheViewButtonsIcon)
     EXPECT_EQ(second.Placements().current, CDevCtlDoc::WindowPlacement{}) << "the other camera is not touched";
 }
 
+// Whatever command ended, and whatever it answered, its busy level ends.
+TEST_F(X9Doc, EveryCommandEndEndsOneBusyLevel)
+{
+    for (const int32_t id : {1005, 12}) {
+        const int before = host1->busyEnds;
+        Camera(1).Raise(12, {com::Variant(id), com::Variant(int32_t{3}), com::Variant(int32_t{0})});
+        Settle();
+        EXPECT_EQ(host1->busyEnds, before + 1) << id;
+    }
+}
+
 TEST_F(X9Doc, ActivatingTheLiveOutputShowsThisCamerasLiveView)
 {
     NewMethods(1);
@@ -673,7 +684,7 @@ TEST(X9TableEntry, TheDocumentTakesItsTitleModelLineAndIcon)
     EXPECT_EQ(doc.GetTitle(), "X9-A");
     EXPECT_EQ(doc.GetModelName(), DeviceTypeToModelName("x9a"));
     EXPECT_EQ(doc.GetEntryTextLine(), entry.GetText());
-    EXPECT_EQ(doc.GetStateIconIndex(), 7);
+    EXPECT_EQ(doc.GetStateImage(), 7);
 }
 
 // Fixed answers of the recorded images and of a save to a path, and the

@@ -347,6 +347,18 @@ TEST_F(X9Recording, PlaySpeedIndexSendsItsCodeOnlyWhenItDiffers)
     EXPECT_EQ(unbound.SetPlaySpeedIndex(0), 0);
 }
 
+// The camera holds one recording: it is segment 1, and a change of segment
+// is done without a word to the camera.
+TEST_F(X9Recording, OneSegmentWhateverSegmentIsAskedFor)
+{
+    EXPECT_EQ(first.GetCurrentSegment(), 1);
+    const size_t before = Camera(1).MethodIds().size();
+    EXPECT_EQ(first.SwitchSegment(3), 1);
+    EXPECT_EQ(first.SwitchSegment(0), 1);
+    EXPECT_EQ(Camera(1).MethodIds().size(), before) << "nothing is sent";
+    EXPECT_EQ(first.GetCurrentSegment(), 1);
+}
+
 // ---- downloads ----------------------------------------------------------------------
 
 TEST_F(X9Recording, RangeDownloadWritesTheContainerWithTheRangesFrames)

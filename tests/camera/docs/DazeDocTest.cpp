@@ -232,6 +232,30 @@ TEST(DazeAnswers, FeaturesTheCamerasLackAnswerNeutrallyWhateverTheCameraHolds)
     EXPECT_TRUE(sim.camera->Writes().empty()) << "nothing reaches the camera";
 }
 
+// The second EST polarity, the second trigger input, the PC and remote
+// locks, the AE setting and the two words of 1089 are answered without
+// the camera, whatever it holds.
+TEST(DazeAnswers, FixedAnswersNeitherReadNorWriteTheCamera)
+{
+    SimulatedDaze sim("2036 EST1 POSI NEGA\n1105 TRIG2 NEGA NEGA\n1089 3 4\n2052 ON 1 1\n");
+    sim.camera->ClearLog();
+    TestDazeDoc& doc = sim.doc;
+    const std::vector<std::pair<const char*, std::string>> texts = {
+        {"EST2 polarity", doc.GetRecEstPolarity2()},  {"TRIG2 polarity", doc.GetTrigIFPolarity2()},
+        {"1089 first", doc.GetCamParam1089()},        {"1089 second", doc.GetCamParam1089Text()},
+    };
+    for (const auto& [name, text] : texts)
+        EXPECT_EQ(text, "---") << name;
+    const std::vector<std::pair<const char*, int>> setters = {
+        {"EST2 polarity", doc.SetRecEstPolarity2("POSI")}, {"TRIG2 polarity", doc.SetTrigIFPolarity2("POSI")},
+        {"PC lock", doc.SetPcLockText("ON")},              {"RUza lock", doc.SetRUzaLockText("ON")},
+        {"AE", doc.SetAeSettingText("OFF 0 0")},
+    };
+    for (const auto& [name, result] : setters)
+        EXPECT_EQ(result, 0) << name;
+    EXPECT_EQ(sim.camera->Log(), std::vector<std::string>{}) << "nothing read or written";
+}
+
 TEST(DazeAnswers, RecordingMethodIsNormalWhileConnected)
 {
     SimulatedDaze sim;

@@ -26,7 +26,7 @@ TEST(NewCameraDocument, StartsDetachedAndUnsaved)
     TestCameraDoc doc;
     EXPECT_EQ(doc.GetStatusText(), "Detached");
     EXPECT_EQ(doc.Saving().stateText, "Unsaved");
-    EXPECT_EQ(doc.GetStateIconIndex(), 5);
+    EXPECT_EQ(doc.GetStateImage(), 5);
     EXPECT_EQ(doc.Sequence().word, 0x80);
     EXPECT_EQ(doc.GetSavedSegment(), 1);
     EXPECT_EQ(doc.GetSegmentCount(), 1);

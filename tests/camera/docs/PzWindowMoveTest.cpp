@@ -7,6 +7,7 @@
 
 #include "camera/docs/CPZWndMoveDoc.h"
 #include "camera/docs/CameraDocClasses.h"
+#include "camparam/CIFSZDataManeger.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -380,6 +381,48 @@ TEST(PzWindowMoveSizes, SizeTableLeavesOutTheWindowMoveEntry)
             indexes.push_back(entry.Index);
         EXPECT_EQ(indexes, c.indexes) << c.name;
     }
+}
+
+// The window-move document's size table is the PZ one over the camera's
+// timing and model: a pair the camera's timing cannot record is no choice,
+// where the PZ1 document's table (the BZ8 kind) takes every entry. With
+// trigger reset in force it keeps the recording bit depth and 1653's mode.
+TEST(PzWindowMoveSizes, TheSizeTableIsThePzOneOfTheCamerasTiming)
+{
+    const char* const table = "0 500 500 640x480 0 480 640 0,1 2000 2000 2560x1920 0 1920 2560 0,"
+                              "2 1000 1000 1280x960 0 960 1280 0,3 900000 900000 2560x1920 0 1920 2560 0";
+    const struct {
+        const char* name;
+        const char* trigReset;
+        int32_t depth;
+        const char* mode;
+    } cases[] = {
+        {"TriggerResetOff", "OFF", -1, ""},
+        {"TriggerResetOn", "ON", 10, "ON"},
+    };
+    for (const auto& c : cases) {
+        SimulatedWindowMove sim;
+        sim.camera->SetText(4003, table);
+        sim.camera->SetText(2076, c.trigReset);
+        sim.camera->SetText(2055, "10");
+        sim.camera->SetText(1653, "ON");
+        const std::unique_ptr<CIFSZDataManeger> pz = sim.doc.CreateSizeManager(false);
+        ASSERT_NE(pz, nullptr) << c.name;
+        EXPECT_EQ(pz->GetBitDepth(), c.depth) << c.name;
+        EXPECT_EQ(pz->GetModeText(), c.mode) << c.name;
+        EXPECT_TRUE(pz->AcceptForSizeList(1000, "1280x960")) << c.name;
+        EXPECT_FALSE(pz->AcceptForSizeList(900000, "2560x1920")) << c.name << ": beyond the camera's timing";
+
+        camdoctest::SimulatedCameraOf<CPZ1Doc> pz1(PzFixture());
+        pz1.doc.RefreshMaxFrameRate();
+        pz1.camera->SetText(4003, table);
+        const std::unique_ptr<CIFSZDataManeger> bz8 = pz1.doc.CreateSizeManager(false);
+        ASSERT_NE(bz8, nullptr) << c.name;
+        EXPECT_TRUE(bz8->AcceptForSizeList(900000, "2560x1920")) << c.name << ": the PZ1 table takes every entry";
+    }
+    SimulatedWindowMove empty;
+    empty.camera->SetText(4003, "");
+    EXPECT_EQ(empty.doc.CreateSizeManager(false), nullptr) << "no table without entries";
 }
 
 } // namespace

@@ -75,7 +75,7 @@ TEST(RootOperations, TheCameraTableEntryIsCopied)
     doc.SetCameraTableEntry(entry);
     EXPECT_EQ(doc.TableEntry().Nickname, "CAM");
     EXPECT_EQ(doc.TableEntry().DevType, "bz8");
-    EXPECT_EQ(doc.GetStateIconIndex(), 5) << "the families take their icon";
+    EXPECT_EQ(doc.GetStateImage(), 5) << "the families take their icon";
     EXPECT_EQ(doc.GetTitle(), "");
 }
 

@@ -31,7 +31,7 @@ public:
         writes.push_back((chip == -1 ? "" : std::to_string(chip) + ":") + std::to_string(id) + "=" + text);
         return refused.count(id) != 0 ? 0 : 1;
     }
-    bool IsParamAvailable(int32_t id) override { return joined || (id != 3521 && id != 3522); }
+    bool IsParamSupported(int32_t id) override { return joined || (id != 3521 && id != 3522); }
     const SBILIST& BlockList() const override { return list; }
     int32_t TimeFormat() const override { return 1; }
 

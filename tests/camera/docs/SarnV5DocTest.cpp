@@ -218,7 +218,7 @@ TEST(SarnV5Document, KindClassNameAndPlayData)
     ASSERT_NE(dynamic_cast<CSarnV5Doc*>(made.get()), nullptr);
     EXPECT_EQ(made->GetDocType(), 9);
     ASSERT_TRUE(made->OnNewDocument());
-    EXPECT_EQ(made->GetStateIconIndex(), 7);
+    EXPECT_EQ(made->GetStateImage(), 7);
     std::vector<std::string> numbers;
     EXPECT_EQ(made->GetNumberList(numbers), 16);
     EXPECT_EQ(numbers.back(), "16");

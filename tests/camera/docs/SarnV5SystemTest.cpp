@@ -256,7 +256,7 @@ TEST(SystemInfo, CameraTableEntryIsTakenOver)
         EXPECT_EQ(sim.doc.TableEntry().Cid, "0012");
         EXPECT_EQ(sim.doc.GetModelName(), DeviceTypeToModelName("bz5"));
         EXPECT_EQ(sim.doc.GetEntryTextLine(), entry.GetText());
-        EXPECT_EQ(sim.doc.GetStateIconIndex(), 7);
+        EXPECT_EQ(sim.doc.GetStateImage(), 7);
     }
 }
 

@@ -118,6 +118,14 @@ void CBZ8ChildFrame::SelectImage(const char* word)
     }
 }
 
+void CBZ8ChildFrame::OnCommand1395(uint32_t id)
+{
+    CSarnV5ChildFrame::OnCommand1395(id);
+    CBZ8Doc* doc = GetBz8Document();
+    if (doc && doc->PairLiveSwitchesOn() && doc->GetFullResRequest() != 0)
+        doc->ShowLastLivePosition();
+}
+
 TimedPosition CBZ8ChildFrame::LandOnPairImage(TimedPosition target, const CBNLightDoc& doc)
 {
     int32_t frame = target.position.frame;

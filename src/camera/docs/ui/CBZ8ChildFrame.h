@@ -50,6 +50,9 @@ public:
     intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam) override;
     // The fifth-generation set-up, then the pair image the camera shows.
     void InitCameraSettings() override;
+    // After the wind's end, a camera streaming its full-resolution live
+    // images shows the newest live position.
+    void OnCommand1395(uint32_t id) override;
 
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;

@@ -7,6 +7,7 @@
 #include "docview/CameraMenuCommandIds.h"
 #include "docview/FrameCommandIds.h"
 #include "docview/ui/MainFramePlaybars.h"
+#include "docview/ui/PlayButtons.h"
 #include "docview/ui/ToolBarkt.h"
 #include "foundation/DebugTrace.h"
 #include "platform/app/CommandUpdate.h"
@@ -98,7 +99,6 @@ bool CDevCtrlChildFrame::OnCreateClient()
 
 bool CDevCtrlChildFrame::ActivateFamilyFrame(bool active, bool connected)
 {
-    constexpr int kIconPlayIdle = 199, kIconReverseIdle = 209;
     if (active)
         Bar().UpdateDocStateIcons();
     CDevCtrlChildFrame::OnMdiActivate(active);
@@ -126,6 +126,7 @@ void CDevCtrlChildFrame::OnMdiActivate(bool active)
             RemoveCommandItems(settings, kCmdPzEvaluation);
     ApplyParamPanelLayout();
     ConnectControls();
+    MainFrame().UpdateRefLumiSetupDlg();
 }
 
 void CDevCtrlChildFrame::ApplyParamPanelLayout()
@@ -537,6 +538,37 @@ CDevCtlDoc* CDevCtrlChildFrame::SetDocumentStateIcon()
     if (doc)
         doc->SetStateIconIndex(8);
     return doc;
+}
+
+void CDevCtrlChildFrame::SetPlayButtonIcon(int type)
+{
+    CDevCtlDoc* doc = GetActiveDocument();
+    CToolBarkt* bar = GetMainPlayToolBar();
+    if (!doc || !doc->IsActive() || !bar)
+        return;
+    int icon = 0;
+    switch (type) {
+    case 0: icon = Loops(doc) ? kIconLoopPlayback : Plays(doc) ? kIconPlayRunning : kIconPlayIdle; break;
+    case 1: icon = kIconPlayRunning; break;
+    case 2: icon = kIconLoopRunning; break;
+    default: return;
+    }
+    bar->SetButtonIcon(icon, kCmdPlay);
+}
+
+void CDevCtrlChildFrame::BringLastPopupToFront()
+{
+    if (!services_.warningTimelyDisp)
+        return;
+    *services_.warningDisplay = true;
+    QWidget* last = nullptr;
+    for (QObject* child : window()->children())
+        if (auto* popup = qobject_cast<QWidget*>(child); popup && popup->isWindow() && popup->isVisible())
+            last = popup;
+    if (last) {
+        last->raise();
+        last->activateWindow();
+    }
 }
 
 int32_t CDevCtrlChildFrame::ApplySegmentCount(CDevCtlDoc& doc)

@@ -72,6 +72,10 @@ struct CameraFrameServices {
     // OPTION/WARN_COMMENTEDIT, which 33144 switches for every frame.
     std::shared_ptr<bool> warnCommentEdit = std::make_shared<bool>(false);
     std::string oneConnectSettingDlg = "SINGLE"; // OPTION/ONE_CONNECT_SETTING_DLG
+    // ---- the camera warnings ----
+    bool warningTimelyDisp = true; // OPTION/WARNING_TIMELY_DISP
+    // OPTION/WARNING_DISP_ENABLE, which a warning brought forward switches on.
+    std::shared_ptr<bool> warningDisplay = std::make_shared<bool>(false);
 };
 
 class CDevCtrlChildFrame : public CBNLightChildFrame, public CameraFrameEvents {
@@ -223,6 +227,13 @@ public:
     // families ask the bar); the document, null without one.
     virtual CDevCtlDoc* SetDocumentStateIcon();
     int32_t ApplySegmentCount(CDevCtlDoc& doc);
+    // The playback bar's play button for the active document: 0 its
+    // playback (loop play, play, idle), 1 playing, 2 loop playing; any
+    // other type changes nothing.
+    virtual void SetPlayButtonIcon(int type);
+    // With warnings shown as they occur, the warning display is switched
+    // on and the main window's last popup comes to the front.
+    void BringLastPopupToFront();
     // The document's status handling for the camera's state: VIEW 32,
     // ARM 16, READY 64.
     virtual void RequestStatusByState();
@@ -281,6 +292,9 @@ public:
     // timer, for the camera to play; a release ends it once it runs.
     void OnFastWind(uint32_t id);
     void OnFastWindRelease(uint32_t id);
+    // The release of a long-pressed step button (1395, 1396): the wind
+    // ends; the families add their own step after it.
+    virtual void OnCommand1395(uint32_t id) { OnFastWindRelease(id); }
     void EndFastWind();
     bool IsFastWindRunning() const { return fastWindRunning_; }
     void OnViewArm();
@@ -407,6 +421,9 @@ public:
     virtual bool IsBbUpdateEnabled() { return false; }
     virtual bool IsDocConnected() { return false; }
     virtual bool CanSetEstBlackBalance() { return false; }
+    // Whether the camera's recording window may switch to half resolution
+    // now; only the window-move frames offer it.
+    virtual bool IsHalfModeAvailable() { return false; }
 
 private:
     std::vector<std::string> messageQueue_;

@@ -43,7 +43,7 @@ void CDevCtrlChildFrame::MapCameraCommands()
     for (uint32_t id : {kCmdStepBackward, kKeyStepBackward})
         t.MapCommand(id, [this, id] { OnStep(false, id); });
     t.MapCommandRange(kCmdStepForwardPress, kCmdStepBackwardPress, [this](uint32_t id) { OnFastWind(id); });
-    t.MapCommandRange(kCmdStepForwardRelease, kCmdStepBackwardRelease, [this](uint32_t id) { OnFastWindRelease(id); });
+    t.MapCommandRange(kCmdStepForwardRelease, kCmdStepBackwardRelease, [this](uint32_t id) { OnCommand1395(id); });
     t.MapCommand(kCmdViewArm, [this] { OnViewArm(); });
     t.MapCommand(kKeyView, [this] { OnViewCommand(); });
     t.MapCommand(kKeyArm, [this] { OnArmCommand(); });

@@ -14,4 +14,8 @@ public:
 
     // The PZ table, and the window (2107) refreshing the rate and size controls.
     void BuildControlUpdateMap() override;
+    // Not while the bar is locked or in its one-shot control; a connected
+    // window-move camera in READY or VIEW whose frame size fits the half
+    // resolution's 1280 x 960.
+    bool IsHalfModeAvailable() override;
 };

@@ -54,7 +54,7 @@ int CSarnV5ChildFrame::CameraMenuPosition(int item) const
     return (settings_.menuType == 1 ? kAltMenuPositions : kMenuPositions)[static_cast<size_t>(item)];
 }
 
-void CSarnV5ChildFrame::SetPlayButtonIcon(int iconId, int controlId)
+void CSarnV5ChildFrame::SetToolbarIcon(int iconId, int controlId)
 {
     if (CToolBarkt* bar = GetMainPlayToolBar())
         bar->SetButtonIcon(iconId, controlId);
@@ -113,8 +113,8 @@ void CSarnV5ChildFrame::OnMdiActivate(bool active)
         OnStatusUpdate(static_cast<uintptr_t>(doc->GetNodeNumber()), 0);
         RebuildMenus();
     } else {
-        SetPlayButtonIcon(kIconPlayIdle, kCmdPlay);
-        SetPlayButtonIcon(kIconReverseIdle, kCmdReversePlay);
+        SetToolbarIcon(kIconPlayIdle, kCmdPlay);
+        SetToolbarIcon(kIconReverseIdle, kCmdReversePlay);
     }
     RefreshAll();
 }

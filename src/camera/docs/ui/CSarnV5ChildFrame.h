@@ -195,7 +195,7 @@ protected:
 
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
     // The playback bar's button shows the icon.
-    virtual void SetPlayButtonIcon(int iconId, int controlId);
+    virtual void SetToolbarIcon(int iconId, int controlId);
 
 public:
     // ---- live output, display options and destruction (CSarnV5ChildFrameLiveOutput.cpp) ----

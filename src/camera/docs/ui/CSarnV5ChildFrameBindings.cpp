@@ -95,9 +95,9 @@ int CSarnV5ChildFrame::OnRemoteSourceChanged(CDevCtlDoc& doc)
 
 void CSarnV5ChildFrame::RefreshStateIcon(CDevCtlDoc& doc)
 {
-    const int32_t index = Bar().GetDocStateImageIndex(doc.GetStateIconIndex(), doc);
-    if (index != doc.GetStateIconIndex()) {
-        doc.SetStateIconIndex(index);
+    const int32_t index = Bar().GetDocStateImageIndex(doc.GetStateImage(), doc);
+    if (index != doc.GetStateImage()) {
+        doc.SetStateImage(index);
         MainFrame().UpdateLockTitle(true);
     }
 }
@@ -106,7 +106,7 @@ CDevCtlDoc* CSarnV5ChildFrame::SetDocumentStateIcon()
 {
     CDevCtlDoc* doc = GetActiveDocument();
     if (doc)
-        doc->SetStateIconIndex(Bar().GetDocStateImageIndex(doc->GetStateIconIndex(), *doc));
+        doc->SetStateImage(Bar().GetDocStateImageIndex(doc->GetStateImage(), *doc));
     return doc;
 }
 

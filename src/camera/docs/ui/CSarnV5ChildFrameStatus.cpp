@@ -133,8 +133,8 @@ void CSarnV5ChildFrame::ShowStatusOnBars(CDevCtlDoc& doc)
             bars->ToolbarSetFrameMarks(doc.GetFrameMarkText());
     }
     if (doc.IsReady()) {
-        SetPlayButtonIcon(kIconViewArmReady, kCmdViewArm);
-        SetPlayButtonIcon(kIconLiveReady, kLiveButton);
+        SetToolbarIcon(kIconViewArmReady, kCmdViewArm);
+        SetToolbarIcon(kIconLiveReady, kLiveButton);
         if (bars) {
             bars->ToolbarSetSliderRange(doc.GetFirstFrame(), doc.GetLastFrame());
             ShowToolbarPlayRange(doc);
@@ -147,7 +147,7 @@ void CSarnV5ChildFrame::ShowStatusOnBars(CDevCtlDoc& doc)
         doc.SendFullResSource();
     } else if (doc.IsView()) {
         DisableCameraControls();
-        SetPlayButtonIcon(kIconLiveReady, kCmdViewArm);
+        SetToolbarIcon(kIconLiveReady, kCmdViewArm);
         doc.SendFullResSource();
     }
 }

@@ -57,7 +57,7 @@ void CX9ChildFrame::InitCameraSettings()
             doc->SetStatusText(kDetached);
             doc->TakeStatusPlacement();
         }
-        doc->SetStateIconIndex(Bar().GetDocStateImageIndex(doc->GetStateIconIndex(), *doc));
+        doc->SetStateImage(Bar().GetDocStateImageIndex(doc->GetStateImage(), *doc));
     } else {
         // Without live images the view shows a blank picture of the area.
         doc->ResizeLiveBitmap();

@@ -15,6 +15,8 @@
 #include "camera/docs/ui/CBZ8ChildFrame.h"
 #include "camera/docs/CPZ1Doc.h"
 #include "camera/docs/ui/CPZ1ChildFrame.h"
+#include "camera/docs/CPZWndMoveDoc.h"
+#include "camera/docs/ui/CPZWndMoveChildFrame.h"
 #include "controls/ui/ExSlider.h"
 #include "docview/FrameNavigation.h"
 #include "docview/ui/PlaybarHalf.h"
@@ -359,6 +361,43 @@ TEST_F(Bz8Frame, ConnectedCameraDecidesThePairImage)
     }
 }
 
+// ---- the release of a long-pressed step button ----
+
+struct StepReleaseRow {
+    const char* name;
+    bool live;
+    bool fullResolution;
+    bool streaming;
+    bool shown; // the newest live position becomes the current frame
+};
+
+class Bz8StepRelease : public Bz8Frame, public testing::WithParamInterface<StepReleaseRow> {};
+
+TEST_P(Bz8StepRelease, AStreamingCameraShowsItsNewestLivePosition)
+{
+    const StepReleaseRow& row = GetParam();
+    sim.camera->SetFullResCapable(true, 8, 4);
+    OpenIn("READY");
+    Doc()->SetupFullResOnConnect();
+    host->live = row.live;
+    host->fullResolution = row.fullResolution;
+    Doc()->RecordFullResRequest(row.streaming);
+    ASSERT_EQ(Doc()->GetFullResRequest() != 0, row.streaming);
+    Doc()->SetBlockList(OnePairBlock());
+    const BlockFrame before = Doc()->CBNLightDoc::GetCurFrame();
+    const BlockFrame live(0, 7);
+    Doc()->SetCameraLivePos(live);
+    cameraFrame->OnCommand(kCmdStepForwardRelease);
+    EXPECT_EQ(Doc()->CBNLightDoc::GetCurFrame(), row.shown ? live : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Bz8StepRelease,
+                         testing::Values(StepReleaseRow{"StreamingWithBothSwitches", true, true, true, true},
+                                         StepReleaseRow{"LiveSwitchOff", false, true, true, false},
+                                         StepReleaseRow{"FullResolutionSwitchOff", true, false, true, false},
+                                         StepReleaseRow{"NotStreaming", true, true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the family's frames ----
 
 TEST_F(Bz8Frame, FamilyFramesAreTheirOwnClassesAndBz2BindsItsDocument)
@@ -417,6 +456,69 @@ protected:
     CPZ1ChildFrame* Pz() const { return qobject_cast<CPZ1ChildFrame*>(cameraFrame); }
     testing_support::TempDir dir;
 };
+
+// ---- the window-move frame ----
+
+class PzWindowMoveFrame : public Bz8Frame {
+protected:
+    void SetUp() override
+    {
+        Bz8Frame::SetUp();
+        makeDocument = [this]() -> std::unique_ptr<ui::Document> {
+            auto pz = std::make_unique<CPZWndMoveDoc>();
+            pz->SetNodeNumber(1);
+            pz->SetWaitContext(sim.Context());
+            pz->SetControl(&sim.control);
+            pz->SetHost(host);
+            return pz;
+        };
+        makeFrame = [this](ui::Document& d, ui::DocTemplate& t) -> CDevCtrlChildFrame* {
+            return new CPZWndMoveChildFrame(d, t, services, {}, FrameWait());
+        };
+    }
+};
+
+struct HalfModeRow {
+    const char* name;
+    const char* status;
+    const char* selection; // 2002
+    bool barLocked;
+    bool oneShot;
+    bool available;
+};
+
+class PzHalfMode : public PzWindowMoveFrame, public testing::WithParamInterface<HalfModeRow> {};
+
+TEST_P(PzHalfMode, OnlyAWindowThatFitsTheHalfResolutionInReadyOrView)
+{
+    const HalfModeRow& row = GetParam();
+    sim.camera->SetText(2002, row.selection);
+    sim.camera->SetText(2107, "500,OFF,OFF,1,0 0 1280 960 ");
+    OpenIn(row.status);
+    bar->locked = row.barLocked;
+    bar->oneShot = row.oneShot;
+    EXPECT_EQ(cameraFrame->IsHalfModeAvailable(), row.available);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PzHalfMode,
+    testing::Values(HalfModeRow{"WindowInReady", "READY", "1 500", false, false, true},
+                    HalfModeRow{"WindowInView", "VIEW", "1 500", false, false, true},
+                    HalfModeRow{"TableSizeThatFits", "READY", "3 500 0 0 0 0 1280 960", false, false, true},
+                    HalfModeRow{"TableSizeTooWide", "READY", "3 500 0 0 0 0 2560 960", false, false, false},
+                    HalfModeRow{"TableSizeTooHigh", "VIEW", "3 500 0 0 0 0 1280 1920", false, false, false},
+                    HalfModeRow{"NoTableSize", "READY", "3 500", false, false, false},
+                    HalfModeRow{"Playing", "PLAY", "1 500", false, false, false},
+                    HalfModeRow{"Recording", "REC", "1 500", false, false, false},
+                    HalfModeRow{"BarLocked", "READY", "1 500", true, false, false},
+                    HalfModeRow{"OneShotControl", "VIEW", "1 500", false, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Pz1Frame, NoHalfModeWithoutAMovableWindow)
+{
+    OpenIn("READY");
+    EXPECT_FALSE(cameraFrame->IsHalfModeAvailable());
+}
 
 TEST_F(Pz1Frame, LiveResolutionAndWindowGoThroughWaitOnlyInView)
 {

@@ -254,6 +254,8 @@ public:
 
     // The PZ reference-luminance dialog: how often shown and hidden.
     void ShowRefLumiSetupDlg() override { ++refLumiShown; }
+    void UpdateRefLumiSetupDlg() override { ++refLumiUpdated; }
+    int refLumiUpdated = 0;
     void HideRefLumiSetupDlg() override { ++refLumiHidden; }
     bool NoCameraInManualRefLumi() const override { return noneInManual; }
     int refLumiShown = 0;

@@ -176,14 +176,14 @@ TEST_F(FamilyBindings, RemoteSourceRetitlesOnlyWhenTheStateIconChanges)
     for (const int32_t icon : {5, 9}) {
         noticeBar->icon = icon;
         Open("READY");
-        const int32_t before = doc->GetStateIconIndex();
+        const int32_t before = doc->GetStateImage();
         Post(kMsgParamChanged, 1, 1543);
-        EXPECT_EQ(doc->GetStateIconIndex(), icon);
+        EXPECT_EQ(doc->GetStateImage(), icon);
         EXPECT_EQ(Has(log, "title lock"), icon != before) << icon;
         // The frame's own setting of the icon asks the bar as well.
         doc->SetStateIconIndex(3);
         EXPECT_EQ(cameraFrame->SetDocumentStateIcon(), doc);
-        EXPECT_EQ(doc->GetStateIconIndex(), icon);
+        EXPECT_EQ(doc->GetStateImage(), icon);
         main->MdiArea()->closeAllSubWindows();
         QCoreApplication::processEvents();
     }

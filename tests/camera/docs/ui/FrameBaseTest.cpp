@@ -3,11 +3,13 @@
 
 #include "CameraFrameFixture.h"
 
+#include "docview/ui/ToolBarkt.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/ui/CommandRouter.h"
 #include "support/CaseName.h"
 #include "support/NullWaveTab.h"
 
+#include <QDialog>
 #include <QMenu>
 
 #include <set>
@@ -114,12 +116,92 @@ INSTANTIATE_TEST_SUITE_P(
                         {"stop all cameras"}}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
+TEST_F(Menus, EveryActivationRefreshesTheReferenceLuminanceDialog)
+{
+    Open();
+    EXPECT_EQ(mainFrame->refLumiUpdated, 1);
+    Open();
+    main->MdiArea()->activatePreviousSubWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mainFrame->refLumiUpdated, 3) << "the second window's and the return to the first";
+}
+
+struct PlayIconCase {
+    const char* name;
+    bool cameraDoc;
+    int type;
+    int loopPlay;
+    int playing;
+    int icon; // 1037's afterwards; 200 is the picture it had
+};
+
+class PlayButtonIcon : public CameraFrame, public testing::WithParamInterface<PlayIconCase> {};
+
+TEST_P(PlayButtonIcon, ThePlayButtonShowsTheDocumentsPlayback)
+{
+    const PlayIconCase& c = GetParam();
+    cameraDocument = c.cameraDoc;
+    Open();
+    if (doc) {
+        doc->SetLoopPlay(c.loopPlay);
+        doc->SetPlaying(c.playing);
+    }
+    CToolBarkt* playBar = bars->MainBar();
+    ASSERT_NE(playBar, nullptr);
+    playBar->SetButtonIcon(200, kCmdPlay);
+    cameraFrame->SetPlayButtonIcon(c.type);
+    EXPECT_EQ(playBar->GetButtonIcon(kCmdPlay), c.icon);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayButtonIcon,
+    testing::Values(PlayIconCase{"type 0 loop playing", true, 0, 1, 1, 1106},
+                    PlayIconCase{"type 0 playing", true, 0, 0, 1, 215},
+                    PlayIconCase{"type 0 idle", true, 0, 0, 0, 199},
+                    PlayIconCase{"type 1", true, 1, 0, 0, 215},
+                    PlayIconCase{"type 2", true, 2, 0, 0, 1349},
+                    PlayIconCase{"type 3 changes nothing", true, 3, 0, 1, 200},
+                    PlayIconCase{"no camera document", false, 1, 0, 0, 200}),
+    [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+TEST_F(CameraFrame, ThePlayButtonOfAnInactiveDocumentStays)
+{
+    Open();
+    ScriptedCameraDoc* first = doc;
+    CDevCtrlChildFrame* firstFrame = cameraFrame;
+    Open();
+    ASSERT_FALSE(first->IsActive());
+    bars->MainBar()->SetButtonIcon(200, kCmdPlay);
+    firstFrame->SetPlayButtonIcon(1);
+    EXPECT_EQ(bars->MainBar()->GetButtonIcon(kCmdPlay), 200);
+    cameraFrame->SetPlayButtonIcon(1);
+    EXPECT_EQ(bars->MainBar()->GetButtonIcon(kCmdPlay), 215);
+}
+
+TEST_F(CameraFrame, AWarningBroughtForwardSwitchesTheWarningDisplayOn)
+{
+    for (const bool timely : {false, true}) {
+        SCOPED_TRACE(timely);
+        services.warningTimelyDisp = timely;
+        *services.warningDisplay = false;
+        Open();
+        auto* popup = new QDialog(main.get());
+        popup->show();
+        QApplication::setActiveWindow(main.get());
+        cameraFrame->BringLastPopupToFront();
+        EXPECT_EQ(*services.warningDisplay, timely);
+        if (timely)
+            EXPECT_TRUE(QTest::qWaitForWindowActive(popup));
+        delete popup;
+    }
+}
+
 TEST_F(CameraFrame, TheBaseFrameGivesItsDocumentTheFixedStateIcon)
 {
     Open();
     doc->SetStateIconIndex(3);
     EXPECT_EQ(frame->SetDocumentStateIcon(), doc);
-    EXPECT_EQ(doc->GetStateIconIndex(), 8);
+    EXPECT_EQ(doc->GetStateImage(), 8);
 }
 
 struct PlayRangeCase {

@@ -47,10 +47,10 @@ public:
     }
 
 protected:
-    void SetPlayButtonIcon(int iconId, int controlId) override
+    void SetToolbarIcon(int iconId, int controlId) override
     {
         log_.push_back("icon " + std::to_string(controlId) + "=" + std::to_string(iconId));
-        CSarnV5ChildFrame::SetPlayButtonIcon(iconId, controlId);
+        CSarnV5ChildFrame::SetToolbarIcon(iconId, controlId);
     }
 
 private:

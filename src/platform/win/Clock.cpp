@@ -41,11 +41,20 @@ void ManualClock::WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_v
     // Advance takes the waiter's mutex before it wakes it, so the time moved
     // on after the check above cannot go unheard.
     wake.wait(lock);
-    const std::lock_guard mine(mutex_);
-    const auto found = std::find_if(waiters_.begin(), waiters_.end(),
-                                    [&](const Waiter& w) { return w.wake == &wake && w.mutex == lock.mutex(); });
-    if (found != waiters_.end())
-        waiters_.erase(found);
+    // The waiter goes from the list only once no Advance is waking it: one
+    // that copied the list may still take its mutex, which goes with its
+    // owner once this returns. The caller's lock is let go meanwhile, as a
+    // wait lets it go, for Advance to take it.
+    lock.unlock();
+    {
+        std::unique_lock mine(mutex_);
+        woken_.wait(mine, [&] { return waking_ == 0; });
+        const auto found = std::find_if(waiters_.begin(), waiters_.end(),
+                                        [&](const Waiter& w) { return w.wake == &wake && w.mutex == lock.mutex(); });
+        if (found != waiters_.end())
+            waiters_.erase(found);
+    }
+    lock.lock();
 }
 
 void ManualClock::Advance(std::chrono::milliseconds by)
@@ -55,11 +64,19 @@ void ManualClock::Advance(std::chrono::milliseconds by)
         const std::lock_guard lock(mutex_);
         now_ += by;
         waiters = waiters_;
+        ++waking_;
     }
+    // Each waiter's mutex without the clock's: a waiter takes the clock's
+    // under its own.
     for (const Waiter& waiter : waiters) {
         const std::lock_guard lock(*waiter.mutex);
         waiter.wake->notify_all();
     }
+    {
+        const std::lock_guard lock(mutex_);
+        --waking_;
+    }
+    woken_.notify_all();
 }
 
 } // namespace win

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <mutex>
 #include <vector>
 
@@ -41,6 +42,8 @@ private:
     mutable std::mutex mutex_;
     Time now_{};
     std::vector<Waiter> waiters_;
+    size_t waking_ = 0; // Advances waking the waiters they copied
+    std::condition_variable woken_;
 };
 
 } // namespace win

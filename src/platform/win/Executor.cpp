@@ -84,7 +84,9 @@ std::error_code Executor::Start(Task first, std::vector<std::thread>& ended)
     return {};
 }
 
-std::error_code Executor::Run(Task task)
+std::error_code Executor::Run(Task task) { return Hand(std::move(task), false); }
+
+std::error_code Executor::Hand(Task task, bool toKeep)
 {
     std::vector<std::thread> ended;
     std::error_code error;
@@ -92,10 +94,11 @@ std::error_code Executor::Run(Task task)
         const std::lock_guard lock(mutex_);
         if (ending_)
             return std::make_error_code(std::errc::operation_canceled);
-        // One waiting thread stays free for the delayed tasks.
-        const size_t kept = Earliest() ? 1 : 0;
-        if (idle_ > queue_.size() + kept) {
-            queue_.push_back(std::move(task));
+        // One waiting thread stays free for the delayed tasks. A thread to
+        // be kept is one no other hold keeps.
+        const size_t forTimers = Earliest() ? 1 : 0;
+        if ((toKeep ? idleFree_ : idle_) > queue_.size() + forTimers) {
+            queue_.push_back({std::move(task), toKeep});
             wake_.notify_all();
             return {};
         }
@@ -128,7 +131,7 @@ std::shared_ptr<void> Executor::KeepReady(size_t count, Task warm)
             const std::lock_guard lock(arrivals->lock);
             ++arrivals->started;
         }
-        const std::error_code error = Run([kept, arrivals, warm]() mutable {
+        const std::error_code error = Hand([kept, arrivals, warm]() mutable {
             warm();
             warm = nullptr; // what it holds goes before the wait
             std::unique_lock lock(arrivals->lock);
@@ -137,7 +140,7 @@ std::shared_ptr<void> Executor::KeepReady(size_t count, Task warm)
             // None waits for work before all have come: each is a thread of its own.
             arrivals->changed.wait(lock, [&] { return arrivals->allStarted && arrivals->arrived == arrivals->started; });
             keptBy = kept;
-        });
+        }, true);
         if (error) {
             const std::lock_guard lock(arrivals->lock);
             --arrivals->started;
@@ -167,14 +170,24 @@ void Executor::Shutdown()
         ending_ = true;
         for (const auto& timer : timers_)
             timer->due.reset();
+        // Being joined, they still count as started for Settle, and those
+        // ended already as over.
         threads.swap(threads_);
-        over_.clear();
+        joining_ += threads.size();
     }
     wake_.notify_all();
     ran_.notify_all();
+    const size_t joined = threads.size();
     JoinAll(threads);
-    const std::lock_guard lock(mutex_);
-    over_.clear();
+    {
+        const std::lock_guard lock(mutex_);
+        joining_ -= joined;
+        // No thread starts once ending: every one over was joined here or
+        // by a Shutdown beside this one.
+        if (joining_ == 0)
+            over_.clear();
+    }
+    ran_.notify_all();
 }
 
 size_t Executor::Threads() const
@@ -192,7 +205,7 @@ void Executor::Settle()
             return timer->running || (timer->due && *timer->due <= now);
         });
         const bool lingersDone = idleEnds_.empty() || *idleEnds_.begin() > now;
-        return timersDone && lingersDone && queue_.empty() && idle_ + over_.size() == threads_.size();
+        return timersDone && lingersDone && queue_.empty() && idle_ + over_.size() == threads_.size() + joining_;
     });
 }
 
@@ -217,9 +230,14 @@ void Executor::Serve(Task first)
         --starting_;
     std::optional<Clock::Time> idleSince;
     for (;;) {
-        if (!queue_.empty()) {
-            Task task = std::move(queue_.front());
-            queue_.pop_front();
+        // Kept ready, a thread takes the work to come, not another hold's
+        // readying: each hold keeps threads of its own.
+        const bool kept = keptBy && !keptBy->released;
+        const auto next = std::find_if(queue_.begin(), queue_.end(),
+                                       [&](const Queued& queued) { return !queued.toKeep || !kept || ending_; });
+        if (next != queue_.end()) {
+            Task task = std::move(next->task);
+            queue_.erase(next);
             lock.unlock();
             task();
             task = nullptr; // what it holds goes without the lock
@@ -247,7 +265,6 @@ void Executor::Serve(Task first)
             break;
         // Kept ready, a thread waits without its linger ending; let go, its
         // linger starts then, or at the end of its work since.
-        const bool kept = keptBy && !keptBy->released;
         if (keptBy && !kept) {
             idleSince = idleSince ? keptBy->releasedAt : now;
             keptBy.reset();
@@ -263,9 +280,13 @@ void Executor::Serve(Task first)
         const Clock::Time ends = watches ? Clock::Time::max() : lingerEnd;
         const auto waiting = idleEnds_.insert(ends);
         ++idle_;
+        if (!kept)
+            ++idleFree_;
         ran_.notify_all();
         clock_.WaitUntil(lock, wake_, until);
         --idle_;
+        if (!kept)
+            --idleFree_;
         idleEnds_.erase(waiting);
     }
     // Joined by the next start or by Shutdown.

@@ -88,6 +88,12 @@ private:
         std::thread::id runner;
     };
 
+    struct Queued {
+        Task task;
+        bool toKeep; // a hold's readying, for a thread no hold keeps
+    };
+
+    std::error_code Hand(Task task, bool toKeep);
     // A thread's life: its first task, then whatever comes while it waits.
     void Serve(Task first);
     // The armed timer due first; null for none. Under the lock.
@@ -107,9 +113,10 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable ran_;
-    std::deque<Task> queue_;
+    std::deque<Queued> queue_;
     std::vector<std::shared_ptr<Timer>> timers_;
     size_t idle_ = 0;
+    size_t idleFree_ = 0; // of them, those no hold keeps
     size_t starting_ = 0; // threads started to wait for the delayed tasks, not yet there
     // When each waiting thread's linger ends; the end of time for one that
     // stays for the delayed tasks.
@@ -118,6 +125,8 @@ private:
     // Every thread started and not yet joined, and those whose life is over.
     std::vector<std::thread> threads_;
     std::vector<std::thread::id> over_;
+    size_t joining_ = 0; // threads a Shutdown joins
+
 };
 
 // A task the executor runs once its time comes: armed for a time from now,

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <latch>
 #include <mutex>
 #include <set>
@@ -197,6 +198,47 @@ TEST_F(OnManualClock, ThreadsKeptReadyWaitPastTheirLingerForTheWorkToCome)
     starter.WaitEnded(static_cast<int>(kThreads));
 }
 
+// Two windows ready their workers one after the other: the second hold
+// starts threads of its own, and the first still keeps all of its own past
+// their linger.
+TEST_F(OnManualClock, EachHoldKeepsThreadsOfItsOwn)
+{
+    constexpr size_t kThreads = 3;
+    std::mutex idsLock;
+    std::set<std::thread::id> first, second;
+    const auto readying = [&](std::set<std::thread::id>& ids) {
+        return [&] {
+            const std::lock_guard lock(idsLock);
+            ids.insert(std::this_thread::get_id());
+        };
+    };
+    std::shared_ptr<void> firstHold = executor.KeepReady(kThreads, readying(first));
+    executor.Settle();
+    const std::shared_ptr<void> secondHold = executor.KeepReady(kThreads, readying(second));
+    executor.Settle();
+    EXPECT_EQ(first.size(), kThreads);
+    EXPECT_EQ(second.size(), kThreads);
+    EXPECT_EQ(starter.Started(), static_cast<int>(2 * kThreads));
+    clock.Advance(10 * kLinger);
+    executor.Settle();
+    EXPECT_EQ(starter.Ended(), 0) << "a hold lost its threads to the other";
+
+    // The work to come meets the six threads kept, all at once.
+    std::latch started(2 * kThreads);
+    for (size_t k = 0; k < 2 * kThreads; ++k)
+        ASSERT_FALSE(executor.Run([&] { started.arrive_and_wait(); }));
+    executor.Settle();
+    EXPECT_EQ(starter.Started(), static_cast<int>(2 * kThreads));
+
+    // The first let go, its threads end after their linger; the second's stay.
+    firstHold.reset();
+    clock.Advance(kLinger);
+    starter.WaitEnded(static_cast<int>(kThreads));
+    clock.Advance(10 * kLinger);
+    executor.Settle();
+    EXPECT_EQ(starter.Ended(), static_cast<int>(kThreads));
+}
+
 TEST(Executor, ThreadsKeptReadyAreThoseThatCouldStart)
 {
     ManualClock clock;
@@ -304,6 +346,75 @@ TEST_F(OnManualClock, TheShutdownReturnsOnceEveryThreadIsGoneWithWhatItKept)
     executor.RunOrCall([&] { ran = true; });
     EXPECT_TRUE(ran);
     EXPECT_EQ(starter.Started(), kTasks);
+}
+
+// The manual clock, telling when a thread that called Settle first asked
+// its time: from then on that thread waits in Settle.
+class SettleWatchingClock final : public win::Clock {
+public:
+    Time Now() const override
+    {
+        if (settling && !told.exchange(true))
+            asked.count_down();
+        return clock.Now();
+    }
+    void WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& wake, Time at) override
+    {
+        clock.WaitUntil(lock, wake, at);
+    }
+
+    static thread_local bool settling;
+    ManualClock clock;
+    mutable std::latch asked{1};
+    mutable std::atomic<bool> told = false;
+};
+thread_local bool SettleWatchingClock::settling = false;
+
+// A test settles the executor while the program's end shuts it down: the
+// settling returns once the threads are joined.
+TEST(Executor, SettleBesideShutdownReturns)
+{
+    SettleWatchingClock clock;
+    Starter starter;
+    Executor executor(clock, kLinger, starter.Start());
+    std::latch go(1);
+    ASSERT_FALSE(executor.Run([&] { go.wait(); }));
+    std::thread settler([&] {
+        SettleWatchingClock::settling = true;
+        executor.Settle();
+    });
+    clock.asked.wait();
+    std::thread ender([&] { executor.Shutdown(); });
+    // The thread at work ends only once the shutdown took the threads.
+    while (executor.Threads() != 0)
+        std::this_thread::yield();
+    go.count_down();
+    ender.join();
+    settler.join();
+    EXPECT_EQ(starter.Ended(), 1);
+    executor.Settle();
+}
+
+// Executors on one manual clock come and go while a test moves it: the
+// clock never wakes a waiter that went with its executor.
+TEST(Executor, AManualClockMovedWhileExecutorsOnItComeAndGo)
+{
+    ManualClock clock;
+    std::atomic<bool> done = false;
+    std::thread mover([&] {
+        while (!done)
+            clock.Advance(1ms);
+    });
+    for (int round = 0; round < 200; ++round) {
+        Executor executor(clock, 100 * kLinger);
+        std::latch ran(2);
+        for (int k = 0; k < 2; ++k)
+            ASSERT_FALSE(executor.Run([&] { ran.count_down(); }));
+        ran.wait();
+        executor.Settle();
+    }
+    done = true;
+    mover.join();
 }
 
 TEST_F(OnManualClock, ADelayedTaskRunsOnceItsTimeComes)

@@ -10,30 +10,19 @@
 TvrsConversionSource::TvrsConversionSource(CTvrsDoc& doc, const BlockFrame& start, const BlockFrame& end,
                                            std::string codecName)
     : DocConversionSource(doc, true, start, end), tvrs_(doc), planBlocks_(doc.GetConversionBlockList()),
-      codecName_(std::move(codecName)), recModeText_(doc.GetRecModeText())
+      codecName_(std::move(codecName)), recModeText_(doc.GetRecModeText()), look_(doc.ReadLook(true))
 {
     doc.GetFrameNumberList(events_);
-    // The workers draw with the settings as they are now.
-    doc.GetSuperimposeSettings();
-    monochrome_ = doc.FilesOpen() && doc.IsMonochromeSource();
-    if (!monochrome_)
-        return;
-    RecordFileSet& files = doc.FileSet();
-    savedChroma_ = files.GetChroma();
-    if (savedChroma_ != 0) {
-        files.SetChroma(0);
-        chromaCleared_ = true;
-    }
-    doc.SetSpiMonochrome(8);
 }
 
-TvrsConversionSource::~TvrsConversionSource()
+std::shared_ptr<const Bitmap> TvrsConversionSource::ReadFrame(const BlockFrame& position) const
 {
-    if (!monochrome_)
-        return;
-    tvrs_.SetSpiMonochrome(24);
-    if (chromaCleared_ && tvrs_.FilesOpen())
-        tvrs_.FileSet().SetChroma(savedChroma_);
+    return OpenReader(1)->Read(position);
+}
+
+std::unique_ptr<FrameReader> TvrsConversionSource::OpenReader(unsigned readers) const
+{
+    return tvrs_.OpenFrameReader(true, readers, look_);
 }
 
 std::vector<int32_t> TvrsConversionSource::GetEventFrames() const { return events_; }

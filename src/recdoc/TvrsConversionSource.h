@@ -1,17 +1,19 @@
 #pragma once
 
 // A recording as a conversion reads it: the document's frames with the
-// superimposed information drawn for a conversion, and the recording's own
+// superimposed information drawn for a conversion, with the document's
+// settings as they were when the run's source was made (an 8-bit or "BW"
+// recording's frames without chroma, its items in their 8-bit colours, the
+// document's own settings left as they are), and the recording's own
 // file information text (ranges, recording kind, time table, codec) in the
 // information beside the output and in the copy a movie stores.
 
 #include "conversion/DocConversionSource.h"
+#include "recdoc/TvrsDoc.h"
 #include "recfile/BlockTimeTable.h"
 
 #include <string>
 #include <vector>
-
-class CTvrsDoc;
 
 class TvrsConversionSource : public conversion::DocConversionSource {
 public:
@@ -30,10 +32,10 @@ public:
     // converted range.
     std::string GetInfoText() const override { return {}; }
     std::vector<int32_t> GetEventFrames() const override;
+    std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position) const override;
+    std::unique_ptr<FrameReader> OpenReader(unsigned readers) const override;
     // KT-series recordings with the two-state converter mode.
     std::optional<SBILIST> GetModeZeroBlockList() const override;
-    // An 8-bit run gets the converter's chroma and the items' colours back.
-    ~TvrsConversionSource() override;
 
 private:
     CTvrsDoc& tvrs_;
@@ -41,11 +43,7 @@ private:
     std::string codecName_;
     std::string recModeText_;
     std::vector<int32_t> events_;
-    // While an 8-bit or "BW" recording converts, the converter renders
-    // without chroma and the items draw in their 8-bit colours.
-    bool monochrome_ = false;
-    bool chromaCleared_ = false;
-    int16_t savedChroma_ = 0;
+    const TvrsReadLook look_;
 };
 
 // The output frames of a conversion plan, block by block, in output order.

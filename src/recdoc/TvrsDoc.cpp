@@ -378,10 +378,14 @@ std::shared_ptr<const Bitmap> CTvrsDoc::ReadFrame(const BlockFrame& position, bo
 class CTvrsDoc::FileReader : public FrameReader {
 public:
     FileReader(CTvrsDoc& doc, bool display, std::unique_ptr<RecordFileSet> files, SBILIST blocks,
-               std::shared_ptr<FrameReadShare> share)
+               std::shared_ptr<FrameReadShare> share, TvrsReadLook look)
         : doc_(doc), display_(display), files_(std::move(files)), blocks_(std::move(blocks)), share_(std::move(share)),
-          reads_(share_->Pool()), superimpose_(doc.GetSuperimposeSettings())
+          reads_(share_->Pool()), look_(std::move(look))
     {
+        // The reader's own converters, not the document's: a run beside it
+        // and the document keep their chroma.
+        if (MonochromeRun())
+            GuardConverterCall(ConverterCatch::E5, "SetChroma", [&] { files_->SetChroma(0); });
     }
 
     std::shared_ptr<const Bitmap> Read(const BlockFrame& position) override
@@ -402,10 +406,10 @@ public:
         if (!display_)
             return frame;
         if (!items_)
-            items_ = doc_.MakeSpiItems();
+            items_ = doc_.MakeSpiItems(MonochromeRun() ? 8 : look_.itemBits);
         const std::shared_ptr<const Bitmap> composed = doc_.RenderComposed(frame);
         std::shared_ptr<const Bitmap> drawn =
-            doc_.DrawSuperimpose(composed, position, true, superimpose_, share_->DrawnPool().get(), items_.get());
+            doc_.DrawSuperimpose(composed, position, true, look_, share_->DrawnPool().get(), items_.get());
         if (!drewOn_ && drawn && drawn != composed) {
             share_->DrewOn(*drawn);
             drewOn_ = true;
@@ -414,6 +418,8 @@ public:
     }
 
 private:
+    bool MonochromeRun() const { return look_.conversion && look_.monochrome; }
+
     CTvrsDoc& doc_;
     const bool display_;
     const std::unique_ptr<RecordFileSet> files_;
@@ -422,7 +428,7 @@ private:
     FrameReads reads_;
     // Taken once for the run's frames: asking for them frame by frame made
     // every worker take the document's lock once more for each frame.
-    const TvrsSuperimposeSettings superimpose_;
+    const TvrsReadLook look_;
     // The items this reader's frames are drawn with: the reader's own, made
     // at its first frame on the worker's thread.
     std::unique_ptr<SpiItemSet> items_;
@@ -451,6 +457,11 @@ std::shared_ptr<FrameReadShare> CTvrsDoc::ReadShareFor(unsigned readers)
 
 std::unique_ptr<FrameReader> CTvrsDoc::OpenFrameReader(bool display, unsigned readers)
 {
+    return OpenFrameReader(display, readers, ReadLook(false));
+}
+
+std::unique_ptr<FrameReader> CTvrsDoc::OpenFrameReader(bool display, unsigned readers, const TvrsReadLook& look)
+{
     std::unique_ptr<RecordFileSet> files;
     SBILIST blocks;
     std::shared_ptr<FrameReadShare> share;
@@ -466,7 +477,7 @@ std::unique_ptr<FrameReader> CTvrsDoc::OpenFrameReader(bool display, unsigned re
     // Without copies of the converters, the reads share the document's.
     if (!files)
         return CBNLightDoc::OpenFrameReader(display, readers);
-    return std::make_unique<FileReader>(*this, display, std::move(files), std::move(blocks), std::move(share));
+    return std::make_unique<FileReader>(*this, display, std::move(files), std::move(blocks), std::move(share), look);
 }
 
 CTvrsDoc::ConversionWarmup CTvrsDoc::WarmConversionReads(unsigned readers)
@@ -504,9 +515,12 @@ CTvrsDoc::ConversionWarmup CTvrsDoc::WarmConversionReads(unsigned readers)
     // A run's workers are the executor's threads but one, the run's own.
     // Not waited for: a run that starts first reads for itself, and an
     // executor that cannot start the threads leaves the run as it was.
-    warmup.workers = executor_.KeepReady(readers > 1 ? readers - 1 : 1, [this, hold = std::move(hold), first, readers] {
+    // The settings the run would take now: an open meanwhile (a T=0 change)
+    // reaches none of the warm-up's reads.
+    warmup.workers = executor_.KeepReady(readers > 1 ? readers - 1 : 1, [this, hold = std::move(hold), first, readers,
+                                                                         look = ReadLook(true)] {
         try {
-            const std::unique_ptr<FrameReader> reader = OpenFrameReader(true, readers);
+            const std::unique_ptr<FrameReader> reader = OpenFrameReader(true, readers, look);
             (void)reader->Read(first);
         } catch (...) {
             // The run reads the frame again and says what went wrong.

@@ -88,6 +88,18 @@ struct TvrsSuperimposeSettings {
     std::string siLayoutList;
 };
 
+// What a run's reads take of the document's settings at the run's start,
+// so that nothing the user or another run changes meanwhile reaches its
+// frames, and the run changes nothing of the document to read them.
+struct TvrsReadLook {
+    TvrsSuperimposeSettings superimpose;
+    bool monochrome = false; // an 8-bit or "BW" recording: the items' grey picture
+    // A conversion's: a monochrome recording's frames decode without chroma
+    // and its items draw in their 8-bit colours.
+    bool conversion = false;
+    int itemBits = 24; // else the depth the document's items' colours are for
+};
+
 // The conversion settings the document keeps for its recording (the last
 // conversion's choices; a conversion parameter file carries them).
 struct TvrsConversionSettings {
@@ -539,9 +551,12 @@ public:
     bool ApplySpiItemStyleTexts(const SpiSettings& style, const std::string& layout, const std::string& layoutList);
     // The item set a conversion's reader draws its frames' items on, its
     // own so that the workers draw side by side rather than taking turns on
-    // the document's: made with the document's font size type and the 8-bit
-    // colours a monochrome run gave the document's.
-    std::unique_ptr<SpiItemSet> MakeSpiItems() const;
+    // the document's: made with the document's font size type and the
+    // colours for pictures of bitsPerPixel.
+    std::unique_ptr<SpiItemSet> MakeSpiItems(int bitsPerPixel) const;
+    // The document's settings now as a run's reads take them; `conversion`
+    // for a conversion's.
+    TvrsReadLook ReadLook(bool conversion) const;
     // Fills the items with the texts of the frame at position, as the
     // display (conversion 0) or a conversion (1) shows them. skipRest 1
     // sets the counter and the time stamps only.
@@ -576,14 +591,14 @@ public:
     // image itself when nothing is to be drawn.
     std::shared_ptr<const Bitmap> DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
                                                   const BlockFrame& position, bool conversion);
-    // The same with the settings a conversion's run took once at its start:
-    // its workers then draw without asking for them frame by frame, on
+    // The same with the settings a run took once at its start: its
+    // workers then draw without asking for them frame by frame, on
     // copies from `pool` when given (frames already mapped, not a fresh
     // frame's memory faulted in for every frame), with the items of `own`
     // when given (MakeSpiItems; the caller's alone), else the document's.
     std::shared_ptr<const Bitmap> DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
                                                   const BlockFrame& position, bool conversion,
-                                                  const TvrsSuperimposeSettings& s, FramePool* pool = nullptr,
+                                                  const TvrsReadLook& look, FramePool* pool = nullptr,
                                                   SpiItemSet* own = nullptr);
     // Texts of the item set as last prepared (for the frame window and tests).
     std::string SpiCounterText() const;
@@ -597,7 +612,10 @@ public:
     // threads decode side by side and never wait for the document's reads;
     // the display stage and the superimposed information follow as in
     // ReadFrame.
+    // It reads with the document's settings as they are when it opens.
     std::unique_ptr<FrameReader> OpenFrameReader(bool display, unsigned readers) override;
+    // The same with the settings a run took at its start.
+    std::unique_ptr<FrameReader> OpenFrameReader(bool display, unsigned readers, const TvrsReadLook& look);
     // What readying a conversion holds while its settings are chosen and
     // it runs: the share its readers take, and the executor's threads kept
     // ready for its workers.
@@ -859,7 +877,7 @@ private:
     void ApplyAppSpiParam(const TvrsSuperimposeSettings& s, SpiItemSet& items) { items.SetCustomPreset(s.custom); }
     // The item-set helpers on a set of the caller's own; each takes spiLock_
     // for the document's set only.
-    void SetupSpiImage(const TvrsSuperimposeSettings& s, SpiItemSet& items);
+    void SetupSpiImage(const TvrsSuperimposeSettings& s, SpiItemSet& items, bool monochrome);
     void ApplySpiItemLabels(const SpiSettings& style, const std::string& layout, SpiItemSet& items);
     void ApplySpiItemStyle(const SpiSettings& style, SpiItemSet& items);
     bool ApplySpiItemStyleTexts(const SpiSettings& style, const std::string& layout, const std::string& layoutList,

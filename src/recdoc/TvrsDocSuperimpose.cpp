@@ -156,22 +156,35 @@ std::unique_lock<std::recursive_mutex> CTvrsDoc::LockSpiItems(const SpiItemSet& 
     return &items == &spiItems_ ? std::unique_lock(spiLock_) : std::unique_lock<std::recursive_mutex>();
 }
 
-std::unique_ptr<SpiItemSet> CTvrsDoc::MakeSpiItems() const
+std::unique_ptr<SpiItemSet> CTvrsDoc::MakeSpiItems(int bitsPerPixel) const
 {
     auto items = std::make_unique<SpiItemSet>();
-    std::lock_guard lock(spiLock_);
-    items->SetFontSizeType(spiFontSizeType_);
-    ApplySpiMonochrome(*items, spiMonochromeBits_);
+    {
+        std::lock_guard lock(spiLock_);
+        items->SetFontSizeType(spiFontSizeType_);
+    }
+    ApplySpiMonochrome(*items, bitsPerPixel);
     return items;
 }
 
-void CTvrsDoc::SetupSpiImage(const TvrsSuperimposeSettings& s) { SetupSpiImage(s, spiItems_); }
+TvrsReadLook CTvrsDoc::ReadLook(bool conversion) const
+{
+    TvrsReadLook look;
+    look.superimpose = GetSuperimposeSettings();
+    look.monochrome = IsMonochromeSource();
+    look.conversion = conversion;
+    std::lock_guard lock(spiLock_);
+    look.itemBits = spiMonochromeBits_;
+    return look;
+}
 
-void CTvrsDoc::SetupSpiImage(const TvrsSuperimposeSettings& s, SpiItemSet& items)
+void CTvrsDoc::SetupSpiImage(const TvrsSuperimposeSettings& s) { SetupSpiImage(s, spiItems_, IsMonochromeSource()); }
+
+void CTvrsDoc::SetupSpiImage(const TvrsSuperimposeSettings& s, SpiItemSet& items, bool monochrome)
 {
     const auto lock = LockSpiItems(items);
     items.SetImageOverlay(s.spiImgSet, s.spiImgPosition, s.spiImgMargin);
-    items.SetImageBitmap(IsMonochromeSource() ? s.spiGreyImage : s.spiColorImage);
+    items.SetImageBitmap(monochrome ? s.spiGreyImage : s.spiColorImage);
 }
 
 void CTvrsDoc::ApplySpiItemLabels(const SpiSettings& style, const std::string& layout)
@@ -223,7 +236,12 @@ void CTvrsDoc::SetSpiMonochrome(int bitsPerPixel)
 
 bool CTvrsDoc::IsMonochromeSource() const
 {
-    return GetSourceBitDepth() == 8 || GetColorTypeText() == "BW";
+    if (GetSourceBitDepth() == 8)
+        return true;
+    // An open (a T=0 change's too) writes the colour type under this lock,
+    // while the readers of a run may ask.
+    std::lock_guard lock(converterLock_);
+    return GetColorTypeText() == "BW";
 }
 
 bool CTvrsDoc::UpdateSpiShutterItem(const BlockFrame& position) { return UpdateSpiShutterItem(position, spiItems_); }
@@ -495,14 +513,15 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<co
 {
     if (!image || image->isNull() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return image;
-    return DrawSuperimpose(image, position, conversion, GetSuperimposeSettings());
+    return DrawSuperimpose(image, position, conversion, ReadLook(false));
 }
 
 std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
                                                        const BlockFrame& position, bool conversion,
-                                                       const TvrsSuperimposeSettings& s, FramePool* pool,
+                                                       const TvrsReadLook& look, FramePool* pool,
                                                        SpiItemSet* own)
 {
+    const TvrsSuperimposeSettings& s = look.superimpose;
     // Texts are measured and drawn with the platform's fonts, which a
     // program without a GUI application does not have.
     if (!image || image->isNull() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
@@ -514,7 +533,7 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<co
     {
         const auto lock = LockSpiItems(items);
         PrepareFrameTexts(s, position, conversion ? 1 : 0, 0, items);
-        SetupSpiImage(s, items);
+        SetupSpiImage(s, items, look.monochrome);
         // The style holds for every type: the standard layouts read the
         // custom-font switch as well.
         ApplySpiItemStyle(s.style, items);

@@ -69,6 +69,18 @@ void SaveAsRecordingWhenAsked(const QString& name, bool& driven)
     });
 }
 
+// Every row of the two pictures alike.
+bool SameBitmap(const Bitmap& a, const Bitmap& b)
+{
+    if (a.width() != b.width() || a.height() != b.height() || a.bitCount() != b.bitCount())
+        return false;
+    const size_t bytes = static_cast<size_t>(a.width()) * static_cast<size_t>(a.bitCount() / 8);
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.row(y), b.row(y), bytes) != 0)
+            return false;
+    return true;
+}
+
 // The green channel stands for grey.
 uint8_t Grey(const Bitmap& b, int32_t x, int32_t y) { return ShownPixel(b, x, y)[1]; }
 
@@ -107,6 +119,40 @@ protected:
         conversion::ConversionRun run(source, *setup->composite, *setup->writer, setup->diskWatch.get(),
                                       setup->settings, {});
         return run.Write();
+    }
+
+    // Converts what `source` reads (made for the fixture's document) into out.
+    conversion::ConversionOutcome Write(TvrsConversionSource& source, const std::string& out)
+    {
+        int32_t width = 0, height = 0;
+        doc_.GetImageSize(width, height);
+        conversion::ConversionRequest request;
+        request.outPath = (dir_ / out).string();
+        request.imageWidth = width;
+        request.imageHeight = height;
+        request.diskMarginBytes = 0;
+        request.workers = 2;
+        std::string error;
+        auto setup = conversion::PrepareConversion(request, error);
+        EXPECT_TRUE(setup) << error;
+        if (!setup)
+            return {};
+        conversion::ConversionRun run(source, *setup->composite, *setup->writer, setup->diskWatch.get(),
+                                      setup->settings, {});
+        return run.Write();
+    }
+
+    // Each of the `frames` BMP files of the run into `name` holds what the
+    // run into `alone` wrote.
+    void ExpectSameFrames(const std::string& name, const std::string& alone, int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            char number[32];
+            std::snprintf(number, sizeof number, "_%08d.bmp", i);
+            const std::string expected = testing_support::TempDir::read(dir_ / (alone + number));
+            ASSERT_FALSE(expected.empty()) << alone << " frame " << i;
+            EXPECT_EQ(testing_support::TempDir::read(dir_ / (name + number)), expected) << name << " frame " << i;
+        }
     }
 
     testing_support::TempDir dir_;
@@ -434,9 +480,9 @@ struct WarmUpCase {
 
 // A document whose warm-up runs on an executor of its own, on a manual
 // clock, whose threads start their work only once the test lets them.
-class TvrsDocConversionWarmUp : public TvrsDocConversionTest, public ::testing::WithParamInterface<WarmUpCase> {
+class WarmingDocumentTest : public TvrsDocConversionTest {
 protected:
-    ~TvrsDocConversionWarmUp() override
+    ~WarmingDocumentTest() override
     {
         // Whatever the test left waiting runs, so the executor can end.
         LetThreadsRun();
@@ -480,6 +526,8 @@ protected:
     // Goes before the executor it gives work to.
     std::unique_ptr<CTvrsDoc> warm_;
 };
+
+class TvrsDocConversionWarmUp : public WarmingDocumentTest, public ::testing::WithParamInterface<WarmUpCase> {};
 
 // The warm-up changes nothing a run writes, whenever the run starts: it
 // reads through the share the warm-up holds (the frames the run let go wait
@@ -549,13 +597,7 @@ TEST_P(TvrsDocConversionWarmUp, ARunWritesWhatAColdRunWritesAndAnUnusedWarmUpGoe
     }
     }
     ASSERT_EQ(Convert(start, end, "cold.bmp", kWorkers).framesWritten, 24);
-    for (int i = 0; i < 24; ++i) {
-        char number[32];
-        std::snprintf(number, sizeof number, "_%08d.bmp", i);
-        const std::string cold = testing_support::TempDir::read(dir_ / ("cold" + std::string(number)));
-        ASSERT_FALSE(cold.empty()) << "frame " << i;
-        EXPECT_EQ(testing_support::TempDir::read(dir_ / ("warm" + std::string(number))), cold) << "frame " << i;
-    }
+    ExpectSameFrames("warm", "cold", 24);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, TvrsDocConversionWarmUp,
@@ -564,6 +606,61 @@ INSTANTIATE_TEST_SUITE_P(Starts, TvrsDocConversionWarmUp,
                                            WarmUpCase{"RunAlongsideTheWarmUp", WarmedRun::AlongsideIt},
                                            WarmUpCase{"NoRun", WarmedRun::None}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The files opened again while the warm-up's reads draw their texts (the
+// user opens the recording anew, or moves T=0, which opens it anew): the
+// reads race nothing the open writes (the thread checker tells), and a run
+// after writes what a run of a document opened so writes.
+struct ReopenCase {
+    const char* name;
+    std::function<void(CTvrsDoc&, const std::string& path)> reopen;
+};
+
+class WarmUpWhileReopened : public WarmingDocumentTest, public ::testing::WithParamInterface<ReopenCase> {};
+
+TEST_P(WarmUpWhileReopened, ARunAfterWritesWhatARunAloneWrites)
+{
+    tvrsfix::Options options;
+    options.format = tvrs::PixelFormat::Mono8;
+    options.width = 160;
+    options.height = 120;
+    options.blockFrames = {24};
+    Open(options);
+    const std::string path = (dir_ / "rec.tvr").string();
+    TvrsSuperimposeSettings spi;
+    spi.siType = 2;
+    doc_.SetSuperimposeSettings(spi);
+    warm_ = std::make_unique<CTvrsDoc>(executor_);
+    ASSERT_TRUE(warm_->OpenFiles(path));
+    warm_->SetSuperimposeSettings(spi);
+    warm_->LoadFrame({0, 0});
+
+    constexpr unsigned kWorkers = 4;
+    LetThreadsRun();
+    // Each round's warm-up reads while the files open again; the window
+    // opened anew readies its run again.
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        const CTvrsDoc::ConversionWarmup warmup = warm_->WarmConversionReads(kWorkers);
+        GetParam().reopen(*warm_, path);
+    }
+    executor_.Settle();
+    for (int round = 0; round < kRounds; ++round)
+        GetParam().reopen(doc_, path);
+    const int32_t first = warm_->GetBlockList().blocks[0].first;
+    ASSERT_EQ(doc_.GetBlockList().blocks[0].first, first);
+    const BlockFrame start{0, first}, end{0, first + 23};
+    ASSERT_EQ(Convert(start, end, "warm.bmp", kWorkers, warm_.get()).framesWritten, 24);
+    ASSERT_EQ(Convert(start, end, "alone.bmp", kWorkers).framesWritten, 24);
+    ExpectSameFrames("warm", "alone", 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opens, WarmUpWhileReopened,
+    ::testing::Values(ReopenCase{"FilesOpenedAgain", [](CTvrsDoc& doc,
+                                                        const std::string& path) { ASSERT_TRUE(doc.OpenFiles(path)); }},
+                      ReopenCase{"T0Moved", [](CTvrsDoc& doc, const std::string&) { doc.SetT0Frame(0, 2, true, 0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TvrsDocConversionTest, MultiBlockInformationTextGolden)
 {
@@ -715,34 +812,53 @@ TEST_F(TvrsDocConversionTest, RangeCountsFromTheNewT0)
 }
 
 // An 8-bit ("BW") recording converts without chroma and with the items'
-// 8-bit colours; the chroma comes back after. A colour recording keeps its
-// chroma throughout.
+// 8-bit colours, a colour one with its chroma, the document keeping its
+// own chroma and its items' colours whatever runs. Two runs of one
+// recording overlap (the second's source is made before the first's goes,
+// as when the user starts a second conversion from the window): each writes
+// what a run alone writes.
 struct ChromaCase {
     const char* name;
     tvrs::PixelFormat format;
-    int16_t during;
 };
 
 class ConversionChroma : public TvrsDocConversionTest, public ::testing::WithParamInterface<ChromaCase> {};
 
-TEST_P(ConversionChroma, ChromaDuringAndAfterTheRun)
+TEST_P(ConversionChroma, OverlappingRunsWriteWhatARunAloneWritesAndTheDocumentKeepsItsSettings)
 {
     tvrsfix::Options options;
     options.format = GetParam().format;
+    options.width = 160;
+    options.height = 120;
     Open(options);
-    doc_.FileSet().SetChroma(5);
-    ASSERT_EQ(doc_.FileSet().GetChroma(), 5);
+    TvrsSuperimposeSettings spi;
+    spi.siType = 2;
+    doc_.SetSuperimposeSettings(spi);
+    doc_.FileSet().SetChroma(60);
+    const std::shared_ptr<const Bitmap> shown = doc_.ReadFrame({0, 0}, true);
+    ASSERT_TRUE(shown);
+    const BlockFrame start{0, -3}, end{0, 4};
+    ASSERT_EQ(Convert(start, end, "alone.bmp").framesWritten, 8);
+    EXPECT_EQ(doc_.FileSet().GetChroma(), 60) << "after a run alone";
     {
-        TvrsConversionSource source(doc_, {0, -3}, {0, 4}, "Full Frames (Uncompressed)");
-        ASSERT_TRUE(source.ReadFrame({0, 0}));
-        EXPECT_EQ(doc_.FileSet().GetChroma(), GetParam().during) << "while frames are read";
+        auto first = std::make_unique<TvrsConversionSource>(doc_, start, end, "Full Frames (Uncompressed)");
+        TvrsConversionSource second(doc_, start, end, "Full Frames (Uncompressed)");
+        EXPECT_EQ(doc_.FileSet().GetChroma(), 60) << "while the runs are under way";
+        ASSERT_EQ(Write(*first, "first.bmp").framesWritten, 8);
+        first.reset();
+        ASSERT_EQ(Write(second, "second.bmp").framesWritten, 8);
     }
-    EXPECT_EQ(doc_.FileSet().GetChroma(), 5) << "after the run";
+    ExpectSameFrames("first", "alone", 8);
+    ExpectSameFrames("second", "alone", 8);
+    EXPECT_EQ(doc_.FileSet().GetChroma(), 60) << "after the runs";
+    const std::shared_ptr<const Bitmap> shownAfter = doc_.ReadFrame({0, 0}, true);
+    ASSERT_TRUE(shownAfter);
+    EXPECT_TRUE(SameBitmap(*shownAfter, *shown)) << "the document's texts changed their colours";
 }
 
 INSTANTIATE_TEST_SUITE_P(, ConversionChroma,
-                         ::testing::Values(ChromaCase{"BwRecording", tvrs::PixelFormat::Mono8, 0},
-                                           ChromaCase{"ColourRecording", tvrs::PixelFormat::Bgr24, 5}),
+                         ::testing::Values(ChromaCase{"BwRecording", tvrs::PixelFormat::Mono8},
+                                           ChromaCase{"ColourRecording", tvrs::PixelFormat::Bgr24}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

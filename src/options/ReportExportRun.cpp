@@ -5,6 +5,7 @@
 #include "formats/Bitmap.h"
 #include "options/ReportPageWriter.h"
 #include "platform/win/Format.h"
+#include "platform/win/StagedFile.h"
 #include "platform/win/StringTable.h"
 #include "platform/win/Thread.h"
 #include "strings/StringIds.h"
@@ -276,6 +277,10 @@ ReportExportRun::Result ReportExportRun::Run()
     FillReportSetting(api_, setting, input_, layout_.PaneCount());
 
     const bool document = IsDocument(format);
+    // A run killed while it wrote left its pages' temporary files in the
+    // folder; those of no live run go now.
+    if (!document)
+        win::RemoveAbandonedStagedFiles(target, {".jpg", ".bmp"});
     const std::string staging = document ? StagingPath(target) : std::string();
     PGS_HANDLE exporter = nullptr;
     bool finished = false;

@@ -2,6 +2,7 @@
 #include "formats/Bitmap.h"
 #include "libs/report/OoxmlPackage.h"
 #include "options/ReportExportRun.h"
+#include "platform/win/StagedFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +281,32 @@ TEST(ReportRun, CancelLeavesNothingUnderTheTargetsName)
         EXPECT_TRUE(Names(dir.path()).empty()) << format;
         EXPECT_EQ(layout.position.frame, 7) << format;
     }
+}
+
+// A run killed while it wrote its JPEG pages left their temporary files in
+// the folder: the next run into it removes them, but not the temporary file
+// of a write still under way beside it, nor files of other names.
+TEST(ReportRun, ThePagesTemporaryFilesAKilledRunLeftGoWithTheNextRun)
+{
+    TempDir dir;
+    FakeLayout layout;
+    const PagesmithApi api = BuiltPagesmith();
+    const fs::path folder = dir / "Run1";
+    fs::create_directory(folder);
+    for (const char* left : {"A_B_00000010.jpg.Ab12Cd", "A_B_00000099.jpg.zz9ZZ9", "A_B_0.250000.bmp.QQ00qq"})
+        std::ofstream(folder / left) << "half a page";
+    std::ofstream(folder / "notes.txt.Ab12Cd") << "not a page";
+    win::StagedFile live((folder / "other.jpg").string());
+    ASSERT_TRUE(live.IsOpen());
+    const std::string liveName = fs::path(live.TemporaryPath()).filename().string();
+    ReportExportRun run(api, layout, Input(1, folder.string(), kThree));
+    EXPECT_EQ(run.Run().outcome, ReportExportRun::Outcome::Written);
+    std::vector<std::string> expected{"A_B_0.250000.jpg", "A_B_00000010.jpg", "A_B_00000030.jpg", "notes.txt.Ab12Cd",
+                                      liveName};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(folder), expected);
+    ASSERT_TRUE(live.Write("page", 4));
+    EXPECT_TRUE(live.Commit()) << "the live write lost its file";
 }
 
 TEST(ReportRun, FailedPagesAreCountedAndReported)

@@ -1,11 +1,14 @@
 #include "platform/win/StagedFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -43,11 +46,26 @@ StagedFile::StagedFile(std::string target, std::optional<mode_t> mode) : target_
 {
     if (target_.empty())
         return;
-    temp_ = target_ + ".XXXXXX";
-    fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
-    if (fd_ < 0) {
-        temp_.clear();
-        return;
+    for (;;) {
+        temp_ = target_ + ".XXXXXX";
+        fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
+        if (fd_ < 0) {
+            temp_.clear();
+            return;
+        }
+        // Locked while it lives, so that a later run's clean-up of the files
+        // a killed writer left (RemoveAbandonedStagedFiles) leaves it alone.
+        // That clean-up may take it in the moment before the lock: then it
+        // is gone, or about to go, and another name is taken.
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            struct stat st{};
+            if (::fstat(fd_, &st) != 0 || st.st_nlink > 0)
+                break;
+        } else if (errno != EWOULDBLOCK) {
+            break; // a file system without locks: no clean-up takes it either
+        }
+        ::close(fd_);
+        fd_ = -1;
     }
     // mkostemp makes the file private, whatever the target should be.
     failed_ = ::fchmod(fd_, mode ? *mode : 0666 & ~CurrentUmask()) != 0;
@@ -126,14 +144,16 @@ bool StagedFile::Commit(Durability durability)
         return false;
     }
     const bool synced = durability == Durability::Rename || ::fsync(fd_) == 0;
-    const bool closed = ::close(fd_) == 0;
-    fd_ = -1;
-    if (!synced || !closed || std::rename(temp_.c_str(), target_.c_str()) != 0) {
+    // Renamed while still open, and so still locked: a clean-up never takes
+    // the written file for one left behind.
+    if (!synced || std::rename(temp_.c_str(), target_.c_str()) != 0) {
         Discard();
         return false;
     }
     temp_.clear();
-    return true;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    return closed;
 }
 
 void StagedFile::Discard()
@@ -144,6 +164,37 @@ void StagedFile::Discard()
     if (!temp_.empty())
         ::unlink(temp_.c_str());
     temp_.clear();
+}
+
+int RemoveAbandonedStagedFiles(const std::string& folder, const std::vector<std::string>& extensions)
+{
+    constexpr size_t kSuffix = 7; // ".XXXXXX" as mkostemp fills it
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= kSuffix || name[name.size() - kSuffix] != '.')
+            continue;
+        if (!std::all_of(name.end() - (kSuffix - 1), name.end(), [](unsigned char c) { return std::isalnum(c); }))
+            continue;
+        const std::string target = name.substr(0, name.size() - kSuffix);
+        if (std::none_of(extensions.begin(), extensions.end(), [&](const std::string& ext) {
+                return target.size() > ext.size() && target.compare(target.size() - ext.size(), ext.size(), ext) == 0;
+            }))
+            continue;
+        const std::string path = it->path().string();
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        // A live writer holds its lock until its file has its own name.
+        struct stat held{}, named{};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            ::lstat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev &&
+            ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
 }
 
 bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::optional<mode_t> mode)

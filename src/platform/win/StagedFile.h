@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <sys/stat.h>
 
 namespace win {
@@ -71,5 +72,10 @@ private:
 // The whole file at once through a StagedFile, synced before the rename, with
 // the permission bits `mode` (without: as a newly created file).
 bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::optional<mode_t> mode = std::nullopt);
+
+// Removes from `folder` the temporary files of StagedFiles whose process was
+// killed while writing, for targets ending in one of `extensions` (".jpg"):
+// those no live StagedFile holds. The number removed.
+int RemoveAbandonedStagedFiles(const std::string& folder, const std::vector<std::string>& extensions);
 
 } // namespace win

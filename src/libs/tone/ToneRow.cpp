@@ -111,17 +111,26 @@ TONE_AVX2 int ToneRowAvx2(const ColourFactors& f, const uint8_t* s, const Channe
 
 } // namespace
 
-void ToneRow(const ColourFactors& f, const uint8_t* s, const ChannelTables<uint8_t>& tables, uint8_t* a, uint8_t* c,
-             uint8_t* d, uint8_t* out, int width)
+bool CanRunTonePath(TonePath path) { return path == TonePath::TwoPasses || UseAvx2(); }
+
+void ToneRowBy(TonePath path, const ColourFactors& f, const uint8_t* s, const ChannelTables<uint8_t>& tables,
+               uint8_t* a, uint8_t* c, uint8_t* d, uint8_t* out, int width)
 {
     int done = 0;
 #if defined(__x86_64__)
-    // The hand-written gather of wider registers keeps the two passes.
-    if (!f.rotate && width >= 32 && UseAvx2() && !UseAvx512Vbmi())
+    if (path == TonePath::OnePassAvx2 && !f.rotate && width >= 32)
         done = f.adjust ? ToneRowAvx2<true>(f, s, tables, out, width) : ToneRowAvx2<false>(f, s, tables, out, width);
 #endif
     GatherRow(s + 3 * done, tables, a, c, d, width - done);
     ColourRow(f, a, c, d, out + 3 * done, width - done);
+}
+
+void ToneRow(const ColourFactors& f, const uint8_t* s, const ChannelTables<uint8_t>& tables, uint8_t* a, uint8_t* c,
+             uint8_t* d, uint8_t* out, int width)
+{
+    // The hand-written gather of wider registers keeps the two passes.
+    const bool onePass = CanRunTonePath(TonePath::OnePassAvx2) && !UseAvx512Vbmi();
+    ToneRowBy(onePass ? TonePath::OnePassAvx2 : TonePath::TwoPasses, f, s, tables, a, c, d, out, width);
 }
 
 } // namespace tone

@@ -1,7 +1,7 @@
 // The row gather's vector paths (whichever the processor offers) against the
 // plain loop, over random tables and rows of every width up to a few vector
-// steps, so that each tail length and each table piece is reached; and the
-// row's gather and colour stage in one pass against the two passes.
+// steps, so that each tail length and each table piece is reached; and each
+// way a row's gather and colour stage go against the plain two passes.
 
 #include "libs/tone/GatherRow.h"
 #include "libs/tone/ToneRow.h"
@@ -77,14 +77,21 @@ TEST(GatherRow, EveryIndexReachesItsOwnEntry)
     }
 }
 
-TEST(ToneRow, OnePassGivesTheTwoPassesBytes)
+// Each way a row goes that the processor runs (whichever ToneRow would
+// take here) against the plain loops' two passes. Edge samples (0, 1, 127,
+// 128, 254, 255) and rows that sweep every sample value, so that each piece
+// of the tables and each edge between pieces is reached, against tables
+// that send them to the ends and the middle, with the plain matrix and with
+// contrast, brightness, chroma and coring at their limits, whose results
+// pass 0..255 and get clamped; odd widths and widths around the one pass's
+// 32-pixel blocks, in place and into another row. One guard byte past the
+// row: nothing beyond its pixels is written.
+class ToneRowPaths : public ::testing::TestWithParam<tone::TonePath> {};
+
+TEST_P(ToneRowPaths, GiveThePlainTwoPassesBytes)
 {
-    // Edge samples (0, 1, 127, 128, 254, 255) in every channel against
-    // tables that send them to the ends and the middle, with the plain
-    // matrix and with contrast, brightness, chroma and coring at their
-    // limits, whose results pass 0..255 and get clamped; widths around the
-    // one pass's 32-pixel blocks, in place and into another row. One guard
-    // byte past the row: nothing beyond its pixels is written.
+    if (!tone::CanRunTonePath(GetParam()))
+        GTEST_SKIP() << "the processor does not run this path";
     constexpr std::array<uint8_t, 6> edges = {0, 1, 127, 128, 254, 255};
     tone::ChannelTables<uint8_t> tables;
     for (int k = 0; k < 3; ++k)
@@ -107,23 +114,47 @@ TEST(ToneRow, OnePassGivesTheTwoPassesBytes)
         const char* what;
         tone::ColourFactors factors;
     };
+    struct Samples {
+        const char* what;
+        uint8_t (*at)(int i);
+    };
+    const Samples samples[] = {
+        {"edges", [](int i) { return edges[(i * 5 + i / 7) % edges.size()]; }},
+        // Each channel's samples run through all 256 values, a channel
+        // apart from the others.
+        {"every value", [](int i) { return static_cast<uint8_t>(i / 3 + 85 * (i % 3)); }},
+    };
     for (const Case& c : {Case{"plain", plain}, Case{"limits", limits}, Case{"flat", flat}}) {
-        for (int width : {32, 33, 63, 64, 95, 96, 97}) {
-            std::vector<uint8_t> row(static_cast<size_t>(3 * width) + 1, 0xA5);
-            for (int i = 0; i < 3 * width; ++i)
-                row[i] = edges[(i * 5 + i / 7) % edges.size()];
-            std::vector<uint8_t> a(width), cc(width), d(width);
-            std::vector<uint8_t> twoPasses = row;
-            tone::GatherRow(row.data(), tables, a.data(), cc.data(), d.data(), width);
-            tone::ColourRow(c.factors, a.data(), cc.data(), d.data(), twoPasses.data(), width);
-            std::vector<uint8_t> onePass(row.size(), 0xA5);
-            tone::ToneRow(c.factors, row.data(), tables, a.data(), cc.data(), d.data(), onePass.data(), width);
-            EXPECT_EQ(onePass, twoPasses) << c.what << ", width " << width;
-            std::vector<uint8_t> inPlace = row;
-            tone::ToneRow(c.factors, inPlace.data(), tables, a.data(), cc.data(), d.data(), inPlace.data(), width);
-            EXPECT_EQ(inPlace, twoPasses) << c.what << " in place, width " << width;
+        for (const Samples& sample : samples) {
+            for (int width : {1, 31, 32, 33, 63, 64, 95, 96, 97, 255, 256, 257, 289}) {
+                std::vector<uint8_t> row(static_cast<size_t>(3 * width) + 1, 0xA5);
+                for (int i = 0; i < 3 * width; ++i)
+                    row[i] = sample.at(i);
+                std::vector<uint8_t> a(width), cc(width), d(width);
+                std::vector<uint8_t> twoPasses = row;
+                tone::SetVectorKernels(false);
+                tone::GatherRow(row.data(), tables, a.data(), cc.data(), d.data(), width);
+                tone::ColourRow(c.factors, a.data(), cc.data(), d.data(), twoPasses.data(), width);
+                tone::SetVectorKernels(true);
+                std::vector<uint8_t> byPath(row.size(), 0xA5);
+                tone::ToneRowBy(GetParam(), c.factors, row.data(), tables, a.data(), cc.data(), d.data(),
+                                byPath.data(), width);
+                EXPECT_EQ(byPath, twoPasses) << c.what << ", " << sample.what << ", width " << width;
+                std::vector<uint8_t> inPlace = row;
+                tone::ToneRowBy(GetParam(), c.factors, inPlace.data(), tables, a.data(), cc.data(), d.data(),
+                                inPlace.data(), width);
+                EXPECT_EQ(inPlace, twoPasses) << c.what << ", " << sample.what << " in place, width " << width;
+                std::vector<uint8_t> chosen(row.size(), 0xA5);
+                tone::ToneRow(c.factors, row.data(), tables, a.data(), cc.data(), d.data(), chosen.data(), width);
+                EXPECT_EQ(chosen, twoPasses) << c.what << ", " << sample.what << " as chosen, width " << width;
+            }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, ToneRowPaths, ::testing::Values(tone::TonePath::TwoPasses, tone::TonePath::OnePassAvx2),
+                         [](const auto& info) {
+                             return std::string(info.param == tone::TonePath::TwoPasses ? "TwoPasses" : "OnePassAvx2");
+                         });
 
 } // namespace

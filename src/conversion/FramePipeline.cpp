@@ -5,7 +5,6 @@
 #include "conversion/SequenceWriters.h"
 
 #include <algorithm>
-#include <system_error>
 
 namespace conversion {
 
@@ -16,19 +15,17 @@ FramePipeline::FramePipeline(const ConversionSource& source, ConvExBase& composi
 {
     // The executor's threads stay a while after the run: what each builds
     // up for itself (the fonts of the superimposed texts) serves the next.
+    // A system out of threads leaves the run to those that started, and to
+    // the taker, which works on every frame as well.
     for (unsigned i = 1; i < threads; ++i) {
         {
             const std::lock_guard lock(mutex_);
             ++working_;
         }
-        if (const std::error_code error = executor.Run([this] { Work(); })) {
-            {
-                const std::lock_guard lock(mutex_);
-                --working_;
-            }
-            // Those started must be done with this pipeline before it goes.
-            StopWorkers();
-            throw std::system_error(error, "a conversion worker could not be started");
+        if (executor.Run([this] { Work(); })) {
+            const std::lock_guard lock(mutex_);
+            --working_;
+            break;
         }
     }
 }

@@ -59,7 +59,7 @@ public:
     // `threads` counts the thread that takes the results: threads - 1
     // workers run on the executor. `inFlight`: the most frames submitted and
     // not yet taken, for which frames widened to 24 bits are kept for reuse.
-    // Throws std::system_error when a worker cannot be started.
+    // Workers that cannot be started leave the frames to those that did.
     FramePipeline(const ConversionSource& source, ConvExBase& composite, const FrameWriter& writer,
                   unsigned threads, size_t inFlight, const std::atomic<bool>& cancelled,
                   win::Executor& executor = win::Executor::Shared());

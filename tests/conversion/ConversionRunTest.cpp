@@ -272,25 +272,43 @@ TEST_F(ConversionRunTest, AProgramEndingLongAfterAConversionLeavesNoThread)
 }
 
 // A conversion started while the system runs out of threads: the workers
-// that started are stopped, and the caller gets an error it reports (the
-// run tells it as any frame that cannot be made), not an abort.
-TEST_F(ConversionRunTest, AWorkerThatCannotStartIsAnErrorForTheRunToReport)
+// that started, and the thread that takes the results, convert every frame
+// in order; none started, the taker converts them alone.
+class ConversionWithWorkersRefused : public ConversionRunTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ConversionWithWorkersRefused, ThoseThatStartedConvertEveryFrame)
 {
     win::ManualClock clock;
-    testing_support::LimitedExecutor executor(1, clock);
+    testing_support::LimitedExecutor executor(GetParam(), clock);
     FakeRecording source((dir / "rec.tvr").string());
     ConvExNormal composite(kWidth, kHeight);
     BmpSequenceWriter writer(OutputNaming(OutPath(), false), kWidth, kHeight, 24);
     const std::atomic<bool> cancelled = false;
-    try {
+    constexpr int kFrames = 24;
+    {
         FramePipeline pipeline(source, composite, writer, 4, 8, cancelled, executor);
-        ADD_FAILURE() << "three workers were asked for, one could start";
-    } catch (const std::system_error& error) {
-        EXPECT_EQ(error.code(), std::errc::resource_unavailable_try_again);
+        EXPECT_EQ(executor.Starts(), std::min(GetParam() + 1, 3)) << "the starts stop at the first refused";
+        int32_t submitted = 0;
+        for (int32_t f = 0; f < kFrames; ++f) {
+            // As the run does: up to the frames in flight ahead.
+            for (; submitted < kFrames && submitted - f < 8; ++submitted)
+                pipeline.Submit({BlockFrame(1, submitted), submitted, 1});
+            FramePipeline::Result done = pipeline.Take();
+            ASSERT_EQ(done.outcome, FramePipeline::Outcome::Encoded) << "frame " << f << ": " << done.error;
+            ASSERT_TRUE(done.encoded);
+            EXPECT_EQ(done.frameIndex, f);
+            std::string error;
+            ASSERT_EQ(writer.Commit(*done.encoded, error), CommitResult::Done) << error;
+        }
     }
-    EXPECT_EQ(executor.Starts(), 2);
+    ASSERT_TRUE(writer.CloseOutput());
+    for (int32_t f = 0; f < kFrames; ++f)
+        EXPECT_EQ(DecodePosition(FramePath(f)), BlockFrame(1, f)) << "file " << f;
     executor.Settle();
 }
+
+INSTANTIATE_TEST_SUITE_P(StartsLeft, ConversionWithWorkersRefused, ::testing::Values(0, 1, 2),
+                         [](const auto& info) { return "Workers" + std::to_string(info.param); });
 
 TEST_F(ConversionRunTest, InformationTextMapsBlocksAndMarksToOutputNumbers)
 {

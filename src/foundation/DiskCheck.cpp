@@ -13,10 +13,11 @@ std::optional<uint64_t> FreeSpaceByStatvfs(const std::string& path)
     return static_cast<uint64_t>(s.f_bavail) * s.f_frsize;
 }
 
-CDiskCheck::CDiskCheck(int32_t marginMiB, int32_t intervalMs, FreeSpaceSource source)
+CDiskCheck::CDiskCheck(int32_t marginMiB, int32_t intervalMs, FreeSpaceSource source, win::Executor& executor)
     : marginBytes_(marginMiB > 0 ? static_cast<uint64_t>(marginMiB) << 20 : 0),
-      interval_(intervalMs > 0 ? intervalMs : 0), source_(std::move(source)), thread_([this] { Run(); })
+      interval_(intervalMs > 0 ? intervalMs : 0), source_(std::move(source))
 {
+    startError_ = worker_.Start([this] { Run(); }, executor);
 }
 
 CDiskCheck::~CDiskCheck()
@@ -26,7 +27,7 @@ CDiskCheck::~CDiskCheck()
         stop_ = true;
     }
     wake_.notify_all();
-    thread_.join();
+    worker_.Wait();
 }
 
 std::shared_ptr<win::Event> CDiskCheck::AddDrive(const std::string& path)

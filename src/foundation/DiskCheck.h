@@ -1,6 +1,6 @@
 #pragma once
 
-// The free-space watcher: a worker thread that checks, every interval, the
+// The free-space watcher: a worker on the executor that checks, every interval, the
 // space left at each registered output folder and signals that folder's
 // auto-reset event when less than the margin is left (or the space cannot be
 // read). Writers register their folder, resume the watcher, poll the event
@@ -11,6 +11,8 @@
 // event is signalled until the next Resume.
 
 #include "platform/win/Event.h"
+#include "platform/win/Executor.h"
+#include "platform/win/ExecutorJob.h"
 #include "platform/win/Types.h"
 
 #include <condition_variable>
@@ -21,7 +23,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
+#include <system_error>
 
 // Bytes available to the caller at a path; nullopt when they cannot be read.
 using FreeSpaceSource = std::function<std::optional<uint64_t>(const std::string& path)>;
@@ -30,8 +32,10 @@ std::optional<uint64_t> FreeSpaceByStatvfs(const std::string& path);
 
 class CDiskCheck {
 public:
-    // Starts paused.
-    CDiskCheck(int32_t marginMiB, int32_t intervalMs, FreeSpaceSource source = FreeSpaceByStatvfs);
+    // Starts paused, its worker on a thread of `executor`; StartError says
+    // when none could be started.
+    CDiskCheck(int32_t marginMiB, int32_t intervalMs, FreeSpaceSource source = FreeSpaceByStatvfs,
+               win::Executor& executor = win::Executor::Shared());
     virtual ~CDiskCheck();
     CDiskCheck(const CDiskCheck&) = delete;
     CDiskCheck& operator=(const CDiskCheck&) = delete;
@@ -49,6 +53,9 @@ public:
     win::DWORD Suspend();
 
     bool IsRunning() const;
+    // Why the worker could not be started (nothing is ever checked then);
+    // none when it runs.
+    std::error_code StartError() const { return startError_; }
 
 private:
     void Run();
@@ -65,5 +72,6 @@ private:
     // Changes with every pause, so results of a check begun before the pause
     // are dropped.
     uint64_t generation_ = 0;
-    std::thread thread_;
+    std::error_code startError_;
+    win::ExecutorJob worker_; // last: waited for before what it reads goes
 };

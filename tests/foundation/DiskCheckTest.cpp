@@ -1,6 +1,7 @@
 #include "foundation/DiskCheck.h"
 
 #include "platform/win/Wait.h"
+#include "support/LimitedThreads.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,27 @@ TEST(DiskCheck, DestructionEndsAPausedOrRunningWatcher)
         running.Resume();
     }
     SUCCEED();
+}
+
+// The system out of threads when the watcher is made: an error its maker
+// reports instead of an exception out of the constructor, and a watcher
+// that goes without waiting for a worker it never had.
+TEST(DiskCheck, AWorkerThatCannotStartIsAnErrorValue)
+{
+    FakeSpace space;
+    space.Set("/full", 0);
+    testing_support::LimitedExecutor executor(0);
+    {
+        CDiskCheck watcher(100, 1, space.Source(), executor);
+        EXPECT_EQ(watcher.StartError(), std::errc::resource_unavailable_try_again);
+        const auto full = watcher.AddDrive("/full");
+        watcher.Resume();
+        watcher.Suspend();
+        EXPECT_FALSE(full->IsSet());
+    }
+    EXPECT_EQ(executor.Starts(), 1);
+    CDiskCheck started(100, 1, space.Source());
+    EXPECT_FALSE(started.StartError());
 }
 
 } // namespace

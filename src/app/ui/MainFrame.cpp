@@ -285,7 +285,13 @@ bool CMainFrame::OnCreate()
         }
     }
     diskCheck_ = std::make_unique<CDiskCheck>(theApp_.Settings().sarn.dloadMargin, theApp_.Settings().sarn.diskCheckTime);
-    diskCheck_->Suspend();
+    if (const std::error_code error = diskCheck_->StartError()) {
+        // The writers go on without the free-space watch, as without a frame.
+        diskCheck_.reset();
+        ui::MessageBox(error.message(), ui::MB_OK | ui::MB_ICONERROR);
+    } else {
+        diskCheck_->Suspend();
+    }
     return true;
 }
 

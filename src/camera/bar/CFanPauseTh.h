@@ -14,12 +14,14 @@
 class CFanPauseTh {
 public:
     CFanPauseTh(int32_t id, int32_t count, uint32_t message, std::shared_ptr<ui::MessageTarget> target,
-                uint32_t intervalMs = 1000, std::shared_ptr<CountdownClock> clock = nullptr);
+                uint32_t intervalMs = 1000, std::shared_ptr<CountdownClock> clock = nullptr,
+                win::Executor& executor = win::Executor::Shared());
     virtual ~CFanPauseTh() = default;
     CFanPauseTh(const CFanPauseTh&) = delete;
     CFanPauseTh& operator=(const CFanPauseTh&) = delete;
 
-    virtual void Start() { worker_.Start(); }
+    // An error when no thread could count.
+    [[nodiscard]] virtual std::error_code Start() { return worker_.Start(); }
     // Ends the countdown without a further post; a later Start does not
     // revive it.
     virtual void Stop() { worker_.Stop(); }
@@ -38,12 +40,12 @@ private:
 class CTimeThread {
 public:
     CTimeThread(uint32_t intervalMs, int32_t count, std::shared_ptr<ui::MessageTarget> target, uint32_t message,
-                std::shared_ptr<CountdownClock> clock = nullptr);
+                std::shared_ptr<CountdownClock> clock = nullptr, win::Executor& executor = win::Executor::Shared());
     virtual ~CTimeThread() = default;
     CTimeThread(const CTimeThread&) = delete;
     CTimeThread& operator=(const CTimeThread&) = delete;
 
-    virtual void Start() { worker_.Start(); }
+    [[nodiscard]] virtual std::error_code Start() { return worker_.Start(); }
     virtual void Stop() { worker_.Stop(); }
 
     int32_t Remaining() const { return worker_.Remaining(); }

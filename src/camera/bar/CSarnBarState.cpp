@@ -30,12 +30,14 @@ int32_t CSarnBar::StartOneShotControl()
 }
 
 // The countdown: replaces a running one; each tick posts message to the
-// bar's window.
+// bar's window. One that gets no thread to count on says so in the main
+// frame's message box, and counts nothing.
 void CSarnBar::StartCountdown(int32_t count, uint32_t message, uint32_t intervalMs)
 {
     CountdownThread.reset();
     CountdownThread = std::make_unique<CFanPauseTh>(0, count, message, window_, intervalMs);
-    CountdownThread->Start();
+    if (const std::error_code error = CountdownThread->Start())
+        host_->ShowMessageDlg(error.message());
 }
 
 int32_t CSarnBar::GetCountdownRemaining() const

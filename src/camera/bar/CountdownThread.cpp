@@ -8,30 +8,41 @@ bool CountdownClock::WaitFor(std::unique_lock<std::mutex>& lock, std::condition_
     return changed.wait_for(lock, std::chrono::milliseconds(ms), stopped);
 }
 
-CountdownThread::CountdownThread(int32_t count, uint32_t intervalMs, Post post, std::shared_ptr<CountdownClock> clock)
+CountdownThread::CountdownThread(int32_t count, uint32_t intervalMs, Post post, std::shared_ptr<CountdownClock> clock,
+                                 win::Executor& executor)
     : initial_(count)
     , intervalMs_(intervalMs)
     , post_(std::move(post))
     , clock_(clock ? std::move(clock) : std::make_shared<CountdownClock>())
     , remaining_(count)
-    , thread_([this] { Run(); })
+    , executor_(executor)
 {
 }
 
 CountdownThread::~CountdownThread()
 {
     Stop();
-    thread_.join();
+    job_.Wait();
 }
 
-void CountdownThread::Start()
+std::error_code CountdownThread::Start()
 {
+    bool first = false;
     {
         std::lock_guard guard(lock_);
         remaining_ = initial_;
+        first = !started_ && !stopped_;
         started_ = true;
     }
     changed_.notify_all();
+    if (!first)
+        return {};
+    const std::error_code error = job_.Start([this] { Run(); }, executor_);
+    if (error) {
+        std::lock_guard guard(lock_);
+        ended_ = true;
+    }
+    return error;
 }
 
 void CountdownThread::Stop()
@@ -39,6 +50,9 @@ void CountdownThread::Stop()
     {
         std::lock_guard guard(lock_);
         stopped_ = true;
+        // Never started, it will not count.
+        if (!started_)
+            ended_ = true;
     }
     changed_.notify_all();
 }
@@ -52,7 +66,6 @@ bool CountdownThread::HasEnded() const
 void CountdownThread::Run()
 {
     std::unique_lock guard(lock_);
-    changed_.wait(guard, [this] { return started_ || stopped_; });
     while (!stopped_) {
         if (clock_->WaitFor(guard, changed_, intervalMs_, [this] { return stopped_; }))
             break;

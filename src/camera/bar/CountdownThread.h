@@ -3,8 +3,12 @@
 // The worker behind the bar's countdowns: after Start, every interval it
 // counts one down and hands the count left to its post function, ending at
 // 0, at Stop or at destruction. Nothing counts before Start, and a later
-// Start does not revive a stopped worker. The destructor wakes the worker
-// and joins it, so the post function is never called after it returns.
+// Start does not revive a stopped worker. It counts on a thread of the
+// executor from its first Start; the destructor wakes it and waits for it,
+// so the post function is never called after it returns.
+
+#include "platform/win/Executor.h"
+#include "platform/win/ExecutorJob.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -12,7 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
+#include <system_error>
 
 // The clock a countdown's ticks are measured on: the system's steady clock,
 // or one a test moves on.
@@ -30,13 +34,15 @@ public:
     using Post = std::function<void(int32_t left)>;
 
     // Without a clock the ticks are the system's.
-    CountdownThread(int32_t count, uint32_t intervalMs, Post post, std::shared_ptr<CountdownClock> clock = nullptr);
+    CountdownThread(int32_t count, uint32_t intervalMs, Post post, std::shared_ptr<CountdownClock> clock = nullptr,
+                    win::Executor& executor = win::Executor::Shared());
     ~CountdownThread();
     CountdownThread(const CountdownThread&) = delete;
     CountdownThread& operator=(const CountdownThread&) = delete;
 
-    // Sets the count back to the first one and lets it run.
-    void Start();
+    // Sets the count back to the first one and lets it run; an error (and
+    // nothing counts: it has ended) when no thread could count.
+    [[nodiscard]] std::error_code Start();
     void Stop();
 
     int32_t Remaining() const { return remaining_.load(); }
@@ -57,5 +63,6 @@ private:
     bool started_ = false;
     bool stopped_ = false;
     bool ended_ = false;
-    std::thread thread_; // last: it starts once everything it reads exists
+    win::Executor& executor_;
+    win::ExecutorJob job_; // last: waited for before what it reads goes
 };

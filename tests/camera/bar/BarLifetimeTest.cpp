@@ -248,7 +248,7 @@ TEST_F(BarLifetime, AStoppedOrDestroyedCountdownPostsNothingMore)
 {
     // An hour-long tick: only the stop or the destruction can end it.
     CFanPauseTh stopped(0, 5, kMsgCountdown, window, 3600 * 1000);
-    stopped.Start();
+    ASSERT_FALSE(stopped.Start());
     stopped.Stop();
     while (!stopped.HasEnded())
         std::this_thread::yield();

@@ -4,6 +4,7 @@
 
 #include "camera/bar/CFanPauseTh.h"
 #include "platform/app/MessageTarget.h"
+#include "support/LimitedThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,7 @@ TEST(TimeThread, ACountOfThreePostsTwoOneAndZeroAnIntervalApart)
     clock->Advance(5000);
     EXPECT_FALSE(countdown.HasEnded()) << "nothing ends before Start";
     EXPECT_TRUE(window->Posts().empty()) << "nothing counts before Start";
-    countdown.Start();
+    ASSERT_FALSE(countdown.Start());
     for (size_t i = 0; i < 3; ++i) {
         clock->WaitUntilWaiting();
         // A tick short of the interval posts nothing yet.
@@ -161,7 +162,7 @@ TEST(FanPauseTh, PostsTheIdAndTheCountLeftToTheBar)
     auto clock = std::make_shared<TestClock>();
     auto window = std::make_shared<TimedWindow>(clock);
     CFanPauseTh countdown(7, 2, 0x801D, window, 1000, clock);
-    countdown.Start();
+    ASSERT_FALSE(countdown.Start());
     for (size_t i = 0; i < 2; ++i) {
         clock->WaitUntilWaiting();
         clock->Advance(1000);
@@ -180,21 +181,38 @@ TEST(TimeThread, StopAndDestructionEndTheWorkerWithoutAFurtherPost)
     {
         // An hour-long tick: only Stop can end it.
         CTimeThread stopped(3600 * 1000, 5, window, kMsg);
-        stopped.Start();
+        ASSERT_FALSE(stopped.Start());
         stopped.Stop();
         while (!stopped.HasEnded())
             std::this_thread::yield();
-        stopped.Start();
+        EXPECT_FALSE(stopped.Start());
         EXPECT_TRUE(stopped.HasEnded()) << "a stopped countdown is not revived";
     }
     {
         CTimeThread destroyed(3600 * 1000, 5, window, kMsg);
-        destroyed.Start();
+        ASSERT_FALSE(destroyed.Start());
     } // returns once the worker has ended
     {
         CTimeThread neverStarted(1, 5, window, kMsg);
     }
     EXPECT_TRUE(window->Posts().empty());
+}
+
+// The system out of threads: the start is an error the bar reports, nothing
+// counts, the countdown has ended, and it goes without waiting for anything.
+TEST(FanPauseTh, AStartWithoutAThreadIsAnErrorAndCountsNothing)
+{
+    auto clock = std::make_shared<TestClock>();
+    auto window = std::make_shared<TimedWindow>(clock);
+    testing_support::LimitedExecutor executor(0);
+    {
+        CFanPauseTh countdown(7, 2, 0x801D, window, 1000, clock, executor);
+        EXPECT_EQ(countdown.Start(), std::errc::resource_unavailable_try_again);
+        EXPECT_TRUE(countdown.HasEnded());
+        EXPECT_EQ(countdown.Remaining(), 2);
+    }
+    EXPECT_TRUE(window->Posts().empty());
+    EXPECT_EQ(executor.Starts(), 1);
 }
 
 } // namespace

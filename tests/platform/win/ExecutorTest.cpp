@@ -17,6 +17,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <latch>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -405,13 +406,18 @@ TEST(Executor, AManualClockMovedWhileExecutorsOnItComeAndGo)
         while (!done)
             clock.Advance(1ms);
     });
-    for (int round = 0; round < 200; ++round) {
-        Executor executor(clock, 100 * kLinger);
-        std::latch ran(2);
-        for (int k = 0; k < 2; ++k)
-            ASSERT_FALSE(executor.Run([&] { ran.count_down(); }));
-        ran.wait();
-        executor.Settle();
+    for (int round = 0; round < 100; ++round) {
+        std::vector<std::unique_ptr<Executor>> executors;
+        for (int e = 0; e < 4; ++e) {
+            executors.push_back(std::make_unique<Executor>(clock, 100 * kLinger));
+            std::latch ran(2);
+            for (int k = 0; k < 2; ++k)
+                ASSERT_FALSE(executors.back()->Run([&] { ran.arrive_and_wait(); }));
+            ran.wait();
+            executors.back()->Settle();
+        }
+        // Gone while the clock may be waking their threads.
+        executors.clear();
     }
     done = true;
     mover.join();

@@ -92,7 +92,7 @@ TEST_P(ToneRowPaths, GiveThePlainTwoPassesBytes)
 {
     if (!tone::CanRunTonePath(GetParam()))
         GTEST_SKIP() << "the processor does not run this path";
-    constexpr std::array<uint8_t, 6> edges = {0, 1, 127, 128, 254, 255};
+    static constexpr std::array<uint8_t, 6> edges = {0, 1, 127, 128, 254, 255};
     tone::ChannelTables<uint8_t> tables;
     for (int k = 0; k < 3; ++k)
         for (int v = 0; v < 256; ++v)

@@ -122,6 +122,8 @@ void AddAppCommands(ui::CommandTable& table)
         // Its button sits in bars this program does not show; the File
         // menus and the key open the job list of the open recordings.
         {kCmdFormatConversion, IDS_FORMAT_CONVERSION_MENU, 0, {}, "Ctrl+Shift+J"},
+        // The same key in a test's window, where only this one is enabled.
+        {kCmdTestFormatConversion, IDS_FORMAT_CONVERSION_MENU, 0, {}, "Ctrl+Shift+J"},
         {kCmdSnapshotFolder, IDS_SNAPSHOT_FOLDER_MENU},
         {kCmdVideoExportFolder, IDS_VIDEO_EXPORT_FOLDER_MENU},
         {kCmdRecentFile, IDS_RECENT_FILE_MENU},
@@ -256,7 +258,8 @@ ui::MenuItems LayoutMenu128()
 {
     return {
         MenuEntry::SubMenu(IDS_FILE_POPUP, {C(kCmdAppendTest), C(kCmdCloseTest), C(kCmdCloseAllTests), Sep(),
-                                            C(kCmdLayoutSnapshot), C(kCmdExportVideo), Sep(), C(kCmdSnapshotFolder),
+                                            C(kCmdLayoutSnapshot), C(kCmdExportVideo), Sep(),
+                                            C(kCmdTestFormatConversion), Sep(), C(kCmdSnapshotFolder),
                                             C(kCmdVideoExportFolder), Sep(), C(kCmdExit)}),
         MenuEntry::SubMenu(
             IDS_VIEW_POPUP,

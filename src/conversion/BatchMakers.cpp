@@ -276,7 +276,9 @@ RegistrationOutcome RegisterBatchJobs(const ContFCParams& jobs, const std::strin
     const int n = CBatchConvList::GetMaxJobNumber(batchFolder, now, prefix);
     for (size_t i = 0; i < jobs.jobs.size(); ++i) {
         const FCParam& row = jobs.jobs[i];
-        if (row.enabled == 0 || !row.HasOpenRecording())
+        // Only recorded-data recordings make batch jobs here: a movie or an
+        // image sequence has no recording mode to be refused for.
+        if (row.enabled == 0 || !row.HasOpenRecording() || !row.source->HasConverterForms())
             continue;
         const JobSource& source = *row.source;
         const std::string name = source.DisplayName();

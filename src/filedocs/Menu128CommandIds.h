@@ -11,6 +11,9 @@
 inline constexpr uint32_t kCmdOpenLayout1 = 2529, kCmdOpenLayout2 = 2530, kCmdOpenLayout4 = 2532,
                           kCmdAppendTest = 40190, kCmdCloseTest = 40297, kCmdLayoutSnapshot = 40223,
                           kCmdExportVideo = 40224, kCmdSnapshotFolder = 40226, kCmdVideoExportFolder = 40283;
+// The format conversion dialog with the open test's recordings: the layout
+// takes the document windows' Format Conversion out of its menu.
+inline constexpr uint32_t kCmdTestFormatConversion = 40291;
 // View
 inline constexpr uint32_t kCmdMainToolbar = 59394, kCmdItemToolbar = 32885, kCmdCameraInfoBar = 40171,
                           kCmdResetBars = 40169, kCmdShowTitles = 40271, kCmdCentring = 40282,

@@ -284,7 +284,9 @@ public:
     int32_t files = 1;
     bool ko = false;
     int32_t forms = 1;
+    bool recordedData = true;
     bool IsOpenRecording() const override { return true; }
+    bool HasConverterForms() const override { return recordedData; }
     SBILIST SecondBlockList() const override { return {}; }
     int64_t EstimateOutputBytes(const FCParam&, int32_t) const override { return 0; }
     std::string DisplayName() const override { return name; }
@@ -366,7 +368,17 @@ TEST_F(Registration, EachRuleSendsItsRowToItsList)
     sources[2]->forms = 0;
     jobs.jobs[3].recModeText = "EVENT(L)";
     failingRow = "Rec4.avi";
+    // A movie has no recording mode: it makes no job and is in no list.
+    auto movie = std::make_shared<RowRecording>();
+    movie->name = "Movie";
+    movie->recordedData = false;
+    FCParam movieJob = jobs.jobs[3];
+    movieJob.recModeText.clear();
+    movieJob.dstName = "Movie.avi";
+    movieJob.source = movie;
+    jobs.jobs.push_back(movieJob);
     const RegistrationOutcome outcome = Register();
+    EXPECT_TRUE(outcome.notNormal.empty());
     EXPECT_EQ(outcome.unsupported, (std::vector<std::string>{"Rec0", "Rec2"}));
     EXPECT_EQ(outcome.connected, (std::vector<std::string>{"Rec1"}));
     EXPECT_EQ(outcome.made, (std::vector<std::string>{"Rec3"}));

@@ -2,6 +2,7 @@
 
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/TestCommands.h"
 #include "conversion/OutputTypes.h"
 #include "conversion/ui/DocJobFactory.h"
 #include "conversion/ui/FormatConvDlg.h"
@@ -10,6 +11,7 @@
 #include "docview/ui/ActiveMdiDocument.h"
 #include "docview/BNLightDoc.h"
 #include "docview/FrameCommandIds.h"
+#include "filedocs/Menu128CommandIds.h"
 #include "foundation/IniFile.h"
 #include "options/AppSettingsStore.h"
 #include "recdoc/TvrsDoc.h"
@@ -42,35 +44,66 @@ public:
             const CBNLightDoc* doc = GetActiveMdiDocument(frame_);
             update.Enable(doc && app_.Documents().DocumentKind(*doc) == kDocRecordedData && doc->IsPlaying() == 0);
         });
+        // A test's window: the job list of the test's recordings, whatever
+        // the program's setting, as the test has no recording of its own
+        // to convert at once.
+        frame_.MapCommand(kCmdTestFormatConversion, [this] { Show(TestRecordings()); });
+        frame_.MapUpdate(kCmdTestFormatConversion, [this](ui::CommandUpdate& update) {
+            const CBNLightDoc* doc = GetActiveMdiDocument(frame_);
+            update.Enable(doc && doc->GetDocType() == kDocThumbnail
+                          && (frame_.ConvDlg().Get() != nullptr || !TestRecordings().empty()));
+        });
     }
 
 private:
-    std::vector<std::shared_ptr<CBNLightDoc>> Recordings() const
+    using Recording = std::shared_ptr<CBNLightDoc>;
+
+    // The documents a conversion reads, open and read.
+    void AddConvertible(CBNLightDoc* doc, std::vector<Recording>& docs) const
     {
-        std::vector<std::shared_ptr<CBNLightDoc>> docs;
+        if (doc && IsConvertibleKind(app_.Documents().DocumentKind(*doc)) && doc->IsOpened() != 0)
+            if (auto shared = std::dynamic_pointer_cast<CBNLightDoc>(doc->shared_from_this()))
+                docs.push_back(std::move(shared));
+    }
+
+    std::vector<Recording> Recordings() const
+    {
+        std::vector<Recording> docs;
         for (CBNLightDoc* doc : app_.Documents().OpenDocuments())
-            if (IsConvertibleKind(app_.Documents().DocumentKind(*doc)) && doc->IsOpened() != 0)
-                if (auto shared = std::dynamic_pointer_cast<CBNLightDoc>(doc->shared_from_this()))
-                    docs.push_back(std::move(shared));
+            AddConvertible(doc, docs);
+        return docs;
+    }
+
+    // The open test's recordings, in the test's order.
+    std::vector<Recording> TestRecordings() const
+    {
+        std::vector<Recording> docs;
+        const TestList& test = app_.Tests().List();
+        for (int i = 0; i < test.GetDocCount(); ++i)
+            AddConvertible(test.GetDoc(i), docs);
         return docs;
     }
 
 
     void Run()
     {
-        if (app_.Settings().program.fcDispType != 1)
-            return;
+        if (app_.Settings().program.fcDispType == 1)
+            Show(Recordings());
+    }
+
+    // The open dialog to the front, else a new one over the recordings.
+    void Show(const std::vector<Recording>& recordings)
+    {
         if (frame_.ConvDlg().Get()) {
             frame_.ConvDlg().Show({});
             return;
         }
-        if (conversion::CFormatConvDlg* dialog = MakeDialog())
+        if (conversion::CFormatConvDlg* dialog = MakeDialog(recordings))
             dialog->CreateModeless(frame_.ConvDlg());
     }
 
-    conversion::CFormatConvDlg* MakeDialog()
+    conversion::CFormatConvDlg* MakeDialog(const std::vector<Recording>& recordings)
     {
-        const auto recordings = Recordings();
         if (recordings.empty())
             return nullptr;
         const AppSettings& s = app_.Settings();

@@ -38,6 +38,7 @@
 #include <vector>
 
 class AddinsReadyFactory;
+class CameraParamFilePort;
 class AppDocSettings;
 class QObject;
 class QWidget;
@@ -142,6 +143,22 @@ public:
     bool WriteRecParamFile(const std::string& path) { return recParam_.Write(path); }
     CSarnParamFile& ParamFile() { return paramFile_; }
     CRecParam& RecParam() { return recParam_; }
+    // ---- the camera frames' parameter files (CameraParamFileCommands.cpp) ----
+    // A ".prm" file the user picks, loaded into ParamFile; false when
+    // cancelled or unreadable.
+    bool OpenParamFile();
+    // A ".rec" file the user picks, read into RecParam; once read, its
+    // folder is where the next choice starts. False when cancelled or
+    // unreadable.
+    bool OpenRecParamFile();
+    // 32900 of the camera frames.
+    bool OpenRecParamFileCmd() { return OpenRecParamFile(); }
+    // Where the ".prm" and ".rec" choosers start: the default image folder
+    // until a ".rec" file is read.
+    std::string ParamStartFolder();
+    std::string RecStartFolder();
+    // What the camera frames load their parameter files through.
+    std::shared_ptr<CameraParamFilePort> CameraParamFiles();
     // The conversion parameter record applied to every recording that opens
     // while OPTION/AUTO_CONV is on (OPTION/DEF_AUTO_CONV_FILE).
     conversion::CConvParam& ConvParam() { return convParam_; }
@@ -215,6 +232,7 @@ private:
     std::vector<CGuiParam> camCtrlLayout_;
     CSarnParamFile paramFile_;
     CRecParam recParam_;
+    std::string recFolder_;
     conversion::CConvParam convParam_{1};
     AppConvMemory convMemory_;
     // Emptied once the settings are read: nothing in this program fills it.

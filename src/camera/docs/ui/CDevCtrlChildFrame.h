@@ -26,6 +26,7 @@
 #include "camera/docs/ParamChangeTable.h"
 #include "camera/docs/ParamControlRules.h"
 #include "camera/docs/ui/CameraAutoConvPorts.h"
+#include "camera/docs/ui/CameraParamFiles.h"
 
 #include <QMetaObject>
 
@@ -67,6 +68,9 @@ struct CameraFrameServices {
     // ---- the camera-parameter files and the one-shot control ----
     // The application's last folder of camera-parameter files.
     std::shared_ptr<std::string> paramFolder = std::make_shared<std::string>();
+    // The parameter files 32882 and 32900 load: the application's; without
+    // one, the frames' own over the two folders above.
+    std::shared_ptr<CameraParamFilePort> paramFiles = std::make_shared<FrameParamFiles>(paramFolder, recFolder);
     std::string oneShotFolder; // ZEVEDUDUV/SAVEFOLDER
     // ---- the camera menu's settings ----
     // OPTION/WARN_COMMENTEDIT, which 33144 switches for every frame.
@@ -333,9 +337,9 @@ public:
     const CameraFrameServices& Services() const { return services_; }
 
     // ---- recording-parameter files (CDevCtrlChildFrameRecFiles.cpp) ----
-    // The "*.rec" file the user picks to load (open) or to save to, starting
-    // in the folder of the last file saved; empty when cancelled.
-    std::string AskRecFilePath(bool open);
+    // The "*.rec" file the user picks to save to, starting in the folder of
+    // the last file; empty when cancelled.
+    std::string AskRecSavePath();
     // The folder of a file just saved is where the next choice starts.
     void RememberRecFolder(const std::string& path);
 
@@ -363,12 +367,9 @@ public:
     void MapCompositeCommands();
 
     // ---- camera-parameter files and the one-shot control (CDevCtrlChildFrameFileCommands.cpp) ----
-    // 32882: a "*.prm" file the user picks goes to the camera, in READY or
-    // VIEW, under a message.
+    // 32882: a "*.prm" file the application lets the user pick and loads
+    // goes to the camera, in READY or VIEW, under a message.
     void OnFileLoadRecSetting();
-    // Asks for a camera parameter file ("*.prm", starting in the parameter
-    // folder); true and its path on OK.
-    bool OpenParamFile(std::string& path);
     // 32883: the camera's settings to a "*.prm" file of one record; its
     // folder is kept once written.
     void OnFileSaveRecSetting();

@@ -1,5 +1,6 @@
 // The camera frame's File commands: a camera-parameter file loaded into the
-// camera or saved from it, and the start of the one-shot control.
+// camera (the application's choice) or saved from it, and the start of the
+// one-shot control.
 
 #include "camera/docs/ui/CDevCtrlChildFrame.h"
 
@@ -43,29 +44,19 @@ void CDevCtrlChildFrame::OnFileLoadRecSetting()
     if (!doc)
         return;
     LockControl(true, nullptr, true);
-    std::string path;
-    const bool chosen = OpenParamFile(path);
-    if (!chosen || !doc->IsConnected() || !(doc->IsReady() || doc->IsView())) {
+    const bool loaded = services_.paramFiles->OpenParamFile();
+    if (!loaded || !doc->IsConnected() || !(doc->IsReady() || doc->IsView())) {
         LockControl(false, nullptr, true);
         return;
     }
     MainFrame().ShowMessage(win::FormatString(win::LoadStringText(IDS_SETTING_PARAMETERS_TO).c_str(),
                                               doc->GetCameraDisplayName().c_str()));
-    // The document reads the file and tells the user when it cannot.
-    doc->ApplyParamFileRecord(path);
+    // The document takes the file's record of its camera and tells the user
+    // what the camera refused.
+    doc->ApplyParamFileRecord(services_.paramFiles->ParamFilePath());
     RefreshAll();
     LockControl(false, nullptr, true);
     MainFrame().CloseMessage();
-}
-
-bool CDevCtrlChildFrame::OpenParamFile(std::string& path)
-{
-    CFileDlg2 dialog(true, "prm", "*.prm", kParamDialogFlags, kParamFilter, this);
-    StartInFolder(dialog, *services_.paramFolder);
-    if (dialog.DoModal() != ui::IDOK || dialog.GetPaths().empty())
-        return false;
-    path = dialog.GetPaths().front();
-    return true;
 }
 
 void CDevCtrlChildFrame::OnFileSaveRecSetting()

@@ -1,5 +1,5 @@
-// The choice of the recording-parameter files the camera frames load into a
-// camera and save from it.
+// The choice of the recording-parameter files the camera frames save a
+// camera's settings to.
 
 #include "camera/docs/ui/CDevCtrlChildFrame.h"
 
@@ -16,9 +16,9 @@ constexpr uint32_t kRecDialogFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OF
 
 } // namespace
 
-std::string CDevCtrlChildFrame::AskRecFilePath(bool open)
+std::string CDevCtrlChildFrame::AskRecSavePath()
 {
-    CFileDlg2 dialog(open, "rec", "*.rec", kRecDialogFlags, kRecFilter, this);
+    CFileDlg2 dialog(false, "rec", "*.rec", kRecDialogFlags, kRecFilter, this);
     if (!Services().recFolder->empty())
         dialog.SetInitialFolder(*Services().recFolder);
     if (dialog.DoModal() != ui::IDOK || dialog.GetPaths().empty())

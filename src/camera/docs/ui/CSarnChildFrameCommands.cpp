@@ -5,7 +5,6 @@
 #include "camera/docs/ui/CSarnChildFrame.h"
 
 #include "camera/docs/CSarnDoc.h"
-#include "camparam/RecPlayParam.h"
 #include "docview/CameraMenuCommandIds.h"
 #include "docview/FrameCommandIds.h"
 #include "platform/app/CommandUpdate.h"
@@ -177,15 +176,13 @@ void CSarnChildFrame::OnLoadRecSetting()
     if (!doc)
         return;
     LockControl(true, nullptr, true);
-    const std::string path = AskRecFilePath(true);
-    CRecParam file;
-    if (path.empty() || !file.Read(path) || !doc->IsConnected() || !(doc->IsReady() || doc->IsView())) {
+    if (!Services().paramFiles->OpenRecParamFileCmd() || !doc->IsConnected() || !(doc->IsReady() || doc->IsView())) {
         LockControl(false, nullptr, true);
         return;
     }
     MainFrame().ShowMessage(win::FormatString(win::LoadStringText(IDS_SETTING_PARAMETERS_TO).c_str(),
                                               doc->GetCameraDisplayName().c_str()));
-    doc->LoadRecParams(file);
+    doc->LoadRecParams(Services().paramFiles->RecParam());
     RefreshAll();
     RefreshAllParamControls();
     LockControl(false, nullptr, true);
@@ -198,7 +195,7 @@ void CSarnChildFrame::OnSaveRecSetting()
     if (!doc)
         return;
     LockControl(true, nullptr, true);
-    const std::string path = AskRecFilePath(false);
+    const std::string path = AskRecSavePath();
     if (!path.empty() && doc->SaveRecParams(path))
         RememberRecFolder(path);
     LockControl(false, nullptr, true);

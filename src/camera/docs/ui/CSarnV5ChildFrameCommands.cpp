@@ -66,14 +66,13 @@ void CSarnV5ChildFrame::OnLoadRecSetting()
     if (!doc)
         return;
     LockControl(true, nullptr, true);
-    const std::string path = AskRecFilePath(true);
-    if (path.empty() || !doc->IsConnected() || !(doc->IsReady() || doc->IsView())) {
+    if (!Services().paramFiles->OpenRecParamFileCmd() || !doc->IsConnected() || !(doc->IsReady() || doc->IsView())) {
         LockControl(false, nullptr, true);
         return;
     }
     MainFrame().ShowMessage(win::FormatString(win::LoadStringText(IDS_SETTING_PARAMETERS_TO).c_str(),
                                               doc->GetCameraDisplayName().c_str()));
-    doc->LoadRecFileToCamera(path);
+    doc->LoadRecFileToCamera(Services().paramFiles->RecParam().Path());
     RefreshAll();
     SyncMainFrameBar();
     LockControl(false, nullptr, true);
@@ -86,7 +85,7 @@ void CSarnV5ChildFrame::OnSaveRecSetting()
     if (!doc)
         return;
     LockControl(true, nullptr, true);
-    const std::string path = AskRecFilePath(false);
+    const std::string path = AskRecSavePath();
     if (!path.empty() && doc->SaveCameraToRecFile(path))
         RememberRecFolder(path);
     LockControl(false, nullptr, true);

@@ -783,10 +783,15 @@ TEST_F(SarnFrame, RecordingFilesApplyOnlyToTheirOwnCamera)
     EXPECT_TRUE(NewWrites().empty()) << "a cancelled load sends nothing";
     EXPECT_EQ(mainFrame->BusyCount(), 0) << "and leaves no busy cursor";
 
+    *services.recFolder = "/elsewhere/";
+    AnswerNextFileDialog("");
+    cameraFrame->OnCommand(32900);
+    EXPECT_EQ(*services.recFolder, "/elsewhere/") << "a cancelled load keeps the start folder";
     AnswerNextFileDialog(own);
     cameraFrame->OnCommand(32900);
     EXPECT_EQ(control->Param(1, 2010), "6") << "the camera's own file is applied";
     EXPECT_EQ(mainFrame->BusyCount(), 0);
+    EXPECT_EQ(*services.recFolder, dir.path().string() + "/") << "the next choice starts where this one was read";
 
     CRecParam other;
     ASSERT_TRUE(other.Read(own));

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -59,6 +60,17 @@ QAction* MenuItem(QWidget* focus, Qt::Key letter, const QString& text)
     menu->close();
     QCoreApplication::processEvents();
     return found;
+}
+
+// The dialog as the user sees it, beside the main window's screenshots.
+void DialogScreenshot(QWidget& dialog, const std::string& name)
+{
+    const char* folder = std::getenv("VARIR_SCREENSHOT_DIR");
+    if (!folder || !*folder)
+        return;
+    QCoreApplication::processEvents();
+    const std::string path = std::string(folder) + "/" + name + ".png";
+    EXPECT_TRUE(dialog.grab().save(QString::fromStdString(path))) << path;
 }
 
 std::vector<std::string> FilesIn(const fs::path& folder, const std::string& extension)
@@ -117,6 +129,7 @@ TEST_F(TestFormatConversion, TheTestWindowOpensTheJobListOfItsRecordingsAndARowC
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     program.Screenshot("test-format-conversion");
+    DialogScreenshot(*dialog, "test-format-conversion-dialog");
 
     // One job per recording of the test that is open, in the four panes;
     // the sequences wait for a pane, the wave data is none.
@@ -175,6 +188,7 @@ TEST_F(TestFormatConversion, TheTestWindowOpensTheJobListOfItsRecordingsAndARowC
     for (size_t i = beforeRun; i < boxes.Asked().size(); ++i)
         ADD_FAILURE() << "asked: " << boxes.Asked()[i].text;
     program.Screenshot("test-format-conversion-done");
+    DialogScreenshot(*dialog, "test-format-conversion-dialog-done");
     const conversion::FCParam& job = dialog->Jobs().jobs[static_cast<size_t>(row - 1)];
     EXPECT_TRUE(fs::exists(job.GetDstPath())) << job.GetDstPath();
     EXPECT_GT(fs::file_size(job.GetDstPath()), 0u);

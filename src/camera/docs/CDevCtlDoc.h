@@ -132,6 +132,8 @@ public:
     virtual int name(const std::string& text) { return TableSetText(CameraDocOp::name, text).value_or(value); }
 #include "camera/docs/CameraDocOps.def"
 #include "camera/docs/CameraDocOpsEnd.h"
+    // The setting table's write of the live divisor (its kind 38).
+    int SetLiveDivisor(const std::string& text) { return SetLiveDivisorText(text); }
 
     // ---- the family's table rows of the operations above ----
     // A family that keeps rows for the table operations answers them here;

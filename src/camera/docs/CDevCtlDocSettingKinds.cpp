@@ -257,7 +257,7 @@ const SettingKind kSettingKinds[] = {
     {35, 0, GET(d.GetRecSyncDisplayText()), nullptr, nullptr},
     {36, 0, GET(d.GetPlayEstMode()), nullptr, nullptr},
     {37, 0, GET(d.Saving().stateText), SET((d.Saving().stateText = t, 1)), nullptr},
-    {38, 0, GET(d.GetLiveDivisorText()), SET(d.SetLiveDivisorText(t)), nullptr},
+    {38, 0, GET(d.GetLiveDivisorText()), SET(d.SetLiveDivisor(t)), nullptr},
     {39, 0, GET(OnOff(d.IsCamParam1026On())), SET(d.SetCamParam1026(t == "ON")), nullptr},
     {40, 0, GET(d.GetRecParam2050Text()), SET(d.SetRecParam2050(t)), nullptr},
     {41, 0, GET(d.GetRecParam2052Text()), SET(d.SetRecParam2052(t)), nullptr},

@@ -7,6 +7,7 @@
 #include "outside/OutsideClasses.h"
 #include "platform/ui/QtMessageBoxPresenter.h"
 #include "platform/ui/QtModalWaiter.h"
+#include "platform/ui/QtPoolThreads.h"
 #include "platform/win/Executor.h"
 
 #include <QApplication>
@@ -38,6 +39,10 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     ui::InstallQtModalWaiter();
     ui::InstallQtMessageBoxPresenter();
+    if (const std::error_code error = ui::KeepQtPoolThreads()) {
+        std::fprintf(stderr, "VARIR cannot start: %s\n", error.message().c_str());
+        std::_Exit(EXIT_FAILURE);
+    }
     // The movie documents reach their decoders through these classes.
     outside::RegisterOutsideClasses();
 

@@ -25,8 +25,10 @@
 #include "overlay/OverlayOperations.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "support/DesktopEntries.h"
+#include "platform/ui/QtPoolThreads.h"
 #include "support/LimitedThreads.h"
 #include "support/TempDir.h"
+#include "support/ThreadStartFailures.h"
 
 
 #include <gtest/gtest.h>
@@ -262,6 +264,35 @@ INSTANTIATE_TEST_SUITE_P(
                     OkCase{"CodecTheProgramLacks", MakeFourCC("XVID"), {"%s"}, false},
                     OkCase{"NoThreadForTheExport", MakeFourCC("MJPG"), {"%s"}, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The whole system out of threads from the k-th start on, Qt's pool with
+// its threads kept as the program keeps them: the export ends, written
+// whole or with its failure box and no file, never waiting for a thread of
+// Qt's that cannot start.
+class VideoWriterDialogOutOfThreads : public VideoWriterDialogTest, public testing::WithParamInterface<int> {};
+
+TEST_P(VideoWriterDialogOutOfThreads, EndsWrittenOrWithItsFailureBox)
+{
+    ASSERT_FALSE(ui::KeepQtPoolThreads());
+    store.last.compressor.fccHandler = MakeFourCC("MJPG");
+    VideoWriterDialog dialog(layout.doc, nullptr);
+    const std::string name = "clip" + std::to_string(GetParam()) + ".avi";
+    {
+        const std::shared_ptr<void> failing = testing_support::FailThreadStartsFrom(GetParam());
+        Export(dialog, name);
+    }
+    const std::string path = (dir / name).string();
+    std::vector<std::string> asked;
+    for (const ui::MessageBoxRequest& box : boxes.Asked())
+        asked.push_back(box.text);
+    if (std::filesystem::exists(path))
+        EXPECT_TRUE(asked.empty());
+    else
+        EXPECT_EQ(asked, std::vector<std::string>{"Failed to create AVI file.\n" + path});
+}
+
+INSTANTIATE_TEST_SUITE_P(StartsFailingFrom, VideoWriterDialogOutOfThreads, testing::Values(1, 2, 3, 4),
+                         [](const auto& info) { return "Start" + std::to_string(info.param); });
 
 } // namespace
 

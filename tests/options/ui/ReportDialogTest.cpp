@@ -8,9 +8,11 @@
 #include "options/ui/ReportExportSettingsDlg.h"
 #include "options/ui/ReportExportTargetFrameDlg.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/ui/QtPoolThreads.h"
 #include "support/NoDeadline.h"
 #include "support/LimitedThreads.h"
 #include "support/TempDir.h"
+#include "support/ThreadStartFailures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -251,6 +253,45 @@ TEST_F(ReportDialogTest, ARunWithoutAThreadCannotOutputItsFile)
     EXPECT_TRUE(dialog->Tabs()->isEnabled());
     EXPECT_FALSE(std::filesystem::exists(target));
     EXPECT_EQ(layout.doc.GetCurFrame(), BlockFrame(0, 50));
+}
+
+// The whole system out of threads from the k-th start on, Qt's pool with
+// its threads kept as the program keeps them: each run ends, written or
+// with its failure box, never waiting for a thread of Qt's that cannot
+// start, and the dialog is ready for the next Create.
+TEST_F(ReportDialogTest, ARunOnASystemOutOfThreadsEnds)
+{
+    ASSERT_FALSE(ui::KeepQtPoolThreads());
+    dialog = std::make_unique<CReportExportDlg>(layout.doc, store, ReportTestTexts{});
+    dialog->show();
+    for (const double frame : {10.0, 20.0, 30.0})
+        dialog->FramePage()->AddFrameRow(0, frame);
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE("starts failing from the " + std::to_string(k) + "th");
+        const std::string target = (dir / ("report" + std::to_string(k) + ".docx")).string();
+        dialog->SetPathChooser([&](int32_t, const std::string&, std::string& path) {
+            path = target;
+            return true;
+        });
+        std::optional<ReportRunResult> result;
+        dialog->SetFinishedHook([&](const ReportRunResult& r) { result = r; });
+        const size_t asked = boxes.Asked().size();
+        {
+            const std::shared_ptr<void> failing = testing_support::FailThreadStartsFrom(k);
+            dialog->OnCreate();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, testing_support::kNoDeadline));
+        }
+        if (result->outcome == ReportRunResult::Outcome::Written) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(target));
+        } else {
+            EXPECT_EQ(result->outcome, ReportRunResult::Outcome::Failed);
+            ASSERT_EQ(boxes.Asked().size(), asked + 1);
+            EXPECT_EQ(boxes.Asked().back().text, result->message);
+            EXPECT_FALSE(std::filesystem::exists(target));
+        }
+        EXPECT_FALSE(dialog->IsRunning());
+        EXPECT_TRUE(dialog->CreateButton()->isEnabled());
+    }
 }
 
 TEST_F(ReportDialogTest, BadInputIsNamedAndNothingIsWritten)

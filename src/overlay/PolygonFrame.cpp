@@ -24,6 +24,15 @@ bool WithinBox(const win::POINT& a, const win::POINT& b, const win::POINT& p)
 
 } // namespace
 
+LineEquation LineSlope(const win::POINT& a, const win::POINT& b)
+{
+    const win::POINT& left = a.x <= b.x ? a : b;
+    const win::POINT& right = a.x <= b.x ? b : a;
+    const double slope = static_cast<double>(static_cast<int64_t>(right.y) - left.y) /
+                         static_cast<double>(static_cast<int64_t>(right.x) - left.x);
+    return {slope, left.y - left.x * slope};
+}
+
 bool SegmentsIntersect(const win::POINT& a, const win::POINT& b, const win::POINT& c, const win::POINT& d)
 {
     const int d1 = Sign(Cross(c, d, a));

@@ -9,6 +9,15 @@
 
 #include "overlay/RegionFrame.h"
 
+// The line through a and b as y = slope * x + intercept, the points taken
+// in increasing x: a vertical line gives an infinite slope (and an
+// intercept that is infinite or not a number), a single point neither.
+struct LineEquation {
+    double slope;
+    double intercept;
+};
+LineEquation LineSlope(const win::POINT& a, const win::POINT& b);
+
 // Exact integer tests on segments (cross products in 128 bits): vertical,
 // parallel, zero-length and collinear-overlapping edges are decided exactly.
 // Whether the closed segments a-b and c-d share a point.

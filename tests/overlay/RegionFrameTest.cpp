@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -266,7 +268,17 @@ struct SegmentCase {
     POINT a, b, c, d;
     bool intersect;
     bool sameSlope;
+    LineEquation line; // of a-b
 };
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Equal, or both not a number, or apart by rounding only.
+bool SameValue(double x, double y)
+{
+    return (std::isnan(x) && std::isnan(y)) || x == y || std::abs(x - y) <= 1e-12 * std::abs(y);
+}
 
 class Segments : public testing::TestWithParam<SegmentCase> {};
 
@@ -276,23 +288,30 @@ TEST_P(Segments, DecidedExactly)
     EXPECT_EQ(SegmentsIntersect(s.a, s.b, s.c, s.d), s.intersect);
     EXPECT_EQ(SegmentsIntersect(s.c, s.d, s.a, s.b), s.intersect);
     EXPECT_EQ(SameSlope(s.a, s.b, s.c, s.d), s.sameSlope);
+    // The line's equation, whichever end comes first.
+    for (const LineEquation line : {LineSlope(s.a, s.b), LineSlope(s.b, s.a)}) {
+        EXPECT_TRUE(SameValue(line.slope, s.line.slope)) << line.slope;
+        EXPECT_TRUE(SameValue(line.intercept, s.line.intercept)) << line.intercept;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Polygon, Segments,
-    testing::Values(SegmentCase{"crossing", {0, 0}, {10, 10}, {0, 10}, {10, 0}, true, false},
-                    SegmentCase{"vertical crosses horizontal", {5, 0}, {5, 10}, {0, 5}, {10, 5}, true, false},
-                    SegmentCase{"vertical misses diagonal", {20, 0}, {20, 10}, {0, 0}, {10, 10}, false, false},
-                    SegmentCase{"two verticals apart", {0, 0}, {0, 10}, {3, 0}, {3, 10}, false, true},
-                    SegmentCase{"two verticals overlapping", {0, 0}, {0, 10}, {0, 5}, {0, 20}, true, true},
-                    SegmentCase{"parallel diagonals apart", {0, 0}, {10, 10}, {0, 1}, {10, 11}, false, true},
-                    SegmentCase{"collinear overlapping", {0, 0}, {10, 5}, {6, 3}, {20, 10}, true, true},
-                    SegmentCase{"collinear disjoint", {0, 0}, {4, 2}, {6, 3}, {20, 10}, false, true},
-                    SegmentCase{"touching at an end", {0, 0}, {10, 0}, {10, 0}, {10, 10}, true, false},
-                    SegmentCase{"end on the other's middle", {0, 0}, {10, 0}, {5, 0}, {5, 7}, true, false},
-                    SegmentCase{"lines cross beyond the ends", {0, 0}, {2, 2}, {10, 0}, {8, 2}, false, false},
+    testing::Values(SegmentCase{"crossing", {0, 0}, {10, 10}, {0, 10}, {10, 0}, true, false, {1, 0}},
+                    SegmentCase{"vertical crosses horizontal", {5, 0}, {5, 10}, {0, 5}, {10, 5}, true, false, {kInf, -kInf}},
+                    SegmentCase{"vertical misses diagonal", {20, 0}, {20, 10}, {0, 0}, {10, 10}, false, false, {kInf, -kInf}},
+                    SegmentCase{"two verticals apart", {0, 0}, {0, 10}, {3, 0}, {3, 10}, false, true, {kInf, kNaN}},
+                    SegmentCase{"two verticals overlapping", {0, 0}, {0, 10}, {0, 5}, {0, 20}, true, true, {kInf, kNaN}},
+                    SegmentCase{"parallel diagonals apart", {0, 0}, {10, 10}, {0, 1}, {10, 11}, false, true, {1, 0}},
+                    SegmentCase{"collinear overlapping", {0, 0}, {10, 5}, {6, 3}, {20, 10}, true, true, {0.5, 0}},
+                    SegmentCase{"collinear disjoint", {0, 0}, {4, 2}, {6, 3}, {20, 10}, false, true, {0.5, 0}},
+                    SegmentCase{"touching at an end", {0, 0}, {10, 0}, {10, 0}, {10, 10}, true, false, {0, 0}},
+                    SegmentCase{"end on the other's middle", {0, 0}, {10, 0}, {5, 0}, {5, 7}, true, false, {0, 0}},
+                    SegmentCase{"lines cross beyond the ends", {0, 0}, {2, 2}, {10, 0}, {8, 2}, false, false, {1, 0}},
                     SegmentCase{"far coordinates", {-2000000000, 0}, {2000000000, 1}, {0, -2000000000},
-                                {1, 2000000000}, true, false}),
+                                {1, 2000000000}, true, false, {1 / 4e9, 0.5}},
+                    // A line falling to the right, given from its right end.
+                    SegmentCase{"falling from the right", {10, 2}, {0, 7}, {0, 0}, {10, 10}, true, false, {-0.5, 7}}),
     [](const testing::TestParamInfo<SegmentCase>& info) { return testing_support::CaseName(info.param.name); });
 
 // ---- polygon placing and dragging ----

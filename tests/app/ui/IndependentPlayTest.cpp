@@ -39,6 +39,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -53,10 +54,16 @@ void Settle()
 }
 
 struct TwoPanes {
-    TwoPanes()
+    // With a clock, the panes' players go by it: the program's own players
+    // are the ones its start put in place, so theirs are put in after it.
+    explicit TwoPanes(PlayerClock* clock = nullptr)
     {
         if (!program.Started())
             return;
+        if (clock) {
+            players.emplace(*clock);
+            CBNLightDoc::SetPlayerFactory(&*players);
+        }
         const std::string folder = program.Path("Test_I");
         std::filesystem::create_directories(folder);
         sample::AviOptions movie;
@@ -102,6 +109,8 @@ struct TwoPanes {
     }
 
     ui::MessageBoxAnswers boxes{ui::IDOK};
+    // Outlives the program, whose end takes it out of use.
+    std::optional<BNLightPlayerFactory> players;
     RunningProgram program;
     CThumbnailChildFrame* frame = nullptr;
     CToolBarSubkt* bar = nullptr;
@@ -166,15 +175,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IndependentPlay, TheRightHalfPlaysItsPaneAlone)
 {
     testing_support::SteppedPlayerClock clock;
-    BNLightPlayerFactory players(clock);
-    CBNLightDoc::SetPlayerFactory(&players);
-    struct Unset {
-        ~Unset() { CBNLightDoc::SetPlayerFactory(nullptr); }
-    } unset;
-    TwoPanes open;
+    TwoPanes open(&clock);
     ASSERT_NE(open.bar, nullptr);
     const QImage left = open.PanePicture(0);
     const QImage right = open.PanePicture(1);
+    // At the recordings' own rate, so the player steps as the test's clock
+    // lets it (the fastest rate would play the pane through at once).
+    QComboBox* rate = open.bar->Half(1).RateCombo();
+    ASSERT_GE(rate->findText("30"), 0);
+    rate->setCurrentIndex(rate->findText("30"));
     open.Click(kCmdRightPlay);
     ASSERT_TRUE(QTest::qWaitFor([&] { return open.Pane(1)->IsPlaying(); }, testing_support::kNoDeadline));
     EXPECT_FALSE(open.Pane(0)->IsPlaying());

@@ -3,6 +3,7 @@
 #include "libs/report/OoxmlPackage.h"
 #include "options/ReportExportRun.h"
 #include "platform/win/StagedFile.h"
+#include "support/CloseFailures.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -321,6 +322,26 @@ TEST(ReportRun, FailedPagesAreCountedAndReported)
     EXPECT_EQ(result.pagesFailed, 1);
     EXPECT_NE(result.message.find("1 of 3"), std::string::npos) << result.message;
     EXPECT_NE(result.message.find(target.string()), std::string::npos) << result.message;
+}
+
+// A page's file whose write fails only at its close (a network file
+// system writing back then) is a failed page, and no file has its name.
+TEST(ReportRun, APageWhoseFileFailsAtItsCloseIsCountedAndNotNamed)
+{
+    TempDir dir;
+    FakeLayout layout;
+    const PagesmithApi api = BuiltPagesmith();
+    const fs::path folder = dir / "Run1";
+    fs::create_directory(folder);
+    ReportExportRun::Result result;
+    {
+        const std::shared_ptr<void> failing = testing_support::FailClosesOf("A_B_00000010.jpg.");
+        result = ReportExportRun(api, layout, Input(1, folder.string(), kThree)).Run();
+    }
+    EXPECT_EQ(result.outcome, ReportExportRun::Outcome::Written);
+    EXPECT_EQ(result.pagesFailed, 1);
+    EXPECT_NE(result.message.find("1 of 3"), std::string::npos) << result.message;
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"A_B_0.250000.jpg", "A_B_00000030.jpg"}));
 }
 
 TEST(ReportRun, AnUnwritableFolderFailsWithoutAFile)

@@ -143,17 +143,27 @@ bool StagedFile::Commit(Durability durability)
         Discard();
         return false;
     }
+    // The write's last errors come with the sync, or without one (a
+    // network file system writing back at the close) with the close: both
+    // before the file takes its name, so a file that failed never has it.
+    // A second descriptor keeps the lock over the rename: a clean-up never
+    // takes the written file for one left behind.
+    const int held = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (held < 0) {
+        Discard();
+        return false;
+    }
     const bool synced = durability == Durability::Rename || ::fsync(fd_) == 0;
-    // Renamed while still open, and so still locked: a clean-up never takes
-    // the written file for one left behind.
-    if (!synced || std::rename(temp_.c_str(), target_.c_str()) != 0) {
+    const bool closed = ::close(fd_) == 0;
+    fd_ = held;
+    if (!synced || !closed || std::rename(temp_.c_str(), target_.c_str()) != 0) {
         Discard();
         return false;
     }
     temp_.clear();
-    const bool closed = ::close(fd_) == 0;
+    ::close(fd_); // the file's last descriptor: its data went at the first close
     fd_ = -1;
-    return closed;
+    return true;
 }
 
 void StagedFile::Discard()
@@ -197,10 +207,11 @@ int RemoveAbandonedStagedFiles(const std::string& folder, const std::vector<std:
     return removed;
 }
 
-bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::optional<mode_t> mode)
+bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::optional<mode_t> mode,
+                        StagedFile::Durability durability)
 {
     StagedFile file(path, mode);
-    return file.Write(bytes.data(), bytes.size()) && file.Commit(StagedFile::Durability::SyncThenRename);
+    return file.Write(bytes.data(), bytes.size()) && file.Commit(durability);
 }
 
 } // namespace win

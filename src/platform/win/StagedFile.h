@@ -56,8 +56,10 @@ public:
     bool WriteAt(int64_t offset, const Piece* pieces, size_t count);
     bool Truncate(int64_t size);
 
-    // Closes and renames over the target; false when any step failed, which
-    // removes the temporary file.
+    // Closes and renames over the target; false when any step failed (the
+    // sync, the close, which may be the first to tell of a failed write, or
+    // the rename), which removes the temporary file: a write that failed
+    // never takes the target's name.
     bool Commit(Durability durability = Durability::Rename);
     // Closes and removes the temporary file; the target stays as it was.
     void Discard();
@@ -69,9 +71,11 @@ private:
     bool failed_ = false;
 };
 
-// The whole file at once through a StagedFile, synced before the rename, with
-// the permission bits `mode` (without: as a newly created file).
-bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::optional<mode_t> mode = std::nullopt);
+// The whole file at once through a StagedFile, synced before the rename
+// unless `durability` says otherwise, with the permission bits `mode`
+// (without: as a newly created file).
+bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::optional<mode_t> mode = std::nullopt,
+                        StagedFile::Durability durability = StagedFile::Durability::SyncThenRename);
 
 // Removes from `folder` the temporary files of StagedFiles whose process was
 // killed while writing, for targets ending in one of `extensions` (".jpg"):

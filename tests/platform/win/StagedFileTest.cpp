@@ -1,4 +1,5 @@
 #include "platform/win/StagedFile.h"
+#include "support/CloseFailures.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
@@ -53,6 +54,30 @@ TEST(StagedFile, FailedOrAbandonedWriteLeavesTargetAsItWas)
     EXPECT_FALSE(blocked.IsOpen());
     EXPECT_FALSE(blocked.Write("a", 1));
     EXPECT_FALSE(blocked.Commit());
+}
+
+// A write whose failure the file system tells only at the close (a network
+// file system writing back then) fails its commit, synced or not, and the
+// target stays as it was.
+TEST(StagedFile, AFileWhoseCloseFailsNeverTakesTheTargetsName)
+{
+    for (const StagedFile::Durability durability :
+         {StagedFile::Durability::Rename, StagedFile::Durability::SyncThenRename}) {
+        TempDir dir;
+        const auto target = dir.write("page.jpg", "old");
+        {
+            const std::shared_ptr<void> failing = testing_support::FailClosesOf("page.jpg.");
+            StagedFile file(target.string());
+            ASSERT_TRUE(file.IsOpen());
+            EXPECT_TRUE(file.Write("new page", 8));
+            EXPECT_FALSE(file.Commit(durability));
+            EXPECT_FALSE(WriteFileReplacing(target.string(), "new page", std::nullopt, durability));
+        }
+        EXPECT_EQ(TempDir::read(target), "old");
+        EXPECT_EQ(FilesIn(dir), 1u) << "temporary file left";
+        EXPECT_TRUE(WriteFileReplacing(target.string(), "new page", std::nullopt, durability));
+        EXPECT_EQ(TempDir::read(target), "new page");
+    }
 }
 
 TEST(StagedFile, TargetGetsTheAskedModeAndTheStatusSeenBeforeCommit)

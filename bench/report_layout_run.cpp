@@ -15,6 +15,9 @@
 #include "filedocs/AviDoc.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "formats/Bitmap.h"
+#include "formats/JpegCodec.h"
+#include "formats/JpegEncoder.h"
+#include "formats/JpegEncoders.h"
 #include "libs/report/PageImageFile.h"
 #include "libs/report/ReportLayout.h"
 #include "options/ReportExportRun.h"
@@ -28,12 +31,15 @@
 
 #include <QImage>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -305,25 +311,48 @@ std::vector<QImage> ComposedPages(Fixture& fixture)
 }
 
 // The anchor: the same pages encoded and written alone, each to a file of
-// its own, on `threads` threads each taking the next page.
+// its own with a plain write (created under its name, written, closed: no
+// temporary name, no sync), on `threads` threads each taking the next page.
+// The encode is the pages' own (the same compressor settings, a compressor
+// kept from page to page and from one repetition to the next).
 double EncodeAndWriteAlone(const std::vector<QImage>& pages, int count, int threads)
 {
+    static JpegEncoders encoders;
     const std::filesystem::path folder = Folder() / "anchor_pages";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::atomic<int> next{0};
     std::atomic<bool> ok{true};
     const auto start = std::chrono::steady_clock::now();
-    std::vector<std::thread> encoders;
+    std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t)
-        encoders.emplace_back([&] {
+        workers.emplace_back([&] {
+            std::unique_ptr<JpegEncoder> encoder = encoders.Take();
+            if (encoder == nullptr) {
+                ok = false;
+                return;
+            }
+            encoder->setDotsPerInch(96);
             for (int i = next++; i < count; i = next++) {
+                const QImage& page = pages[size_t(i) % pages.size()];
+                const int32_t h = page.height();
+                const JpegInputRows rows{page.constScanLine(h - 1), page.width(), h,
+                                         -static_cast<std::ptrdiff_t>(page.bytesPerLine()), true};
+                std::span<const uint8_t> stream;
+                if (encoder->encode(rows, 75, JpegDctAccurate, 3 * size_t(page.width()) * size_t(h) + 65536, stream) != 0) {
+                    ok = false;
+                    continue;
+                }
                 const std::string file = (folder / ("page" + std::to_string(i) + ".jpg")).string();
-                if (report::SavePageImage(pages[size_t(i) % pages.size()], file) != PGS_S_OK)
+                const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+                const bool written =
+                    fd >= 0 && ::write(fd, stream.data(), stream.size()) == static_cast<ssize_t>(stream.size());
+                if (fd < 0 || ::close(fd) != 0 || !written)
                     ok = false;
             }
+            encoders.GiveBack(std::move(encoder));
         });
-    for (std::thread& encoder : encoders)
+    for (std::thread& encoder : workers)
         encoder.join();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return ok ? seconds : -1;

@@ -49,7 +49,8 @@ bool WriteJpeg(const QImage& page, const AwaitRows& await, const std::string& pa
     std::span<const uint8_t> stream;
     const bool written =
         encoder->encode(rows, kJpegQuality, JpegDctAccurate, limit, stream, await) == 0 &&
-        win::WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(stream.data()), stream.size()));
+        win::WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(stream.data()), stream.size()),
+                                std::nullopt, win::StagedFile::Durability::Rename);
     PageEncoders().GiveBack(std::move(encoder));
     return written;
 }
@@ -75,7 +76,8 @@ int32_t SavePageImage(const QImage& page, const std::string& path, const AwaitRo
     const QByteArray bytes = EncodeImage(page, suffix.constData());
     if (bytes.isEmpty())
         return PGS_E_FAIL;
-    return win::WriteFileReplacing(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))
+    return win::WriteFileReplacing(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                                   std::nullopt, win::StagedFile::Durability::Rename)
                ? PGS_S_OK
                : PGS_E_FAIL;
 }

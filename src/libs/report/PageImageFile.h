@@ -5,6 +5,9 @@
 // as the image holds them; other formats through Qt's writers. The file is
 // written under a temporary name and takes its own only when whole, so a
 // failed write leaves nothing (or the file that was there) under the name.
+// The file takes its name without a sync: a run of many pages does not wait
+// on the disk for each (the rename alone keeps a killed writer's page from
+// its name; its temporary file stays for the next run to remove).
 
 #include <QImage>
 

@@ -6,9 +6,9 @@
 // should take at most 1.5 times the two anchors together.
 // The run writing JPEG pages of four 2048 x 1080 recordings (pages of
 // 4098 x 2244, 9.2 Mpix), 20 and 100 a run, on 1 and 4 writers, stands
-// beside the encode-and-write alone of the same pages on as many threads,
-// both writing their files, each pair timed in the same repetition: at most
-// 1.2 times. What a page costs besides its encode (its fill and
+// beside the encode and a plain write alone of the same pages on as many
+// threads, both writing their files, each pair timed in the same
+// repetition: at most 1.1 times. What a page costs besides its encode (its fill and
 // composition) is shown on its own.
 
 #include "SampleRecordings.h"

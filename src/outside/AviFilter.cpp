@@ -26,12 +26,6 @@ bool IsMotionJpeg(const std::vector<uint8_t>& format)
            upper == (fccZMJP & 0xDFDFDFDFu);
 }
 
-// The frames the pool keeps: those two workers read ahead, the caller's
-// shown frame, and one given back by the caller that the next frame is read
-// into, so a steady run touches no fresh memory. Decoders that join a
-// player falling behind take fresh bitmaps, given back when let go.
-constexpr size_t kPooledFrames = ReadAheadShape::kMostWorkers + 3;
-
 std::atomic<uint64_t> framesDecoded{0};
 
 uint64_t PackSize(int32_t width, int32_t height)
@@ -51,11 +45,21 @@ std::shared_ptr<Bitmap> AcquireOfSize(FramePool& pool, uint64_t size, int32_t bi
 // the read itself runs in bands on several threads anyway.
 constexpr std::chrono::microseconds kHandOverCost{50};
 
-// The frames told ahead of a step held down: two decode side by side, and
-// a document stepped so holds two frames beside the one it shows, as many
-// as the pool keeps for two workers; a player's decoders go further only
-// while it plays.
-constexpr size_t kHeldStepsAhead = ReadAheadShape::kMostWorkers;
+// The frames told ahead of a step held down: three decode side by side,
+// each whole on a worker of its own, so a document stepped so holds three
+// frames beside the one it shows; a player's decoders go further only while
+// it plays. A frame cut in two bands for two threads costs a third more
+// processor time (the lower band's decoder reads past the coded rows above
+// it), and three frames decoding whole make more of them in the same time
+// than two frames decoding in bands.
+constexpr size_t kHeldStepsAhead = 3;
+
+// The frames the pool keeps: those made ahead of a held step (or read ahead
+// by the two workers of stored frames), the caller's shown frame, and one
+// given back by the caller that the next frame is read into, so a steady
+// run touches no fresh memory. Decoders that join a player falling behind
+// take fresh bitmaps, given back when let go.
+constexpr size_t kPooledFrames = std::max(kHeldStepsAhead, ReadAheadShape::kMostWorkers) + 2;
 
 // Counts a frame read, whether or not it was read whole.
 bool Counted(bool read)
@@ -286,9 +290,10 @@ std::shared_ptr<const Bitmap> AviFilter::ReadFrameBitmap(int32_t index)
     const bool followed = readAhead_ != nullptr && !stored && followsHeldSteps_ && !told_;
     const int32_t held = followed ? heldStep_.Asked(sample, executor_.GetClock().Now()) : 0;
     told_ = false;
-    // The frames of a step held down decode ahead in time only as fast as
-    // each comes out of its decode: each is shared between two threads.
-    sharedDecodes_ = held != 0;
+    // The frames of a step held down decode ahead each whole on its worker
+    // where there is a worker for each; with fewer, each is shared between
+    // two threads, so they come out of their decodes in time.
+    sharedDecodes_ = held != 0 && readAhead_->Workers() < kHeldStepsAhead;
     std::shared_ptr<const Bitmap> frame = fromAhead ? readAhead_->Take(sample) : nullptr;
     // A frame read ahead at another scale is decoded again; the one a user
     // stepping waits for on two threads.
@@ -312,13 +317,11 @@ void AviFilter::ExpectHeldSteps(int32_t sample, int32_t step)
     const int64_t end = static_cast<int64_t>(info_.dwLength);
     for (int64_t n = int64_t{sample} + step; next.size() < kHeldStepsAhead && n >= 0 && n < end; n += step)
         next.push_back(static_cast<int32_t>(n));
-    if (!next.empty()) {
-        readAhead_->ExpectHeld(next, HeldStep::kLetGo);
-        return;
-    }
-    // The step reached the movie's end: the frames made ahead for it, given
-    // back, would stay with a document left there for good.
-    pool_.ReleaseFree();
+    // At the movie's end nothing is told: the frames made ahead for the
+    // step go back once it was let go there, as in the middle of the movie
+    // (left there for good, a document would keep them), and a step held on
+    // from there (back, or from the start again) reads into them.
+    readAhead_->ExpectHeld(next, HeldStep::kLetGo);
 }
 
 void AviFilter::ExpectFrames(std::span<const int32_t> indexes)

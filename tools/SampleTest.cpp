@@ -29,6 +29,9 @@ std::string RecordingText(const std::string& name, int frames, int rate)
 // the test's information says of them come from these alone.
 const std::vector<int32_t> kBlocks1000 = {100, 60, 40};
 const std::vector<int32_t> kBlocks2000 = {120, 80, 60, 40};
+// A recording of one block in one file, as a camera records in its NORMAL
+// mode: the one of the test a batch job is made of.
+const std::vector<int32_t> kBlocks500 = {100};
 
 // A camera's section: its recorded range is its first block, numbered from
 // the block's trigger frame, as the recording numbers it.
@@ -49,8 +52,9 @@ bool WriteTestInformation(const std::string& path)
            "TestType=Sample\n"
            "Project=VARIR\n"
            "Comments=Moving bar and blob\n"
-           "Camera_Num=2\n"
-        << CameraSection(0, "Sample_1000fps", 1000, kBlocks1000) << CameraSection(1, "Sample_2000fps", 2000, kBlocks2000);
+           "Camera_Num=3\n"
+        << CameraSection(0, "Sample_1000fps", 1000, kBlocks1000) << CameraSection(1, "Sample_2000fps", 2000, kBlocks2000)
+        << CameraSection(2, "Sample_500fps", 500, kBlocks500);
     out.close();
     return static_cast<bool>(out);
 }
@@ -69,6 +73,9 @@ bool WriteTvr(const std::string& path, int32_t rate, std::vector<int32_t> blocks
     // reads them so.
     options.cameraType = "bz8";
     options.recordingId = static_cast<uint64_t>(rate);
+    // A single block is triggered at its start, as a NORMAL recording is.
+    if (options.blockFrames.size() == 1)
+        options.properties[16] = "0";
     return !tvrsfix::WriteRecording(path, options).empty();
 }
 
@@ -130,6 +137,7 @@ std::vector<std::string> WriteSampleTest(const std::string& folder, int frames, 
          sample::WriteSequence(folder + "/Sample_Bmp", "Sample_Bmp_", "bmp", size, size, 0, bitmaps)},
         {"Sample_1000fps.tvr", WriteTvr(folder + "/Sample_1000fps.tvr", 1000, kBlocks1000, 1, recordingSize)},
         {"Sample_2000fps.tvr", WriteTvr(folder + "/Sample_2000fps.tvr", 2000, kBlocks2000, 2, recordingSize)},
+        {"Sample_500fps.tvr", WriteTvr(folder + "/Sample_500fps.tvr", 500, kBlocks500, 1, recordingSize)},
         {"Sample_1000fps.zwf", WriteWave(folder + "/Sample_1000fps.zwf")},
         {"TestInformation.ini", WriteTestInformation(folder + "/TestInformation.ini")},
     };

@@ -3,8 +3,9 @@
 // The sample test folder: an uncompressed and a Motion-JPEG AVI with
 // recording text, and a TIFF, a JPEG and a BMP sequence (each in a folder of
 // its own inside the test folder), all with a moving bar and the frame
-// number drawn in; and two recorded-data files at 1000 and 2000 frames per
-// second with several blocks, the second split into two parts; a wave file
+// number drawn in; two recorded-data files at 1000 and 2000 frames per
+// second with several blocks, the second split into two parts, and one at
+// 500 frames per second of one block in one file (a NORMAL recording); a wave file
 // of four channels (".zwf") beside the first recording; and the test's
 // information file.
 

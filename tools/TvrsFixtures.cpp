@@ -122,7 +122,9 @@ tvrs::PropertyMap Properties(const Options& o)
     p[94] = "0";
     p[95] = std::to_string(blocks);
     p[135] = "1";
-    p[138] = blocks > 1 ? "MULTI" : "START";
+    // The recording mode, as a camera writes it: a recording of one block
+    // is a NORMAL one.
+    p[138] = blocks > 1 ? "MULTI" : "NORMAL";
     p[144] = "STANDARD";
     p[145] = "ON";
     p[152] = "OFF";

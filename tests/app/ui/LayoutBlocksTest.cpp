@@ -6,9 +6,9 @@
 
 #include "ReportRun.h"
 #include "RunningProgram.h"
+#include "SampleProgram.h"
 
 #include "SampleRecordings.h"
-#include "SampleTest.h"
 #include "controls/ui/FrameNoEdit.h"
 #include "docview/FrameCommandIds.h"
 #include "docview/ui/MainFramePlaybars.h"
@@ -22,9 +22,7 @@
 #include "options/AppSettingsStore.h"
 #include "options/ui/ReportExportDlg.h"
 #include "options/ui/ReportExportTargetFrameDlg.h"
-#include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
-#include "platform/com/HResult.h"
 #include "support/NoDeadline.h"
 #include "support/WrittenPackage.h"
 
@@ -48,14 +46,7 @@
 namespace {
 
 using program_test::RunningProgram;
-
-void Settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(5);
-    }
-}
+using program_test::Settle;
 
 // The bar's block chosen (blocks count from 1) and the position typed as the
 // edit shows positions (a frame, or its time in seconds), Enter.
@@ -97,12 +88,7 @@ std::vector<QImage> PagePictures(const std::string& path, int pages)
     return pictures;
 }
 
-class SampleLayoutBlocks : public testing::Test {
-protected:
-    // The converter server the program loads for its recordings.
-    static void SetUpTestSuite() { ASSERT_EQ(tvrs::RegisterConverterClass(), com::S_OK); }
-    static void TearDownTestSuite() { tvrs::UnregisterConverterClass(); }
-};
+class SampleLayoutBlocks : public program_test::WithConverterServer<> {};
 
 // "Add current frame" at frame 0 of each of the sample's four blocks: four
 // rows, each in its block, and four pages as different as the screen is
@@ -113,14 +99,8 @@ TEST_F(SampleLayoutBlocks, AReportListedOverFourBlocksShowsEachBlock)
     ui::MessageBoxAnswers boxes{ui::IDOK};
     RunningProgram program;
     ASSERT_TRUE(program.Started());
-    const std::string folder = program.Path("VARIR-Sample");
-    ASSERT_EQ(sample::WriteSampleTest(folder, 120, 64, 64), std::vector<std::string>{});
-    QTimer poll;
-    program_test::AnswerFolderChooser(poll, folder);
-    ASSERT_TRUE(program.Command(kCmdOpenLayout4));
-    Settle();
+    CThumbnailChildFrame* frame = program_test::OpenSampleTest(program, 120);
     ASSERT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
-    CThumbnailChildFrame* frame = program.Tests().LayoutFrame();
     ASSERT_NE(frame, nullptr);
     CThumbnailDoc& layout = frame->Layout();
     frame->LayoutView()->resize(640, 480);
@@ -272,8 +252,8 @@ TEST_F(SampleLayoutBlocks, ThePropertyWindowsBlockTriggersAreItsTriggerList)
     ui::MessageBoxAnswers boxes{ui::IDOK};
     RunningProgram program;
     ASSERT_TRUE(program.Started());
-    const std::string folder = program.Path("VARIR-Sample");
-    ASSERT_EQ(sample::WriteSampleTest(folder, 30, 64, 64), std::vector<std::string>{});
+    const std::string folder = program_test::WriteSample(program, 30);
+    ASSERT_FALSE(folder.empty());
     program_test::OpenThroughOpenOther(program, folder + "/Sample_2000fps.tvr");
     Settle();
     ASSERT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;

@@ -3,8 +3,8 @@
 // tells of a failure.
 
 #include "RunningProgram.h"
+#include "SampleProgram.h"
 
-#include "SampleTest.h"
 #include "app/Menu120CommandIds.h"
 #include "app/ui/T0SettingDlg.h"
 #include "TvrsFixtures.h"
@@ -13,9 +13,7 @@
 #include "filedocs/ThumbnailDoc.h"
 #include "filedocs/ui/ThumbnailChildFrame.h"
 #include "filedocs/ui/ThumbnailView.h"
-#include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
-#include "platform/com/HResult.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +30,7 @@
 namespace {
 
 using program_test::RunningProgram;
-
-void Settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(10);
-    }
-}
+using program_test::Settle;
 
 // Every file under the folder with its bytes.
 std::map<std::string, std::string> FilesOf(const std::string& folder)
@@ -54,11 +45,7 @@ std::map<std::string, std::string> FilesOf(const std::string& folder)
     return files;
 }
 
-class SampleLayoutT0 : public testing::Test {
-protected:
-    static void SetUpTestSuite() { ASSERT_EQ(tvrs::RegisterConverterClass(), com::S_OK); }
-    static void TearDownTestSuite() { tvrs::UnregisterConverterClass(); }
-};
+class SampleLayoutT0 : public program_test::WithConverterServer<> {};
 
 // The sample's four-pane layout at block 1, +40 with the bottom-right pane
 // chosen: SetT=0 sets every pane's T=0 at the frame it shows and says so,
@@ -69,13 +56,9 @@ TEST_F(SampleLayoutT0, SetT0OnTheSampleLayoutIsAppliedAndSaysSo)
     ui::MessageBoxAnswers boxes{ui::IDOK};
     RunningProgram program;
     ASSERT_TRUE(program.Started());
-    const std::string folder = program.Path("VARIR-Sample");
-    ASSERT_EQ(sample::WriteSampleTest(folder, 120, 64, 64), std::vector<std::string>{});
-    QTimer poll;
-    program_test::AnswerFolderChooser(poll, folder);
-    ASSERT_TRUE(program.Command(kCmdOpenLayout4));
-    Settle();
-    CThumbnailChildFrame* frame = program.Tests().LayoutFrame();
+    const std::string folder = program_test::WriteSample(program, 120);
+    ASSERT_FALSE(folder.empty());
+    CThumbnailChildFrame* frame = program_test::OpenTest(program, folder);
     ASSERT_NE(frame, nullptr);
     frame->LayoutView()->resize(640, 480);
     BlockFrame at(0, 40);
@@ -108,11 +91,7 @@ struct RefusalCase {
     std::string box;        // what the user is told in a box
 };
 
-class LayoutT0Refusal : public testing::TestWithParam<RefusalCase> {
-protected:
-    static void SetUpTestSuite() { ASSERT_EQ(tvrs::RegisterConverterClass(), com::S_OK); }
-    static void TearDownTestSuite() { tvrs::UnregisterConverterClass(); }
-};
+class LayoutT0Refusal : public program_test::WithConverterServer<testing::TestWithParam<RefusalCase>> {};
 
 // A test of two recordings: SetT=0 over both is applied to both, or, when
 // one of them refuses it (a burst recording), the refusal is told and no

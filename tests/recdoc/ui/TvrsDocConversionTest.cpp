@@ -718,6 +718,7 @@ TEST_F(TvrsDocConversionTest, RecordingTimingTablesGolden)
 
     tvrsfix::Options events;
     events.blockFrames = {40};
+    events.properties = {{138, "EVENT"}};
     CTvrsDoc single;
     const std::string path = (dir_ / "single.tvr").string();
     ASSERT_FALSE(tvrsfix::WriteRecording(path, events).empty());

@@ -1,11 +1,17 @@
 // The camera and recording parameter files the application loads for the
 // camera frames (their commands 32882 and 32900), through what it hands the
 // frames: the file the user picks is read into the application's record,
-// and the ".rec" start folder follows a file once it was read.
+// and the ".rec" start folder follows a file once it was read. Also through
+// a third-generation camera frame over the simulated camera, whose commands
+// go to the application.
 
 #include "RunningProgram.h"
 #include "camera/docs/ui/CameraParamFiles.h"
+#include "camera/docs/ui/SarnFrameFixture.h"
 #include "controls/ui/FileDlg2.h"
+#include "docview/CameraMenuCommandIds.h"
+#include "platform/app/MessageBoxAnswers.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +19,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,10 +29,11 @@ using program_test::RunningProgram;
 namespace fs = std::filesystem;
 
 // Answers the next file dialog with the path (empty: cancels it) and tells
-// the folder it started in.
-void AnswerFileDialog(const std::string& path, std::string& startedIn)
+// the folder it started in; `accepted` runs once the dialog took the path,
+// before its caller sees it.
+void AnswerFileDialog(const std::string& path, std::string& startedIn, std::function<void()> accepted = {})
 {
-    QTimer::singleShot(0, [path, &startedIn] {
+    QTimer::singleShot(0, [path, &startedIn, accepted] {
         auto* dialog = dynamic_cast<CFileDlg2*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr) << "no file dialog for " << path;
         startedIn = dialog->directory().absolutePath().toStdString();
@@ -35,6 +43,8 @@ void AnswerFileDialog(const std::string& path, std::string& startedIn)
         }
         dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
         QMetaObject::invokeMethod(dialog, "accept");
+        if (accepted)
+            accepted();
     });
 }
 
@@ -98,6 +108,96 @@ TEST(CameraParamFiles, TheApplicationReadsThePickedFilesAndTheRecFolderFollowsTh
     EXPECT_EQ(app.ParamFile().size(), 1u);
     AnswerFileDialog("", startedIn);
     EXPECT_FALSE(files->OpenParamFile()) << "cancelled";
+}
+
+// The camera frame of the program's third-generation cameras, its parameter
+// files served by the running application.
+class AppSarnFrame : public camframetest::SarnFrame {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.Started());
+        services.paramFiles = program.App().CameraParamFiles();
+        SarnFrame::SetUp();
+    }
+
+    RunningProgram program;
+};
+
+// 32900 on a READY camera: the ".rec" file the application lets the user
+// pick goes to the camera, and the application's next choice starts in its
+// folder; a cancelled choice or a file that cannot be read sends nothing
+// and leaves the folder where it was. 32882 loads the ".prm" file into the
+// application's file.
+TEST_F(AppSarnFrame, TheRecFolderMovesOnlyAfterARecordingParameterFileWasRead)
+{
+    OpenCamera();
+    sarn->TableEntry().Cid = "C12";
+    sarn->TableEntry().DevType = "ktk5";
+    sarn->TableEntry().IpAddress = "10.0.0.2";
+    const testing_support::TempDir dir;
+    const fs::path own = dir.path() / "own";
+    const fs::path other = dir.path() / "other";
+    fs::create_directories(own);
+    fs::create_directories(other);
+    // The camera's own settings, saved by the frame with a gain of 6.
+    control->SetParam(1, 2010, "6");
+    *services.recFolder = own.string();
+    camframetest::AnswerNextFileDialog((own / "cam.rec").string());
+    cameraFrame->OnCommand(kCmdSaveRecSetting);
+    ASSERT_TRUE(fs::exists(own / "cam.rec"));
+    fs::copy_file(own / "cam.rec", other / "gone.rec");
+    control->SetParam(1, 2010, "0");
+    CDuVozeApp& app = program.App();
+    const std::string start = app.RecStartFolder();
+
+    struct Case {
+        const char* name;
+        std::string answer;   // empty: cancelled
+        bool removed;         // the file is gone when the frame reads it
+        std::string gain;     // the camera's gain afterwards
+        std::string folder;   // the application's ".rec" start folder afterwards
+    };
+    const Case cases[] = {
+        {"cancelled", "", false, "0", start},
+        {"a file that is gone when read", (other / "gone.rec").string(), true, "0", start},
+        {"read and applied", (own / "cam.rec").string(), false, "6", own.string() + "/"},
+        {"cancelled after a read", "", false, "6", own.string() + "/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewWrites();
+        ui::MessageBoxAnswers boxes;
+        std::string startedIn;
+        const fs::path answer = c.answer;
+        AnswerFileDialog(c.answer, startedIn, [&] {
+            if (c.removed)
+                fs::remove(answer);
+        });
+        const std::string before = app.RecStartFolder();
+        cameraFrame->OnCommand(kCmdLoadRecSetting);
+        if (before != start)
+            EXPECT_TRUE(fs::equivalent(startedIn, before)) << startedIn << " for " << before;
+        EXPECT_EQ(app.RecStartFolder(), c.folder);
+        EXPECT_EQ(control->Param(1, 2010), c.gain);
+        if (c.answer.empty() || c.removed) {
+            EXPECT_TRUE(NewWrites().empty()) << "nothing sent to the camera";
+            EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+        }
+        EXPECT_EQ(mainFrame->BusyCount(), 0);
+    }
+
+    // 32882: the camera parameter file the user picks is the application's.
+    CSarnParamFile prm;
+    prm.push_back(CSarnParam{});
+    const std::string prmPath = (own / "cam.prm").string();
+    ASSERT_TRUE(prm.Save(prmPath));
+    ui::MessageBoxAnswers boxes{ui::IDOK};
+    std::string startedIn;
+    AnswerFileDialog(prmPath, startedIn);
+    cameraFrame->OnCommand(kCmdLoadParamFile);
+    EXPECT_EQ(app.ParamFile().GetPath(), prmPath);
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
 }
 
 } // namespace

@@ -73,7 +73,9 @@ void BarePaint(benchmark::State& state, win::SIZE client, bool fit)
 
 // The view's 1:1 paint of a 32-bit frame (a page-aligned bitmap, as every
 // frame bitmap is) into a target whose rows lie `targetPhase` bytes past a
-// page: 16 is where the heap puts a window's backing store.
+// page: 16 is where the heap puts a window's backing store, 64 the first
+// distance past the ones where the string moves stall, 0 and 2048 two whole
+// cache lines apart.
 void ViewPaint32(benchmark::State& state)
 {
     const int targetPhase = static_cast<int>(state.range(0));
@@ -113,7 +115,7 @@ void BM_BarePaintActualSize(benchmark::State& state) { BarePaint(state, {kFrame,
 void BM_ViewPaintFit(benchmark::State& state) { ViewPaint(state, {800, 600}, true); }
 void BM_BarePaintFit(benchmark::State& state) { BarePaint(state, {800, 600}, true); }
 
-BENCHMARK(ViewPaint32)->Name("BM_ViewPaint32ActualSize")->ArgName("target_phase")->Arg(0)->Arg(16)->Arg(2048)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ViewPaint32)->Name("BM_ViewPaint32ActualSize")->ArgName("target_phase")->Arg(0)->Arg(16)->Arg(64)->Arg(2048)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(PlainCopy4MiB)->Name("BM_PlainCopy4MiB")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ViewPaintActualSize)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BarePaintActualSize)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -57,7 +57,7 @@ for ((r = 1; r <= runs && ${REPARSE:-0} == 0; r++)); do
     gb jpeg_codec 'Encode_MjpegAviWriter/.*threads:1$|Encode_TjbenchQ85$'
     gb hostile_lists 'StepIntoBlock'
     gb tone_pipeline 'BM_Baseline_TablePerChannel$|BM_Pipeline/Default$' --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
-    gb image_view_paint 'ViewPaint32ActualSize|PlainCopy4MiB'
+    gb image_view_paint 'ViewPaint32ActualSize|PlainCopy4MiB' --benchmark_enable_random_interleaving=true
     gb doc_stepping 'StepPlain|FfmpegOneThread'
     gb report_layout_run 'BM_ReportJpegPages'
     gb view_frames_memory 'FramesPerShownDocument'
@@ -224,10 +224,10 @@ tb = [find(load("tone_pipeline", r), "BM_Baseline_TablePerChannel") for r in R]
 add("tone pass (default) vs a bare table look-up pass, CPU time (medians of 7, interleaved)", [ms(b, "cpu_time") for b in tp], [ms(b, "cpu_time") for b in tb],
     [div(ms(a, "cpu_time"), ms(b, "cpu_time")) for a, b in zip(tp, tb)], "<= 1.0", " ms")
 pc = [find(load("image_view_paint", r), "BM_PlainCopy4MiB") for r in R]
-for phase in (0, 16, 2048):
+for phase in (0, 16, 64, 2048):
     vp = [find(load("image_view_paint", r), f"BM_ViewPaint32ActualSize/target_phase:{phase}") for r in R]
-    add(f"view paint of a 1024^2 32-bit frame, target {phase} bytes past a page, vs a plain 4 MiB copy (medians of 5)",
-        [ms(b) for b in vp], [ms(b) for b in pc], [div(ms(a), ms(b)) for a, b in zip(vp, pc)], "<= 1.25", " ms")
+    add(f"view paint of a 1024^2 32-bit frame, target {phase} bytes past a page, vs a plain 4 MiB copy (medians of 5, interleaved)",
+        [ms(b) for b in vp], [ms(b) for b in pc], [div(ms(a), ms(b)) for a, b in zip(vp, pc)], "<= 1.0", " ms")
 sp = [find(load("doc_stepping", r), "BM_StepPlain") for r in R]
 sf = [find(load("doc_stepping", r), "BM_FfmpegOneThread/manual_time") for r in R]
 add("Motion-JPEG step held down, painting view, vs ffmpeg -threads 1 per frame", [ms(b) for b in sp], [ms(b) for b in sf],

@@ -4,6 +4,7 @@
 #include <QRegion>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -43,24 +44,38 @@ QImage* RasterTarget(QPainter& painter)
 #if defined(__x86_64__) || defined(__i386__)
 // At a slow distance the string moves stall on every row; 32-byte vector
 // moves, four loaded before any is stored, run there at a plain copy's speed
-// (16-byte ones at about a third of it).
+// (16-byte ones at about a third of it). The stores start on a 32-byte
+// boundary of the target (the first and last 32 bytes are stored where they
+// lie): a store that straddles two cache lines takes two, so a target 16
+// bytes past a page would pay for every other store.
+__attribute__((target("avx2"))) inline __m256i Load32(const uchar* at)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
 __attribute__((target("avx2"))) void VectorCopyAvx2(uchar* to, const uchar* from, size_t bytes)
 {
-    size_t i = 0;
+    if (bytes < 64) {
+        std::memcpy(to, from, bytes);
+        return;
+    }
+    const __m256i head = Load32(from);
+    const __m256i tail = Load32(from + bytes - 32);
+    size_t i = 32 - reinterpret_cast<uintptr_t>(to) % 32;
     for (; i + 128 <= bytes; i += 128) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + 32));
-        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + 64));
-        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + 96));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), a);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 32), b);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 64), c);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 96), d);
+        const __m256i a = Load32(from + i);
+        const __m256i b = Load32(from + i + 32);
+        const __m256i c = Load32(from + i + 64);
+        const __m256i d = Load32(from + i + 96);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(to + i), a);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(to + i + 32), b);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(to + i + 64), c);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(to + i + 96), d);
     }
     for (; i + 32 <= bytes; i += 32)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
-                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)));
-    std::memcpy(to + i, from + i, bytes - i);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(to + i), Load32(from + i));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), head);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + bytes - 32), tail);
 }
 
 void VectorCopySse2(uchar* to, const uchar* from, size_t bytes)
@@ -126,17 +141,21 @@ void DrawImagePageSafe(QPainter& painter, const QRect& target, const QImage& ima
     }
     const QPoint at = transform.map(target.topLeft());
     const QRect onDevice(at, target.size());
+    const qsizetype dstStride = device->bytesPerLine();
+    const qsizetype srcStride = image.bytesPerLine();
     bool slow = false;
     {
-        const uchar* src = image.constBits() + static_cast<qsizetype>(source.y()) * image.bytesPerLine() +
-                           static_cast<qsizetype>(source.x()) * 4;
         const QRect rows = onDevice & device->rect();
-        const uchar* dst = device->constBits() + static_cast<qsizetype>(rows.y()) * device->bytesPerLine() +
-                           static_cast<qsizetype>(onDevice.x()) * 4;
-        src += static_cast<qsizetype>(rows.y() - onDevice.y()) * image.bytesPerLine();
-        for (int y = 0; y < rows.height() && !slow; ++y)
-            slow = IsSlowCopyDistance(
-                CopyDistanceMod4096(dst + y * device->bytesPerLine(), src + y * image.bytesPerLine()));
+        const uchar* src = image.constBits() +
+                           static_cast<qsizetype>(source.y() + rows.y() - onDevice.y()) * srcStride +
+                           static_cast<qsizetype>(source.x()) * 4;
+        const uchar* dst =
+            device->constBits() + static_cast<qsizetype>(rows.y()) * dstStride + static_cast<qsizetype>(onDevice.x()) * 4;
+        // Rows whose strides differ by whole pages all lie at the first row's distance.
+        const int height = (dstStride - srcStride) % static_cast<qsizetype>(kPage) == 0 ? std::min(rows.height(), 1)
+                                                                                        : rows.height();
+        for (int y = 0; y < height && !slow; ++y)
+            slow = IsSlowCopyDistance(CopyDistanceMod4096(dst + y * dstStride, src + y * srcStride));
     }
     if (!slow) {
         painter.drawImage(target, image, source);
@@ -150,8 +169,6 @@ void DrawImagePageSafe(QPainter& painter, const QRect& target, const QImage& ima
     if (!system.isEmpty())
         clip &= system;
     uchar* const bits = device->bits();
-    const qsizetype dstStride = device->bytesPerLine();
-    const qsizetype srcStride = image.bytesPerLine();
     for (const QRect& r : clip) {
         const int sx = source.x() + (r.x() - onDevice.x());
         const int sy = source.y() + (r.y() - onDevice.y());

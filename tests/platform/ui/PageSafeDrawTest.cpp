@@ -85,6 +85,16 @@ TEST(PageSafeDraw, GivesThePaintersPixels)
          QRegion(70, 0, 30, 100), {}, 1.0},
         {"a clip of the painter's own", 0, 16, 64, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48}, {}, {5, 5, 30, 30}, 1.0},
         {"half opacity", 0, 16, 64, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48}, {}, {}, 0.5},
+        // Rows of 4 to 132 bytes starting at every 4-byte step of a 32-byte
+        // block: the copy's first and last bytes and its aligned middle.
+        {"a repaint of narrow strips", 0, 20, 64, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48},
+         QRegion(0, 0, 1, 9) + QRegion(2, 10, 9, 9) + QRegion(5, 20, 17, 9) + QRegion(27, 30, 33, 9) +
+             QRegion(1, 40, 63, 8),
+         {}, 1.0},
+        // Target rows a page longer than the source's: every row lies at
+        // the first one's distance.
+        {"rows a page apart, slow distance", 0, 16, 1088, {0, 0}, {0, 0, 64, 48}, {0, 0, 64, 48}, {}, {}, 1.0},
+        {"rows a page apart, same phase", 0, 0, 1088, {3, 0}, {0, 0, 64, 48}, {0, 0, 64, 48}, {}, {}, 1.0},
     };
     for (const auto& c : cases) {
         Placed source(64, 48, 64 * 4, c.sourcePhase, QImage::Format_RGB32);

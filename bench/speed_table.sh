@@ -56,7 +56,7 @@ for ((r = 1; r <= runs && ${REPARSE:-0} == 0; r++)); do
     gb avi_doc_read 'DocStepUncompressed/1|BarePreadUncompressed' --benchmark_repetitions=5
     gb jpeg_codec 'Encode_MjpegAviWriter/.*threads:1$|Encode_TjbenchQ85$'
     gb hostile_lists 'StepIntoBlock'
-    gb tone_pipeline 'BM_Baseline_TablePerChannel$|BM_Pipeline/Default$' --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
+    gb tone_pipeline 'BM_Bare3TablePass$|BM_ToneRows/|BM_Pipeline/Default$' --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
     gb image_view_paint 'ViewPaint32ActualSize|PlainCopy4MiB' --benchmark_enable_random_interleaving=true
     gb doc_stepping 'StepPlain|FfmpegOneThread'
     gb report_layout_run 'BM_ReportJpegPages'
@@ -219,10 +219,17 @@ for n in (300, 3000, 30000):
         [div(ms(a), ms(b)) for a, b in zip(st, sc)], "<= 1 ms" if n == 30000 else "-", " ms")
 # On the CPU time: both run on one thread, and the machine's other load
 # stretches the real time of either at random.
+tb = [find(load("tone_pipeline", r), "BM_Bare3TablePass") for r in R]
+def cpu(b): return ms(b, "cpu_time")
+for way, target in (("chosen", "<= 1.0"), ("TwoPasses", "-"), ("OnePassAvx2", "-"), ("chosen_contrast", "-")):
+    tr = [find(load("tone_pipeline", r), f"BM_ToneRows/{way}") for r in R]
+    if all(b is None for b in tr):
+        continue  # a path this processor does not run
+    add(f"tone pass rows ({way}) vs the bare 3-table look-up pass, CPU time (medians of 7, interleaved)", [cpu(b) for b in tr],
+        [cpu(b) for b in tb], [div(cpu(a), cpu(b)) for a, b in zip(tr, tb)], target, " ms")
 tp = [find(load("tone_pipeline", r), "BM_Pipeline/Default") for r in R]
-tb = [find(load("tone_pipeline", r), "BM_Baseline_TablePerChannel") for r in R]
-add("tone pass (default) vs a bare table look-up pass, CPU time (medians of 7, interleaved)", [ms(b, "cpu_time") for b in tp], [ms(b, "cpu_time") for b in tb],
-    [div(ms(a, "cpu_time"), ms(b, "cpu_time")) for a, b in zip(tp, tb)], "<= 1.0", " ms")
+add("tone pipeline (default settings, with the luminance plane it keeps) vs the bare 3-table look-up pass, CPU time", [cpu(b) for b in tp],
+    [cpu(b) for b in tb], [div(cpu(a), cpu(b)) for a, b in zip(tp, tb)], "-", " ms")
 pc = [find(load("image_view_paint", r), "BM_PlainCopy4MiB") for r in R]
 for phase in (0, 16, 64, 2048):
     vp = [find(load("image_view_paint", r), f"BM_ViewPaint32ActualSize/target_phase:{phase}") for r in R]

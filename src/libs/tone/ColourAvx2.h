@@ -75,5 +75,54 @@ __attribute__((target("avx2"), always_inline)) inline void Colour8(const ColourC
     }
 }
 
+// The plain matrix (no contrast, brightness, chroma or coring) on sixteen
+// pixels of 16-bit A, C, D values (0..255), exactly: each coefficient is
+// split into four times a part plus a rest, so that every sum stays within
+// 16 bits, and (4u + w) >> 10 is taken as (u + (w >> 2)) >> 8:
+//   Y  = 306 A + 601 C + 117 D = 4 (76 A + 150 C + 29 D) + (2 A + C + D)
+//   Cb = 512 D - 339 C - 173 A = 4 (128 D - 85 C - 43 A) + (C - A)
+//   Cr = 512 A - 429 C - 83 D  = 4 (128 A - 107 C - 21 D) + (D - C)
+//   G  = -352 cb - 731 cr      = 4 (-88 cb - 183 cr) + cr
+// and B, R by the high half of a product: (1815 cb) >> 10 is
+// (64 cb x 1815) >> 16. The results (B, G, R before the limit to 0..255) are
+// 16-bit; the test of the one pass checks every A, C, D against the plain
+// loop.
+struct PlainConstants16 {
+    __m256i y1, y2, y3, cb1, cb2, cr1, cr2, toBlue, toRed, gCb, gCr;
+
+    __attribute__((target("avx2"))) PlainConstants16()
+        : y1(_mm256_set1_epi16(76)), y2(_mm256_set1_epi16(150)), y3(_mm256_set1_epi16(29)),
+          cb1(_mm256_set1_epi16(85)), cb2(_mm256_set1_epi16(43)), cr1(_mm256_set1_epi16(107)),
+          cr2(_mm256_set1_epi16(21)), toBlue(_mm256_set1_epi16(1815)), toRed(_mm256_set1_epi16(1436)),
+          gCb(_mm256_set1_epi16(-88)), gCr(_mm256_set1_epi16(-183))
+    {
+        // Multipliers the compiler sees as constants it turns into shifts
+        // and additions, which take more steps than the multiplications.
+        __asm__("" : "+x"(y1), "+x"(y2), "+x"(y3), "+x"(cb1), "+x"(cb2), "+x"(cr1));
+        __asm__("" : "+x"(cr2), "+x"(toBlue), "+x"(toRed), "+x"(gCb), "+x"(gCr));
+    }
+};
+
+__attribute__((target("avx2"), always_inline)) inline void PlainColour16(const PlainConstants16& k, __m256i a,
+                                                                         __m256i c, __m256i d, __m256i& b,
+                                                                         __m256i& g, __m256i& r)
+{
+    const __m256i yParts = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, k.y1), _mm256_mullo_epi16(c, k.y2)),
+                                            _mm256_mullo_epi16(d, k.y3));
+    const __m256i yRest = _mm256_add_epi16(_mm256_add_epi16(_mm256_add_epi16(a, a), c), d);
+    // Up to 65280: the shifts are unsigned.
+    const __m256i y = _mm256_srli_epi16(_mm256_add_epi16(yParts, _mm256_srli_epi16(yRest, 2)), 8);
+    const __m256i cbParts = _mm256_sub_epi16(_mm256_sub_epi16(_mm256_slli_epi16(d, 7), _mm256_mullo_epi16(c, k.cb1)),
+                                             _mm256_mullo_epi16(a, k.cb2));
+    const __m256i cb = _mm256_srai_epi16(_mm256_add_epi16(cbParts, _mm256_srai_epi16(_mm256_sub_epi16(c, a), 2)), 8);
+    const __m256i crParts = _mm256_sub_epi16(_mm256_sub_epi16(_mm256_slli_epi16(a, 7), _mm256_mullo_epi16(c, k.cr1)),
+                                             _mm256_mullo_epi16(d, k.cr2));
+    const __m256i cr = _mm256_srai_epi16(_mm256_add_epi16(crParts, _mm256_srai_epi16(_mm256_sub_epi16(d, c), 2)), 8);
+    b = _mm256_add_epi16(y, _mm256_mulhi_epi16(_mm256_slli_epi16(cb, 6), k.toBlue));
+    r = _mm256_add_epi16(y, _mm256_mulhi_epi16(_mm256_slli_epi16(cr, 6), k.toRed));
+    const __m256i gParts = _mm256_add_epi16(_mm256_mullo_epi16(cb, k.gCb), _mm256_mullo_epi16(cr, k.gCr));
+    g = _mm256_add_epi16(y, _mm256_srai_epi16(_mm256_add_epi16(gParts, _mm256_srai_epi16(cr, 2)), 8));
+}
+
 } // namespace tone::avx2
 #endif

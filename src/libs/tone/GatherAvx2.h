@@ -63,22 +63,27 @@ TONE_AVX2 inline void LoadPieces(const uint8_t* t, PieceTable& out)
 }
 
 // A shuffle gives 0 where its index has the top bit set. Step k looks up
-// the index less 16k: for an index below 128 with top nibble h, steps 0..h
-// give bytes and their XOR is piece h itself; the same with the top bit
-// turned gives the upper half. The index's top bit picks the half.
+// the index less 16k, the subtraction saturating at -128: an index below
+// 128 with top nibble h gives bytes at steps 0..h, whose XOR is piece h
+// itself, and an index of 128 or more (negative as a signed byte) stays
+// negative and gives none. The index with its top bit turned does the same
+// for the upper half, so the two halves' results are simply XORed.
 TONE_AVX2 inline __m256i LookupPieces(const PieceTable& t, __m256i index)
 {
-    const __m256i top = _mm256_set1_epi8(static_cast<char>(0x80));
-    const __m256i sixteen = _mm256_set1_epi8(16);
-    __m256i low = _mm256_setzero_si256();
-    __m256i high = _mm256_setzero_si256();
-    __m256i at = index;
-    for (int k = 0; k < 8; ++k) {
-        low = _mm256_xor_si256(low, _mm256_shuffle_epi8(t.piece[k], at));
-        high = _mm256_xor_si256(high, _mm256_shuffle_epi8(t.piece[k + 8], _mm256_xor_si256(at, top)));
-        at = _mm256_sub_epi8(at, sixteen);
+    const __m256i upper = _mm256_xor_si256(index, _mm256_set1_epi8(static_cast<char>(0x80)));
+    __m256i low = _mm256_shuffle_epi8(t.piece[0], index);
+    __m256i high = _mm256_shuffle_epi8(t.piece[8], upper);
+    for (int k = 1; k < 8; ++k) {
+        const __m256i step = _mm256_set1_epi8(static_cast<char>(16 * k));
+        low = _mm256_xor_si256(low, _mm256_shuffle_epi8(t.piece[k], _mm256_subs_epi8(index, step)));
+        high = _mm256_xor_si256(high, _mm256_shuffle_epi8(t.piece[k + 8], _mm256_subs_epi8(upper, step)));
+        // Each step's XOR where it stands: left to itself the compiler
+        // reorders the chains into a tree and keeps every shuffle's result
+        // on the stack, which costs more than the look-up.
+        __asm__("" : "+x"(low));
+        __asm__("" : "+x"(high));
     }
-    return _mm256_blendv_epi8(low, high, index);
+    return _mm256_xor_si256(low, high);
 }
 
 TONE_AVX2 inline __m256i LoadLanes(const uint8_t* low, const uint8_t* high)

@@ -1,7 +1,8 @@
 // The row gather's vector paths (whichever the processor offers) against the
 // plain loop, over random tables and rows of every width up to a few vector
 // steps, so that each tail length and each table piece is reached; and each
-// way a row's gather and colour stage go against the plain two passes.
+// way a row's gather and colour stage go against the plain two passes, on
+// chosen rows and on every colour.
 
 #include "libs/tone/GatherRow.h"
 #include "libs/tone/ToneRow.h"
@@ -149,6 +150,37 @@ TEST_P(ToneRowPaths, GiveThePlainTwoPassesBytes)
                 EXPECT_EQ(chosen, twoPasses) << c.what << ", " << sample.what << " as chosen, width " << width;
             }
         }
+    }
+}
+
+// The plain matrix over every colour: with tables that keep each sample,
+// rows of 4096 pixels that run through all 2^24 B, G, R triples, each
+// way's bytes against the plain loops'.
+TEST_P(ToneRowPaths, GiveThePlainMatrixBytesForEveryColour)
+{
+    if (!tone::CanRunTonePath(GetParam()))
+        GTEST_SKIP() << "the processor does not run this path";
+    tone::ChannelTables<uint8_t> same;
+    for (auto& t : same)
+        for (int v = 0; v < 256; ++v)
+            t[v] = static_cast<uint8_t>(v);
+    const tone::ColourFactors plain;
+    constexpr int width = 4096;
+    std::vector<uint8_t> row(3 * width), twoPasses(3 * width), byPath(3 * width);
+    std::vector<uint8_t> a(width), c(width), d(width);
+    for (int y = 0; y < (1 << 24) / width; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int colour = y * width + x;
+            row[3 * x] = static_cast<uint8_t>(colour);
+            row[3 * x + 1] = static_cast<uint8_t>(colour >> 8);
+            row[3 * x + 2] = static_cast<uint8_t>(colour >> 16);
+        }
+        tone::SetVectorKernels(false);
+        tone::GatherRow(row.data(), same, a.data(), c.data(), d.data(), width);
+        tone::ColourRow(plain, a.data(), c.data(), d.data(), twoPasses.data(), width);
+        tone::SetVectorKernels(true);
+        tone::ToneRowBy(GetParam(), plain, row.data(), same, a.data(), c.data(), d.data(), byPath.data(), width);
+        ASSERT_EQ(byPath, twoPasses) << "red " << (y * width >> 16);
     }
 }
 

@@ -35,30 +35,53 @@ void Populate(Bitmap& frame)
 
 } // namespace
 
-size_t MapPoolFrames(FramePool& pool, int32_t width, int32_t height, int32_t bitCount, size_t bytes)
+PoolFramesMapping::PoolFramesMapping(FramePool& pool, int32_t width, int32_t height, int32_t bitCount,
+                                     size_t bytes)
 {
     if (width <= 0 || height <= 0)
-        return 0;
+        return;
     const int32_t stride = Bitmap::strideFor(width, bitCount);
     if (stride <= 0 || static_cast<size_t>(stride) * 8 != static_cast<size_t>(width) * static_cast<size_t>(bitCount))
-        return 0;
+        return;
     const size_t frameBytes = static_cast<size_t>(stride) * static_cast<size_t>(height);
     const size_t count = std::min(pool.Capacity(), bytes / frameBytes);
-    // Held until all are made, then let go together: they wait in the pool.
-    std::vector<std::shared_ptr<Bitmap>> mapped;
+    // Held until all have their pages, then let go together: they wait in
+    // the pool.
     try {
-        mapped.reserve(count);
+        frames_.reserve(count);
         for (size_t i = 0; i < count; ++i) {
             std::shared_ptr<Bitmap> frame = pool.Acquire(width, height, bitCount);
             if (!frame)
                 break; // out of memory: the workers allocate what they need
-            Populate(*frame);
-            mapped.push_back(std::move(frame));
+            frames_.push_back(std::move(frame));
         }
     } catch (const std::bad_alloc&) {
         // As many as there was memory for; the workers allocate the rest.
     }
-    return mapped.size();
+    count_ = frames_.size();
+}
+
+void PoolFramesMapping::Help()
+{
+    size_t mine = 0;
+    for (size_t i = next_++; i < count_; i = next_++, ++mine)
+        Populate(*frames_[i]);
+    std::unique_lock lock(mutex_);
+    done_ += mine;
+    if (done_ == count_) {
+        // Every helper is past its last frame: none reads the list any more.
+        frames_.clear();
+        allDone_.notify_all();
+        return;
+    }
+    allDone_.wait(lock, [&] { return done_ == count_; });
+}
+
+size_t MapPoolFrames(FramePool& pool, int32_t width, int32_t height, int32_t bitCount, size_t bytes)
+{
+    PoolFramesMapping mapping(pool, width, height, bitCount, bytes);
+    mapping.Help();
+    return mapping.Frames();
 }
 
 } // namespace conversion

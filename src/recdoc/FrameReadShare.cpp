@@ -23,23 +23,36 @@ FrameReadShare::~FrameReadShare()
 
 bool FrameReadShare::Seed(FrameRowsShape& rows, const std::function<bool()>& read)
 {
-    const std::lock_guard lock(mutex_);
-    if (shape_) {
-        rows = *shape_;
-    } else {
-        if (!read())
-            return false;
-        shape_ = rows;
+    std::shared_ptr<conversion::PoolFramesMapping> mapping;
+    {
+        const std::lock_guard lock(mutex_);
+        if (shape_) {
+            rows = *shape_;
+        } else {
+            if (!read())
+                return false;
+            shape_ = rows;
+        }
+        if (!mapping_)
+            mapping_ = std::make_shared<conversion::PoolFramesMapping>(*pool_, shape_->width, shape_->height,
+                                                                       shape_->bits, kMappedBytes);
+        mapping = mapping_;
     }
-    // The other readers wait for the frames meanwhile.
-    if (!std::exchange(mapped_, true))
-        conversion::MapPoolFrames(*pool_, shape_->width, shape_->height, shape_->bits, kMappedBytes);
+    // Every reader gives pages to the frames no other took yet, and waits
+    // for the rest.
+    mapping->Help();
     return true;
 }
 
 void FrameReadShare::DrewOn(const Bitmap& drawn)
 {
-    const std::lock_guard lock(mutex_);
-    if (!std::exchange(drawnMapped_, true))
-        conversion::MapPoolFrames(*drawn_, drawn.width(), drawn.height(), drawn.bitCount(), kMappedBytes);
+    std::shared_ptr<conversion::PoolFramesMapping> mapping;
+    {
+        const std::lock_guard lock(mutex_);
+        if (!drawnMapping_)
+            drawnMapping_ = std::make_shared<conversion::PoolFramesMapping>(*drawn_, drawn.width(), drawn.height(),
+                                                                            drawn.bitCount(), kMappedBytes);
+        mapping = drawnMapping_;
+    }
+    mapping->Help();
 }

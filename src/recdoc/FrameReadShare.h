@@ -6,10 +6,11 @@
 // and their pages stay mapped. And the size and depth the frames are read
 // at as rows is learned once, by the first reader while the others wait,
 // so that no worker reads its first frame through the whole packed bitmap.
-// Once the shape is known the first reader maps the pool's frames, once,
-// before the workers read into them (conversion::MapPoolFrames); a share
+// Once the shape is known the first reader makes the pool's frames, once,
+// before the workers read into them, and every reader that seeds meanwhile
+// helps to give their pages memory (conversion::PoolFramesMapping); a share
 // made ahead of a run (the warm-up of a conversion being prepared) maps
-// them on the thread that seeds it first, never where it was made.
+// them on the threads that seed it first, never where it was made.
 
 #include "formats/FramePool.h"
 
@@ -18,6 +19,10 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+
+namespace conversion {
+class PoolFramesMapping;
+}
 
 // The size and depth of the bitmap the next frame is read into as rows;
 // width 0 when the frames are read as packed bitmaps.
@@ -41,9 +46,11 @@ public:
     FrameReadShare& operator=(const FrameReadShare&) = delete;
 
     const std::shared_ptr<FramePool>& Pool() const { return pool_; }
-    // The frames the superimposed items are drawn on: copies of the composed
-    // frames, of a shape of their own (a grey recording's frames are read
-    // at 8 bits and drawn on at 24), so a pool of their own.
+    // The frames the superimposed items are drawn on where the frame read
+    // cannot take them itself: copies of the composed frames, of a shape of
+    // their own (a grey recording's frames are read at 8 bits and drawn on
+    // at 24), so a pool of their own. A colour frame the display stage
+    // leaves as read takes the items itself.
     const std::shared_ptr<FramePool>& DrawnPool() const { return drawn_; }
 
     // Gives a reader the shared shape. While none is known, `read` (which
@@ -55,9 +62,10 @@ public:
     // next frame.
     bool Seed(FrameRowsShape& rows, const std::function<bool()>& read);
     // Once a reader drew its first frame's items on `drawn` (from the drawn
-    // pool), the first to tell maps the drawn pool's frames of that shape,
-    // as the first seed maps the pool's, the others waiting meanwhile; a
-    // run without texts maps none.
+    // pool), the first to tell makes the drawn pool's frames of that shape,
+    // and every reader that tells meanwhile helps to map them, as the seeds
+    // map the pool's; a run without texts, or drawing on the frames read,
+    // maps none.
     void DrewOn(const Bitmap& drawn);
 
 private:
@@ -65,6 +73,8 @@ private:
     std::shared_ptr<FramePool> drawn_;
     std::mutex mutex_;
     std::optional<FrameRowsShape> shape_;
-    bool mapped_ = false;      // the frames of the shape were mapped
-    bool drawnMapped_ = false; // and those drawn on
+    // The frames of the shape, mapped by the readers together, and those
+    // drawn on; made by the first to need them.
+    std::shared_ptr<conversion::PoolFramesMapping> mapping_;
+    std::shared_ptr<conversion::PoolFramesMapping> drawnMapping_;
 };

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "formats/JpegCodec.h"
+#include "formats/JpegEncoder.h"
 #include "foundation/Dib.h"
 #include "recdoc/NoImagePicture.h"
 #include "recdoc/RecordingTexts.h"
@@ -32,7 +34,7 @@ constexpr uint32_t kCanvasColour = 0x808080;
 // The frame as the converter delivers it: a packed DIB, 8-bit with its
 // colour table or 24-bit, rows bottom-up. Into a bitmap of the pool when
 // one is given: a frame a second costs no fresh pages.
-std::shared_ptr<const Bitmap> FromPackedDib(std::span<const std::byte> packed, FramePool* pool = nullptr)
+std::shared_ptr<Bitmap> FromPackedDib(std::span<const std::byte> packed, FramePool* pool = nullptr)
 {
     PackedDib dib;
     if (!ReadPackedDib(reinterpret_cast<const uint8_t*>(packed.data()), packed.size(), dib))
@@ -56,6 +58,23 @@ std::shared_ptr<const Bitmap> FromPackedDib(std::span<const std::byte> packed, F
             frame->setGreyPalette();
     }
     return frame;
+}
+
+// A kept thread's first compression of a frame, into a stream nobody
+// keeps: the compressor's working memory and a stream's are then in the
+// thread's heap, which serves the run's compressions as after a run.
+void CompressOnce(const Bitmap& frame)
+{
+    if (frame.bitCount() != 24 || frame.height() <= 0)
+        return;
+    JpegEncoder encoder;
+    if (!encoder.isValid())
+        return;
+    // The quality changes the stream's bytes, not what compressing takes.
+    constexpr int32_t kQuality = 75;
+    const JpegInputRows rows{frame.row(frame.height() - 1), frame.width(), frame.height(), -frame.stride()};
+    std::vector<uint8_t> stream;
+    encoder.encode(rows, kQuality, JpegDctAccurate, stream, frame.byteSize() + 768);
 }
 
 bool IsGreyPalette(const std::vector<uint32_t>& palette)
@@ -301,8 +320,8 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DecodeFrame(const BlockFrame& position, 
     return frame;
 }
 
-std::shared_ptr<const Bitmap> CTvrsDoc::DecodeWith(RecordFileSet& files, FrameReads& reads, const SBILIST& blocks,
-                                                   const BlockFrame& position, uint32_t& error)
+std::shared_ptr<Bitmap> CTvrsDoc::DecodeWith(RecordFileSet& files, FrameReads& reads, const SBILIST& blocks,
+                                             const BlockFrame& position, uint32_t& error)
 {
     if (SelectFrameIn(files, blocks, position.block, position.frame, error) == 0)
         return nullptr;
@@ -339,7 +358,7 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DecodeWith(RecordFileSet& files, FrameRe
         // The frame cannot be read: the placeholder, without a message.
         return nullptr;
     }
-    std::shared_ptr<const Bitmap> frame = FromPackedDib(reads.packed, reads.pool.get());
+    std::shared_ptr<Bitmap> frame = FromPackedDib(reads.packed, reads.pool.get());
     if (!frame) {
         error = IDS_NO_IMAGE_AT_FRAME;
         rows = {};
@@ -391,7 +410,7 @@ public:
     std::shared_ptr<const Bitmap> Read(const BlockFrame& position) override
     {
         uint32_t error = 0;
-        std::shared_ptr<const Bitmap> frame;
+        std::shared_ptr<Bitmap> frame;
         bool read = false;
         if (!seeded_)
             seeded_ = share_->Seed(reads_.rows, [&] {
@@ -408,8 +427,10 @@ public:
         if (!items_)
             items_ = doc_.MakeSpiItems(MonochromeRun() ? 8 : look_.itemBits);
         const std::shared_ptr<const Bitmap> composed = doc_.RenderComposed(frame);
-        std::shared_ptr<const Bitmap> drawn =
-            doc_.DrawSuperimpose(composed, position, true, look_, share_->DrawnPool().get(), items_.get());
+        // The frame is the reader's own: where the display stage leaves it
+        // as read, the items are drawn on it, with no copy.
+        std::shared_ptr<const Bitmap> drawn = doc_.DrawSuperimpose(composed, position, true, look_,
+                                                                   share_->DrawnPool().get(), items_.get(), frame);
         if (!drewOn_ && drawn && drawn != composed) {
             share_->DrewOn(*drawn);
             drewOn_ = true;
@@ -521,7 +542,8 @@ CTvrsDoc::ConversionWarmup CTvrsDoc::WarmConversionReads(unsigned readers)
                                                                          look = ReadLook(true)] {
         try {
             const std::unique_ptr<FrameReader> reader = OpenFrameReader(true, readers, look);
-            (void)reader->Read(first);
+            if (const std::shared_ptr<const Bitmap> frame = reader->Read(first))
+                CompressOnce(*frame);
         } catch (...) {
             // The run reads the frame again and says what went wrong.
         }

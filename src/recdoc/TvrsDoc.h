@@ -595,11 +595,14 @@ public:
     // workers then draw without asking for them frame by frame, on
     // copies from `pool` when given (frames already mapped, not a fresh
     // frame's memory faulted in for every frame), with the items of `own`
-    // when given (MakeSpiItems; the caller's alone), else the document's.
+    // when given (MakeSpiItems; the caller's alone), else the document's;
+    // on image itself when it is `writable` (a 24-bit frame the caller
+    // alone holds and lets go of for the drawn one).
     std::shared_ptr<const Bitmap> DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
                                                   const BlockFrame& position, bool conversion,
                                                   const TvrsReadLook& look, FramePool* pool = nullptr,
-                                                  SpiItemSet* own = nullptr);
+                                                  SpiItemSet* own = nullptr,
+                                                  const std::shared_ptr<Bitmap>& writable = nullptr);
     // Texts of the item set as last prepared (for the frame window and tests).
     std::string SpiCounterText() const;
     std::string SpiEventMarkText() const;
@@ -628,8 +631,10 @@ public:
     // threads of the executor as the run starts workers on (the caller
     // never waits), the first frame read as a reader of the run reads it,
     // which maps the share's frames and loads what each thread draws the
-    // texts with; those threads then wait for the run as long as the
-    // warm-up is kept. A run started meanwhile takes the same share and
+    // texts with, then compressed once as a JPEG writer would, which leaves
+    // the compressor's memory in the thread's heap; those threads then wait
+    // for the run as long as the warm-up is kept. A run started meanwhile
+    // takes the same share and
     // waits for its frames. The share is held from its give-back while the
     // caller keeps it; let go, the hold of a share after a run follows.
     // Nothing held when the files are not open.
@@ -823,8 +828,8 @@ private:
     // The frame at the position read through the files with the reads'
     // buffers; null, error set where the user is to be told, when it
     // cannot be read.
-    std::shared_ptr<const Bitmap> DecodeWith(RecordFileSet& files, FrameReads& reads, const SBILIST& blocks,
-                                             const BlockFrame& position, uint32_t& error);
+    std::shared_ptr<Bitmap> DecodeWith(RecordFileSet& files, FrameReads& reads, const SBILIST& blocks,
+                                       const BlockFrame& position, uint32_t& error);
 
     // The file's image size, packed as the size value is (FileImageSize);
     // under converterLock_.

@@ -519,7 +519,7 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<co
 std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
                                                        const BlockFrame& position, bool conversion,
                                                        const TvrsReadLook& look, FramePool* pool,
-                                                       SpiItemSet* own)
+                                                       SpiItemSet* own, const std::shared_ptr<Bitmap>& writable)
 {
     const TvrsSuperimposeSettings& s = look.superimpose;
     // Texts are measured and drawn with the platform's fonts, which a
@@ -555,7 +555,8 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<co
     }
     // The copy and the painting, the most of the work, run outside the
     // lock: a conversion's workers draw their frames side by side.
-    std::shared_ptr<Bitmap> copy = DrawableCopy(*image, pool);
+    std::shared_ptr<Bitmap> copy =
+        writable && writable == image && image->bitCount() == 24 ? writable : DrawableCopy(*image, pool);
     if (!copy)
         return image;
     QImage target(copy->bits(), copy->width(), copy->height(), copy->stride(), QImage::Format_BGR888);

@@ -70,6 +70,30 @@ TEST(FrameReadShare, ManyReadersAtOnceReadOnce)
         EXPECT_EQ(rows, (FrameRowsShape{1024, 1024, 24}));
 }
 
+// Readers seeding at once map the frames together: each returns once every
+// frame has its pages and is back in the pool, and each frame is mapped once.
+TEST(FrameReadShare, ManyReadersAtOnceMapThePoolTogether)
+{
+    constexpr size_t kFrames = 24;
+    FrameReadShare share(kFrames, std::nullopt);
+    constexpr int kReaders = 8;
+    std::atomic<int> outWhenSeeded{0};
+    std::vector<std::thread> readers;
+    for (int r = 0; r < kReaders; ++r)
+        readers.emplace_back([&] {
+            FrameRowsShape rows;
+            EXPECT_TRUE(share.Seed(rows, [&] {
+                rows = {256, 128, 24};
+                return true;
+            }));
+            outWhenSeeded += static_cast<int>(share.Pool()->InUse());
+        });
+    for (std::thread& t : readers)
+        t.join();
+    EXPECT_EQ(outWhenSeeded.load(), 0) << "a reader went on before the frames were back in the pool";
+    EXPECT_EQ(share.Pool()->ReleaseFree(), kFrames);
+}
+
 // How a share learns its shape: given at once, from a reader's first
 // frame, or not at all; or given, and no reader seeded yet.
 enum class Learns { Given, ByRead, ReadFails, GivenNoSeed };

@@ -584,9 +584,11 @@ TEST_P(TvrsDocConversionWarmUp, ARunWritesWhatAColdRunWritesAndAnUnusedWarmUpGoe
         EXPECT_FALSE(watch.expired());
         EXPECT_GE(started_ - ended_, static_cast<int>(kWorkers) - 1)
             << "a worker readied for the run ended while the user chose";
-        // The frames the texts are drawn on are mapped too, not only those
-        // the warm-up drew on.
-        EXPECT_GT(share->DrawnPool()->ReleaseFree(), kWorkers);
+        // A colour recording's texts are drawn on the frames read, no copy
+        // made to draw on: those are mapped, not only those the warm-up
+        // read, and no frame waits in the pool of copies.
+        EXPECT_GT(share->Pool()->ReleaseFree(), kWorkers);
+        EXPECT_EQ(share->DrawnPool()->ReleaseFree(), 0u);
         share.reset();
         warmup = {};
         Pass(KeptReadShare::kHold - std::chrono::milliseconds(1));

@@ -211,5 +211,5 @@ void SpiPainter::DrawImage(int x, int y, const QImage& picture)
 
 win::SIZE SpiPainter::MeasureText(const std::string& text, const SiFont& font)
 {
-    return win::SIZE{SpiCachedLine(font, text, -1).width, SpiCachedFont(font)->height};
+    return win::SIZE{SpiLineWidth(font, text, -1), SpiCachedFont(font)->height};
 }

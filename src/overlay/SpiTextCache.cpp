@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -39,7 +40,13 @@ double CellPerEm(const QFont& base)
     return ratio > 0.1 && ratio < 10 ? ratio : 1.0;
 }
 
-QFont MakeFont(const SiFont& font)
+// A font's pixel size and line height, what every thread measures alike.
+struct FontSize {
+    int pixels = 0;
+    int height = 0;
+};
+
+FontSize MeasureFont(const SiFont& font)
 {
     QFont q = BaseFont(font);
     // Heights come from settings files; a wild one must not ask for a giant glyph cache.
@@ -50,8 +57,58 @@ QFont MakeFont(const SiFont& font)
     else if (font.height > 0)
         pixels = font.height / CellPerEm(q);
     q.setPixelSize(static_cast<int>(std::clamp(pixels + 0.5, 1.0, kMaxPixels)));
-    return q;
+    return {q.pixelSize(), QFontMetrics(q).height()};
 }
+
+// The sizes of the fonts any thread asked for, measured once.
+FontSize SharedFontSize(const SiFont& font)
+{
+    static std::mutex mutex;
+    static std::vector<std::pair<SiFont, FontSize>> sizes;
+    {
+        const std::lock_guard lock(mutex);
+        for (const auto& [key, size] : sizes)
+            if (key == font)
+                return size;
+    }
+    // Measured outside the lock: two threads may measure a font at once,
+    // with the same result.
+    const FontSize size = MeasureFont(font);
+    const std::lock_guard lock(mutex);
+    if (sizes.size() >= kMaxFonts)
+        sizes.clear();
+    sizes.emplace_back(font, size);
+    return size;
+}
+
+// What the threads found once, shared under a lock: a value found for a
+// key is the same whichever thread finds it.
+template <class Value>
+class SharedFinds {
+public:
+    explicit SharedFinds(size_t maxEntries) : max_(maxEntries) {}
+    bool Find(const std::string& key, Value& out)
+    {
+        const std::lock_guard lock(mutex_);
+        const auto it = values_.find(key);
+        if (it == values_.end())
+            return false;
+        out = it->second;
+        return true;
+    }
+    void Keep(std::string key, Value value)
+    {
+        const std::lock_guard lock(mutex_);
+        if (values_.size() >= max_)
+            values_.clear();
+        values_.emplace(std::move(key), std::move(value));
+    }
+
+private:
+    const size_t max_;
+    std::mutex mutex_;
+    std::unordered_map<std::string, Value> values_;
+};
 
 QString Elided(const QString& text, const QFontMetrics& metrics, int width)
 {
@@ -86,35 +143,68 @@ std::shared_ptr<const SpiFontEntry> SpiCachedFont(const SiFont& font)
     }
     if (fonts.size() >= kMaxFonts)
         fonts.clear();
-    QFont q = MakeFont(font);
-    const QFontMetrics metrics(q);
-    auto entry = std::make_shared<const SpiFontEntry>(SpiFontEntry{q, metrics, metrics.height()});
+    // The engine loads the font on this thread once it is drawn or measured.
+    const FontSize size = SharedFontSize(font);
+    QFont q = BaseFont(font);
+    q.setPixelSize(size.pixels);
+    auto entry = std::make_shared<const SpiFontEntry>(SpiFontEntry{q, QFontMetrics(q), size.height});
     fonts.emplace_back(font, entry);
     return entry;
+}
+
+namespace {
+
+// A line as drawn: the text, cut to "head..." where it had to be, and its width.
+struct MeasuredLine {
+    QString text;
+    int width = 0;
+};
+
+std::string LineKey(const SiFont& font, const std::string& text, int fitWidth)
+{
+    return FontKey(font) + '\x1f' + std::to_string(fitWidth) + '\x1f' + text;
+}
+
+MeasuredLine SharedLine(const SiFont& font, const std::string& text, int fitWidth, const std::string& key)
+{
+    static SharedFinds<MeasuredLine> measured(kMaxLines);
+    MeasuredLine line;
+    if (measured.Find(key, line))
+        return line;
+    const auto entry = SpiCachedFont(font);
+    line.text = QString::fromStdString(text);
+    line.width = entry->metrics.horizontalAdvance(line.text);
+    if (fitWidth >= 0 && line.width > fitWidth) {
+        line.text = Elided(line.text, entry->metrics, fitWidth);
+        line.width = entry->metrics.horizontalAdvance(line.text);
+    }
+    measured.Keep(key, line);
+    return line;
+}
+
+} // namespace
+
+int SpiLineWidth(const SiFont& font, const std::string& text, int fitWidth)
+{
+    return SharedLine(font, text, fitWidth, LineKey(font, text, fitWidth)).width;
 }
 
 SpiPreparedLine SpiCachedLine(const SiFont& font, const std::string& text, int fitWidth)
 {
     thread_local std::unordered_map<std::string, SpiPreparedLine> lines;
-    std::string key = FontKey(font) + '\x1f' + std::to_string(fitWidth) + '\x1f' + text;
+    std::string key = LineKey(font, text, fitWidth);
     auto it = lines.find(key);
     if (it != lines.end())
         return it->second;
     if (lines.size() >= kMaxLines)
         lines.clear();
-    const auto entry = SpiCachedFont(font);
-    QString line = QString::fromStdString(text);
-    int width = entry->metrics.horizontalAdvance(line);
-    if (fitWidth >= 0 && width > fitWidth) {
-        line = Elided(line, entry->metrics, fitWidth);
-        width = entry->metrics.horizontalAdvance(line);
-    }
+    const MeasuredLine line = SharedLine(font, text, fitWidth, key);
     SpiPreparedLine prepared;
-    prepared.text = QStaticText(line);
+    prepared.text = QStaticText(line.text);
     prepared.text.setTextFormat(Qt::PlainText);
     prepared.text.setPerformanceHint(QStaticText::AggressiveCaching);
-    prepared.text.prepare(QTransform(), entry->font);
-    prepared.width = width;
+    prepared.text.prepare(QTransform(), SpiCachedFont(font)->font);
+    prepared.width = line.width;
     lines.emplace(std::move(key), prepared);
     return prepared;
 }
@@ -122,14 +212,20 @@ SpiPreparedLine SpiCachedLine(const SiFont& font, const std::string& text, int f
 QImage SpiCachedTextBox(int width, int height, win::COLORREF back, const std::string& text, const SiFont& font,
                         win::COLORREF color, unsigned flags, QImage::Format format)
 {
-    thread_local std::unordered_map<std::string, QImage> tiles;
-    thread_local qsizetype tileBytes = 0;
+    // A picture read on any thread: its copies share the pixels, which no
+    // holder writes.
+    static std::mutex mutex;
+    static std::unordered_map<std::string, QImage> tiles;
+    static qsizetype tileBytes = 0;
     std::string key = FontKey(font) + '\x1f' + std::to_string(width) + 'x' + std::to_string(height) + '\x1f' +
                       std::to_string(back) + '/' + std::to_string(color) + '/' + std::to_string(flags) + '/' +
                       std::to_string(static_cast<int>(format)) + '\x1f' + text;
-    auto it = tiles.find(key);
-    if (it != tiles.end())
-        return it->second;
+    {
+        const std::lock_guard lock(mutex);
+        const auto it = tiles.find(key);
+        if (it != tiles.end())
+            return it->second;
+    }
     // Text is drawn on RGB32, which QPainter handles natively, then kept in
     // the frame's own format so that a copy is a plain copy of rows.
     QImage tile(width, height, QImage::Format_RGB32);
@@ -142,11 +238,13 @@ QImage SpiCachedTextBox(int width, int height, win::COLORREF back, const std::st
     }
     if (format != QImage::Format_RGB32)
         tile = tile.convertToFormat(format);
+    const std::lock_guard lock(mutex);
     if (tileBytes + tile.sizeInBytes() > kMaxTileBytes) {
         tiles.clear();
         tileBytes = 0;
     }
-    tileBytes += tile.sizeInBytes();
-    tiles.emplace(std::move(key), tile);
+    // Another thread may have drawn the same box meanwhile.
+    if (tiles.try_emplace(std::move(key), tile).second)
+        tileBytes += tile.sizeInBytes();
     return tile;
 }

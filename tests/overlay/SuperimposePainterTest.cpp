@@ -4,6 +4,10 @@
 
 #include <QImage>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace {
 
 constexpr QRgb kGrey = qRgb(128, 128, 128);
@@ -79,6 +83,51 @@ TEST(SpiPainter, TextBoxesLookTheSameOnEveryFrameFormat)
     EXPECT_EQ(reference.pixel(10, 10), qRgb(0, 0, 0));
     EXPECT_EQ(reference.pixel(61, 40), qRgb(0, 0, 0));
     EXPECT_EQ(reference.pixel(9, 25), kGrey);
+}
+
+// What one thread measured and drew once serves the others: threads new to
+// the fonts (a conversion's workers), drawing at once, draw and measure what
+// one thread alone does.
+TEST(SpiPainter, TextsOnManyThreadsAtOnceLookAsOnOne)
+{
+    const auto draw = [](const std::string& value) {
+        QImage image(160, 60, QImage::Format_BGR888);
+        image.fill(kGrey);
+        {
+            SpiPainter dc(image);
+            dc.FillTextBox({4, 4, 120, 22}, 0x000000, "Frame rate", SiFont{.height = 15}, 0xFFFFFF,
+                           kSpiTextCentred | kSpiTextEndEllipsis);
+            dc.FillTextBox({4, 24, 120, 40}, 0x202020, value, SiFont{.height = 13, .weight = 700}, 0x80FFFF, 0);
+            dc.DrawText("Shutter " + value, {4, 42, 60, 58}, SiFont{.height = -12}, 0xFFFFFF, kSpiTransparent,
+                        kSpiTextEndEllipsis);
+        }
+        return image;
+    };
+    const auto measure = [](const std::string& value) {
+        return SpiPainter::MeasureText("Shutter " + value, SiFont{.height = -12}).cx;
+    };
+    constexpr int kThreads = 8;
+    std::vector<QImage> drawn(2 * kThreads);
+    std::vector<int> widths(2 * kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            // A value every thread draws, and one of its own.
+            for (int k = 0; k < 2; ++k) {
+                const std::string value = k == 0 ? "1/1000" : "1/" + std::to_string(2000 + t);
+                drawn[static_cast<size_t>(2 * t + k)] = draw(value);
+                widths[static_cast<size_t>(2 * t + k)] = measure(value);
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < kThreads; ++t)
+        for (int k = 0; k < 2; ++k) {
+            const std::string value = k == 0 ? "1/1000" : "1/" + std::to_string(2000 + t);
+            EXPECT_EQ(drawn[static_cast<size_t>(2 * t + k)], draw(value)) << value;
+            EXPECT_EQ(widths[static_cast<size_t>(2 * t + k)], measure(value)) << value;
+        }
+    EXPECT_NE(drawn[0], drawn[1]);
 }
 
 TEST(SpiPainter, TransparentColourAndEmptyRectsPaintNothing)

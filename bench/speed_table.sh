@@ -147,9 +147,18 @@ add("first conversion of a document just opened (texts drawn), efficiency vs the
     [div(a, b) for a, b in zip(ef, ec)], "-")
 add("first conversion of a document just opened (texts drawn), 8 workers, time vs the next one's", f8, r8,
     [div(a, b) for a, b in zip(f8, r8)], "<= 1.0", " ms")
+u1 = [ms(find(load("conversion_doc", r), "BM_UnreadiedConversionOfOpenedTvrsDoc/workers:1")) for r in R]
 u8 = [ms(find(load("conversion_doc", r), "BM_UnreadiedConversionOfOpenedTvrsDoc/workers:8")) for r in R]
 add("first conversion of a document just opened (texts drawn), 8 workers, time vs the same started without its warm-up", f8, u8,
     [div(a, b) for a, b in zip(f8, u8)], "-", " ms")
+# The same first conversion started without the window's warm-up (a job of
+# the list, the conversion after a download): its efficiency against the
+# cores' and against the warmed one's.
+eu = [div(a, 8 * b) if a and b else None for a, b in zip(u1, u8)]
+add("first conversion of a document just opened, not warmed (texts drawn), 8 workers (efficiency t1/8t8) vs the cores' (compress from cache, 8 threads)", eu, ec,
+    [div(a, b) for a, b in zip(eu, ec)], ">= 0.8")
+add("first conversion of a document just opened, not warmed (texts drawn), 8 workers (efficiency t1/8t8) vs the warmed one's", eu, ef,
+    [div(a, b) for a, b in zip(eu, ef)], ">= 0.9")
 for key, label in (("faults", "page faults"), ("waits", "threads' waits")):
     fw = [c(find(load("conversion_doc", r), "BM_FirstConversionOfOpenedTvrsDoc/workers:8"), key) for r in R]
     rw = [c(find(load("conversion_doc", r), "BM_RepeatedConversionOfOpenedTvrsDoc/workers:8"), key) for r in R]

@@ -86,24 +86,32 @@ void VectorCopySse2(uchar* to, const uchar* from, size_t bytes)
     std::memcpy(to + i, from + i, bytes - i);
 }
 
-void SlowDistanceCopy(uchar* to, const uchar* from, size_t bytes)
+bool HasAvx2()
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2)
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+void VectorCopy(uchar* to, const uchar* from, size_t bytes)
+{
+    if (HasAvx2())
         VectorCopyAvx2(to, from, bytes);
     else
         VectorCopySse2(to, from, bytes);
 }
 #else
-void SlowDistanceCopy(uchar* to, const uchar* from, size_t bytes) { std::memcpy(to, from, bytes); }
+bool HasAvx2() { return false; }
+void VectorCopy(uchar* to, const uchar* from, size_t bytes) { std::memcpy(to, from, bytes); }
 #endif
 
-// One row: the C library's copy, or the vector one where the string moves
-// it takes would stall.
+// One row: the 32-byte vector copy wherever the processor has it (as fast
+// as the C library's copy where that one runs well, and at the slow
+// distances many times faster), else the C library's copy, or the 16-byte
+// one where the string moves it takes would stall.
 void CopyRow(uchar* to, const uchar* from, size_t bytes)
 {
-    if (IsSlowCopyDistance(CopyDistanceMod4096(to, from)))
-        SlowDistanceCopy(to, from, bytes);
+    if (HasAvx2() || IsSlowCopyDistance(CopyDistanceMod4096(to, from)))
+        VectorCopy(to, from, bytes);
     else
         std::memcpy(to, from, bytes);
 }
@@ -143,8 +151,11 @@ void DrawImagePageSafe(QPainter& painter, const QRect& target, const QImage& ima
     const QRect onDevice(at, target.size());
     const qsizetype dstStride = device->bytesPerLine();
     const qsizetype srcStride = image.bytesPerLine();
-    bool slow = false;
-    {
+    // With AVX2 the rows are always copied here: the painter's own draw
+    // adds its work per draw to the same copy of the C library. Without,
+    // only where some row lies at a slow distance.
+    bool copyHere = HasAvx2();
+    if (!copyHere) {
         const QRect rows = onDevice & device->rect();
         const uchar* src = image.constBits() +
                            static_cast<qsizetype>(source.y() + rows.y() - onDevice.y()) * srcStride +
@@ -154,10 +165,10 @@ void DrawImagePageSafe(QPainter& painter, const QRect& target, const QImage& ima
         // Rows whose strides differ by whole pages all lie at the first row's distance.
         const int height = (dstStride - srcStride) % static_cast<qsizetype>(kPage) == 0 ? std::min(rows.height(), 1)
                                                                                         : rows.height();
-        for (int y = 0; y < height && !slow; ++y)
-            slow = IsSlowCopyDistance(CopyDistanceMod4096(dst + y * dstStride, src + y * srcStride));
+        for (int y = 0; y < height && !copyHere; ++y)
+            copyHere = IsSlowCopyDistance(CopyDistanceMod4096(dst + y * dstStride, src + y * srcStride));
     }
-    if (!slow) {
+    if (!copyHere) {
         painter.drawImage(target, image, source);
         return;
     }
@@ -169,14 +180,15 @@ void DrawImagePageSafe(QPainter& painter, const QRect& target, const QImage& ima
     if (!system.isEmpty())
         clip &= system;
     uchar* const bits = device->bits();
+    const uchar* const pixels = image.constBits();
     for (const QRect& r : clip) {
         const int sx = source.x() + (r.x() - onDevice.x());
         const int sy = source.y() + (r.y() - onDevice.y());
         const size_t bytes = static_cast<size_t>(r.width()) * 4;
-        for (int y = 0; y < r.height(); ++y)
-            CopyRow(bits + static_cast<qsizetype>(r.y() + y) * dstStride + static_cast<qsizetype>(r.x()) * 4,
-                    image.constBits() + static_cast<qsizetype>(sy + y) * srcStride + static_cast<qsizetype>(sx) * 4,
-                    bytes);
+        uchar* to = bits + static_cast<qsizetype>(r.y()) * dstStride + static_cast<qsizetype>(r.x()) * 4;
+        const uchar* from = pixels + static_cast<qsizetype>(sy) * srcStride + static_cast<qsizetype>(sx) * 4;
+        for (int y = 0; y < r.height(); ++y, to += dstStride, from += srcStride)
+            CopyRow(to, from, bytes);
     }
 }
 

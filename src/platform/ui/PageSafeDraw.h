@@ -21,9 +21,10 @@ bool IsSlowCopyDistance(int distance);
 
 // Draws `source` of `image` onto `target` (painter coordinates). Where the
 // draw is a one-to-one copy of an opaque 32-bit image into a 32-bit raster
-// image and some rows lie at a slow distance, the rows are copied here, by
-// vector moves at those distances, within the clip of the window's part
-// being painted; everything else is the painter's own drawImage.
+// image, the rows are copied here within the clip of the window's part being
+// painted: by 32-byte vector moves at every distance where the processor has
+// them (AVX2), else only where some rows lie at a slow distance (by 16-byte
+// moves at those distances); everything else is the painter's own drawImage.
 void DrawImagePageSafe(QPainter& painter, const QRect& target, const QImage& image, const QRect& source);
 
 } // namespace ui

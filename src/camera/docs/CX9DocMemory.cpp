@@ -8,8 +8,6 @@
 #include "foundation/StringSplit.h"
 #include "platform/win/Format.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int16_t kPlayRangeParam = 3012;
@@ -236,10 +234,9 @@ void CX9Doc::RestorePlaySpeed()
 
 int CX9Doc::ApplyPlayRate(const std::string& rateText)
 {
-    std::vector<std::string> labels;
+    // The entry the label names, not the one a rebuilt table starts on.
     CPlayRate rates = *PlaybackSnapshot()->rates;
-    rates.GetRates(labels, GetPlayRateTableType());
-    if (std::find(labels.begin(), labels.end(), rateText) == labels.end())
+    if (!rates.SelectByLabel(rateText, GetPlayRateTableType()))
         return 0;
     playRate_.speedIndex = rates.GetIndex();
     return ApplyPlaySpeed();

@@ -412,6 +412,34 @@ TEST_F(X9Doc, SettersSendWhatTheCameraTakesAndAnswerItsResult)
         {"polarity short", [&] { return first.SetTrig1Polarity("FALL"); }, 1066, "TTL RISE", "TTL RISE", 0},
         {"save range start", [&] { return first.SetSaveRangeStart({0, 5}); }, 3047, "0 10 20", "0 5 20", 1},
         {"save range end", [&] { return first.SetSaveRangeEnd({0, 30}); }, 3047, "0 10 20", "0 10 30", 1},
+        // A play rate chosen by its label plays at its speed: "10" is the
+        // sixth of the eight, speed 7 - 5.
+        {"play rate text",
+         [&] {
+             first.SetPlayRateText("10");
+             return 1;
+         },
+         1025, "7", "2", 1},
+        {"play rate, the fastest", [&] { return first.SetPlayRateFromText("30"); }, 1025, "2", "0", 1},
+        {"play rate, the slowest", [&] { return first.SetPlayRateFromText("3.8"); }, 1025, "0", "7", 1},
+        {"play rate already the camera's", [&] { return first.SetPlayRateFromText("15"); }, 1025, "1", "1", 1},
+        {"play rate not in the list", [&] { return first.SetPlayRateFromText("12"); }, 1025, "4", "4", 0},
+        {"play rate while playing",
+         [&] {
+             first.SetPlaying(1);
+             const int result = first.SetPlayRateFromText("10");
+             first.SetPlaying(0);
+             return result;
+         },
+         1025, "7", "7", 1},
+        {"play rate without the ticks",
+         [&] {
+             first.SetTickMaster(0);
+             const int result = first.SetPlayRateFromText("10");
+             first.SetTickMaster(1);
+             return result;
+         },
+         1025, "7", "7", 1},
     };
     Camera(1).SetParam(3501, "0");
     for (const Case& c : cases) {

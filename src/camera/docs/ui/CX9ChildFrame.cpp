@@ -22,6 +22,7 @@ constexpr int32_t kSensorGainParam = 6201;
 constexpr int32_t kSecondGainParam = 6202;
 constexpr int32_t kSegmentCountParam = 1069;
 constexpr int kParamPanelLayout = 2;
+constexpr int kLowLightKind = 24;
 
 // The commands the X9 camera has no use for: greyed whatever its state.
 constexpr std::pair<uint32_t, uint32_t> kDisabledRanges[] = {
@@ -154,10 +155,15 @@ intptr_t CX9ChildFrame::OnStatusUpdate(uintptr_t wParam, intptr_t lParam)
     return 0;
 }
 
-int CX9ChildFrame::StopForFrame(CDevCtlDoc& document)
+void CX9ChildFrame::OnWindEnd(CDevCtlDoc& doc)
 {
-    document.CameraCommand6();
-    return 0;
+    doc.CameraCommand6();
+}
+
+void CX9ChildFrame::GetLowLightKinds(int& liveKind, int& recordedKind)
+{
+    liveKind = kLowLightKind;
+    recordedKind = kLowLightKind;
 }
 
 int CX9ChildFrame::StartFromReady()

@@ -14,8 +14,6 @@
 #include "camera/docs/X9SaveTracker.h"
 
 #include <memory>
-#include <string>
-#include <vector>
 
 class CX9Doc;
 
@@ -26,22 +24,6 @@ public:
     ~CX9ChildFrame() override;
 
     CX9Doc* GetX9Document() const;
-    // The camera shows one frame: a new frame starts at its first.
-    static BlockFrame GetInitialPosition() { return {0, 0}; }
-    // The panels' two margins.
-    static void GetPanelMetrics(int32_t& a, int32_t& b)
-    {
-        a = 24;
-        b = 24;
-    }
-    // Stops the document's camera (camera command 6); 0.
-    static int StopForFrame(CDevCtlDoc& document);
-    // Empties the list and gives its storage back; 0.
-    static int ClearParamList(std::vector<std::string>& list)
-    {
-        std::vector<std::string>().swap(list);
-        return 0;
-    }
     const X9SaveTracker* Save() const { return save_.get(); }
 
     // ---- the camera's events ----
@@ -58,6 +40,9 @@ public:
     // The bar hears of the camera's new status first, then the base reacts.
     intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam) override;
 
+    // The live-rate combos (1357, 1366) show the low light (kind 24) live
+    // and recorded; the check box switches the low-light switch (103).
+    void GetLowLightKinds(int& liveKind, int& recordedKind) override;
     int GetLowLightKind() override { return 103; }
     // The camera's low light is a switch: a ticked box sends "15pps", a
     // cleared one "OFF", to this camera or (the bar's box) every camera.
@@ -85,6 +70,8 @@ public:
     bool IsSensorGainEnabled();
     bool CanSetSensorGain() override { return IsSensorGainEnabled(); }
     bool IsBbUpdateEnabled() override;
+    // The end of a fast wind stops the camera (camera command 6).
+    void OnWindEnd(CDevCtlDoc& doc) override;
 
     // ---- activation, the set-up after a connection and the detach
     //      (CX9ChildFrameLifecycle.cpp) ----

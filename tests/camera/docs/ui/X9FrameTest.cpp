@@ -14,6 +14,7 @@
 #include "outside/camsim/SimulatedJCam.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageQueue.h"
+#include "support/NoDeadline.h"
 
 #include <QAbstractButton>
 
@@ -279,20 +280,43 @@ TEST_F(X9Frame, RecordEndTakesTheNoDataFlagFromTheDocument)
     EXPECT_EQ(x9->NoPlayDataFlag(), 1) << "a camera that is not connected holds no play data";
 }
 
-TEST_F(X9Frame, FixedAnswersOfTheFrame)
+// The frame base asks the X9 frame: the live-rate combos show the low
+// light (kind 24) in every state.
+TEST_F(X9Frame, TheLiveRateCombosShowTheLowLight)
 {
     OpenX9("READY");
-    EXPECT_EQ(CX9ChildFrame::GetInitialPosition(), (BlockFrame{0, 0}));
-    int32_t a = 0;
-    int32_t b = 0;
-    CX9ChildFrame::GetPanelMetrics(a, b);
-    EXPECT_EQ(a, 24);
-    EXPECT_EQ(b, 24);
-    EXPECT_EQ(CX9ChildFrame::StopForFrame(*x9doc), 0) << "whatever the camera answered";
-    std::vector<std::string> list{"1000", "2000"};
-    EXPECT_EQ(CX9ChildFrame::ClearParamList(list), 0);
-    EXPECT_TRUE(list.empty());
-    EXPECT_EQ(list.capacity(), 0u) << "the storage is given back";
+    CDevCtrlChildFrame& base = *x9;
+    int live = -1;
+    int recorded = -1;
+    base.GetLowLightKinds(live, recorded);
+    EXPECT_EQ(live, 24);
+    EXPECT_EQ(recorded, 24);
+}
+
+// A fast wind of the camera's playback, pressed and released once the
+// camera winds: the wind's end stops the camera before the rate goes back.
+TEST_F(X9Frame, TheEndOfAFastWindStopsTheCamera)
+{
+    struct StopCounted : CX9Doc {
+        Log* log = nullptr;
+        int CameraCommand6() override
+        {
+            log->push_back("stop");
+            return 1;
+        }
+    };
+    makeDocument = [this] {
+        auto doc = std::make_unique<StopCounted>();
+        doc->log = &log;
+        return doc;
+    };
+    OpenX9("PLAY");
+    x9->OnCommand(kCmdStepForwardPress);
+    QTRY_VERIFY_WITH_TIMEOUT(x9->IsFastWindRunning(), testing_support::kNoDeadline);
+    EXPECT_EQ(log, Log{}) << "nothing stops the camera while it winds";
+    x9->OnCommand(kCmdStepForwardRelease);
+    EXPECT_FALSE(x9->IsFastWindRunning());
+    EXPECT_EQ(log, Log{"stop"});
 }
 
 TEST_F(X9Frame, RecordingStartsOnEveryCameraOnlyWhenTheBarRunsIt)

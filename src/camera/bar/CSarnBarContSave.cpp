@@ -106,7 +106,7 @@ int32_t CSarnBar::CollectSceneParam(const CameraDocList& docs, ContDownloadParam
     if (noRefresh == 0) {
         for (CDevCtlDoc* doc : docs) {
             if (doc != nullptr)
-                doc->RefreshSegmentStatus();
+                doc->RefreshSegmentStatus({});
         }
     }
     int32_t refused = 0;

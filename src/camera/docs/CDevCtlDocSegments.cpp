@@ -80,7 +80,7 @@ bool CDevCtlDoc::RefreshTwinSegInfo()
     const auto refresh = [](CDevCtlDoc& doc) {
         if (static_cast<int32_t>(doc.segInfo_.size()) != doc.GetSegmentCount())
             return false;
-        doc.RefreshSegmentStatus();
+        doc.RefreshSegmentStatus({});
         return true;
     };
     for (const auto& twin : Twins(*this))

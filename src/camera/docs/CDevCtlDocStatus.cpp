@@ -101,7 +101,7 @@ int CDevCtlDoc::RefreshStatusAndSegments()
         return capabilityFlag_;
     if (IsWait())
         return 1;
-    return RefreshSegmentStatus();
+    return RefreshSegmentStatus({});
 }
 
 void CDevCtlDoc::SetUpdateFlag(bool noPlayData)

@@ -327,9 +327,10 @@ public:
     int QueryCapability(int32_t& value, std::string& text) override;
     // With the capability flag: a list holding exactly count words is stored
     // into the records of segments 1 to count (at most 64); any other list
-    // changes no record.
-    int RefreshSegmentStatus() override;
-    void OnParam1138Change() { RefreshSegmentStatus(); }
+    // changes no record. The segments a caller names as changed do not
+    // change what is read.
+    int RefreshSegmentStatus(const std::map<int32_t, int32_t>& changed) override;
+    void OnParam1138Change() { RefreshSegmentStatus({}); }
     // Sets (true) or clears the mask in the chosen segments (1-based); 0 and
     // nothing written when the list is unreadable, shorter than the map or
     // a segment lies outside it.

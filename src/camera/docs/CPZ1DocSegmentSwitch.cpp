@@ -21,7 +21,7 @@ bool CPZ1Doc::SelectSegment(int32_t segment)
         SetSavedSegmentState(IsPlayDataUnavailable() ? 1 : 0, GetCurrentSegment());
         UpdateBlockFlags();
         UpdateCurSegInfo();
-        RefreshSegmentStatus();
+        RefreshSegmentStatus({{previous, 1}, {segment, 1}});
     }
     SyncDualSegments();
     segmentChanging_ = false;

@@ -66,10 +66,10 @@ int CPZ1Doc::QueryCapability(int32_t& value, std::string& text)
     return value;
 }
 
-int CPZ1Doc::RefreshSegmentStatus()
+int CPZ1Doc::RefreshSegmentStatus(const std::map<int32_t, int32_t>& changed)
 {
     if (GetCapabilityFlag() == 0)
-        return CBZ8Doc::RefreshSegmentStatus();
+        return CBZ8Doc::RefreshSegmentStatus(changed);
     int32_t count = 0;
     std::string list;
     if (!GetSegmentStatusList(count, list))
@@ -101,7 +101,7 @@ int CPZ1Doc::SetSegmentStatusBits(uint8_t mask, const std::map<int32_t, bool>& s
         word = HexWord(set ? static_cast<uint8_t>(value | mask) : static_cast<uint8_t>(value & ~mask));
     }
     const int result = SetCamParam1138(count, Joined(words));
-    RefreshSegmentStatus();
+    RefreshSegmentStatus(std::map<int32_t, int32_t>(segments.begin(), segments.end()));
     return result;
 }
 

@@ -282,7 +282,7 @@ bool CSarnDoc::SelectSegment(int32_t segment)
         SelectSegInfo(current);
         SetSavedSegmentState(IsPlayDataUnavailable() ? 1 : 0, GetCurrentSegment());
         // Both segments changed; the camera's list says how.
-        RefreshSegmentStatus();
+        RefreshSegmentStatus({{current, 1}, {segment, 1}});
         UpdateCurSegInfo();
     }
     // The live setting follows the segment now shown (or the one kept, when

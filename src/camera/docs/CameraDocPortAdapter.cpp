@@ -15,7 +15,7 @@ int CameraDocPortAdapter::ApplyParamText(int paramId, const std::string& text)
 }
 
 int CameraDocPortAdapter::GetSegmentCount() const { return doc_.GetSegmentCount(); }
-void CameraDocPortAdapter::RefreshSegments() { doc_.RefreshSegmentStatus(); }
+void CameraDocPortAdapter::RefreshSegments() { doc_.RefreshSegmentStatus({}); }
 int CameraDocPortAdapter::NodeNumber() const { return doc_.GetNodeNumber(); }
 int CameraDocPortAdapter::SetStartFrame(BlockFrame position) { return doc_.SetStartFrame(position); }
 int CameraDocPortAdapter::SetEndFrame(BlockFrame position) { return doc_.SetEndFrame(position); }

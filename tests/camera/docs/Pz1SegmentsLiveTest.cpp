@@ -24,9 +24,16 @@
 
 namespace {
 
-// The document with the live bitmap's size settable, as a live image sets it.
+// The document with the live bitmap's size settable, as a live image sets it;
+// it keeps the segments each status refresh was told had changed.
 struct TestPz : CPZ1Doc {
     using CPZ1Doc::FamilySetLiveBitmapSize;
+    std::vector<std::map<int32_t, int32_t>> changedSegments;
+    int RefreshSegmentStatus(const std::map<int32_t, int32_t>& changed) override
+    {
+        changedSegments.push_back(changed);
+        return CPZ1Doc::RefreshSegmentStatus(changed);
+    }
 };
 
 template <class Doc = TestPz>
@@ -46,7 +53,7 @@ struct SegmentCamera : SimulatedPz {
     {
         camera->SetText(1138, list);
         doc.ReadCapabilityFlag();
-        doc.RefreshSegmentStatus();
+        doc.RefreshSegmentStatus({});
         camera->ClearLog();
     }
     std::vector<int> Records(int count)
@@ -301,10 +308,11 @@ TEST(PzSegmentSwitch, RecordingAndPlayGoToTheSegment)
         bool answer;
         std::vector<std::string> written;
         bool statusRead;
+        std::vector<std::map<int32_t, int32_t>> changed; // told to the status refresh
     } cases[] = {
-        {"taken", 3, 0, true, {"2500=3", "3500=3"}, true},
-        {"past the count", 5, 0, false, {}, false},
-        {"play refused", 3, 3500, false, {"2500=3", "3500=3"}, false},
+        {"taken", 3, 0, true, {"2500=3", "3500=3"}, true, {{{1, 1}, {3, 1}}}},
+        {"past the count", 5, 0, false, {}, false, {}},
+        {"play refused", 3, 3500, false, {"2500=3", "3500=3"}, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -317,8 +325,10 @@ TEST(PzSegmentSwitch, RecordingAndPlayGoToTheSegment)
         // What the camera reports after the switch.
         sim.camera->SetText(1138, "4,1 1 11 1");
         sim.camera->ClearLog();
+        sim.doc.changedSegments.clear();
         EXPECT_EQ(sim.doc.SelectSegment(c.segment), c.answer);
         EXPECT_EQ(sim.camera->Writes(), c.written);
+        EXPECT_EQ(sim.doc.changedSegments, c.changed) << "the segment left and the segment switched to";
         EXPECT_EQ(sim.doc.GetSegStatus(3), c.statusRead ? 0x11 : 0x01);
         EXPECT_FALSE(sim.doc.IsSegmentChanging());
         if (c.answer) {

@@ -67,6 +67,17 @@ private:
     std::deque<std::pair<int32_t, camsdk::V3EventArgs>> queue_;
 };
 
+// The document, keeping the segments each refresh of the segment status
+// was told had changed.
+struct SarnDocSeen : CSarnDoc {
+    std::vector<std::map<int32_t, int32_t>> changedSegments;
+    int RefreshSegmentStatus(const std::map<int32_t, int32_t>& changed) override
+    {
+        changedSegments.push_back(changed);
+        return CSarnDoc::RefreshSegmentStatus(changed);
+    }
+};
+
 class SarnDocTest : public ::testing::Test {
 protected:
     SarnDocTest()
@@ -149,7 +160,7 @@ protected:
     std::unique_ptr<camsdk::CSarnCtl> ctl;
     std::shared_ptr<camsdk::V3ControlSink> sink;
     uint32_t cookie = 0;
-    CSarnDoc doc;
+    SarnDocSeen doc;
     std::vector<std::string> readFailures;
 
 private:

@@ -1038,10 +1038,11 @@ TEST_F(SarnDocTest, SegmentSwitchKeepsTheSegmentAndSendsTheLiveSettingAgain)
         bool confirmed;
         bool answer;
         int32_t keptSegment; // after the switch
+        std::vector<std::map<int32_t, int32_t>> changed; // told to the segment-status refresh
     };
     const Case cases[] = {
-        {"confirmed: the new segment is kept", true, true, 3},
-        {"unconfirmed: the segment before stays kept", false, false, 1},
+        {"confirmed: the new segment is kept", true, true, 3, {{{1, 1}, {3, 1}}}},
+        {"unconfirmed: the segment before stays kept", false, false, 1, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1052,6 +1053,7 @@ TEST_F(SarnDocTest, SegmentSwitchKeepsTheSegmentAndSendsTheLiveSettingAgain)
         doc.LoadCameraCapabilities();
         doc.SetCameraState(3);
         doc.SetSavedSegmentState(0, 0);
+        doc.changedSegments.clear();
         NewWrites();
         bool changingDuringTheWait = false;
         int32_t keptDuringTheWait = -1;
@@ -1066,6 +1068,7 @@ TEST_F(SarnDocTest, SegmentSwitchKeepsTheSegmentAndSendsTheLiveSettingAgain)
         EXPECT_EQ(keptDuringTheWait, 1) << "the segment shown before the switch";
         EXPECT_FALSE(doc.IsSegmentChanging());
         EXPECT_EQ(doc.GetSavedSegment(), c.keptSegment);
+        EXPECT_EQ(doc.changedSegments, c.changed) << "the segment left and the segment shown";
         // The live setting goes out again whatever the camera answered.
         EXPECT_EQ(NewWrites(), (std::vector<std::pair<int32_t, std::string>>{{1070, "3"}, {1065, "0 0 640 480 2 2"}}));
     }

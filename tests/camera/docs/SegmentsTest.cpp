@@ -50,7 +50,7 @@ TEST(SegmentCache, ResetSelectAndStates)
 TEST(SegmentCache, TwinsRefreshTheirStatusWhereTheCacheIsWhole)
 {
     struct Counted : TestCameraDoc {
-        int RefreshSegmentStatus() override { return ++refreshed; }
+        int RefreshSegmentStatus(const std::map<int32_t, int32_t>&) override { return ++refreshed; }
         int GetSegmentCount() const override { return segments; }
         int refreshed = 0;
         int segments = 2;

@@ -41,7 +41,7 @@ void CPZ1ChildFrame::BuildControlUpdateMap()
     map.Insert(
         kSegmentStatus,
         [](CDevCtlDoc& doc) {
-            doc.RefreshSegmentStatus();
+            doc.RefreshSegmentStatus({});
             return 1;
         },
         none);

@@ -57,7 +57,7 @@ public:
         return true;
     }
     std::string GetSensorGainText() override { return sensorGain; }
-    int RefreshSegmentStatus() override
+    int RefreshSegmentStatus(const std::map<int32_t, int32_t>&) override
     {
         log_.push_back("segment status");
         return 1;

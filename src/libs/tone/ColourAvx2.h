@@ -103,25 +103,79 @@ struct PlainConstants16 {
     }
 };
 
-__attribute__((target("avx2"), always_inline)) inline void PlainColour16(const PlainConstants16& k, __m256i a,
-                                                                         __m256i c, __m256i d, __m256i& b,
-                                                                         __m256i& g, __m256i& r)
+// Y, Cb and Cr of sixteen pixels by the plain matrix.
+__attribute__((target("avx2"), always_inline)) inline void PlainYCbCr16(const PlainConstants16& k, __m256i a,
+                                                                        __m256i c, __m256i d, __m256i& y,
+                                                                        __m256i& cb, __m256i& cr)
 {
     const __m256i yParts = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, k.y1), _mm256_mullo_epi16(c, k.y2)),
                                             _mm256_mullo_epi16(d, k.y3));
     const __m256i yRest = _mm256_add_epi16(_mm256_add_epi16(_mm256_add_epi16(a, a), c), d);
     // Up to 65280: the shifts are unsigned.
-    const __m256i y = _mm256_srli_epi16(_mm256_add_epi16(yParts, _mm256_srli_epi16(yRest, 2)), 8);
+    y = _mm256_srli_epi16(_mm256_add_epi16(yParts, _mm256_srli_epi16(yRest, 2)), 8);
     const __m256i cbParts = _mm256_sub_epi16(_mm256_sub_epi16(_mm256_slli_epi16(d, 7), _mm256_mullo_epi16(c, k.cb1)),
                                              _mm256_mullo_epi16(a, k.cb2));
-    const __m256i cb = _mm256_srai_epi16(_mm256_add_epi16(cbParts, _mm256_srai_epi16(_mm256_sub_epi16(c, a), 2)), 8);
+    cb = _mm256_srai_epi16(_mm256_add_epi16(cbParts, _mm256_srai_epi16(_mm256_sub_epi16(c, a), 2)), 8);
     const __m256i crParts = _mm256_sub_epi16(_mm256_sub_epi16(_mm256_slli_epi16(a, 7), _mm256_mullo_epi16(c, k.cr1)),
                                              _mm256_mullo_epi16(d, k.cr2));
-    const __m256i cr = _mm256_srai_epi16(_mm256_add_epi16(crParts, _mm256_srai_epi16(_mm256_sub_epi16(d, c), 2)), 8);
-    b = _mm256_add_epi16(y, _mm256_mulhi_epi16(_mm256_slli_epi16(cb, 6), k.toBlue));
-    r = _mm256_add_epi16(y, _mm256_mulhi_epi16(_mm256_slli_epi16(cr, 6), k.toRed));
+    cr = _mm256_srai_epi16(_mm256_add_epi16(crParts, _mm256_srai_epi16(_mm256_sub_epi16(d, c), 2)), 8);
+}
+
+// B, G, R of sixteen pixels from Y, Cb, Cr (Cb and Cr as the plain matrix
+// gives them). With Saturate the additions saturate: a Y beyond 16 bits,
+// saturated to them, still gives the limit of 0..255 it would. (The plain
+// matrix's Y, 0..255, needs no saturation.)
+template <bool Saturate>
+__attribute__((target("avx2"), always_inline)) inline void PlainBgr16(const PlainConstants16& k, __m256i y,
+                                                                      __m256i cb, __m256i cr, __m256i& b,
+                                                                      __m256i& g, __m256i& r)
+{
+    const auto add = [](__m256i p, __m256i q) __attribute__((target("avx2"), always_inline)) {
+        return Saturate ? _mm256_adds_epi16(p, q) : _mm256_add_epi16(p, q);
+    };
+    b = add(y, _mm256_mulhi_epi16(_mm256_slli_epi16(cb, 6), k.toBlue));
+    r = add(y, _mm256_mulhi_epi16(_mm256_slli_epi16(cr, 6), k.toRed));
     const __m256i gParts = _mm256_add_epi16(_mm256_mullo_epi16(cb, k.gCb), _mm256_mullo_epi16(cr, k.gCr));
-    g = _mm256_add_epi16(y, _mm256_srai_epi16(_mm256_add_epi16(gParts, _mm256_srai_epi16(cr, 2)), 8));
+    g = add(y, _mm256_srai_epi16(_mm256_add_epi16(gParts, _mm256_srai_epi16(cr, 2)), 8));
+}
+
+// The plain matrix: B, G, R of sixteen pixels from their A, C, D.
+__attribute__((target("avx2"), always_inline)) inline void PlainColour16(const PlainConstants16& k, __m256i a,
+                                                                         __m256i c, __m256i d, __m256i& b,
+                                                                         __m256i& g, __m256i& r)
+{
+    __m256i y, cb, cr;
+    PlainYCbCr16(k, a, c, d, y, cb, cr);
+    PlainBgr16<false>(k, y, cb, cr, b, g, r);
+}
+
+// Contrast and brightness alone (chroma 1, no coring: the colour differences
+// stay as they are) on Y in 32-bit lanes, as the 32-bit matrix does, and
+// back to 16 bits saturated.
+struct ContrastConstants16 {
+    PlainConstants16 plain;
+    __m256i contrast, pivot, lift;
+
+    __attribute__((target("avx2"))) explicit ContrastConstants16(const ColourFactors& f)
+        : contrast(_mm256_set1_epi32(f.contrast)), pivot(_mm256_set1_epi32(f.pivot)),
+          lift(_mm256_set1_epi32(f.offset + f.pivot))
+    {
+    }
+};
+
+// Whether contrast and brightness are all the adjustment does.
+inline bool ContrastAlone(const ColourFactors& f) { return f.chroma == 128 && f.cbCoring <= 0 && f.crCoring <= 0; }
+
+__attribute__((target("avx2"), always_inline)) inline __m256i Contrast8(const ContrastConstants16& k, __m256i y32)
+{
+    return _mm256_add_epi32(_mm256_srai_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(y32, k.pivot), k.contrast), 7),
+                            k.lift);
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i Contrast16(const ContrastConstants16& k, __m256i y)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packs_epi32(Contrast8(k, _mm256_unpacklo_epi16(y, zero)), Contrast8(k, _mm256_unpackhi_epi16(y, zero)));
 }
 
 } // namespace tone::avx2

@@ -110,6 +110,21 @@ TONE_AVX2 inline void Pixels(const PlainConstants16& k, __m256i a, __m256i c, __
                 out);
 }
 
+// And with contrast and brightness alone: the 16-bit matrix with Y adjusted
+// between its halves.
+TONE_AVX2 inline void Pixels(const ContrastConstants16& k, __m256i a, __m256i c, __m256i d, uint8_t* out)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i y, cb, cr, b[2], g[2], r[2];
+    PlainYCbCr16(k.plain, _mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(c, zero), _mm256_unpacklo_epi8(d, zero),
+                 y, cb, cr);
+    PlainBgr16<true>(k.plain, Contrast16(k, y), cb, cr, b[0], g[0], r[0]);
+    PlainYCbCr16(k.plain, _mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(c, zero), _mm256_unpackhi_epi8(d, zero),
+                 y, cb, cr);
+    PlainBgr16<true>(k.plain, Contrast16(k, y), cb, cr, b[1], g[1], r[1]);
+    StorePixels(_mm256_packus_epi16(b[0], b[1]), _mm256_packus_epi16(g[0], g[1]), _mm256_packus_epi16(r[0], r[1]), out);
+}
+
 // 32 pixels a time by the colour stage of `k`; returns how many it converted.
 template <class Constants>
 TONE_AVX2 int ToneRowAvx2(const Constants& k, const uint8_t* s, const ChannelTables<uint8_t>& tables, uint8_t* out,
@@ -136,9 +151,11 @@ TONE_AVX2 int ToneRowAvx2(const Constants& k, const uint8_t* s, const ChannelTab
 TONE_AVX2 int ToneRowAvx2(const ColourFactors& f, const uint8_t* s, const ChannelTables<uint8_t>& tables,
                           uint8_t* out, int width)
 {
-    if (f.adjust)
-        return ToneRowAvx2(ColourConstants(f), s, tables, out, width);
-    return ToneRowAvx2(PlainConstants16(), s, tables, out, width);
+    if (!f.adjust)
+        return ToneRowAvx2(PlainConstants16(), s, tables, out, width);
+    if (ContrastAlone(f))
+        return ToneRowAvx2(ContrastConstants16(f), s, tables, out, width);
+    return ToneRowAvx2(ColourConstants(f), s, tables, out, width);
 }
 #endif
 

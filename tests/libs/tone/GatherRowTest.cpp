@@ -89,6 +89,16 @@ TEST(GatherRow, EveryIndexReachesItsOwnEntry)
 // row: nothing beyond its pixels is written.
 class ToneRowPaths : public ::testing::TestWithParam<tone::TonePath> {};
 
+tone::ColourFactors ContrastLimits()
+{
+    tone::ColourFactors f;
+    f.adjust = true;
+    f.contrast = 255 * 128;
+    f.offset = 255;
+    f.pivot = 255;
+    return f;
+}
+
 TEST_P(ToneRowPaths, GiveThePlainTwoPassesBytes)
 {
     if (!tone::CanRunTonePath(GetParam()))
@@ -111,6 +121,18 @@ TEST_P(ToneRowPaths, GiveThePlainTwoPassesBytes)
     flat.contrast = 0;
     flat.offset = 255;
     flat.chroma = 0;
+    // Contrast and brightness alone, mild and at their limits (Y far past
+    // 16 bits), and with a coring threshold of 0, which keeps every colour
+    // difference.
+    tone::ColourFactors contrast;
+    contrast.adjust = true;
+    contrast.contrast = 154;
+    contrast.offset = 26;
+    tone::ColourFactors contrastLimits = ContrastLimits();
+    tone::ColourFactors contrastDark = contrastLimits;
+    contrastDark.offset = -255;
+    contrastDark.pivot = 0;
+    contrastDark.cbCoring = 0;
     struct Case {
         const char* what;
         tone::ColourFactors factors;
@@ -125,7 +147,8 @@ TEST_P(ToneRowPaths, GiveThePlainTwoPassesBytes)
         // apart from the others.
         {"every value", [](int i) { return static_cast<uint8_t>(i / 3 + 85 * (i % 3)); }},
     };
-    for (const Case& c : {Case{"plain", plain}, Case{"limits", limits}, Case{"flat", flat}}) {
+    for (const Case& c : {Case{"plain", plain}, Case{"limits", limits}, Case{"flat", flat}, Case{"contrast", contrast},
+                          Case{"contrast at its limits", contrastLimits}, Case{"contrast, dark", contrastDark}}) {
         for (const Samples& sample : samples) {
             for (int width : {1, 31, 32, 33, 63, 64, 95, 96, 97, 255, 256, 257, 289}) {
                 std::vector<uint8_t> row(static_cast<size_t>(3 * width) + 1, 0xA5);
@@ -153,10 +176,10 @@ TEST_P(ToneRowPaths, GiveThePlainTwoPassesBytes)
     }
 }
 
-// The plain matrix over every colour: with tables that keep each sample,
-// rows of 4096 pixels that run through all 2^24 B, G, R triples, each
-// way's bytes against the plain loops'.
-TEST_P(ToneRowPaths, GiveThePlainMatrixBytesForEveryColour)
+// The plain matrix and contrast at its limits over every colour: with
+// tables that keep each sample, rows of 4096 pixels that run through all
+// 2^24 B, G, R triples, each way's bytes against the plain loops'.
+TEST_P(ToneRowPaths, GiveThePlainLoopsBytesForEveryColour)
 {
     if (!tone::CanRunTonePath(GetParam()))
         GTEST_SKIP() << "the processor does not run this path";
@@ -164,7 +187,6 @@ TEST_P(ToneRowPaths, GiveThePlainMatrixBytesForEveryColour)
     for (auto& t : same)
         for (int v = 0; v < 256; ++v)
             t[v] = static_cast<uint8_t>(v);
-    const tone::ColourFactors plain;
     constexpr int width = 4096;
     std::vector<uint8_t> row(3 * width), twoPasses(3 * width), byPath(3 * width);
     std::vector<uint8_t> a(width), c(width), d(width);
@@ -175,12 +197,14 @@ TEST_P(ToneRowPaths, GiveThePlainMatrixBytesForEveryColour)
             row[3 * x + 1] = static_cast<uint8_t>(colour >> 8);
             row[3 * x + 2] = static_cast<uint8_t>(colour >> 16);
         }
-        tone::SetVectorKernels(false);
-        tone::GatherRow(row.data(), same, a.data(), c.data(), d.data(), width);
-        tone::ColourRow(plain, a.data(), c.data(), d.data(), twoPasses.data(), width);
-        tone::SetVectorKernels(true);
-        tone::ToneRowBy(GetParam(), plain, row.data(), same, a.data(), c.data(), d.data(), byPath.data(), width);
-        ASSERT_EQ(byPath, twoPasses) << "red " << (y * width >> 16);
+        for (const tone::ColourFactors& f : {tone::ColourFactors{}, ContrastLimits()}) {
+            tone::SetVectorKernels(false);
+            tone::GatherRow(row.data(), same, a.data(), c.data(), d.data(), width);
+            tone::ColourRow(f, a.data(), c.data(), d.data(), twoPasses.data(), width);
+            tone::SetVectorKernels(true);
+            tone::ToneRowBy(GetParam(), f, row.data(), same, a.data(), c.data(), d.data(), byPath.data(), width);
+            ASSERT_EQ(byPath, twoPasses) << "red " << (y * width >> 16) << (f.adjust ? ", contrast" : ", plain");
+        }
     }
 }
 

@@ -126,17 +126,20 @@ __attribute__((target("avx2"), always_inline)) inline void PlainYCbCr16(const Pl
 // saturated to them, still gives the limit of 0..255 it would. (The plain
 // matrix's Y, 0..255, needs no saturation.)
 template <bool Saturate>
+__attribute__((target("avx2"), always_inline)) inline __m256i Add16(__m256i p, __m256i q)
+{
+    return Saturate ? _mm256_adds_epi16(p, q) : _mm256_add_epi16(p, q);
+}
+
+template <bool Saturate>
 __attribute__((target("avx2"), always_inline)) inline void PlainBgr16(const PlainConstants16& k, __m256i y,
                                                                       __m256i cb, __m256i cr, __m256i& b,
                                                                       __m256i& g, __m256i& r)
 {
-    const auto add = [](__m256i p, __m256i q) __attribute__((target("avx2"), always_inline)) {
-        return Saturate ? _mm256_adds_epi16(p, q) : _mm256_add_epi16(p, q);
-    };
-    b = add(y, _mm256_mulhi_epi16(_mm256_slli_epi16(cb, 6), k.toBlue));
-    r = add(y, _mm256_mulhi_epi16(_mm256_slli_epi16(cr, 6), k.toRed));
+    b = Add16<Saturate>(y, _mm256_mulhi_epi16(_mm256_slli_epi16(cb, 6), k.toBlue));
+    r = Add16<Saturate>(y, _mm256_mulhi_epi16(_mm256_slli_epi16(cr, 6), k.toRed));
     const __m256i gParts = _mm256_add_epi16(_mm256_mullo_epi16(cb, k.gCb), _mm256_mullo_epi16(cr, k.gCr));
-    g = add(y, _mm256_srai_epi16(_mm256_add_epi16(gParts, _mm256_srai_epi16(cr, 2)), 8));
+    g = Add16<Saturate>(y, _mm256_srai_epi16(_mm256_add_epi16(gParts, _mm256_srai_epi16(cr, 2)), 8));
 }
 
 // The plain matrix: B, G, R of sixteen pixels from their A, C, D.

@@ -155,15 +155,22 @@ intptr_t CX9ChildFrame::OnStatusUpdate(uintptr_t wParam, intptr_t lParam)
     return 0;
 }
 
-void CX9ChildFrame::OnWindEnd(CDevCtlDoc& doc)
+int CX9ChildFrame::StopForFrame(CDevCtlDoc& doc)
 {
     doc.CameraCommand6();
+    return 0;
 }
 
-void CX9ChildFrame::GetLowLightKinds(int& liveKind, int& recordedKind)
+void CX9ChildFrame::GetPanelMetrics(int& liveKind, int& recordedKind)
 {
     liveKind = kLowLightKind;
     recordedKind = kLowLightKind;
+}
+
+int CX9ChildFrame::ClearParamList(std::vector<CDevCtlDoc*> list)
+{
+    std::vector<CDevCtlDoc*>().swap(list);
+    return 0;
 }
 
 int CX9ChildFrame::StartFromReady()

@@ -14,6 +14,7 @@
 #include "camera/docs/X9SaveTracker.h"
 
 #include <memory>
+#include <vector>
 
 class CX9Doc;
 
@@ -42,8 +43,13 @@ public:
 
     // The live-rate combos (1357, 1366) show the low light (kind 24) live
     // and recorded; the check box switches the low-light switch (103).
-    void GetLowLightKinds(int& liveKind, int& recordedKind) override;
+    void GetLowLightKinds(int& liveKind, int& recordedKind) override { GetPanelMetrics(liveKind, recordedKind); }
+    void GetPanelMetrics(int& liveKind, int& recordedKind);
     int GetLowLightKind() override { return 103; }
+    // No custom-trigger dialog: the copy of the list is given back and the
+    // caller sets the trigger document by document (0).
+    int ApplyToDocList(const std::vector<CDevCtlDoc*>& docs) override { return ClearParamList(docs); }
+    static int ClearParamList(std::vector<CDevCtlDoc*> list);
     // The camera's low light is a switch: a ticked box sends "15pps", a
     // cleared one "OFF", to this camera or (the bar's box) every camera.
     void SwitchOffSetting(bool checked, int comboId, bool collective, QComboBox* combo) override;
@@ -71,7 +77,8 @@ public:
     bool CanSetSensorGain() override { return IsSensorGainEnabled(); }
     bool IsBbUpdateEnabled() override;
     // The end of a fast wind stops the camera (camera command 6).
-    void OnWindEnd(CDevCtlDoc& doc) override;
+    void OnWindEnd(CDevCtlDoc& doc) override { StopForFrame(doc); }
+    static int StopForFrame(CDevCtlDoc& doc);
 
     // ---- activation, the set-up after a connection and the detach
     //      (CX9ChildFrameLifecycle.cpp) ----

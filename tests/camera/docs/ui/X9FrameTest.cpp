@@ -281,8 +281,9 @@ TEST_F(X9Frame, RecordEndTakesTheNoDataFlagFromTheDocument)
 }
 
 // The frame base asks the X9 frame: the live-rate combos show the low
-// light (kind 24) in every state.
-TEST_F(X9Frame, TheLiveRateCombosShowTheLowLight)
+// light (kind 24) in every state, and with no custom-trigger dialog the
+// trigger is set document by document.
+TEST_F(X9Frame, TheLiveRateCombosShowTheLowLightAndNoTriggerDialogRuns)
 {
     OpenX9("READY");
     CDevCtrlChildFrame& base = *x9;
@@ -291,6 +292,9 @@ TEST_F(X9Frame, TheLiveRateCombosShowTheLowLight)
     base.GetLowLightKinds(live, recorded);
     EXPECT_EQ(live, 24);
     EXPECT_EQ(recorded, 24);
+    const std::vector<CDevCtlDoc*> docs{x9doc};
+    EXPECT_EQ(base.ApplyToDocList(docs), 0);
+    EXPECT_EQ(docs.size(), 1u) << "the caller's list stays for its own use";
 }
 
 // A fast wind of the camera's playback, pressed and released once the

@@ -427,6 +427,9 @@ public:
     // frame; the next picture comes in its format. Any thread.
     void AddFrameReceiver(std::shared_ptr<ui::FrameChangedSignal> receiver, bool pacesPlayer, bool paints = false);
     void RemoveFrameReceiver(const std::shared_ptr<ui::FrameChangedSignal>& receiver);
+    // Whether a receiver added before draws the pictures from now on (a view
+    // shown, or hidden: one nobody sees has no picture converted for it).
+    void SetFrameReceiverPaints(const std::shared_ptr<ui::FrameChangedSignal>& receiver, bool paints);
     size_t FrameReceiverCount() const;
     // Whether a receiver that paints is there.
     bool HasPaintingReceiver() const { return paintingReceivers.load() > 0; }

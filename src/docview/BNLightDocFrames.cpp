@@ -344,6 +344,31 @@ void CBNLightDoc::RemoveFrameReceiver(const std::shared_ptr<ui::FrameChangedSign
     }
 }
 
+void CBNLightDoc::SetFrameReceiverPaints(const std::shared_ptr<ui::FrameChangedSignal>& receiver, bool paints)
+{
+    int change = 0;
+    {
+        std::lock_guard lock(targetLock);
+        for (FrameReceiver& r : frameReceivers) {
+            if (r.signal == receiver && r.paints != paints) {
+                r.paints = paints;
+                change += paints ? 1 : -1;
+            }
+        }
+    }
+    if (change == 0)
+        return;
+    bool none = false;
+    {
+        std::lock_guard lock(imageLock);
+        paintingReceivers += change;
+        none = paintingReceivers.load() == 0;
+    }
+    // Nothing is converted until a view paints again.
+    if (none)
+        paintPool.ReleaseFree();
+}
+
 size_t CBNLightDoc::FrameReceiverCount() const
 {
     std::lock_guard lock(targetLock);

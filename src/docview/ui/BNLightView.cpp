@@ -30,8 +30,23 @@ CBNLightView::CBNLightView(CBNLightDoc* doc, BNLightViewFrame* frame, const Zoom
     // The image context menu's exposure commands reach the view along the
     // route while its frame is the active one.
     MapCommandRange(kCmdOverExposure, kCmdExposureColorAll, [this](uint32_t id) { OnExposureCommand(id); });
+    // It paints once shown.
     if (doc_)
-        doc_->AddFrameReceiver(FrameChanged(), /*pacesPlayer=*/true, /*paints=*/true);
+        doc_->AddFrameReceiver(FrameChanged(), /*pacesPlayer=*/true, /*paints=*/false);
+}
+
+void CBNLightView::showEvent(QShowEvent* event)
+{
+    CPosInView::showEvent(event);
+    if (doc_)
+        doc_->SetFrameReceiverPaints(FrameChanged(), true);
+}
+
+void CBNLightView::hideEvent(QHideEvent* event)
+{
+    CPosInView::hideEvent(event);
+    if (doc_)
+        doc_->SetFrameReceiverPaints(FrameChanged(), false);
 }
 
 CBNLightView::~CBNLightView()

@@ -2,8 +2,10 @@
 
 // The view of every document kind: binds the image view to its document.
 // It is one of the document's frame receivers, the one that paces the
-// player when it came first, and one that paints (while a view is there the
-// document makes its pictures in the format the view draws). It starts the
+// player when it came first, and one that paints while it is shown (while a
+// view is on screen the document makes its pictures in the format the view
+// draws; a view nobody sees, as those of the documents a layout shows in its
+// panes, has none made for it). It starts the
 // document's player on its first update, shows the document's published
 // picture whenever a new one is told (the view base's frame-changed message,
 // 0x8064, which reports the picture presented), reports zoom changes to its
@@ -94,6 +96,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override { HandleLButtonUp(event); }
     void mouseMoveEvent(QMouseEvent* event) override { HandleMouseMove(event); }
     void OnRightButtonDown(QMouseEvent* event) override { HandleRButtonDown(event); }
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     CBNLightDoc* doc_;

@@ -290,7 +290,8 @@ TEST_F(BNLightViewTest, FramesLoadedByThePlayerShowOnceAndAreReportedPresented)
 // frames later draws the picture in its own format all the same, converted
 // once when it came, and the frames loaded while it is there.
 // A view that comes after the frames draws the picture shown then as it is
-// (no copy of it is made) and every later one in its 32-bit format.
+// (no copy of it is made) and every later one in its 32-bit format, while
+// it is shown: made and not yet shown, or hidden, it has none converted.
 TEST(BNLightViewPaintFormat, AViewThatComesAfterTheFramesDrawsTheNextInThirtyTwoBits)
 {
     ViewDoc doc(kDocAvi);
@@ -299,6 +300,11 @@ TEST(BNLightViewPaintFormat, AViewThatComesAfterTheFramesDrawsTheNextInThirtyTwo
     ASSERT_EQ(Drawn(doc), nullptr);
     {
         CBNLightView view(&doc, nullptr);
+        // Made and never shown (the view of a document a layout shows in a
+        // pane): no picture is converted for it.
+        doc.LoadFrame({0, 1});
+        EXPECT_EQ(Drawn(doc), nullptr);
+        view.show();
         view.RefreshImage();
         EXPECT_EQ(Drawn(doc), nullptr);
         const std::shared_ptr<const Bitmap> shown = doc.GetShownPicture()->image;
@@ -317,6 +323,14 @@ TEST(BNLightViewPaintFormat, AViewThatComesAfterTheFramesDrawsTheNextInThirtyTwo
         EXPECT_EQ(view.Frame().image.convertToFormat(QImage::Format_RGB888),
                   BitmapImage(*doc.GetShownPicture()->Image()).convertToFormat(QImage::Format_RGB888));
         EXPECT_EQ(view.PresentedPicture()->position, BlockFrame(0, 2));
+        // Hidden, it has nothing converted; shown again, the next frame
+        // comes in its format.
+        view.hide();
+        doc.LoadFrame({0, 3});
+        EXPECT_EQ(Drawn(doc), nullptr);
+        view.show();
+        doc.LoadFrame({0, 4});
+        EXPECT_TRUE(Drawn(doc));
     }
     // With the view gone, nothing is converted any more.
     doc.Show(48, 32);

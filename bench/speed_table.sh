@@ -21,7 +21,7 @@ home=$(mktemp -d)
 spinners=()
 trap 'kill "${spinners[@]}" 2>/dev/null; rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/.config
-for b in conversion_doc player_rate layout_step doc_memory tvrs_read recorded_doc avi_doc_read jpeg_codec minimal_qt map_watch hostile_lists tone_pipeline image_view_paint doc_stepping report_layout_run view_frames_memory; do
+for b in conversion_doc player_rate layout_step doc_memory tvrs_read recorded_doc avi_doc_read jpeg_codec minimal_qt map_watch hostile_lists tone_pipeline image_view_paint doc_stepping report_layout_run view_frames_memory layout_memory; do
     [ -x "$bench/bench_$b" ] || { echo "missing $bench/bench_$b" >&2; exit 1; }
 done
 [ -x "$build/bin/VARIR" ] || { echo "missing $build/bin/VARIR" >&2; exit 1; }
@@ -61,6 +61,7 @@ for ((r = 1; r <= runs && ${REPARSE:-0} == 0; r++)); do
     gb doc_stepping 'StepPlain|FfmpegOneThread'
     gb report_layout_run 'BM_ReportJpegPages'
     gb view_frames_memory 'FramesPerShownDocument'
+    gb layout_memory 'LayoutFramesPerDocument'
     bash "$startup" "$build" 10 >"$out/startup.$r.txt" 2>&1
 done
 
@@ -199,6 +200,13 @@ for n in (1, 2, 4):
     fr = [c(b, "stepped_frames_per_document") for b in d]
     add(f"memory per document shown in a view, {n} open, stepped: resident frames (frame blocks in anchor column)",
         fr, [c(b, "stepped_blocks_per_document") for b in d], fr, "<= 5")
+# The program's own layout window, 100 step clicks, against the same layout
+# of 64 x 64 movies started in the same run (its growth in MiB beside).
+for n in (1, 2, 4):
+    d = [find(load("layout_memory", r), f"BM_LayoutFramesPerDocument/documents:{n}") for r in R]
+    fr = [c(b, "frames_per_document") for b in d]
+    add(f"memory per document in the program's layout of {n} pane(s), 100 step clicks: frames beyond the 64x64 layout's (MiB of the large and of the 64x64 layout in figure and anchor columns)",
+        [c(b, "large_mib") for b in d], [c(b, "anchor_mib") for b in d], fr, "<= 3")
 tv = [find(load("recorded_doc", r), "BM_DocumentLoadFrame/rgb24:0") for r in R]
 tp = [find(load("recorded_doc", r), "BM_BarePread/rgb24:0") for r in R]
 add("mono .tvr CTvrsDoc::LoadFrame vs bare pread", [ms(b) for b in tv], [ms(b) for b in tp], [div(ms(a), ms(b)) for a, b in zip(tv, tp)], "<= 1.5", " ms")

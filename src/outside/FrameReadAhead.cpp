@@ -171,9 +171,7 @@ void FrameReadAhead::ExpectHeld(std::span<const int32_t> positions, std::chrono:
 {
     Expect(positions);
     std::lock_guard lock(mutex_);
-    // None left to tell (the step reached the movie's end): the frames made
-    // so far go back all the same once the step was let go there.
-    if (quit_ || (!told_ && !positions.empty()))
+    if (!told_ || quit_)
         return;
     letGoAt_ = clock_.Now() + gap;
     // Without a thread to wait for the gap, the frames stay until the next

@@ -317,11 +317,13 @@ void AviFilter::ExpectHeldSteps(int32_t sample, int32_t step)
     const int64_t end = static_cast<int64_t>(info_.dwLength);
     for (int64_t n = int64_t{sample} + step; next.size() < kHeldStepsAhead && n >= 0 && n < end; n += step)
         next.push_back(static_cast<int32_t>(n));
-    // At the movie's end nothing is told: the frames made ahead for the
-    // step go back once it was let go there, as in the middle of the movie
-    // (left there for good, a document would keep them), and a step held on
-    // from there (back, or from the start again) reads into them.
-    readAhead_->ExpectHeld(next, HeldStep::kLetGo);
+    if (!next.empty()) {
+        readAhead_->ExpectHeld(next, HeldStep::kLetGo);
+        return;
+    }
+    // The step reached the movie's end: the frames made ahead for it, given
+    // back, would stay with a document left there for good.
+    pool_.ReleaseFree();
 }
 
 void AviFilter::ExpectFrames(std::span<const int32_t> indexes)

@@ -114,6 +114,7 @@ TEST_F(BNLightViewTest, ANewFrameSizeResetsTheScrollPositionAndTheSameSizeKeepsI
 
 TEST_F(BNLightViewTest, DocumentUpdatesRefreshThePicture)
 {
+    view.show();
     doc.Show(32, 16);
     doc.Views().UpdateAllViews();
     EXPECT_EQ(view.Frame().owner, Drawn(doc));
@@ -130,6 +131,7 @@ TEST_F(BNLightViewTest, EveryKindShowsThePublishedPictureWithItsPosition)
 {
     ViewDoc avi(kDocAvi);
     CBNLightView other(&avi, &frame);
+    other.show();
     const auto handed = std::make_shared<const Bitmap>(8, 8, 24);
     other.SetDisplayImage(handed);
     other.RefreshImage();
@@ -160,6 +162,7 @@ TEST_F(BNLightViewTest, AFrameOfNoSizeShowsNoPicture)
 TEST_F(BNLightViewTest, AFailingRefreshIsSwallowedKeepsThePictureAndIsStillReported)
 {
     FailingView failing(&doc, &frame);
+    failing.show();
     doc.Show(64, 64);
     const std::shared_ptr<const Bitmap> picture = Drawn(doc);
     failing.RefreshImage();
@@ -326,10 +329,10 @@ TEST(BNLightViewPaintFormat, AViewThatComesAfterTheFramesDrawsTheNextInThirtyTwo
         // Hidden, it has nothing converted; shown again, the next frame
         // comes in its format.
         view.hide();
-        doc.LoadFrame({0, 3});
+        doc.Show(48, 32);
         EXPECT_EQ(Drawn(doc), nullptr);
         view.show();
-        doc.LoadFrame({0, 4});
+        doc.Show(40, 30);
         EXPECT_TRUE(Drawn(doc));
     }
     // With the view gone, nothing is converted any more.

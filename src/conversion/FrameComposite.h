@@ -48,6 +48,8 @@ public:
     virtual int64_t GetOutputSize(int32_t& width, int32_t& height) const = 0;
     // The frame to write for `frame`, which carries output number frameNumber.
     virtual std::shared_ptr<const Bitmap> Compose(const std::shared_ptr<const Bitmap>& frame, int32_t frameNumber) = 0;
+    // Compose hands every frame back as it is.
+    virtual bool KeepsFrames() const { return false; }
 };
 
 class ConvExNormal : public ConvExBase {
@@ -55,6 +57,7 @@ public:
     ConvExNormal(int32_t width, int32_t height) : width_(width), height_(height) {}
     int64_t GetOutputSize(int32_t& width, int32_t& height) const override;
     std::shared_ptr<const Bitmap> Compose(const std::shared_ptr<const Bitmap>& frame, int32_t frameNumber) override;
+    bool KeepsFrames() const override { return true; }
 
 private:
     int32_t width_;

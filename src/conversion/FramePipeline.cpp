@@ -3,15 +3,19 @@
 #include "conversion/ConversionRun.h"
 #include "conversion/PoolMapping.h"
 #include "conversion/SequenceWriters.h"
+#include "docview/DibFrameReader.h"
+#include "foundation/Dib.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace conversion {
 
 FramePipeline::FramePipeline(const ConversionSource& source, ConvExBase& composite, const FrameWriter& writer,
                              unsigned threads, size_t inFlight, const std::atomic<bool>& cancelled,
                              win::Executor& executor)
-    : source_(source), composite_(composite), writer_(writer), cancelled_(cancelled), readers_(std::max(1u, threads)), widened_(inFlight + threads)
+    : source_(source), composite_(composite), writer_(writer), cancelled_(cancelled), readers_(std::max(1u, threads)),
+      keepsFrames_(composite.KeepsFrames()), widened_(inFlight + threads)
 {
     // The executor's threads stay a while after the run: what each builds
     // up for itself (the fonts of the superimposed texts) serves the next.
@@ -130,6 +134,9 @@ bool FramePipeline::RunOne(std::unique_lock<std::mutex>& lock, std::unique_ptr<F
             job.frame.reset();
             lock.lock();
         }
+        // As many buffers as frames may be in flight: no fresh memory per frame.
+        if (job.dib.capacity() > 0 && spareDibs_.size() < widened_.Capacity())
+            spareDibs_.push_back(std::move(job.dib));
         results_.emplace(job.seq, std::move(done));
         resultReady_.notify_one();
         return true;
@@ -155,6 +162,16 @@ void FramePipeline::Read(Job& job, std::unique_ptr<FrameReader>& reader)
     try {
         if (!reader)
             reader = source_.OpenReader(readers_);
+        if (auto* dibs = dynamic_cast<DibFrameReader*>(reader.get()); keepsFrames_ && dibs && dibs->ReadsDibs()) {
+            job.dib = TakeSpareDib();
+            job.readable = dibs->ReadDib(job.entry.position, job.dib);
+            DibHeader header;
+            if (job.readable && DibHeader::Read(job.dib.data(), job.dib.size(), header) && header.biBitCount != 24)
+                std::call_once(widenedMapped_, [&] {
+                    MapPoolFrames(widened_, header.biWidth, std::abs(header.biHeight), 24, kInFlightBytes);
+                });
+            return;
+        }
         const std::shared_ptr<const Bitmap> read = reader->Read(job.entry.position);
         if (read && !read->isNull() && read->bitCount() != 24)
             std::call_once(widenedMapped_, [&] {
@@ -173,10 +190,22 @@ void FramePipeline::Read(Job& job, std::unique_ptr<FrameReader>& reader)
     }
 }
 
-void FramePipeline::Encode(const Job& job, Result& result) const
+std::vector<uint8_t> FramePipeline::TakeSpareDib()
+{
+    const std::lock_guard lock(mutex_);
+    if (spareDibs_.empty())
+        return {};
+    std::vector<uint8_t> dib = std::move(spareDibs_.back());
+    spareDibs_.pop_back();
+    return dib;
+}
+
+void FramePipeline::Encode(const Job& job, Result& result)
 {
     try {
-        result.encoded = writer_.Encode(*job.frame, job.frameIndex, job.entry.frameNumber, result.error);
+        result.encoded = job.frame ? writer_.Encode(*job.frame, job.frameIndex, job.entry.frameNumber, result.error)
+                                   : writer_.WriteDib(job.frameIndex, job.dib.data(), job.dib.size(),
+                                                      job.entry.frameNumber, result.error, &widened_);
     } catch (const std::bad_alloc&) {
         result.encoded.reset();
         result.error = kMemoryAllocationFailed;
@@ -206,7 +235,7 @@ void FramePipeline::NumberInOrder()
         } else {
             job.frameIndex = nextFrameIndex_++;
             done.result.frameIndex = job.frameIndex;
-            if (job.frame) {
+            if (job.frame || !job.dib.empty()) {
                 encodes_.push_back(std::move(job));
                 JobQueued();
                 continue;

@@ -82,6 +82,7 @@ private:
         Entry entry;
         int32_t frameIndex = -1;
         std::shared_ptr<const Bitmap> frame; // the composed frame, for an encode
+        std::vector<uint8_t> dib;            // or the file's packed frame, for WriteDib
         bool readable = false;
         std::string error;
         bool broken = false;
@@ -99,16 +100,22 @@ private:
     // thread's reader; false when none is queued.
     bool RunOne(std::unique_lock<std::mutex>& lock, std::unique_ptr<FrameReader>& reader);
     void Read(Job& job, std::unique_ptr<FrameReader>& reader);
-    void Encode(const Job& job, Result& result) const;
+    void Encode(const Job& job, Result& result);
     // Numbers the read frames that are next in plan order.
     void NumberInOrder();
     bool Stale(const Job& job) const { return job.generation != generation_ || cancelled_.load(); }
+    // A buffer of an encoded frame's DIB for the next read, else an empty one.
+    std::vector<uint8_t> TakeSpareDib();
 
     const ConversionSource& source_;
     ConvExBase& composite_;
     const FrameWriter& writer_;
     const std::atomic<bool>& cancelled_;
     const unsigned readers_; // one per thread
+    // A raw run (the composite keeps its frames, the readers give the
+    // file's own): each frame goes to the writer's WriteDib as the file's
+    // decoder renders it.
+    const bool keepsFrames_;
     // Fresh memory for every widened frame costs page faults that stall
     // every thread of the process. Its frames are mapped at the first frame
     // to widen, while the other workers wait (conversion::MapPoolFrames).
@@ -122,6 +129,7 @@ private:
     std::deque<Job> encodes_;
     std::map<uint64_t, Job> readDone_; // read out of order, waiting for their number
     std::map<uint64_t, Done> results_;
+    std::vector<std::vector<uint8_t>> spareDibs_; // buffers of encoded DIBs, kept for the next reads
     uint64_t nextSubmit_ = 0;
     uint64_t nextNumber_ = 0;
     uint64_t nextTake_ = 0;

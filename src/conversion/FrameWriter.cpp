@@ -7,7 +7,8 @@
 namespace conversion {
 
 std::unique_ptr<EncodedFrame> FrameWriter::WriteDib(int32_t frameIndex, const uint8_t* packedDib, size_t dibSize,
-                                                    int32_t frameNumber, std::string& error) const
+                                                    int32_t frameNumber, std::string& error,
+                                                    FramePool* widened) const
 {
     error.clear();
     auto frame = std::make_shared<const Bitmap>(CreatePackedDibBitmap(packedDib, dibSize));
@@ -15,7 +16,7 @@ std::unique_ptr<EncodedFrame> FrameWriter::WriteDib(int32_t frameIndex, const ui
         error = kCannotCreateFrame;
         return nullptr;
     }
-    return Encode(*To24Bit(frame), frameIndex, frameNumber, error);
+    return Encode(*To24Bit(frame, widened), frameIndex, frameNumber, error);
 }
 
 } // namespace conversion

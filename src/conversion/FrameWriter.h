@@ -9,6 +9,7 @@
 // Commit.
 
 #include "formats/Bitmap.h"
+#include "formats/FramePool.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,9 +45,11 @@ public:
     // or 256 for 8 bits when biClrUsed is 0; 4 bytes each). The 8- and 32-bit
     // frames are widened to 24 bits first. Null with "Cannot create frame."
     // for any other depth (1, 4 and 16 bits too) or a compression, and for a
-    // DIB short of its header, its colour table or its rows.
+    // DIB short of its header, its colour table or its rows. The widened
+    // frames come from `widened` when given.
     std::unique_ptr<EncodedFrame> WriteDib(int32_t frameIndex, const uint8_t* packedDib, size_t dibSize,
-                                           int32_t frameNumber, std::string& error) const;
+                                           int32_t frameNumber, std::string& error,
+                                           FramePool* widened = nullptr) const;
     // False when what was written could not be finished.
     virtual bool CloseOutput() = 0;
     // Closes and removes everything written under the output's names: a run

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "docview/DibFrameReader.h"
 #include "formats/JpegCodec.h"
 #include "formats/JpegEncoder.h"
 #include "foundation/Dib.h"
@@ -374,6 +375,26 @@ std::shared_ptr<Bitmap> CTvrsDoc::DecodeWith(RecordFileSet& files, FrameReads& r
     return frame;
 }
 
+bool CTvrsDoc::ReadDibWith(RecordFileSet& files, FrameReads& reads, const SBILIST& blocks, const BlockFrame& position,
+                           std::vector<uint8_t>& dib)
+{
+    uint32_t error = 0;
+    if (SelectFrameIn(files, blocks, position.block, position.frame, error) == 0)
+        return false;
+    try {
+        if (reads.bufferSize <= 0)
+            reads.bufferSize = files.GetFrameBufferSize();
+        if (reads.bufferSize <= 0)
+            return false;
+        dib.resize(static_cast<size_t>(reads.bufferSize));
+        files.ReadFrame(position.block, position.frame - blocks.GetBlockFrameOffset(position.block),
+                        std::as_writable_bytes(std::span(dib)));
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
 void CTvrsDoc::RememberDecoded(const Bitmap* frame, const BlockFrame& position) const
 {
     std::lock_guard decodedLock(decodedLock_);
@@ -394,7 +415,7 @@ std::shared_ptr<const Bitmap> CTvrsDoc::ReadFrame(const BlockFrame& position, bo
     return DrawSuperimpose(RenderComposed(frame), position, true);
 }
 
-class CTvrsDoc::FileReader : public FrameReader {
+class CTvrsDoc::FileReader : public DibFrameReader {
 public:
     FileReader(CTvrsDoc& doc, bool display, std::unique_ptr<RecordFileSet> files, SBILIST blocks,
                std::shared_ptr<FrameReadShare> share, TvrsReadLook look)
@@ -436,6 +457,12 @@ public:
             drewOn_ = true;
         }
         return drawn;
+    }
+
+    bool ReadsDibs() const override { return !display_ || look_.raw; }
+    bool ReadDib(const BlockFrame& position, std::vector<uint8_t>& dib) override
+    {
+        return doc_.ReadDibWith(*files_, reads_, blocks_, position, dib);
     }
 
 private:

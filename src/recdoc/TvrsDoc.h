@@ -86,6 +86,13 @@ struct TvrsSuperimposeSettings {
     SpiSettings style;
     std::string siLayout;
     std::string siLayoutList;
+
+    // Whether anything is drawn on the frames: items, the comment, the
+    // picture, the IRIG warning or the event marks.
+    bool DrawsAnything() const
+    {
+        return siType != 0 || siRecComment != 0 || spiImgSet != 0 || irigLockEvent2 || displayEventMarks;
+    }
 };
 
 // What a run's reads take of the document's settings at the run's start,
@@ -98,6 +105,10 @@ struct TvrsReadLook {
     // and its items draw in their 8-bit colours.
     bool conversion = false;
     int itemBits = 24; // else the depth the document's items' colours are for
+    // A conversion's whose frames are the file's as its converter renders
+    // them: nothing superimposed, no cut-out, no mirror, and nothing of the
+    // display stage (CFileCtrlDoc::ShowsFrameAsRead).
+    bool raw = false;
 };
 
 // The conversion settings the document keeps for its recording (the last
@@ -830,6 +841,11 @@ private:
     // cannot be read.
     std::shared_ptr<Bitmap> DecodeWith(RecordFileSet& files, FrameReads& reads, const SBILIST& blocks,
                                        const BlockFrame& position, uint32_t& error);
+    // The frame at the position as the converter renders it, a packed DIB
+    // in a buffer of the converter's frame buffer size; false when it
+    // cannot be read.
+    bool ReadDibWith(RecordFileSet& files, FrameReads& reads, const SBILIST& blocks, const BlockFrame& position,
+                     std::vector<uint8_t>& dib);
 
     // The file's image size, packed as the size value is (FileImageSize);
     // under converterLock_.

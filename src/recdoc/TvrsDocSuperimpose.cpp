@@ -173,6 +173,10 @@ TvrsReadLook CTvrsDoc::ReadLook(bool conversion) const
     look.superimpose = GetSuperimposeSettings();
     look.monochrome = IsMonochromeSource();
     look.conversion = conversion;
+    if (conversion && !look.superimpose.DrawsAnything()) {
+        const CutoutSettings cutout = GetCutoutSettings();
+        look.raw = !cutout.cutoutOn && !cutout.flipTopBottom && !cutout.flipLeftRight && ShowsFrameAsRead();
+    }
     std::lock_guard lock(spiLock_);
     look.itemBits = spiMonochromeBits_;
     return look;
@@ -526,8 +530,7 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<co
     // program without a GUI application does not have.
     if (!image || image->isNull() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return image;
-    const bool needed =
-        s.siType != 0 || s.siRecComment != 0 || s.spiImgSet != 0 || s.irigLockEvent2 || s.displayEventMarks;
+    const bool needed = s.DrawsAnything();
     SpiItemSet& items = own ? *own : spiItems_;
     SpiDrawing drawing;
     {

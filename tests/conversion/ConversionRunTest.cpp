@@ -4,7 +4,9 @@
 #include "conversion/ConversionRun.h"
 #include "conversion/FramePipeline.h"
 #include "conversion/SequenceWriters.h"
+#include "docview/DibFrameReader.h"
 #include "formats/BmpFileRecord.h"
+#include "formats/Dib.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/Executor.h"
 #include "platform/win/ProcessLauncher.h"
@@ -749,6 +751,97 @@ TEST_P(ConversionRunWorkersTest, JpegFilesMatchTheOneThreadRunByteForByte)
     ASSERT_EQ(convert(dir.path(), GetParam().workers, GetParam().queueDepth), 86);
     size_t compared = 0;
     for (const auto& entry : std::filesystem::directory_iterator(one.path())) {
+        const auto name = entry.path().filename();
+        EXPECT_EQ(testing_support::TempDir::read(dir / name), testing_support::TempDir::read(entry.path())) << name;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 86u);
+    EXPECT_EQ(Files().size(), 86u);
+}
+
+// A raw run: readers that give the file's packed frames hand them to the
+// writer's WriteDib, on any worker, and the files are byte for byte those
+// of the same frames read as bitmaps on one thread.
+TEST_P(ConversionRunWorkersTest, PackedFramesOfARawRunWriteWhatTheirBitmapsWrite)
+{
+    // 8-bit frames with a colour table, bottom-up rows.
+    class Packed : public FakeRecording {
+    public:
+        Packed(std::string path, bool packed) : FakeRecording(std::move(path)), packed_(packed) {}
+        std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position) const override
+        {
+            std::vector<uint8_t> dib;
+            if (!Dib(position, dib))
+                return nullptr;
+            return std::make_shared<const Bitmap>(CreatePackedDibBitmap(dib.data(), dib.size()));
+        }
+        std::unique_ptr<FrameReader> OpenReader(unsigned) const override { return std::make_unique<Reader>(*this); }
+        mutable std::atomic<int> dibsRead {0};
+
+    private:
+        class Reader : public DibFrameReader {
+        public:
+            explicit Reader(const Packed& source) : source_(source) {}
+            std::shared_ptr<const Bitmap> Read(const BlockFrame& position) override
+            {
+                return source_.ReadFrame(position);
+            }
+            bool ReadsDibs() const override { return source_.packed_; }
+            bool ReadDib(const BlockFrame& position, std::vector<uint8_t>& dib) override
+            {
+                ++source_.dibsRead;
+                return source_.Dib(position, dib);
+            }
+
+        private:
+            const Packed& source_;
+        };
+        bool Dib(const BlockFrame& position, std::vector<uint8_t>& dib) const
+        {
+            if (!FakeRecording::ReadFrame(position))
+                return false;
+            DibHeader header;
+            header.biWidth = kWidth;
+            header.biHeight = kHeight;
+            header.biBitCount = 8;
+            // The buffer is the decoder's, larger than the frame.
+            dib.assign(DibHeader::Size + 1024 + kWidth * kHeight + 64, 0);
+            header.Write(dib.data());
+            for (int i = 0; i < 256; ++i) {
+                dib[DibHeader::Size + 4 * i] = static_cast<uint8_t>(i);
+                dib[DibHeader::Size + 4 * i + 1] = static_cast<uint8_t>(255 - i);
+                dib[DibHeader::Size + 4 * i + 2] = static_cast<uint8_t>(i / 2);
+            }
+            for (int32_t y = 0; y < kHeight; ++y)
+                for (int32_t x = 0; x < kWidth; ++x)
+                    dib[DibHeader::Size + 1024 + kWidth * y + x] =
+                        static_cast<uint8_t>(position.frame * 7 + position.block * 50 + x * y);
+            return true;
+        }
+        const bool packed_;
+    };
+    const auto convert = [](const std::filesystem::path& folder, bool packed, unsigned workers, size_t depth) {
+        Packed source((folder / "rec.tvr").string(), packed);
+        source.unreadable = {{0, -96}, {2, 0}};
+        ConvExNormal composite(kWidth, kHeight);
+        const std::string out = (folder / "take.bmp").string();
+        BmpSequenceWriter writer(OutputNaming(out, false), kWidth, kHeight, 24);
+        ConversionSettings settings;
+        settings.outPath = out;
+        settings.outputPps = 250;
+        settings.workers = workers;
+        settings.queueDepth = depth;
+        settings.hiddenMode = true;
+        ConversionRun run(source, composite, writer, nullptr, settings, {});
+        const int64_t written = run.Write().framesWritten;
+        EXPECT_EQ(source.dibsRead.load() > 0, packed);
+        return written;
+    };
+    const testing_support::TempDir bitmaps;
+    ASSERT_EQ(convert(bitmaps.path(), false, 1, 0), 86);
+    ASSERT_EQ(convert(dir.path(), true, GetParam().workers, GetParam().queueDepth), 86);
+    size_t compared = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(bitmaps.path())) {
         const auto name = entry.path().filename();
         EXPECT_EQ(testing_support::TempDir::read(dir / name), testing_support::TempDir::read(entry.path())) << name;
         ++compared;

@@ -11,6 +11,7 @@
 #include "conversion/OutputTypes.h"
 #include "conversion/ui/ConvFileSave.h"
 #include "conversion/ui/DocConvertCommand.h"
+#include "docview/DibFrameReader.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/Clock.h"
@@ -406,13 +407,15 @@ struct WorkerCase {
     const char* name;
     tvrs::PixelFormat format;
     bool toned; // gamma and contrast set in the converter
+    int superimpose = 2; // the items drawn; 0: none, a raw conversion
 };
 
 class TvrsDocConversionWorkers : public TvrsDocConversionTest, public ::testing::WithParamInterface<WorkerCase> {};
 
 // Each worker reads through converter objects of its own: they must render
 // with the document's settings, and the burnt-in texts must be those of the
-// worker's own frame.
+// worker's own frame. Without items (a raw conversion) the converter's
+// frames go to the writer as packed DIBs, each whole as the document shows it.
 TEST_P(TvrsDocConversionWorkers, EightWorkersWriteWhatOneWorkerWritesAndTheDocumentShows)
 {
     const WorkerCase& c = GetParam();
@@ -427,9 +430,14 @@ TEST_P(TvrsDocConversionWorkers, EightWorkersWriteWhatOneWorkerWritesAndTheDocum
         doc_.FileSet().SetContrast(40);
     }
     TvrsSuperimposeSettings spi;
-    spi.siType = 2;
+    spi.siType = c.superimpose;
     doc_.SetSuperimposeSettings(spi);
     doc_.LoadFrame({1, 3});
+    const bool raw = c.superimpose == 0;
+    const std::unique_ptr<FrameReader> reader = doc_.OpenFrameReader(true, 1, doc_.ReadLook(true));
+    const auto* dibs = dynamic_cast<const DibFrameReader*>(reader.get());
+    ASSERT_NE(dibs, nullptr);
+    EXPECT_EQ(dibs->ReadsDibs(), raw) << "a raw run's frames go to WriteDib";
 
     const BlockFrame start{0, -12}, end{0, 11};
     ASSERT_EQ(Convert(start, end, "one.bmp", 1).framesWritten, 24);
@@ -448,9 +456,10 @@ TEST_P(TvrsDocConversionWorkers, EightWorkersWriteWhatOneWorkerWritesAndTheDocum
         ASSERT_TRUE(shown && !written.isNull()) << "frame " << i;
         ASSERT_EQ(written.width(), shown->width());
         // The middle rows, away from the item bands: a monochrome recording
-        // burns its texts in the 8-bit colours, not in the shown ones.
+        // burns its texts in the 8-bit colours, not in the shown ones. A
+        // raw frame whole.
         int different = 0;
-        for (int32_t y = 2 * shown->height() / 5; y < 3 * shown->height() / 5; ++y)
+        for (int32_t y = raw ? 0 : 2 * shown->height() / 5; y < (raw ? shown->height() : 3 * shown->height() / 5); ++y)
             for (int32_t x = 0; x < shown->width(); ++x) {
                 const Bgr want = ShownPixel(*shown, x, y);
                 const QRgb got = written.pixel(x, y);
@@ -466,7 +475,9 @@ INSTANTIATE_TEST_SUITE_P(Recordings, TvrsDocConversionWorkers,
                          ::testing::Values(WorkerCase{"Mono", tvrs::PixelFormat::Mono8, false},
                                            WorkerCase{"MonoToned", tvrs::PixelFormat::Mono8, true},
                                            WorkerCase{"Colour", tvrs::PixelFormat::Bgr24, false},
-                                           WorkerCase{"ColourToned", tvrs::PixelFormat::Bgr24, true}),
+                                           WorkerCase{"ColourToned", tvrs::PixelFormat::Bgr24, true},
+                                           WorkerCase{"MonoRaw", tvrs::PixelFormat::Mono8, false, 0},
+                                           WorkerCase{"ColourTonedRaw", tvrs::PixelFormat::Bgr24, true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // When the run starts against its warm-up (the reads readied while the

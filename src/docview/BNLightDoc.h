@@ -269,6 +269,13 @@ public:
     virtual uint16_t GetEstMode() const { return PlaybackSnapshot()->estMode; }
     virtual bool IsStopped() const { return !IsPlaying(); }
     virtual int HasNoImageData() const { return 0; }
+    // What a document without image frames (the wave document) answers
+    // differently: its device text, whether it has no frames, whether it is
+    // a stored file, and its list of kinds (left as it is here).
+    virtual std::string GetDeviceText() const { return {}; }
+    virtual bool HasNoFrames() const { return false; }
+    virtual bool IsStoredFile() const { return false; }
+    virtual void GetKindList(std::vector<int>& /*list*/) const {}
     virtual std::string GetDisplayName() const { return displayName; }
     virtual std::string GetBlockDateTimeText(int16_t block) const;
     virtual std::string GetTimeText() const;

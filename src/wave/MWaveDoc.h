@@ -20,6 +20,11 @@ public:
     std::string GetStatusDetailText() const override { return {}; }
     int GetStatusCode() const override { return 4; }
     int GetStateCode() const override { return 4; }
+    std::string GetDeviceText() const override { return {}; }
+    // Commands that need image frames stay disabled.
+    bool HasNoFrames() const override { return true; }
+    bool IsStoredFile() const override { return true; }
+    void GetKindList(std::vector<int>& list) const override { list = {1}; }
     int GetContextSubMenuIndex() const override { return kMenuStoredFile; }
     bool OnOpenDocument(const std::string& path) override;
 

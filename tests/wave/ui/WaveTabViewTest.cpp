@@ -4,6 +4,7 @@
 
 #include "wave/WaveSets.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "docview/DocTestKinds.h"
 #include "wave/MWaveDoc.h"
 #include "wave/WaveSetFactory.h"
 #include "wave/WaveChartDrawer.h"
@@ -680,6 +681,21 @@ TEST(WaveDocument, AnswersAsADocumentWithoutImages)
     int32_t w = 1, h = 1;
     EXPECT_TRUE(doc.GetImageSize(w, h));
     EXPECT_EQ(w, 0);
+    // A stored file without frames and without a device, of kind 1 alone.
+    EXPECT_EQ(doc.GetStateText(), "");
+    EXPECT_EQ(doc.GetDeviceText(), "");
+    EXPECT_EQ(doc.GetStateCode(), 4);
+    EXPECT_TRUE(doc.HasNoFrames());
+    EXPECT_TRUE(doc.IsStoredFile());
+    std::vector<int> kinds{5, 6};
+    doc.GetKindList(kinds);
+    EXPECT_EQ(kinds, std::vector<int>{1}) << "the list is emptied first";
+    // A document with frames answers otherwise and leaves the list alone.
+    TestDoc recording(kDocAvi);
+    EXPECT_FALSE(recording.HasNoFrames());
+    EXPECT_FALSE(recording.IsStoredFile());
+    recording.GetKindList(kinds);
+    EXPECT_EQ(kinds, std::vector<int>{1});
 }
 
 // The last owner of a document may be a worker (a player's or a pane's

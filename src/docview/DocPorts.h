@@ -116,7 +116,9 @@ public:
     // The time (ms) a step command is about to show: the graph's cursor
     // goes there when the picture arrives.
     virtual void SetPendingTime(double) {}
-    // The graph's and the list's cursors go to the time (ms).
+    // The graph's and the list's cursors go to the time (ms): the frame
+    // window tells each time its document shows (the pending time instead,
+    // when one is set).
     virtual void SetTime(double) {}
     // What the graph pane's commands ask of the views; times in seconds.
     virtual void ZoomToTimeRange(double /*from*/, double /*to*/) {}

@@ -186,9 +186,8 @@ bool DocChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
     }
     case kMsgPlayStateChanged:
         doc_.RefreshToolbarPlayState();
+        ShowGraphPlayState(&doc_);
         return true;
-    case kMsgPlaybackEnded:
-        return true; // no wave graph shows the play
     case kMsgToneConverted:
         if (auto* fileDoc = dynamic_cast<CFileCtrlDoc*>(&doc_))
             fileDoc->OnToneChanged();

@@ -169,8 +169,6 @@ public:
     void SetPlaying(int flag) override;
     // A camera that plays its own memory keeps the document busy.
     int IsBusy() const override;
-    // The graph's cursor follows the frame the player is about to show.
-    void LockForFrame(const BlockFrame& position, double milliseconds) override;
     // A camera with play data shows its current frame itself.
     void SetExposureDisplay(int mode) override;
 

@@ -139,13 +139,6 @@ int CDevCtlDoc::IsBusy() const
     }
 }
 
-void CDevCtlDoc::LockForFrame(const BlockFrame& position, double milliseconds)
-{
-    CBNLightDoc::LockForFrame(position, milliseconds);
-    if (WaveTabPort* tab = GetWaveTabView())
-        tab->SetPendingTime(milliseconds);
-}
-
 void CDevCtlDoc::SetExposureDisplay(int mode)
 {
     exposureDisplay = mode;

@@ -207,8 +207,23 @@ bool CBNLightChildFrame::OnCreateClient()
         return false;
     }
     splitter_->addWidget(view);
-    // Every frame the player shows is presented by the view: the bar follows.
-    connect(view, &ui::ViewBase::Presented, this, [this] { ShowDocPosition(GetDoc()); });
+    // Every frame the document shows (each step of its player, each move)
+    // is presented by the view: the bar and the graph follow. A picture
+    // presented again (a repaint of the same one) moves nothing: a cursor
+    // the user placed in the graph stays.
+    connect(view, &ui::ViewBase::Presented, this, [this, told = uint64_t{0}]() mutable {
+        CBNLightDoc* doc = GetDoc();
+        if (!doc)
+            return;
+        const ShownPicturePtr shown = PresentedPicture(*doc);
+        if (shown->sequence != 0 && shown->sequence == told) {
+            ShowDocPosition(doc);
+            return;
+        }
+        told = shown->sequence;
+        // Before its first picture the document stands at its position.
+        OnDocPositionChanged(doc, shown->sequence != 0 ? shown->milliseconds : GetFrameTime(doc->GetCurFrame(), *doc));
+    });
     graphPane_ = new QWidget(splitter_);
     graphPane_->setObjectName(QStringLiteral("GraphPane"));
     splitter_->addWidget(graphPane_);
@@ -854,17 +869,36 @@ void CBNLightChildFrame::ShowDocPosition(CBNLightDoc* doc)
     MainFramePlaybars* bars = Bars();
     if (!doc || !bars || !bars->MainBar() || !doc->IsActive() || bars->camCtrlPlayMode != 0)
         return;
-    // The picture's own position: the player may have moved on since.
+    bars->MainBar()->ShowCurrentPosition(PresentedPosition(*doc));
+}
+
+ShownPicturePtr CBNLightChildFrame::PresentedPicture(const CBNLightDoc& doc) const
+{
     auto* view = dynamic_cast<CBNLightView*>(GetImageView());
     ShownPicturePtr shown = view ? view->PresentedPicture() : nullptr;
-    if (!shown)
-        shown = doc->GetShownPicture();
-    bars->MainBar()->ShowCurrentPosition(shown->sequence != 0 ? shown->position : doc->GetCurFrame());
+    return shown ? shown : doc.GetShownPicture();
+}
+
+BlockFrame CBNLightChildFrame::PresentedPosition(const CBNLightDoc& doc) const
+{
+    // The picture's own position: the player may have moved on since.
+    const ShownPicturePtr shown = PresentedPicture(doc);
+    return shown->sequence != 0 ? shown->position : doc.GetCurFrame();
 }
 
 void CBNLightChildFrame::OnDocFrameChanged(CBNLightDoc* doc) { ShowDocPosition(doc); }
 
-void CBNLightChildFrame::OnDocPositionChanged(CBNLightDoc* doc, double) { OnDocFrameChanged(doc); }
+void CBNLightChildFrame::OnDocPositionChanged(CBNLightDoc* doc, double milliseconds)
+{
+    OnDocFrameChanged(doc);
+    if (!doc || !doc->HasCurWaveDataSet())
+        return;
+    // Under EST synchronisation the graph counts the recording's frames.
+    if (!IsEstSyncOn(doc->GetEstMode()))
+        SetGraphTime(milliseconds);
+    else if (WaveTabPort* tab = doc->GetWaveTabView())
+        tab->SetPosition(PresentedPosition(*doc));
+}
 
 BlockFrame CBNLightChildFrame::MoveDocPosition(BlockFrame& out, const BlockFrame& position, CBNLightDoc* doc)
 {
@@ -891,7 +925,29 @@ bool CBNLightChildFrame::OnMessage(uint32_t msg, uintptr_t, intptr_t)
     }
     // The player's play start and stop take the default handling here;
     // camera frames handle them.
-    return msg == kMsgPlayStateChanged;
+    if (msg == kMsgPlayStateChanged) {
+        ShowGraphPlayState(GetDoc());
+        return true;
+    }
+    // The end of the play range, met by the player.
+    if (msg == kMsgPlaybackEnded) {
+        if (CBNLightDoc* doc = GetDoc())
+            doc->ReinitWaveGraph();
+        return true;
+    }
+    return false;
+}
+
+void CBNLightChildFrame::ShowGraphPlayState(CBNLightDoc* doc)
+{
+    // Zooming is off while the document plays; the end shows the cursor's
+    // values again.
+    if (!doc)
+        return;
+    if (doc->IsPlaying())
+        doc->RedrawWaveGraph();
+    else
+        doc->ReinitWaveGraph();
 }
 
 // ---- graph pane --------------------------------------------------------------

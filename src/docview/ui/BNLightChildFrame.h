@@ -15,6 +15,7 @@
 
 #include "docview/ChildFrameRules.h"
 #include "docview/DocPorts.h"
+#include "docview/ShownPicture.h"
 #include "docview/ui/BNLightView.h"
 #include "platform/app/MessageTarget.h"
 
@@ -83,11 +84,16 @@ public:
     // The document reached a position: its bar follows (its view is told
     // by the document).
     virtual void OnDocFrameChanged(CBNLightDoc* doc);
+    // The document showed a position at a time (ms): the bar follows and,
+    // when the document has wave data, the graph's cursor: to the time, or
+    // under EST synchronisation to the position. The image view reports
+    // every picture it presents this way.
     virtual void OnDocPositionChanged(CBNLightDoc* doc, double milliseconds);
     // The position of the picture on screen on the playback bar, while the
-    // document is the active one (the image view reports every picture it
-    // presents this way).
+    // document is the active one.
     void ShowDocPosition(CBNLightDoc* doc);
+    // The graph's play display follows the document's play state.
+    void ShowGraphPlayState(CBNLightDoc* doc);
     virtual BlockFrame MoveDocPosition(BlockFrame& out, const BlockFrame& position, CBNLightDoc* doc);
     virtual bool IsDocBusy() const;
 
@@ -194,6 +200,10 @@ protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
 
 private:
+    // The picture the image view shows (the document's published one
+    // without such a view) and its position.
+    ShownPicturePtr PresentedPicture(const CBNLightDoc& doc) const;
+    BlockFrame PresentedPosition(const CBNLightDoc& doc) const;
     void MapPlaybackCommands();
     void MapViewerCommands();
     void MapGraphCommands();

@@ -23,9 +23,7 @@ namespace wave {
 
 namespace {
 
-constexpr int kPollMs = 30;
 constexpr uint32_t kListSaveFailedText = 5832; // string table
-constexpr uint32_t kFrameShownMessage = ui::WM_APP + 0x65;
 // The camera document kind whose position comes back while a pane moves it.
 constexpr int kEchoingCameraKind = kDocCameraFirst + 1;
 // The camera document kind whose own clock may drive the playback.
@@ -36,9 +34,7 @@ QString Text(uint32_t id) { return QString::fromStdString(win::LoadStringText(id
 } // namespace
 
 MWaveTabView::MWaveTabView(CBNLightDoc* doc, QWidget* parent)
-    : QTabWidget(parent), doc_(doc), graph_(new WaveGraphView(this)), list_(new WaveListView(this)),
-      target_(new ui::MessageQueueTarget(*this, this)),
-      frames_(std::make_shared<ui::FrameChangedSignal>(target_->Handle(), kFrameShownMessage))
+    : QTabWidget(parent), doc_(doc), graph_(new WaveGraphView(this)), list_(new WaveListView(this))
 {
     setObjectName(QStringLiteral("WaveTabView"));
     setTabPosition(QTabWidget::South);
@@ -69,20 +65,12 @@ MWaveTabView::MWaveTabView(CBNLightDoc* doc, QWidget* parent)
     });
     connect(graph_, &WaveGraphView::CursorMoved, this, &MWaveTabView::OnGraphCursorMoved);
     connect(list_, &WaveListView::RowChosen, this, &MWaveTabView::OnListRowChosen);
-    connect(&poll_, &QTimer::timeout, this, &MWaveTabView::Poll);
-    poll_.start(kPollMs);
-    if (doc_) {
+    if (doc_)
         doc_->SetWaveTabView(this);
-        doc_->AddFrameReceiver(frames_, false);
-    }
 }
 
 MWaveTabView::~MWaveTabView()
 {
-    poll_.stop();
-    frames_->Detach();
-    if (doc_)
-        doc_->RemoveFrameReceiver(frames_);
     if (doc_ && doc_->GetWaveTabView() == this)
         doc_->SetWaveTabView(nullptr);
     if (doc_)
@@ -124,7 +112,6 @@ void MWaveTabView::SetWaveEntries(const std::vector<DisplayEntry>& entries)
     graph_->SetRows(list_->SharedTable());
     graph_->SetCounterMode(CounterMode());
     graph_->SetEntries(entries);
-    lastSeen_ = {-1, -1};
     FollowDocument();
 }
 
@@ -192,14 +179,13 @@ void MWaveTabView::PlayEnded()
         // A camera that clocks the playback itself: the panes take the
         // position it stopped at.
         const BlockFrame position = doc_->GetCurFrame();
-        lastSeen_ = position;
         if (graph_->GetDisplayKind() != 0)
             SetPositionQuiet(position);
         else
             SetPosition(position);
         PublishCursor();
     } else {
-        // The poll brings the panes to where the play stopped; a cursor
+        // The frame brought the panes to the last frame shown; a cursor
         // that moved without its legend shows its values again.
         graph_->RefreshLegend();
     }
@@ -246,23 +232,29 @@ void MWaveTabView::MovePanesTo(const BlockFrame& position, bool force)
 
 void MWaveTabView::SetTime(double ms)
 {
-    graph_->MoveCursorToTime(ms, true);
-    list_->SyncToTime(ms);
+    const double target = pendingTime_.value_or(ms);
+    ClearPendingTime();
+    if (graph_->GetDisplayKind() == 0 && doc_) {
+        // Samples that are frames: the frame the document shows then.
+        const int32_t frame = FrameAtTime(target);
+        graph_->SetPosition(frame);
+        list_->SetSample(frame);
+    } else {
+        graph_->MoveCursorToTime(target, true);
+        list_->SyncToTime(target);
+    }
+    PublishCursor();
 }
 
 void MWaveTabView::FollowDocument()
 {
     if (!doc_)
         return;
-    const BlockFrame position = doc_->GetCurFrame();
-    lastSeen_ = position;
     if (pendingTime_) {
-        const double ms = *pendingTime_;
-        ClearPendingTime();
-        SetTime(ms);
-    } else {
-        SetPositionRedraw(position);
+        SetTime(*pendingTime_);
+        return;
     }
+    SetPositionRedraw(doc_->GetCurFrame());
     PublishCursor();
 }
 
@@ -284,32 +276,6 @@ void MWaveTabView::PublishCursor()
     // the document's published values, never from this view.
     if (doc_)
         doc_->RefreshWindowValues();
-}
-
-bool MWaveTabView::OnMessage(uint32_t msg, uintptr_t, intptr_t)
-{
-    if (msg != kFrameShownMessage)
-        return false;
-    frames_->MarkPresented(frames_->Take());
-    Poll();
-    return true;
-}
-
-void MWaveTabView::Poll()
-{
-    if (!doc_)
-        return;
-    const bool playing = doc_->IsPlaying() != 0;
-    if (playing && !playing_)
-        PlayStarted();
-    else if (!playing && playing_)
-        PlayEnded();
-    const FollowState state{true, doc_->GetDocType(), true, false};
-    // The layout's panes never follow their own updates, but the layout's
-    // graph is told each position the layout shows, which the poll stands for.
-    const bool follows = FollowsDocumentPosition(state, false) || doc_->GetDocType() == kDocThumbnail;
-    if (doc_->GetCurFrame() != lastSeen_ && !paneJump_ && follows)
-        FollowDocument();
 }
 
 bool MWaveTabView::GetCursorTime(double& milliseconds) const { return graph_->GetCursorTime(milliseconds); }
@@ -412,7 +378,6 @@ void MWaveTabView::ShowDocumentAt(int32_t frame)
     auto request = std::make_shared<SeekRequest>();
     request->position = {0, frame};
     doc_->Seek(std::move(request));
-    lastSeen_ = {0, frame};
 }
 
 bool MWaveTabView::MovesDocument(const QWidget* source) const
@@ -431,8 +396,12 @@ bool MWaveTabView::NotifyTimeJump(const QWidget* source, double ms)
         graph_->FollowTime(ms);
     if (!doc_)
         return false;
-    if (MovesDocument(source))
+    if (MovesDocument(source)) {
+        // The frame shown for it brings the cursors back to this time, not
+        // to the frame's own.
+        SetPendingTime(ms);
         ShowDocumentAt(FrameAtTime(ms));
+    }
     return true;
 }
 

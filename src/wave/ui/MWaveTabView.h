@@ -3,22 +3,18 @@
 // The wave tab view in a document window's graph pane: "Graph", "List" and
 // (outside the layout) "Comment". It is what the document and its frame talk
 // to (WaveTabPort), and it keeps the panes and the document in step: a user's
-// cursor move or row choice moves the other pane and the document; a new
-// document position moves the cursor and the selection. The document's
-// position is read from its published state on the user-interface thread
-// when the document says it showed a frame (and on a timer for the rest),
-// so the player never reaches a widget.
+// cursor move or row choice moves the other pane and the document; the
+// document's frame window moves the cursor and the selection to each
+// position the document shows (CBNLightChildFrame::SetGraphTime), on the
+// user-interface thread, so the player never reaches a widget.
 
 #include "docview/DocPorts.h"
 #include "docview/WaveTabViews.h"
-#include "platform/app/FrameChangedSignal.h"
-#include "platform/ui/MessageQueueTarget.h"
 #include "wave/WaveDisplay.h"
 #include "wave/ui/WaveGraphImageSource.h"
 #include "wave/ui/WaveGraphView.h"
 
 #include <QTabWidget>
-#include <QTimer>
 
 #include <functional>
 
@@ -29,7 +25,7 @@ namespace wave {
 class WaveEditView;
 class WaveListView;
 
-class MWaveTabView : public QTabWidget, public WaveTabPort, public WaveGraphSettingsPort, private ui::MessageHandler {
+class MWaveTabView : public QTabWidget, public WaveTabPort, public WaveGraphSettingsPort {
 public:
     MWaveTabView(CBNLightDoc* doc, QWidget* parent);
     ~MWaveTabView() override;
@@ -61,7 +57,9 @@ public:
     // The position's frame as the sample of both panes' point.
     void SetPosition(const BlockFrame& position) override;
     bool GetCursorTime(double& milliseconds) const override;
-    // Both panes to a time of the data, whatever their cursors showed.
+    // Both panes to a time of the data, whatever their cursors showed: the
+    // pending time instead when one is set (it is used up); frame-numbered
+    // data to the document's frame at the time.
     void SetTime(double ms) override;
     void SetPendingTime(double ms) override { pendingTime_ = ms; }
     void ClearPendingTime() { pendingTime_.reset(); }
@@ -84,7 +82,7 @@ public:
     // The frame the document shows for a time: never before the first
     // frame, and the next frame when the time's row lies past the frame's.
     int32_t FrameAtTime(double ms) const;
-    // Follows the document's position now (the poll does it on a timer).
+    // Both panes to the document's position now.
     void FollowDocument();
     // The layout bar's play mode: in independent play (1) a cursor the user
     // moves in the graph moves the list but not the document.
@@ -116,23 +114,16 @@ private:
     void PublishCursor();
     // The list's values for the document's annotation macros.
     void PublishValues();
-    // A frame the document showed: followed at once, not at the next poll.
-    bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
-    void Poll();
 
     CBNLightDoc* doc_;
     WaveGraphView* graph_;
     WaveListView* list_;
     WaveEditView* comment_ = nullptr;
-    QTimer poll_;
-    ui::MessageQueueTarget* target_;
-    std::shared_ptr<ui::FrameChangedSignal> frames_;
     WaveGraphImageSource imageSource_;
     bool playing_ = false;
     bool paneJump_ = false;
     std::function<int()> playMode_;
     std::optional<double> pendingTime_;
-    BlockFrame lastSeen_{-1, -1};
 };
 
 } // namespace wave

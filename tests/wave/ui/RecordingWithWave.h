@@ -33,9 +33,13 @@ public:
         SetEndFrame({0, last});
     }
     int GetDocType() const override { return kDocAvi; }
+    uint16_t GetEstMode() const override { return estMode; }
     std::string GetStatusText() const override { return {}; }
     std::string GetStatusDetailText() const override { return {}; }
     int GetStatusCode() const override { return 0; }
+
+    // 1, 2 or 3: the recording's frames carry the wave's EST synchronisation.
+    uint16_t estMode = 0;
 
 protected:
     void ShowFrame(const BlockFrame&) override { SetBitmap(std::make_shared<Bitmap>(8, 8, 24)); }

@@ -517,9 +517,9 @@ BlockFrame CDevCtrlChildFrame::MovePlayPosition(BlockFrame& out, const BlockFram
 void CDevCtrlChildFrame::SetTimePosition(CBNLightDoc* doc, double seconds)
 {
     ShowDocPosition(doc);
-    // The graph pane takes the time for its next move.
-    if (doc && !doc->IsTickMaster() && doc->GetWaveTabView())
-        doc->GetWaveTabView()->SetPendingTime(seconds * 1000.0);
+    // A document that keeps the ticks itself moves its graph on its own.
+    if (doc && !doc->IsTickMaster())
+        SetGraphTime(seconds * 1000.0);
 }
 
 void CDevCtrlChildFrame::ApplyPlayRangeFromMainFrame()

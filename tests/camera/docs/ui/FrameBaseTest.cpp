@@ -7,7 +7,6 @@
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/ui/CommandRouter.h"
 #include "support/CaseName.h"
-#include "support/NullWaveTab.h"
 
 #include <QDialog>
 #include <QMenu>
@@ -285,31 +284,6 @@ TEST_F(CameraFrame, AnotherDocumentOnlyGetsThePositionCopied)
     BlockFrame out{9, 9};
     EXPECT_EQ(cameraFrame->MovePlayPosition(out, BlockFrame{1, 3}, nullptr), (BlockFrame{1, 3}));
     EXPECT_EQ(out, (BlockFrame{1, 3}));
-}
-
-class TimeTab : public testing_support::NullWaveTab {
-public:
-    void SetPendingTime(double ms) override { times.push_back(ms); }
-    std::vector<double> times;
-};
-
-// The player reports a time; the graph pane follows it unless the camera
-// document keeps the ticks itself.
-TEST_F(CameraFrame, TheGraphPaneTakesTheTimeOnlyFromADocumentThatIsNotTheTickMaster)
-{
-    Open();
-    TimeTab tab;
-    doc->SetWaveTabView(&tab);
-    doc->SetTickMaster(0);
-    cameraFrame->OnDocPositionChanged(doc, 250.0);
-    EXPECT_EQ(tab.times, std::vector<double>{250.0});
-    doc->SetTickMaster(1);
-    cameraFrame->SetTimePosition(doc, 0.5);
-    EXPECT_EQ(tab.times.size(), 1u);
-    doc->SetTickMaster(0);
-    cameraFrame->SetTimePosition(doc, 0.5);
-    EXPECT_EQ(tab.times, (std::vector<double>{250.0, 500.0}));
-    doc->SetWaveTabView(nullptr);
 }
 
 } // namespace

@@ -25,6 +25,9 @@
 #include "outside/camsim/SimulatedV3Control.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "support/TempDir.h"
+#include "wave/WaveSets.h"
+#include "wave/ui/MWaveTabView.h"
+#include "wave/ui/WaveListView.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -271,6 +274,46 @@ TEST_F(SarnFrame, PlayRemakesThePictureTheHostPlaysUnderFullResolutionLive)
         main->MdiArea()->closeAllSubWindows();
         QCoreApplication::processEvents();
     }
+}
+
+// The camera window passes each time the camera shows to its graph pane,
+// unless the camera's document keeps the ticks itself.
+TEST_F(SarnFrame, TheCameraWindowsTimeMovesItsGraphUnlessTheDocumentKeepsTheTicks)
+{
+    OpenCamera();
+    WaveSets sets;
+    zwffix::Options options;
+    options.channels = 2;
+    options.samples = 1000;
+    options.rate = 1000;
+    const auto set = sets.Make("camera.zwf", options);
+    ASSERT_TRUE(set);
+    wave::MWaveTabView tab(sarn, nullptr);
+    tab.SetWaveData({set});
+    ASSERT_EQ(sarn->GetWaveTabView(), &tab);
+    const auto cursor = [&] { return tab.Graph()->Chart(0).View().cursorPoint; };
+    const struct {
+        const char* name;
+        int tickMaster;
+        bool throughPosition; // told as the frame's position change, in ms
+        double seconds;
+        int32_t cursorAfter;
+    } cases[] = {
+        {"the frame's time", 0, false, 0.25, 250},
+        {"a document keeping the ticks", 1, false, 0.5, 250},
+        {"a position change of the document", 0, true, 0.4, 400},
+        {"a position change of a document keeping the ticks", 1, true, 0.7, 400},
+    };
+    for (const auto& c : cases) {
+        sarn->SetTickMaster(c.tickMaster);
+        if (c.throughPosition)
+            cameraFrame->OnDocPositionChanged(sarn, c.seconds * 1000.0);
+        else
+            cameraFrame->SetTimePosition(sarn, c.seconds);
+        EXPECT_EQ(cursor(), c.cursorAfter) << c.name;
+        EXPECT_EQ(tab.List()->currentIndex().row(), c.cursorAfter) << c.name;
+    }
+    sarn->SetTickMaster(0);
 }
 
 TEST_F(SarnFrame, CameraMessageCarriesTheCamerasName)

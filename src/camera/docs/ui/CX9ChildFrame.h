@@ -79,6 +79,8 @@ public:
     // The end of a fast wind stops the camera (camera command 6).
     void OnWindEnd(CDevCtlDoc& doc) override { StopForFrame(doc); }
     static int StopForFrame(CDevCtlDoc& doc);
+    // The X9 plays from the start of its recording: block 0, frame 0.
+    static BlockFrame GetInitialPosition() { return {0, 0}; }
 
     // ---- activation, the set-up after a connection and the detach
     //      (CX9ChildFrameLifecycle.cpp) ----

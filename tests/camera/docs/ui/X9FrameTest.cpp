@@ -295,6 +295,7 @@ TEST_F(X9Frame, TheLiveRateCombosShowTheLowLightAndNoTriggerDialogRuns)
     const std::vector<CDevCtlDoc*> docs{x9doc};
     EXPECT_EQ(base.ApplyToDocList(docs), 0);
     EXPECT_EQ(docs.size(), 1u) << "the caller's list stays for its own use";
+    EXPECT_EQ(CX9ChildFrame::GetInitialPosition(), (BlockFrame{0, 0}));
 }
 
 // A fast wind of the camera's playback, pressed and released once the

@@ -255,7 +255,7 @@ for phase in (0, 16, 64, 2048):
 sp = [find(load("doc_stepping", r), "BM_StepPlain") for r in R]
 sf = [find(load("doc_stepping", r), "BM_FfmpegOneThread/manual_time") for r in R]
 add("Motion-JPEG step held down, painting view, vs ffmpeg -threads 1 per frame", [ms(b) for b in sp], [ms(b) for b in sf],
-    [div(ms(a), ms(b)) for a, b in zip(sp, sf)], "<= 0.5", " ms")
+    [div(ms(a), ms(b)) for a, b in zip(sp, sf)], "<= 0.4", " ms")
 # Each repetition times the run and, beside it, the encode and a plain
 # write alone of the same pages on as many threads (both writing their files): the
 # run's time, the anchor's, and the median of the repetitions' ratios.

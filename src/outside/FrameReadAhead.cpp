@@ -173,6 +173,11 @@ void FrameReadAhead::ExpectHeld(std::span<const int32_t> positions, std::chrono:
     std::lock_guard lock(mutex_);
     if (!told_ || quit_)
         return;
+    // A step held down asks at its repeat's pace from its first told frame
+    // on: the frames it told decode side by side at once, as they would once
+    // it had waited for each, and never more than it told.
+    active_ = std::max(active_, std::min(plan_.size(), workerCount_));
+    wake_.notify_all();
     letGoAt_ = clock_.Now() + gap;
     // Without a thread to wait for the gap, the frames stay until the next
     // request.

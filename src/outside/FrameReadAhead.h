@@ -27,8 +27,9 @@
 // The workers start with the first run: a movie only looked at, a frame here
 // and there, never starts them.
 //
-// A caller holding a step down tells its frames as it goes (ExpectHeld);
-// when it asks for none within the gap it gave, it let the step go: what
+// A caller holding a step down tells its frames as it goes (ExpectHeld),
+// and the frames it told decode side by side from the first time it told
+// them; when it asks for none within the gap it gave, it let the step go: what
 // was decoded ahead for it is dropped, and the caller hears of it on a
 // thread of the executor (OnLetGo), to give the frames' memory back. The
 // gap is a delayed task of the executor, armed again by each ExpectHeld and

@@ -49,6 +49,23 @@ struct CountingDecoders {
     std::multiset<int32_t> decoded;
     std::set<int32_t> failing;
     FramePool pool{16};
+    // While closed, a decode that began waits before it writes its frame.
+    bool closed = false;
+    int busy = 0;
+
+    void Open()
+    {
+        std::lock_guard lock(mutex);
+        closed = false;
+        changed.notify_all();
+    }
+
+    // Returns once `count` decodes are under way at once.
+    void WaitBusy(int count)
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return busy >= count; });
+    }
 
     // Returns once a decode of frame n has begun; a read-ahead that never
     // begins one keeps the test here until its timeout fails it.
@@ -63,9 +80,12 @@ struct CountingDecoders {
         return [this] {
             return [this](int32_t n, Bitmap& frame) {
                 {
-                    std::lock_guard lock(mutex);
+                    std::unique_lock lock(mutex);
                     decoded.insert(n);
+                    ++busy;
                     changed.notify_all();
+                    changed.wait(lock, [&] { return !closed; });
+                    --busy;
                     if (failing.count(n) != 0)
                         return false;
                 }
@@ -371,6 +391,26 @@ TEST(FrameReadAhead, ACallerThatOnlyStepsKeepsOneWorkersFrames)
         // caller.
         EXPECT_LE(decoders.pool.InUse(), 1u) << "at frame " << n;
     }
+}
+
+// A step held down has the frames it told decoded side by side from the
+// first time it told them, not one more worker each time it had to wait:
+// its first frames come at the pace of the rest. Never more than it told,
+// however many workers there are.
+TEST(FrameReadAhead, AHeldStepsToldFramesDecodeSideBySideFromTheStart)
+{
+    CountingDecoders decoders;
+    decoders.closed = true;
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 100, 5, 4);
+    Taken(ahead, 10);
+    Taken(ahead, 11); // a step: one worker begins frame 12
+    ahead.ExpectHeld(std::vector<int32_t>{12, 13, 14}, std::chrono::seconds(60));
+    decoders.WaitBusy(3);
+    decoders.Open();
+    for (int32_t n = 12; n <= 14; ++n)
+        EXPECT_EQ(Taken(ahead, n), n);
+    std::lock_guard lock(decoders.mutex);
+    EXPECT_EQ(decoders.decoded, (std::multiset<int32_t>{12, 13, 14})) << "only the frames told";
 }
 
 // A caller that told its next frames (a step held down) and then asks on

@@ -1,6 +1,8 @@
 #include "formats/FramePool.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <mutex>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -109,12 +111,15 @@ std::shared_ptr<Bitmap> FramePool::AcquireOrAllocate(int32_t width, int32_t heig
     }
 }
 
-size_t FramePool::ReleaseFree()
+size_t FramePool::ReleaseFree(size_t keep)
 {
     std::vector<std::unique_ptr<Bitmap>> freed;
     {
         std::lock_guard lock(core_->mutex);
-        freed.swap(core_->free);
+        const size_t kept = std::min(keep, core_->free.size());
+        freed.assign(std::make_move_iterator(core_->free.begin() + static_cast<std::ptrdiff_t>(kept)),
+                     std::make_move_iterator(core_->free.end()));
+        core_->free.resize(kept);
     }
     const size_t count = freed.size();
     freed.clear();

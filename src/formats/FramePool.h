@@ -31,10 +31,11 @@ public:
     // outside the pool; null only when the size cannot be allocated.
     std::shared_ptr<Bitmap> AcquireOrAllocate(int32_t width, int32_t height, int32_t bitCount = 24);
 
-    // Frees the bitmaps nobody holds, for a pool that will not be drawn
-    // from for a while (its view stopped painting); those handed out come
-    // back as before. Returns how many were freed.
-    size_t ReleaseFree();
+    // Frees the bitmaps nobody holds but `keep` of them, for a pool that
+    // will not be drawn from for a while (its view stopped painting), or
+    // only by a few frames; those handed out come back as before. Returns
+    // how many were freed.
+    size_t ReleaseFree(size_t keep = 0);
 
     size_t Capacity() const;
     // Frames handed out and not yet come back.

@@ -61,6 +61,12 @@ constexpr size_t kHeldStepsAhead = 3;
 // take fresh bitmaps, given back when let go.
 constexpr size_t kPooledFrames = std::max(kHeldStepsAhead, ReadAheadShape::kMostWorkers) + 2;
 
+// The free frames a step held into the movie's end keeps until it is let go
+// there: a fresh frame for a worker, a thousand page faults and more, costs
+// a step held on from there more than its decode. One: a document left
+// there holds no more than while it was stepped.
+constexpr size_t kKeptAtEnd = 1;
+
 // Counts a frame read, whether or not it was read whole.
 bool Counted(bool read)
 {
@@ -288,7 +294,8 @@ std::shared_ptr<const Bitmap> AviFilter::ReadFrameBitmap(int32_t index)
     if (told_)
         heldStep_.Reset();
     const bool followed = readAhead_ != nullptr && !stored && followsHeldSteps_ && !told_;
-    const int32_t held = followed ? heldStep_.Asked(sample, executor_.GetClock().Now()) : 0;
+    const int32_t held =
+        followed ? heldStep_.Asked(sample, executor_.GetClock().Now(), static_cast<int32_t>(info_.dwLength)) : 0;
     told_ = false;
     // The frames of a step held down decode ahead each whole on its worker
     // where there is a worker for each; with fewer, each is shared between
@@ -317,13 +324,18 @@ void AviFilter::ExpectHeldSteps(int32_t sample, int32_t step)
     const int64_t end = static_cast<int64_t>(info_.dwLength);
     for (int64_t n = int64_t{sample} + step; next.size() < kHeldStepsAhead && n >= 0 && n < end; n += step)
         next.push_back(static_cast<int32_t>(n));
-    if (!next.empty()) {
-        readAhead_->ExpectHeld(next, HeldStep::kLetGo);
-        return;
+    if (next.empty() && end > 0) {
+        // The step reached the movie's end: the frames made ahead for it go
+        // back at once, but for the one a step held on from there (back, or
+        // round from the other end again) decodes into, which goes back once
+        // it was let go there. Into it goes the frame a step held on round
+        // the end asks for next.
+        pool_.ReleaseFree(kKeptAtEnd);
+        const auto round = static_cast<int32_t>(((int64_t{sample} + step) % end + end) % end);
+        if (round != sample)
+            next.push_back(round);
     }
-    // The step reached the movie's end: the frames made ahead for it, given
-    // back, would stay with a document left there for good.
-    pool_.ReleaseFree();
+    readAhead_->ExpectHeld(next, HeldStep::kLetGo);
 }
 
 void AviFilter::ExpectFrames(std::span<const int32_t> indexes)

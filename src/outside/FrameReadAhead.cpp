@@ -171,7 +171,9 @@ void FrameReadAhead::ExpectHeld(std::span<const int32_t> positions, std::chrono:
 {
     Expect(positions);
     std::lock_guard lock(mutex_);
-    if (!told_ || quit_)
+    // None left to tell (the step reached the movie's end): what it holds
+    // goes back all the same once the step was let go there.
+    if (quit_ || (!told_ && !positions.empty()))
         return;
     // A step held down asks at its repeat's pace from its first told frame
     // on: the frames it told decode side by side at once, as they would once

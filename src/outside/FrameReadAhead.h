@@ -100,7 +100,8 @@ public:
     void Expect(std::span<const int32_t> positions);
     // The same, for a step held down: unless the caller asks again within
     // `gap` of the frame it took last, the run ends there, with what was
-    // decoded for it, and the LetGo callback is called.
+    // decoded for it, and the LetGo callback is called. No positions: the
+    // step reached an end, and only the gap is armed.
     void ExpectHeld(std::span<const int32_t> positions, std::chrono::milliseconds gap);
     // What is called when a held step's frames were dropped; set before the
     // first request.

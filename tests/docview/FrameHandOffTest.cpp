@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -112,6 +115,39 @@ TEST(FramePool, ReleaseFreesOnlyTheFramesNobodyHolds)
         frames.push_back(pool.Acquire(8, 8));
     EXPECT_TRUE(frames.back());
     EXPECT_EQ(pool.Acquire(8, 8), nullptr);
+}
+
+// A pool told to keep some of its free frames frees the others; those kept
+// are handed out again as they were, and a later release frees them too.
+TEST(FramePool, ReleaseKeepsAsManyFreeFramesAsAsked)
+{
+    struct Case {
+        size_t free;
+        size_t keep;
+        size_t freed;
+    };
+    for (const Case c : {Case{3, 0, 3}, Case{3, 1, 2}, Case{3, 3, 0}, Case{2, 5, 0}, Case{0, 2, 0}}) {
+        FramePool pool(4);
+        std::set<const uint8_t*> pixels;
+        {
+            std::vector<std::shared_ptr<Bitmap>> frames;
+            for (size_t n = 0; n < c.free; ++n) {
+                frames.push_back(pool.Acquire(8, 8));
+                pixels.insert(frames.back()->bits());
+            }
+        }
+        const std::string name = std::to_string(c.free) + " free, " + std::to_string(c.keep) + " kept";
+        EXPECT_EQ(pool.ReleaseFree(c.keep), c.freed) << name;
+        const size_t kept = c.free - c.freed;
+        {
+            std::vector<std::shared_ptr<Bitmap>> again;
+            for (size_t n = 0; n < kept; ++n) {
+                again.push_back(pool.Acquire(8, 8));
+                EXPECT_EQ(pixels.count(again.back()->bits()), 1u) << name << ": a kept frame";
+            }
+        }
+        EXPECT_EQ(pool.ReleaseFree(), kept) << name;
+    }
 }
 
 TEST(FramePool, AFrameMayOutliveItsPool)

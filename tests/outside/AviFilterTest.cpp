@@ -785,6 +785,14 @@ INSTANTIATE_TEST_SUITE_P(
                     // made ahead go back, then held on from there.
                     HeldCase{"to the end and back again", true, Joined({Steps(0, 1, 24), Steps(22, -1, 8)})},
                     HeldCase{"to the start, a jump and on", false, Joined({Steps(10, -1, 11), Steps(12, 1, 6)})},
+                    // Held through the end again and again, from the start
+                    // each time, as a loop that steps does; and let go at the
+                    // end (the frames kept there go back), then held on.
+                    HeldCase{"round and round", true,
+                             Joined({Steps(0, 1, 24), Steps(0, 1, 24), Steps(0, 1, 24), Steps(0, 1, 5)})},
+                    HeldCase{"round and back", false, Joined({Steps(16, 1, 8), Steps(0, 1, 6), Steps(4, -1, 5)})},
+                    HeldCase{"let go at the end and held on", true, Joined({Steps(12, 1, 12), Steps(0, 1, 8)}),
+                             Source::Jpeg, 45, 203, 11},
                     // Let go in the middle of the movie, then held on.
                     HeldCase{"let go midway and held on", true, Steps(2, 1, 16), Source::Jpeg, 45, 203, 7},
                     HeldCase{"let go midway and held back", false, Joined({Steps(2, 1, 8), Steps(8, -1, 6)}),

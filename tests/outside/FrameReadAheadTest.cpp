@@ -511,6 +511,45 @@ INSTANTIATE_TEST_SUITE_P(
                     LetGoCase{"held on", std::chrono::seconds(60), false, false}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
+// A step held into the movie's end tells nothing more there: what was made
+// ahead for it stays while the step is held on from there (back again, or a
+// new run), and goes back once it was let go there.
+TEST(FrameReadAhead, AHeldStepAtTheEndGivesItsFramesBackOnlyOnceLetGoThere)
+{
+    CountingDecoders decoders;
+    win::ManualClock clock;
+    win::Executor executor(clock);
+    std::atomic<int> letGo{0};
+    constexpr int32_t kEnd = 30;
+    constexpr auto kGap = std::chrono::milliseconds(20);
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), kEnd, 4, 2, executor);
+    ahead.OnLetGo([&] { ++letGo; });
+    const auto holdToTheEnd = [&](int32_t from) {
+        for (int32_t n = from; n < kEnd; ++n) {
+            const std::shared_ptr<const Bitmap> frame = ahead.Take(n);
+            EXPECT_TRUE(frame == nullptr || FrameNumber(*frame) == n) << "frame " << n;
+            std::vector<int32_t> next;
+            for (int32_t m = n + 1; m < std::min(n + 3, kEnd); ++m)
+                next.push_back(m);
+            ahead.ExpectHeld(next, kGap);
+        }
+    };
+    holdToTheEnd(20);
+    clock.Advance(kGap - std::chrono::milliseconds(1));
+    executor.Settle();
+    EXPECT_EQ(letGo, 0) << "held on within the gap";
+    // Held on from the start again: asked for within the gap.
+    holdToTheEnd(0);
+    clock.Advance(kGap - std::chrono::milliseconds(1));
+    executor.Settle();
+    EXPECT_EQ(letGo, 0) << "held on from the start";
+    clock.Advance(std::chrono::milliseconds(1));
+    executor.Settle();
+    EXPECT_EQ(letGo, 1) << "let go at the end";
+    while (decoders.pool.InUse() != 0)
+        std::this_thread::yield();
+}
+
 // The frames a run dropped (a jump, the end of the read-ahead) go back to
 // their pool instead of staying with the read-ahead.
 TEST_P(FrameReadAheadTest, DroppedFramesGoBackToThePool)

@@ -23,6 +23,7 @@ struct Request {
 struct HeldCase {
     const char* name;
     std::vector<Request> requests;
+    int32_t end = 0; // the movie's frames; 0 for not known
 };
 
 class HeldStepTest : public testing::TestWithParam<HeldCase> {};
@@ -35,7 +36,7 @@ TEST_P(HeldStepTest, HoldsOnlyTheSameStepAskedForAgainSoon)
     int i = 0;
     for (const Request& r : GetParam().requests) {
         now += r.gap;
-        EXPECT_EQ(steps.Asked(r.frame, now), r.held) << "request " << i << " of frame " << r.frame;
+        EXPECT_EQ(steps.Asked(r.frame, now, GetParam().end), r.held) << "request " << i << " of frame " << r.frame;
         steps.Handed(now);
         ++i;
     }
@@ -58,7 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, 0ms, 0}, {1, kSoon, 0}, {2, kSoon, 1}, {1, kSoon, 0}, {0, kSoon, -1}}},
         HeldCase{"a jump holds nothing", {{0, 0ms, 0}, {1, kSoon, 0}, {2, kSoon, 1}, {40, kSoon, 0}, {41, kSoon, 0}}},
         HeldCase{"the shown frame asked again leaves the hold",
-                 {{0, 0ms, 0}, {1, kSoon, 0}, {1, 0ms, 0}, {2, kSoon, 1}, {2, 0ms, 0}, {3, kSoon, 1}}}),
+                 {{0, 0ms, 0}, {1, kSoon, 0}, {1, 0ms, 0}, {2, kSoon, 1}, {2, 0ms, 0}, {3, kSoon, 1}}},
+        // A loop that steps round through the movie's end.
+        HeldCase{"round through the end", {{8, 0ms, 0}, {9, kSoon, 0}, {0, kSoon, 1}, {1, kSoon, 1}}, 10},
+        HeldCase{"back round through the start", {{1, 0ms, 0}, {0, kSoon, 0}, {9, kSoon, -1}, {8, kSoon, -1}}, 10},
+        HeldCase{"a step of three round the end", {{3, 0ms, 0}, {6, kSoon, 0}, {9, kSoon, 3}, {2, kSoon, 3}}, 10},
+        HeldCase{"round the end after a pause holds as a repeat", {{8, 0ms, 0}, {9, 400ms, 0}, {0, kSoon, 1}}, 10},
+        HeldCase{"a jump to the start from the middle holds nothing",
+                 {{5, 0ms, 0}, {6, kSoon, 0}, {7, kSoon, 1}, {0, kSoon, 0}, {1, kSoon, 0}}, 10},
+        HeldCase{"the movie's length not known: round the end is a jump",
+                 {{8, 0ms, 0}, {9, kSoon, 0}, {0, kSoon, 0}, {1, kSoon, 0}}}),
     [](const testing::TestParamInfo<HeldCase>& info) { return testing_support::CaseName(info.param.name); });
 
 // Told frames in between (a player) start the count again.

@@ -244,14 +244,28 @@ std::unique_ptr<EncodedFrame> MjpegAviWriter::Encode(const Bitmap& frame, int32_
 {
     if (!FitsStream(frame, error))
         return nullptr;
+    return Compress({frame.row(frame.height() - 1), frame.width(), frame.height(), -frame.stride()}, error);
+}
+
+std::unique_ptr<EncodedFrame> MjpegAviWriter::EncodeRows(const JpegInputRows& rows, int32_t, int32_t,
+                                                         std::string& error, FramePool*) const
+{
+    if (rows.width != settings_.width || rows.height != settings_.height || rows.rgb) {
+        error = kCannotCreateFrame;
+        return nullptr;
+    }
+    return Compress(rows, error);
+}
+
+std::unique_ptr<EncodedFrame> MjpegAviWriter::Compress(const JpegInputRows& rows, std::string& error) const
+{
     std::unique_ptr<JpegEncoder> encoder = encoders_.Take();
     if (!encoder) {
         error = kMemoryAllocationFailed;
         return nullptr;
     }
     auto stored = NewStored();
-    const JpegInputRows rows {frame.row(frame.height() - 1), frame.width(), frame.height(), -frame.stride()};
-    const size_t limit = 3 * static_cast<size_t>(frame.width()) * static_cast<size_t>(frame.height()) + 768;
+    const size_t limit = 3 * static_cast<size_t>(rows.width) * static_cast<size_t>(rows.height) + 768;
     stored->bytes.reserve(limit / 4);
     const int code = encoder->encode(rows, JpegQualityPercent(settings_.quality), JpegDctAccurate, stored->bytes, limit);
     encoders_.GiveBack(std::move(encoder));

@@ -108,6 +108,9 @@ public:
     using AviWriter::AviWriter;
     std::unique_ptr<EncodedFrame> Encode(const Bitmap& frame, int32_t frameIndex, int32_t frameNumber,
                                          std::string& error) const override;
+    // Compresses the rows where they lie.
+    std::unique_ptr<EncodedFrame> EncodeRows(const JpegInputRows& rows, int32_t frameIndex, int32_t frameNumber,
+                                             std::string& error, FramePool* pool) const override;
 
 protected:
     bool CreateAvi2(AVI2& file, std::string& error) override;
@@ -115,6 +118,8 @@ protected:
     int32_t StoreAvi2(AVI2& file, const Stored& frame, uint32_t& chunkSize, uint64_t& totalBytes) override;
 
 private:
+    std::unique_ptr<EncodedFrame> Compress(const JpegInputRows& rows, std::string& error) const;
+
     mutable JpegEncoders encoders_;
 };
 

@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+struct JpegInputRows; // formats/JpegEncoder.h
+
 namespace conversion {
 
 struct EncodedFrame {
@@ -45,11 +47,18 @@ public:
     // or 256 for 8 bits when biClrUsed is 0; 4 bytes each). The 8- and 32-bit
     // frames are widened to 24 bits first. Null with "Cannot create frame."
     // for any other depth (1, 4 and 16 bits too) or a compression, and for a
-    // DIB short of its header, its colour table or its rows. The widened
-    // frames come from `widened` when given.
+    // DIB short of its header, its colour table or its rows. A 24-bit DIB's
+    // rows go to EncodeRows where they lie; the widened frames and the
+    // bitmaps EncodeRows copies into come from `pool` when given.
     std::unique_ptr<EncodedFrame> WriteDib(int32_t frameIndex, const uint8_t* packedDib, size_t dibSize,
                                            int32_t frameNumber, std::string& error,
-                                           FramePool* widened = nullptr) const;
+                                           FramePool* pool = nullptr) const;
+    // Encode for a 24-bit frame whose rows lie in memory the caller keeps
+    // until it returns (a packed DIB's, with each row's padding). Here they
+    // are copied into a bitmap of `pool` (a new one without) for Encode; a
+    // writer that compresses straight from rows reads them in place.
+    virtual std::unique_ptr<EncodedFrame> EncodeRows(const JpegInputRows& rows, int32_t frameIndex,
+                                                     int32_t frameNumber, std::string& error, FramePool* pool) const;
     // False when what was written could not be finished.
     virtual bool CloseOutput() = 0;
     // Closes and removes everything written under the output's names: a run

@@ -7,6 +7,8 @@
 #include "conversion/AviWriters.h"
 #include "conversion/SequenceWriters.h"
 #include "formats/AVI2.h"
+#include "formats/Dib.h"
+#include "formats/FramePool.h"
 #include "formats/RunTool.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -287,6 +289,89 @@ TEST(AviOutput, EachMotionJpegFrameIsTheStreamOfAWriterThatEncodedNothingBefore)
     }
     EXPECT_GT(want[0].size(), want[1].size()) << "the busy picture should make the longer stream";
 }
+
+struct PackedRowsCase {
+    const char* name;
+    bool mjpeg;
+    bool topDown; // a negative height
+    bool pooled;  // bitmaps for the copy from a pool of one
+};
+
+class AviPackedRows : public testing::TestWithParam<PackedRowsCase> {};
+
+// A 24-bit packed frame is compressed from its rows where they lie, or
+// copied into a (reused) bitmap first: either way the file holds what the
+// bitmap made from the same DIB gives.
+TEST_P(AviPackedRows, StoreWhatTheBitmapOfTheSameDibStores)
+{
+    const PackedRowsCase& c = GetParam();
+    // An odd width: each row carries a padding byte, not zero here.
+    constexpr int32_t Width = 37, Height = 21, Frames = 3;
+    const size_t stride = (3 * Width + 3) / 4 * 4;
+    std::vector<std::vector<uint8_t>> dibs;
+    uint32_t seed = 7;
+    for (int f = 0; f < Frames; ++f) {
+        DibHeader header;
+        header.biWidth = Width;
+        header.biHeight = c.topDown ? -Height : Height;
+        header.biBitCount = 24;
+        // The decoder's buffer, larger than the frame.
+        std::vector<uint8_t> dib(DibHeader::Size + stride * Height + 100);
+        header.Write(dib.data());
+        for (size_t i = DibHeader::Size; i < dib.size(); ++i) {
+            seed = seed * 1103515245u + 12345u;
+            dib[i] = static_cast<uint8_t>(f == 1 ? (seed >> 16) : (seed >> 16) % 5 + i % 97);
+        }
+        dibs.push_back(std::move(dib));
+    }
+    testing_support::TempDir dir;
+    const auto make = [&](const char* name) -> std::unique_ptr<AviWriter> {
+        AviWriterSettings s;
+        s.path = (dir / name).string();
+        s.width = Width;
+        s.height = Height;
+        s.avi2 = true;
+        if (c.mjpeg)
+            return std::make_unique<MjpegAviWriter>(s);
+        return std::make_unique<CodecAviWriter>(s);
+    };
+    std::string error;
+    FramePool pool(1);
+    const auto packed = make("packed.avi");
+    const auto bitmaps = make("bitmaps.avi");
+    for (AviWriter* writer : {packed.get(), bitmaps.get()}) {
+        writer->Prepare(Frames, "");
+        ASSERT_TRUE(writer->OpenOutput(error)) << error;
+    }
+    for (int f = 0; f < Frames; ++f) {
+        const std::vector<uint8_t>& dib = dibs[static_cast<size_t>(f)];
+        const auto fromDib = packed->WriteDib(f, dib.data(), dib.size(), f, error, c.pooled ? &pool : nullptr);
+        ASSERT_TRUE(fromDib) << f << error;
+        ASSERT_EQ(packed->Commit(*fromDib, error), CommitResult::Done) << f << error;
+        const Bitmap bitmap = CreatePackedDibBitmap(dib.data(), dib.size());
+        const auto fromBitmap = bitmaps->Encode(bitmap, f, f, error);
+        ASSERT_TRUE(fromBitmap) << f << error;
+        ASSERT_EQ(bitmaps->Commit(*fromBitmap, error), CommitResult::Done) << f << error;
+    }
+    ASSERT_TRUE(packed->CloseOutput());
+    ASSERT_TRUE(bitmaps->CloseOutput());
+    const auto got = StoredFrames((dir / "packed.avi").string());
+    const auto want = StoredFrames((dir / "bitmaps.avi").string());
+    ASSERT_EQ(want.size(), static_cast<size_t>(Frames));
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i)
+        EXPECT_TRUE(got[i] == want[i]) << "frame " << i;
+    EXPECT_EQ(pool.InUse(), 0u) << "every copy goes back to its pool";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, AviPackedRows,
+    testing::Values(PackedRowsCase {"MotionJpegBottomUp", true, false, false},
+                    PackedRowsCase {"MotionJpegTopDown", true, true, true},
+                    PackedRowsCase {"DibBottomUpIntoAPool", false, false, true},
+                    PackedRowsCase {"DibTopDownIntoAPool", false, true, true},
+                    PackedRowsCase {"DibTopDownIntoNewBitmaps", false, true, false}),
+    [](const testing::TestParamInfo<PackedRowsCase>& info) { return testing_support::CaseName(info.param.name); });
 
 // ---- Refusals and stops ----
 

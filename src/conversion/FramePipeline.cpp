@@ -34,7 +34,25 @@ FramePipeline::FramePipeline(const ConversionSource& source, ConvExBase& composi
     }
 }
 
-FramePipeline::~FramePipeline() { StopWorkers(); }
+FramePipeline::~FramePipeline()
+{
+    StopWorkers();
+    KeepSpareDibs(takerReader_.get());
+}
+
+void FramePipeline::KeepSpareDibs(FrameReader* reader)
+{
+    auto* dibs = dynamic_cast<DibFrameReader*>(reader);
+    if (!dibs)
+        return;
+    std::vector<std::vector<uint8_t>> spare;
+    {
+        const std::lock_guard lock(mutex_);
+        spare.swap(spareDibs_);
+    }
+    for (std::vector<uint8_t>& dib : spare)
+        dibs->KeepDib(std::move(dib));
+}
 
 void FramePipeline::StopWorkers()
 {
@@ -104,6 +122,7 @@ void FramePipeline::Work()
     }
     // The reader reads through the source, which goes with the pipeline.
     lock.unlock();
+    KeepSpareDibs(reader.get());
     reader.reset();
     lock.lock();
     --working_;

@@ -106,6 +106,9 @@ private:
     bool Stale(const Job& job) const { return job.generation != generation_ || cancelled_.load(); }
     // A buffer of an encoded frame's DIB for the next read, else an empty one.
     std::vector<uint8_t> TakeSpareDib();
+    // Once the workers stop: the buffers of the encoded DIBs go to `reader`,
+    // which keeps them for its document's next run, if it is one that does.
+    void KeepSpareDibs(FrameReader* reader);
 
     const ConversionSource& source_;
     ConvExBase& composite_;

@@ -17,5 +17,9 @@ public:
     virtual bool ReadsDibs() const = 0;
     // The frame at the position as the file's decoder renders it, into
     // `dib` (resized to the decoder's buffer); false when it cannot be read.
+    // An empty `dib` may come back in a buffer that KeepDib kept.
     virtual bool ReadDib(const BlockFrame& position, std::vector<uint8_t>& dib) = 0;
+    // Keeps the buffer of a frame done with, for the reads of this reader's
+    // document in a run to come, where the reader keeps any; any thread.
+    virtual void KeepDib(std::vector<uint8_t> /*dib*/) {}
 };

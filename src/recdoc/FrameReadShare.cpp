@@ -15,10 +15,12 @@ FrameReadShare::~FrameReadShare()
     // The pool holds a frame for every one a run kept in flight; giving their
     // memory back takes milliseconds that the end of the run would wait for.
     // Frames still held keep their pool's core and go with their last holder.
-    win::Executor::Shared().RunOrCall([pool = std::move(pool_), drawn = std::move(drawn_)]() mutable {
-        pool.reset();
-        drawn.reset();
-    });
+    win::Executor::Shared().RunOrCall(
+        [pool = std::move(pool_), drawn = std::move(drawn_), dibs = std::move(dibs_)]() mutable {
+            pool.reset();
+            drawn.reset();
+            dibs.clear();
+        });
 }
 
 bool FrameReadShare::Seed(FrameRowsShape& rows, const std::function<bool()>& read)
@@ -55,4 +57,23 @@ void FrameReadShare::DrewOn(const Bitmap& drawn)
         mapping = drawnMapping_;
     }
     mapping->Help();
+}
+
+std::vector<uint8_t> FrameReadShare::TakeDib()
+{
+    const std::lock_guard lock(dibsMutex_);
+    if (dibs_.empty())
+        return {};
+    std::vector<uint8_t> dib = std::move(dibs_.back());
+    dibs_.pop_back();
+    return dib;
+}
+
+void FrameReadShare::KeepDib(std::vector<uint8_t> dib)
+{
+    if (dib.capacity() == 0)
+        return;
+    const std::lock_guard lock(dibsMutex_);
+    if (dibs_.size() < pool_->Capacity())
+        dibs_.push_back(std::move(dib));
 }

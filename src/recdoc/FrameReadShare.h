@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace conversion {
 class PoolFramesMapping;
@@ -68,6 +69,14 @@ public:
     // maps none.
     void DrewOn(const Bitmap& drawn);
 
+    // The buffers of the packed frames a raw run reads (its frames go to the
+    // writer as the converter renders them): one that an earlier frame of
+    // this run or of a run before gave back, or an empty one. Any thread.
+    std::vector<uint8_t> TakeDib();
+    // Keeps `dib` for a next read, up to as many as the pool keeps frames;
+    // beyond that it is freed.
+    void KeepDib(std::vector<uint8_t> dib);
+
 private:
     std::shared_ptr<FramePool> pool_;
     std::shared_ptr<FramePool> drawn_;
@@ -77,4 +86,6 @@ private:
     // drawn on; made by the first to need them.
     std::shared_ptr<conversion::PoolFramesMapping> mapping_;
     std::shared_ptr<conversion::PoolFramesMapping> drawnMapping_;
+    std::mutex dibsMutex_;
+    std::vector<std::vector<uint8_t>> dibs_;
 };

@@ -460,10 +460,15 @@ public:
     }
 
     bool ReadsDibs() const override { return !display_ || look_.raw; }
+    // The buffers live with the share, which the document keeps a while
+    // after the run: the next run's frames need no fresh memory.
     bool ReadDib(const BlockFrame& position, std::vector<uint8_t>& dib) override
     {
+        if (dib.capacity() == 0)
+            dib = share_->TakeDib();
         return doc_.ReadDibWith(*files_, reads_, blocks_, position, dib);
     }
+    void KeepDib(std::vector<uint8_t> dib) override { share_->KeepDib(std::move(dib)); }
 
 private:
     bool MonochromeRun() const { return look_.conversion && look_.monochrome; }

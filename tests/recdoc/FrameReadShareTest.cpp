@@ -179,4 +179,29 @@ TEST(FrameReadShare, FramesHeldPastTheShareStayWhole)
     held.reset();
 }
 
+// A raw run's packed frames: their buffers come back to the next reads in
+// the memory they had, as many as the pool keeps frames, and an empty one
+// is never kept in place of one with memory.
+TEST(FrameReadShare, KeepsThePackedFramesBuffersForTheNextReads)
+{
+    FrameReadShare share(3, std::nullopt);
+    EXPECT_TRUE(share.TakeDib().empty());
+    std::vector<const uint8_t*> kept;
+    for (int i = 0; i < 4; ++i) {
+        std::vector<uint8_t> dib(1000 + i, static_cast<uint8_t>(i));
+        if (i < 3)
+            kept.push_back(dib.data());
+        share.KeepDib(std::move(dib));
+    }
+    share.KeepDib({});
+    std::vector<const uint8_t*> taken;
+    for (int i = 0; i < 3; ++i) {
+        const std::vector<uint8_t> dib = share.TakeDib();
+        ASSERT_FALSE(dib.empty()) << i;
+        taken.push_back(dib.data());
+    }
+    EXPECT_TRUE(std::is_permutation(taken.begin(), taken.end(), kept.begin()));
+    EXPECT_EQ(share.TakeDib().capacity(), 0u) << "one past the pool's count was freed";
+}
+
 } // namespace

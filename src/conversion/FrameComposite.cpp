@@ -33,13 +33,19 @@ std::shared_ptr<const Bitmap> To24Bit(const std::shared_ptr<const Bitmap>& frame
 {
     if (!frame || frame->isNull() || frame->bitCount() == 24)
         return frame;
-    const int32_t width = frame->width();
+    return To24Bit(frame->row(0), frame->stride(), frame->width(), frame->height(), frame->bitCount(),
+                   frame->palette(), pool);
+}
+
+std::shared_ptr<const Bitmap> To24Bit(const uint8_t* top, std::ptrdiff_t step, int32_t width, int32_t height,
+                                      int32_t bitCount, const std::vector<uint32_t>& palette, FramePool* pool)
+{
     std::shared_ptr<Bitmap> out;
     if (pool) {
-        out = pool->AcquireOrAllocate(width, frame->height(), 24);
+        out = pool->AcquireOrAllocate(width, height, 24);
     } else {
         out = std::make_shared<Bitmap>();
-        if (!out->allocate(width, frame->height(), 24))
+        if (!out->allocate(width, height, 24))
             out.reset();
     }
     if (!out)
@@ -48,9 +54,9 @@ std::shared_ptr<const Bitmap> To24Bit(const std::shared_ptr<const Bitmap>& frame
     if (const size_t pad = static_cast<size_t>(out->stride()) - 3 * static_cast<size_t>(width); pad != 0)
         for (int32_t y = 0; y < out->height(); ++y)
             std::memset(out->row(y) + 3 * width, 0, pad);
-    if (frame->bitCount() == 32) {
-        for (int32_t y = 0; y < frame->height(); ++y) {
-            const uint8_t* in = frame->row(y);
+    if (bitCount == 32) {
+        for (int32_t y = 0; y < height; ++y) {
+            const uint8_t* in = top + y * step;
             uint8_t* px = out->row(y);
             for (int32_t x = 0; x < width; ++x, px += 3, in += 4)
                 std::memcpy(px, in, 3);
@@ -58,7 +64,6 @@ std::shared_ptr<const Bitmap> To24Bit(const std::shared_ptr<const Bitmap>& frame
         return out;
     }
     // Through the colour table; an index beyond it is a grey level.
-    const auto& palette = frame->palette();
     uint8_t colours[256][3];
     for (size_t i = 0; i < 256; ++i) {
         const uint32_t c = i < palette.size() ? palette[i] : static_cast<uint32_t>(i * 0x010101u);
@@ -66,8 +71,8 @@ std::shared_ptr<const Bitmap> To24Bit(const std::shared_ptr<const Bitmap>& frame
         colours[i][1] = static_cast<uint8_t>(c >> 8);
         colours[i][2] = static_cast<uint8_t>(c >> 16);
     }
-    for (int32_t y = 0; y < frame->height(); ++y) {
-        const uint8_t* in = frame->row(y);
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* in = top + y * step;
         uint8_t* px = out->row(y);
         for (int32_t x = 0; x < width; ++x, px += 3)
             std::memcpy(px, colours[in[x]], 3);

@@ -111,5 +111,10 @@ private:
 // grey without one); the frame itself when it is 24-bit already. With a
 // pool the copy is made in one of its bitmaps (a new one when all are held).
 std::shared_ptr<const Bitmap> To24Bit(const std::shared_ptr<const Bitmap>& frame, FramePool* pool = nullptr);
+// The same for 8- or 32-bit rows that lie elsewhere (a packed DIB's): row y
+// from the top starts at top + y * step; `palette` is an 8-bit frame's
+// colour table.
+std::shared_ptr<const Bitmap> To24Bit(const uint8_t* top, std::ptrdiff_t step, int32_t width, int32_t height,
+                                      int32_t bitCount, const std::vector<uint32_t>& palette, FramePool* pool);
 
 } // namespace conversion

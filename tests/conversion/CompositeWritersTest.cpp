@@ -232,7 +232,7 @@ struct PackedDibCase {
     uint32_t clrUsed;
     size_t tableBytes;    // the colour table the DIB carries
     size_t cutBytes;      // bytes missing at the end of the DIB
-    uint8_t pixel[3];     // each source pixel (only the first byte for 8 bits)
+    uint8_t pixel[4];     // each source pixel (only the first byte for 8 bits)
     bool written;
     std::array<uint8_t, 3> expected; // blue, green, red in the file
 };
@@ -243,7 +243,7 @@ TEST_P(PackedDibFrames, ComeOutOfTheRowsAfterTheColourTable)
 {
     const auto& c = GetParam();
     constexpr int32_t w = 5, h = 2;
-    const size_t stride = c.bitCount == 8 ? 8 : 16;
+    const size_t stride = (static_cast<size_t>(w) * c.bitCount + 31) / 32 * 4;
     std::vector<uint8_t> dib(DibHeader::Size + c.tableBytes + stride * h);
     DibHeader header;
     header.biWidth = w;
@@ -289,6 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
         PackedDibCase {"eight bits with sixteen entries", 8, 16, 64, 0, {9}, true, {9, 0x49, 0x89}},
         PackedDibCase {"twenty four bits without a table", 24, 0, 0, 0, {1, 2, 3}, true, {1, 2, 3}},
         PackedDibCase {"twenty four bits with two entries", 24, 2, 8, 0, {4, 5, 6}, true, {4, 5, 6}},
+        PackedDibCase {"thirty two bits", 32, 0, 0, 0, {7, 8, 9, 0xEE}, true, {7, 8, 9}},
+        PackedDibCase {"thirty two bits short of its rows", 32, 0, 0, 1, {7, 8, 9, 0xEE}, false, {}},
         PackedDibCase {"more entries than eight bits index", 8, 300, 1200, 0, {1}, false, {}},
         PackedDibCase {"short of its table", 8, 0, 1024, 1024 + 16, {1}, false, {}},
         PackedDibCase {"short of its rows", 24, 0, 0, 1, {1, 2, 3}, false, {}},

@@ -20,6 +20,6 @@ public:
     // An empty `dib` may come back in a buffer that KeepDib kept.
     virtual bool ReadDib(const BlockFrame& position, std::vector<uint8_t>& dib) = 0;
     // Keeps the buffer of a frame done with, for the reads of this reader's
-    // document in a run to come, where the reader keeps any; any thread.
-    virtual void KeepDib(std::vector<uint8_t> /*dib*/) {}
+    // document in a run to come, or frees it; any thread.
+    virtual void KeepDib(std::vector<uint8_t> dib) = 0;
 };

@@ -792,6 +792,8 @@ TEST_P(ConversionRunWorkersTest, PackedFramesOfARawRunWriteWhatTheirBitmapsWrite
                 ++source_.dibsRead;
                 return source_.Dib(position, dib);
             }
+            // Each read makes a buffer of its own: nothing is kept.
+            void KeepDib(std::vector<uint8_t>) override {}
 
         private:
             const Packed& source_;

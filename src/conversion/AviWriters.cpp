@@ -83,7 +83,7 @@ void AviRateOf(int32_t fpsScale, int32_t fpsRate, bool recordingRate, int32_t re
 
 AviWriter::AviWriter(AviWriterSettings settings) : settings_(std::move(settings)) {}
 
-AviWriter::Stored::Stored(std::shared_ptr<StreamBuffers> buffers) : bytes(buffers->Take()), home(std::move(buffers)) {}
+AviWriter::Stored::Stored(std::shared_ptr<ByteBuffers> buffers) : bytes(buffers->Take()), home(std::move(buffers)) {}
 
 AviWriter::Stored::~Stored()
 {

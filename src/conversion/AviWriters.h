@@ -13,7 +13,7 @@
 
 #include "conversion/FileSystemLimit.h"
 #include "conversion/FrameWriter.h"
-#include "conversion/StreamBuffers.h"
+#include "conversion/ByteBuffers.h"
 #include "formats/JpegEncoders.h"
 
 #include <cstdint>
@@ -69,10 +69,10 @@ public:
 protected:
     struct Stored : EncodedFrame {
         // The bytes go back to the writer's buffers, even past the writer.
-        explicit Stored(std::shared_ptr<StreamBuffers> buffers);
+        explicit Stored(std::shared_ptr<ByteBuffers> buffers);
         ~Stored() override;
         std::vector<uint8_t> bytes;
-        const std::shared_ptr<StreamBuffers> home;
+        const std::shared_ptr<ByteBuffers> home;
     };
     // A frame to encode into, in a buffer of an earlier frame where one waits.
     std::unique_ptr<Stored> NewStored() const;
@@ -89,7 +89,9 @@ protected:
     AviWriterSettings settings_;
     uint32_t plannedFrames_ = 0;
     std::string infoText_;
-    const std::shared_ptr<StreamBuffers> buffers_ = std::make_shared<StreamBuffers>();
+    // The buffers of the encoded frames; no more wait than a run of many
+    // workers holds frames in flight.
+    const std::shared_ptr<ByteBuffers> buffers_ = std::make_shared<ByteBuffers>(64, ByteBuffers::Kept::Emptied);
 
 private:
     // A write the file refused: a full drive, or Failed with the frame's text.

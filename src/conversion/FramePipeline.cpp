@@ -37,21 +37,6 @@ FramePipeline::FramePipeline(const ConversionSource& source, ConvExBase& composi
 FramePipeline::~FramePipeline()
 {
     StopWorkers();
-    KeepSpareDibs(takerReader_.get());
-}
-
-void FramePipeline::KeepSpareDibs(FrameReader* reader)
-{
-    auto* dibs = dynamic_cast<DibFrameReader*>(reader);
-    if (!dibs)
-        return;
-    std::vector<std::vector<uint8_t>> spare;
-    {
-        const std::lock_guard lock(mutex_);
-        spare.swap(spareDibs_);
-    }
-    for (std::vector<uint8_t>& dib : spare)
-        dibs->KeepDib(std::move(dib));
 }
 
 void FramePipeline::StopWorkers()
@@ -122,7 +107,6 @@ void FramePipeline::Work()
     }
     // The reader reads through the source, which goes with the pipeline.
     lock.unlock();
-    KeepSpareDibs(reader.get());
     reader.reset();
     lock.lock();
     --working_;
@@ -147,15 +131,18 @@ bool FramePipeline::RunOne(std::unique_lock<std::mutex>& lock, std::unique_ptr<F
         done.generation = job.generation;
         done.result.blockPos = job.entry.blockPos;
         done.result.frameIndex = job.frameIndex;
-        if (!Stale(job)) {
-            lock.unlock();
+        const bool stale = Stale(job);
+        lock.unlock();
+        if (!stale)
             Encode(job, done.result);
-            job.frame.reset();
-            lock.lock();
-        }
-        // As many buffers as frames may be in flight: no fresh memory per frame.
-        if (job.dib.capacity() > 0 && spareDibs_.size() < widened_.Capacity())
-            spareDibs_.push_back(std::move(job.dib));
+        job.frame.reset();
+        // The packed frame's buffer goes back to its document for the next
+        // reads, of this run and of runs to come: no fresh memory per frame.
+        // Every reader of the source gives its buffers to the same document;
+        // a thread that encodes before it ever read has none, and frees it.
+        if (auto* dibs = dynamic_cast<DibFrameReader*>(reader.get()); dibs && job.dib.capacity() > 0)
+            dibs->KeepDib(std::move(job.dib));
+        lock.lock();
         results_.emplace(job.seq, std::move(done));
         resultReady_.notify_one();
         return true;
@@ -182,7 +169,6 @@ void FramePipeline::Read(Job& job, std::unique_ptr<FrameReader>& reader)
         if (!reader)
             reader = source_.OpenReader(readers_);
         if (auto* dibs = dynamic_cast<DibFrameReader*>(reader.get()); keepsFrames_ && dibs && dibs->ReadsDibs()) {
-            job.dib = TakeSpareDib();
             job.readable = dibs->ReadDib(job.entry.position, job.dib);
             DibHeader header;
             if (job.readable && DibHeader::Read(job.dib.data(), job.dib.size(), header) && header.biBitCount != 24)
@@ -207,16 +193,6 @@ void FramePipeline::Read(Job& job, std::unique_ptr<FrameReader>& reader)
         job.broken = true;
         job.error = kCannotCreateFrame;
     }
-}
-
-std::vector<uint8_t> FramePipeline::TakeSpareDib()
-{
-    const std::lock_guard lock(mutex_);
-    if (spareDibs_.empty())
-        return {};
-    std::vector<uint8_t> dib = std::move(spareDibs_.back());
-    spareDibs_.pop_back();
-    return dib;
 }
 
 void FramePipeline::Encode(const Job& job, Result& result)

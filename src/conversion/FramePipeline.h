@@ -104,11 +104,6 @@ private:
     // Numbers the read frames that are next in plan order.
     void NumberInOrder();
     bool Stale(const Job& job) const { return job.generation != generation_ || cancelled_.load(); }
-    // A buffer of an encoded frame's DIB for the next read, else an empty one.
-    std::vector<uint8_t> TakeSpareDib();
-    // Once the workers stop: the buffers of the encoded DIBs go to `reader`,
-    // which keeps them for its document's next run, if it is one that does.
-    void KeepSpareDibs(FrameReader* reader);
 
     const ConversionSource& source_;
     ConvExBase& composite_;
@@ -132,7 +127,6 @@ private:
     std::deque<Job> encodes_;
     std::map<uint64_t, Job> readDone_; // read out of order, waiting for their number
     std::map<uint64_t, Done> results_;
-    std::vector<std::vector<uint8_t>> spareDibs_; // buffers of encoded DIBs, kept for the next reads
     uint64_t nextSubmit_ = 0;
     uint64_t nextNumber_ = 0;
     uint64_t nextTake_ = 0;

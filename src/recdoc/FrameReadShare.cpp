@@ -6,7 +6,8 @@
 #include <utility>
 
 FrameReadShare::FrameReadShare(size_t frames, std::optional<FrameRowsShape> known)
-    : pool_(std::make_shared<FramePool>(frames)), drawn_(std::make_shared<FramePool>(frames)), shape_(known)
+    : pool_(std::make_shared<FramePool>(frames)), drawn_(std::make_shared<FramePool>(frames)), shape_(known),
+      dibs_(std::make_shared<conversion::ByteBuffers>(frames, conversion::ByteBuffers::Kept::AsTheyWere))
 {
 }
 
@@ -19,7 +20,7 @@ FrameReadShare::~FrameReadShare()
         [pool = std::move(pool_), drawn = std::move(drawn_), dibs = std::move(dibs_)]() mutable {
             pool.reset();
             drawn.reset();
-            dibs.clear();
+            dibs.reset();
         });
 }
 
@@ -57,23 +58,4 @@ void FrameReadShare::DrewOn(const Bitmap& drawn)
         mapping = drawnMapping_;
     }
     mapping->Help();
-}
-
-std::vector<uint8_t> FrameReadShare::TakeDib()
-{
-    const std::lock_guard lock(dibsMutex_);
-    if (dibs_.empty())
-        return {};
-    std::vector<uint8_t> dib = std::move(dibs_.back());
-    dibs_.pop_back();
-    return dib;
-}
-
-void FrameReadShare::KeepDib(std::vector<uint8_t> dib)
-{
-    if (dib.capacity() == 0)
-        return;
-    const std::lock_guard lock(dibsMutex_);
-    if (dibs_.size() < pool_->Capacity())
-        dibs_.push_back(std::move(dib));
 }

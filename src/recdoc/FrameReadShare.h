@@ -12,6 +12,7 @@
 // made ahead of a run (the warm-up of a conversion being prepared) maps
 // them on the threads that seed it first, never where it was made.
 
+#include "conversion/ByteBuffers.h"
 #include "formats/FramePool.h"
 
 #include <cstdint>
@@ -70,12 +71,10 @@ public:
     void DrewOn(const Bitmap& drawn);
 
     // The buffers of the packed frames a raw run reads (its frames go to the
-    // writer as the converter renders them): one that an earlier frame of
-    // this run or of a run before gave back, or an empty one. Any thread.
-    std::vector<uint8_t> TakeDib();
-    // Keeps `dib` for a next read, up to as many as the pool keeps frames;
-    // beyond that it is freed.
-    void KeepDib(std::vector<uint8_t> dib);
+    // writer as the converter renders them), kept as they were for the next
+    // reads of this run or of a run after it, up to as many as the pool
+    // keeps frames. Any thread.
+    conversion::ByteBuffers& Dibs() const { return *dibs_; }
 
 private:
     std::shared_ptr<FramePool> pool_;
@@ -86,6 +85,5 @@ private:
     // drawn on; made by the first to need them.
     std::shared_ptr<conversion::PoolFramesMapping> mapping_;
     std::shared_ptr<conversion::PoolFramesMapping> drawnMapping_;
-    std::mutex dibsMutex_;
-    std::vector<std::vector<uint8_t>> dibs_;
+    std::shared_ptr<conversion::ByteBuffers> dibs_;
 };

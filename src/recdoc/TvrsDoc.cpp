@@ -465,10 +465,10 @@ public:
     bool ReadDib(const BlockFrame& position, std::vector<uint8_t>& dib) override
     {
         if (dib.capacity() == 0)
-            dib = share_->TakeDib();
+            dib = share_->Dibs().Take();
         return doc_.ReadDibWith(*files_, reads_, blocks_, position, dib);
     }
-    void KeepDib(std::vector<uint8_t> dib) override { share_->KeepDib(std::move(dib)); }
+    void KeepDib(std::vector<uint8_t> dib) override { share_->Dibs().GiveBack(std::move(dib)); }
 
 private:
     bool MonochromeRun() const { return look_.conversion && look_.monochrome; }

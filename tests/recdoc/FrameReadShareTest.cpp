@@ -185,23 +185,23 @@ TEST(FrameReadShare, FramesHeldPastTheShareStayWhole)
 TEST(FrameReadShare, KeepsThePackedFramesBuffersForTheNextReads)
 {
     FrameReadShare share(3, std::nullopt);
-    EXPECT_TRUE(share.TakeDib().empty());
+    EXPECT_TRUE(share.Dibs().Take().empty());
     std::vector<const uint8_t*> kept;
     for (int i = 0; i < 4; ++i) {
         std::vector<uint8_t> dib(1000 + i, static_cast<uint8_t>(i));
         if (i < 3)
             kept.push_back(dib.data());
-        share.KeepDib(std::move(dib));
+        share.Dibs().GiveBack(std::move(dib));
     }
-    share.KeepDib({});
+    share.Dibs().GiveBack({});
     std::vector<const uint8_t*> taken;
     for (int i = 0; i < 3; ++i) {
-        const std::vector<uint8_t> dib = share.TakeDib();
+        const std::vector<uint8_t> dib = share.Dibs().Take();
         ASSERT_FALSE(dib.empty()) << i;
         taken.push_back(dib.data());
     }
     EXPECT_TRUE(std::is_permutation(taken.begin(), taken.end(), kept.begin()));
-    EXPECT_EQ(share.TakeDib().capacity(), 0u) << "one past the pool's count was freed";
+    EXPECT_EQ(share.Dibs().Take().capacity(), 0u) << "one past the pool's count was freed";
 }
 
 } // namespace

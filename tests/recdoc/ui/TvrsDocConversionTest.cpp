@@ -469,6 +469,13 @@ TEST_P(TvrsDocConversionWorkers, EightWorkersWriteWhatOneWorkerWritesAndTheDocum
     }
     // The document still shows its own frame.
     EXPECT_EQ(doc_.GetCurFrame(), BlockFrame(1, 3));
+    if (raw) {
+        // The packed frames' buffers went back to the document, for the
+        // reads of its next run.
+        const CTvrsDoc::ConversionWarmup next = doc_.WarmConversionReads(8);
+        ASSERT_TRUE(next.share);
+        EXPECT_GT(next.share->Dibs().Count(), 0u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Recordings, TvrsDocConversionWorkers,

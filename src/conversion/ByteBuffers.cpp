@@ -1,10 +1,10 @@
-#include "conversion/StreamBuffers.h"
+#include "conversion/ByteBuffers.h"
 
 #include <new>
 
 namespace conversion {
 
-std::vector<uint8_t> StreamBuffers::Take()
+std::vector<uint8_t> ByteBuffers::Take()
 {
     const std::lock_guard lock(mutex_);
     if (free_.empty())
@@ -14,22 +14,23 @@ std::vector<uint8_t> StreamBuffers::Take()
     return bytes;
 }
 
-void StreamBuffers::GiveBack(std::vector<uint8_t> bytes)
+void ByteBuffers::GiveBack(std::vector<uint8_t> bytes)
 {
     if (bytes.capacity() == 0)
         return;
-    bytes.clear();
+    if (kept_ == Kept::Emptied)
+        bytes.clear();
     const std::lock_guard lock(mutex_);
-    if (free_.size() >= kKept)
+    if (free_.size() >= most_)
         return;
     try {
         free_.push_back(std::move(bytes));
     } catch (const std::bad_alloc&) {
-        // Freed instead: the next frame allocates its own.
+        // Freed instead: the next use allocates its own.
     }
 }
 
-size_t StreamBuffers::Kept() const
+size_t ByteBuffers::Count() const
 {
     const std::lock_guard lock(mutex_);
     return free_.size();

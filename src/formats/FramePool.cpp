@@ -16,8 +16,10 @@ namespace {
 // A frame is megabytes. One freed stays a hole of the heap, resident, where
 // a larger frame does not fit (and frames made on other threads come from
 // heaps of their own), so every document whose frames grew once (into the
-// views' 32 bits) held a frame more for good. Frames let go for good, or
-// grown out of, give their memory back to the system at once.
+// views' 32 bits) held a frame more for good; one made smaller (a pane's
+// frames decoded reduced once the layout is shown) left the rest of its
+// block resident beside the smaller frame. Frames let go for good, or made
+// over at another size, give their memory back to the system at once.
 constexpr size_t kFrameSizedBytes = size_t{1} << 20;
 
 void GiveFreedFramesBack()
@@ -79,7 +81,7 @@ std::shared_ptr<Bitmap> FramePool::Acquire(int32_t width, int32_t height, int32_
     bool ok = fits;
     if (!fits) {
         const int64_t needed = static_cast<int64_t>(Bitmap::strideFor(width, bitCount)) * std::max(height, 0);
-        if (bitmap && bitmap->byteSize() >= kFrameSizedBytes && static_cast<int64_t>(bitmap->byteSize()) < needed) {
+        if (bitmap && bitmap->byteSize() >= kFrameSizedBytes && static_cast<int64_t>(bitmap->byteSize()) != needed) {
             *bitmap = Bitmap();
             GiveFreedFramesBack();
         }

@@ -75,20 +75,28 @@ TEST(FramePool, SizeAndDepthFollowTheRequest)
     }
 }
 
-// A frame-sized bitmap grown out of (its memory given back first) comes
-// with the new layout in full, and so does one made smaller again.
-TEST(FramePool, AFrameGrownOutOfHasTheNewLayoutInFull)
+// A frame-sized bitmap made over at another size (its memory given back
+// first) comes with the new layout in full: grown into 32 bits, made smaller
+// again, reduced to a pane's half or quarter scale and back.
+TEST(FramePool, AFrameMadeOverAtAnotherSizeHasTheNewLayoutInFull)
 {
+    struct Size {
+        int32_t side;
+        int32_t bits;
+    };
     FramePool pool(1);
     pool.Acquire(1024, 1024, 24).reset();
-    for (const int32_t bits : {32, 24, 32}) {
-        const std::shared_ptr<Bitmap> frame = pool.Acquire(1024, 1024, bits);
-        ASSERT_TRUE(frame) << bits;
-        EXPECT_EQ(frame->bitCount(), bits);
-        ASSERT_EQ(frame->byteSize(), static_cast<size_t>(1024) * 1024 * bits / 8);
+    for (const Size size : {Size{1024, 32}, Size{1024, 24}, Size{1024, 32}, Size{512, 32}, Size{256, 24},
+                            Size{1024, 24}, Size{512, 24}}) {
+        const std::shared_ptr<Bitmap> frame = pool.Acquire(size.side, size.side, size.bits);
+        ASSERT_TRUE(frame) << size.side << " " << size.bits;
+        EXPECT_EQ(frame->width(), size.side);
+        EXPECT_EQ(frame->bitCount(), size.bits);
+        const size_t rowBytes = static_cast<size_t>(size.side) * static_cast<size_t>(size.bits) / 8;
+        ASSERT_EQ(frame->byteSize(), rowBytes * static_cast<size_t>(size.side));
         // Every byte can be written (an address checker sees any short block).
         std::fill(frame->bits(), frame->bits() + frame->byteSize(), uint8_t{7});
-        EXPECT_EQ(frame->row(1023)[1024 * bits / 8 - 1], 7);
+        EXPECT_EQ(frame->row(size.side - 1)[rowBytes - 1], 7);
     }
 }
 

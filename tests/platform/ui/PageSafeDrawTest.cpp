@@ -126,6 +126,49 @@ TEST(PageSafeDraw, GivesThePaintersPixels)
     }
 }
 
+// Rows of 2 KiB and more, which the copy stores while it fetches the lines
+// ahead of it, first in the row and then in the next one: rows just past
+// the fetch's reach, a page long and between, parts of a frame starting
+// off a vector's boundary, into targets as wide and wider than the rows,
+// whole and in part. Every byte is the painter's own.
+TEST(PageSafeDraw, LongRowsGiveThePaintersPixels)
+{
+    const struct {
+        int width, targetPhase, targetWidth;
+        QRect source;
+        QRegion systemClip;
+    } cases[] = {
+        {520, 16, 520, {0, 0, 520, 5}, {}},
+        {544, 0, 544, {0, 0, 544, 5}, {}},
+        {560, 16, 600, {0, 0, 560, 5}, {}},
+        {1024, 16, 1024, {0, 0, 1024, 5}, {}},
+        {1024, 2048, 1024, {0, 0, 1024, 5}, {}},
+        {1024, 64, 1300, {0, 0, 1024, 5}, {}},
+        {1031, 16, 1031, {3, 1, 1027, 4}, {}},
+        {1024, 16, 1024, {0, 0, 1024, 5}, QRegion(0, 0, 600, 2) + QRegion(100, 3, 900, 2)},
+    };
+    for (const auto& c : cases) {
+        Placed source(c.width, 5, c.width * 4, 0, QImage::Format_RGB32);
+        const QImage image = Pattern(source);
+        Placed expected(c.targetWidth, 6, c.targetWidth * 4, c.targetPhase, QImage::Format_ARGB32_Premultiplied);
+        Placed actual(c.targetWidth, 6, c.targetWidth * 4, c.targetPhase, QImage::Format_ARGB32_Premultiplied);
+        for (auto* p : {&expected, &actual}) {
+            p->image.fill(Qt::darkGray);
+            p->image.paintEngine()->setSystemClip(c.systemClip);
+            {
+                QPainter painter(&p->image);
+                const QRect target(0, 0, c.source.width(), c.source.height());
+                if (p == &actual)
+                    ui::DrawImagePageSafe(painter, target, image, c.source);
+                else
+                    painter.drawImage(target, image, c.source);
+            }
+            p->image.paintEngine()->setSystemClip(QRegion());
+        }
+        EXPECT_EQ(actual.image, expected.image) << c.width << " pixels into " << c.targetWidth << " at " << c.targetPhase;
+    }
+}
+
 // The rows copied by hand go into the image the painter paints, with no
 // copy of it made: a painter that goes on drawing sees them.
 TEST(PageSafeDraw, LaterDrawsOfThePainterLandOnTheRows)

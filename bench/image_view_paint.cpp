@@ -71,6 +71,33 @@ void BarePaint(benchmark::State& state, win::SIZE client, bool fit)
     }
 }
 
+// The 32-bit frame and the memory both the paint and its anchor copy it
+// into, made once for the process. Two fresh pairs of 4 MiB buffers copy at
+// speeds up to a tenth apart, the same in every repetition of a pair, by
+// where their pages fall in the caches; with memory of their own the paint
+// and the copy were compared as much by that luck as by their code.
+struct Frame32 {
+    Bitmap frame{kFrame, kFrame, 32};
+    std::vector<uchar> store = std::vector<uchar>(static_cast<size_t>(kFrame) * kFrame * 4 + 8192);
+    Frame32()
+    {
+        for (int y = 0; y < kFrame; ++y)
+            for (int x = 0; x < kFrame * 4; ++x)
+                frame.row(y)[x] = static_cast<uint8_t>(x % 4 == 3 ? 255 : (x ^ y));
+    }
+    // The target's first byte, `phase` bytes past the store's first page.
+    uchar* Target(int phase)
+    {
+        return store.data() + (4096 - reinterpret_cast<uintptr_t>(store.data()) % 4096) % 4096 + phase;
+    }
+};
+
+Frame32& SharedFrame32()
+{
+    static Frame32 shared;
+    return shared;
+}
+
 // The view's 1:1 paint of a 32-bit frame (a page-aligned bitmap, as every
 // frame bitmap is) into a target whose rows lie `targetPhase` bytes past a
 // page: 16 is where the heap puts a window's backing store, 64 the first
@@ -79,15 +106,11 @@ void BarePaint(benchmark::State& state, win::SIZE client, bool fit)
 void ViewPaint32(benchmark::State& state)
 {
     const int targetPhase = static_cast<int>(state.range(0));
-    Bitmap frame(kFrame, kFrame, 32);
-    for (int y = 0; y < kFrame; ++y)
-        for (int x = 0; x < kFrame * 4; ++x)
-            frame.row(y)[x] = static_cast<uint8_t>(x % 4 == 3 ? 255 : (x ^ y));
+    Frame32& shared = SharedFrame32();
+    const Bitmap& frame = shared.frame;
     PosInViewGeometry g = ViewOf({kFrame, kFrame}, false);
     const PosInViewPlacement placement(g);
-    std::vector<uchar> store(static_cast<size_t>(kFrame) * kFrame * 4 + 8192);
-    uchar* at = store.data() + (4096 - reinterpret_cast<uintptr_t>(store.data()) % 4096) % 4096 + targetPhase;
-    QImage target(at, kFrame, kFrame, kFrame * 4, QImage::Format_ARGB32_Premultiplied);
+    QImage target(shared.Target(targetPhase), kFrame, kFrame, kFrame * 4, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&target);
         ui::PaintViewFrame(painter, placement, BitmapImage(frame));
@@ -96,16 +119,17 @@ void ViewPaint32(benchmark::State& state)
     state.counters["source_mod_4096"] = static_cast<double>(reinterpret_cast<uintptr_t>(frame.bits()) % 4096);
 }
 
-// The anchor: a plain copy of the same 4 MiB between page-aligned buffers.
+// The anchor: a plain copy of the same 4 MiB from the same frame into the
+// same memory, page-aligned.
 void PlainCopy4MiB(benchmark::State& state)
 {
     const size_t bytes = static_cast<size_t>(kFrame) * kFrame * 4;
-    Bitmap from(kFrame, kFrame, 32);
-    Bitmap to(kFrame, kFrame, 32);
-    std::memset(from.bits(), 1, bytes);
+    Frame32& shared = SharedFrame32();
+    const uchar* from = shared.frame.bits();
+    uchar* to = shared.Target(0);
     for (auto _ : state) {
-        std::memcpy(to.bits(), from.bits(), bytes);
-        benchmark::DoNotOptimize(to.bits());
+        std::memcpy(to, from, bytes);
+        benchmark::DoNotOptimize(to);
         benchmark::ClobberMemory();
     }
 }

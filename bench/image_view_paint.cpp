@@ -139,8 +139,13 @@ void BM_BarePaintActualSize(benchmark::State& state) { BarePaint(state, {kFrame,
 void BM_ViewPaintFit(benchmark::State& state) { ViewPaint(state, {800, 600}, true); }
 void BM_BarePaintFit(benchmark::State& state) { BarePaint(state, {800, 600}, true); }
 
-BENCHMARK(ViewPaint32)->Name("BM_ViewPaint32ActualSize")->ArgName("target_phase")->Arg(0)->Arg(16)->Arg(64)->Arg(2048)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(PlainCopy4MiB)->Name("BM_PlainCopy4MiB")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Many short repetitions, run interleaved: this machine's memory moves
+// between speeds about a fifth apart as work on the other cores starts and
+// stops (the same copy at 122-133 or 150-162 us, for seconds at a time), and
+// five half-second repetitions of each left the paint's median and the
+// copy's in different ones.
+BENCHMARK(ViewPaint32)->Name("BM_ViewPaint32ActualSize")->ArgName("target_phase")->Arg(0)->Arg(16)->Arg(64)->Arg(2048)->Unit(benchmark::kMicrosecond)->Repetitions(21)->MinTime(0.05)->ReportAggregatesOnly(true);
+BENCHMARK(PlainCopy4MiB)->Name("BM_PlainCopy4MiB")->Unit(benchmark::kMicrosecond)->Repetitions(21)->MinTime(0.05)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ViewPaintActualSize)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BarePaintActualSize)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ViewPaintFit)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

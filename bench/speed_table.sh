@@ -250,7 +250,7 @@ add("tone pipeline (default settings, with the luminance plane it keeps) vs the 
 pc = [find(load("image_view_paint", r), "BM_PlainCopy4MiB") for r in R]
 for phase in (0, 16, 64, 2048):
     vp = [find(load("image_view_paint", r), f"BM_ViewPaint32ActualSize/target_phase:{phase}") for r in R]
-    add(f"view paint of a 1024^2 32-bit frame, target {phase} bytes past a page, vs a plain 4 MiB copy (medians of 5, interleaved)",
+    add(f"view paint of a 1024^2 32-bit frame, target {phase} bytes past a page, vs a plain 4 MiB copy into the same memory (medians of 21 short repetitions, interleaved)",
         [ms(b) for b in vp], [ms(b) for b in pc], [div(ms(a), ms(b)) for a, b in zip(vp, pc)], "<= 1.0", " ms")
 sp = [find(load("doc_stepping", r), "BM_StepPlain") for r in R]
 sf = [find(load("doc_stepping", r), "BM_FfmpegOneThread/manual_time") for r in R]

@@ -63,17 +63,47 @@ __attribute__((target("avx2"))) inline __m256i Load32(const uchar* at)
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
 
-__attribute__((target("avx2"))) inline void Copy128(uchar* to, const uchar* from)
-{
-    const __m256i a = Load32(from);
-    const __m256i b = Load32(from + 32);
-    const __m256i c = Load32(from + 64);
-    const __m256i d = Load32(from + 96);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(to), a);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(to + 32), b);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(to + 64), c);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(to + 96), d);
-}
+// 128 bytes from the source to a 32-byte boundary of the target, by
+// unaligned loads.
+struct UnalignedLoads {
+    __attribute__((target("avx2"))) void Start(const uchar*) {}
+    __attribute__((target("avx2"))) void Copy128(uchar* to, const uchar* from)
+    {
+        const __m256i a = Load32(from);
+        const __m256i b = Load32(from + 32);
+        const __m256i c = Load32(from + 64);
+        const __m256i d = Load32(from + 96);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(to), a);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(to + 32), b);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(to + 64), c);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(to + 96), d);
+    }
+};
+
+// The same where the source lies 16 bytes off a 32-byte boundary whenever
+// the target lies on one: aligned loads, each stored vector joined from the
+// upper half of one and the lower half of the next, so that no load
+// straddles two cache lines.
+struct HalfShiftedLoads {
+    __m256i last;
+    __attribute__((target("avx2"))) void Start(const uchar* from)
+    {
+        last = _mm256_load_si256(reinterpret_cast<const __m256i*>(from - 16));
+    }
+    __attribute__((target("avx2"))) void Copy128(uchar* to, const uchar* from)
+    {
+        const auto* at = reinterpret_cast<const __m256i*>(from + 16);
+        const __m256i a = _mm256_load_si256(at);
+        const __m256i b = _mm256_load_si256(at + 1);
+        const __m256i c = _mm256_load_si256(at + 2);
+        const __m256i d = _mm256_load_si256(at + 3);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(to), _mm256_permute2x128_si256(last, a, 0x21));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(to + 32), _mm256_permute2x128_si256(a, b, 0x21));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(to + 64), _mm256_permute2x128_si256(b, c, 0x21));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(to + 96), _mm256_permute2x128_si256(c, d, 0x21));
+        last = d;
+    }
+};
 
 inline void Fetch128(const uchar* at)
 {
@@ -83,36 +113,54 @@ inline void Fetch128(const uchar* at)
 
 // Copies one row of `bytes` to `to`; `next` is where the next row drawn
 // starts in the target (null after the last), whose first bytes are fetched
-// while this row's last ones are stored.
-__attribute__((target("avx2"))) void VectorCopyAvx2(uchar* to, const uchar* from, size_t bytes, const uchar* next)
+// while this row's last ones are stored. `reach` is how far past the 128
+// bytes a step copies its loads read (16 for the half-shifted ones).
+template <typename Loads>
+__attribute__((target("avx2"))) void VectorCopyAvx2With(uchar* to, const uchar* from, size_t bytes, const uchar* next,
+                                                        size_t reach)
 {
-    if (bytes < 64) {
-        std::memcpy(to, from, bytes);
-        return;
-    }
     const __m256i head = Load32(from);
     const __m256i tail = Load32(from + bytes - 32);
     size_t i = 32 - reinterpret_cast<uintptr_t>(to) % 32;
+    if (reach > 0 && i < 16) {
+        // The first aligned load must not start before the row.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 32), Load32(from + 32));
+        i += 32;
+    }
+    Loads loads;
+    loads.Start(from + i);
     // While the 128 bytes ahead lie in this row; then, past the one step
     // where they would straddle its end, in the next row.
-    for (; i + 128 <= bytes && i + kFetchAhead + 128 <= bytes; i += 128) {
+    for (; i + 128 + reach <= bytes && i + kFetchAhead + 128 <= bytes; i += 128) {
         Fetch128(to + i + kFetchAhead);
-        Copy128(to + i, from + i);
+        loads.Copy128(to + i, from + i);
     }
     if (next != nullptr) {
-        for (; i + 128 <= bytes && i + kFetchAhead < bytes; i += 128)
-            Copy128(to + i, from + i);
-        for (; i + 128 <= bytes && i + kFetchAhead + 128 <= 2 * bytes; i += 128) {
+        for (; i + 128 + reach <= bytes && i + kFetchAhead < bytes; i += 128)
+            loads.Copy128(to + i, from + i);
+        for (; i + 128 + reach <= bytes && i + kFetchAhead + 128 <= 2 * bytes; i += 128) {
             Fetch128(next + (i + kFetchAhead - bytes));
-            Copy128(to + i, from + i);
+            loads.Copy128(to + i, from + i);
         }
     }
-    for (; i + 128 <= bytes; i += 128)
-        Copy128(to + i, from + i);
+    for (; i + 128 + reach <= bytes; i += 128)
+        loads.Copy128(to + i, from + i);
     for (; i + 32 <= bytes; i += 32)
         _mm256_store_si256(reinterpret_cast<__m256i*>(to + i), Load32(from + i));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), head);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + bytes - 32), tail);
+}
+
+__attribute__((target("avx2"))) void VectorCopyAvx2(uchar* to, const uchar* from, size_t bytes, const uchar* next)
+{
+    if (bytes < 96) {
+        std::memcpy(to, from, bytes);
+        return;
+    }
+    if ((reinterpret_cast<uintptr_t>(to) - reinterpret_cast<uintptr_t>(from)) % 32 == 16)
+        VectorCopyAvx2With<HalfShiftedLoads>(to, from, bytes, next, 16);
+    else
+        VectorCopyAvx2With<UnalignedLoads>(to, from, bytes, next, 0);
 }
 
 void VectorCopySse2(uchar* to, const uchar* from, size_t bytes)

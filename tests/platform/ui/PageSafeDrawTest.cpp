@@ -129,8 +129,9 @@ TEST(PageSafeDraw, GivesThePaintersPixels)
 // Rows of 2 KiB and more, which the copy stores while it fetches the lines
 // ahead of it, first in the row and then in the next one: rows just past
 // the fetch's reach, a page long and between, parts of a frame starting
-// off a vector's boundary, into targets as wide and wider than the rows,
-// whole and in part. Every byte is the painter's own.
+// off a vector's boundary (half a vector off: the joined loads), into
+// targets as wide and wider than the rows, whole and in part. Every byte is
+// the painter's own.
 TEST(PageSafeDraw, LongRowsGiveThePaintersPixels)
 {
     const struct {
@@ -145,6 +146,11 @@ TEST(PageSafeDraw, LongRowsGiveThePaintersPixels)
         {1024, 2048, 1024, {0, 0, 1024, 5}, {}},
         {1024, 64, 1300, {0, 0, 1024, 5}, {}},
         {1031, 16, 1031, {3, 1, 1027, 4}, {}},
+        // The source 16 bytes off the target's 32-byte boundaries, with the
+        // first boundary 32 bytes in and 12 bytes in.
+        {1024, 0, 1024, {4, 0, 1020, 5}, {}},
+        {1024, 20, 1024, {1, 0, 1023, 5}, {}},
+        {600, 20, 700, {1, 0, 599, 5}, QRegion(3, 0, 24, 5) + QRegion(0, 2, 30, 3)},
         {1024, 16, 1024, {0, 0, 1024, 5}, QRegion(0, 0, 600, 2) + QRegion(100, 3, 900, 2)},
     };
     for (const auto& c : cases) {

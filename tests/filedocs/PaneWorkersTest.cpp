@@ -43,6 +43,11 @@ TEST_P(PaneWorkerBatches, EveryTaskRunsOnceAndTheBatchEndsWithItsLastTask)
     // Several batches on the same workers: one that ends must leave them
     // ready for the next.
     for (int batch = 0; batch < 3; ++batch) {
+        // A limited executor's threads are back from the last batch: one
+        // still ending its helper's work would refuse this batch's helper,
+        // and task 0, taken by the caller first, would wait for ever.
+        if (limited)
+            limited->Settle();
         std::vector<std::atomic<int>> runs(c.tasks);
         std::mutex lock;
         std::set<std::thread::id> threads;

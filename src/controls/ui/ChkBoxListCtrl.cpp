@@ -91,7 +91,7 @@ void ChkBoxListCtrl::PaintFirstColumn(QPainter& painter, int row)
     const QRect textRect = label.adjusted(2, 0, -2, 0);
     if (highlighted && !selectedCell) {
         // The text sits on the highlight colour, the rest of the cell not.
-        const QRect extent = painter.fontMetrics().boundingRect(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
+        const QRect extent = painter.fontMetrics().boundingRect(CellTextLine(textRect), Qt::AlignLeft | Qt::AlignTop, text);
         painter.fillRect(extent, ToQColor(sys.highlight));
     }
     painter.setPen(ToQColor(textColour));

@@ -35,6 +35,15 @@ public:
         }
     }
 
+    // A row is at least as tall as a cell's text line and the grid line
+    // beneath it.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), list_->TextLineHeight() + (list_->HasGridLines() ? 1 : 0)));
+        return size;
+    }
+
     QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
         return nullptr;
@@ -213,6 +222,8 @@ void ListCtrl::SetCheckBoxes(bool on)
 void ListCtrl::SetGridLines(bool on)
 {
     gridLines_ = on;
+    // The rows' height makes room for the line.
+    scheduleDelayedItemsLayout();
     viewport()->update();
 }
 
@@ -496,10 +507,26 @@ void ListCtrl::DrawIcon(QPainter& painter, int row) const
     smallIcons_[image].paint(&painter, icon.adjusted(1, 1, -1, -1));
 }
 
+int ListCtrl::TextLineHeight() const
+{
+    // The font's line and the pixel beneath it that some fonts' underscores
+    // reach at some sizes.
+    return fontMetrics().height() + 1;
+}
+
+QRect ListCtrl::CellTextLine(const QRect& rect) const
+{
+    // Centred in the cell, the bottom grid line no part of it: the line would
+    // paint over the text's lowest pixels.
+    const QRect inside = gridLines_ ? rect.adjusted(0, 0, 0, -1) : rect;
+    const int height = std::min(TextLineHeight(), inside.height());
+    return QRect(inside.left(), inside.top() + (inside.height() - height) / 2, inside.width(), height);
+}
+
 void ListCtrl::DrawCellText(QPainter& painter, const QRect& rect, const QString& text, int alignment) const
 {
     painter.setFont(font());
-    painter.drawText(rect, alignment | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter.drawText(CellTextLine(rect), alignment | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
 int ListCtrl::AlignmentOf(int format)

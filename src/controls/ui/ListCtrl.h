@@ -95,6 +95,8 @@ public:
     // Lines between the cells.
     void SetGridLines(bool on);
     bool HasGridLines() const { return gridLines_; }
+    // The height a cell's text takes, whatever glyphs it holds.
+    int TextLineHeight() const;
     bool SetCheck(int row, bool checked);
     bool GetCheck(int row) const;
     int GetStateImage(int row) const;
@@ -167,7 +169,10 @@ protected:
     // Helpers for painting.
     void DrawCheckBox(QPainter& painter, int row) const;
     void DrawIcon(QPainter& painter, int row) const;
+    // Draws a cell's text on one line, clipped to CellTextLine(rect).
     void DrawCellText(QPainter& painter, const QRect& rect, const QString& text, int alignment) const;
+    // The line of `rect` a cell's text is drawn in.
+    QRect CellTextLine(const QRect& rect) const;
     static int AlignmentOf(int format);
 
 private:

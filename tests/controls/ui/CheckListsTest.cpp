@@ -116,6 +116,32 @@ TEST(ChkBoxList, RowsAndCellsPaintInTheirColours)
     EXPECT_EQ(list.GetStateImage(2), 1);
 }
 
+// A cell's underscores sit on the font's lowest line of pixels: with grid
+// lines the row makes room for the line beneath them, whatever the font's
+// size, and the line does not paint over them.
+TEST(ChkBoxList, UnderscoresShowAboveTheGridLineAtEveryFontSize)
+{
+    for (int pixels = 7; pixels <= 22; ++pixels) {
+        SCOPED_TRACE(pixels);
+        ChkBoxListCtrl list;
+        QFont font = list.font();
+        font.setPixelSize(pixels);
+        list.setFont(font);
+        list.SetGridLines(true);
+        Fill(list, 2);
+        list.SetItemText(0, 1, "________");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        const QImage image = list.viewport()->grab().toImage();
+        const QRect cell = list.GetCellRect(0, 1);
+        EXPECT_GE(cell.height(), list.fontMetrics().height() + 1);
+        int dark = 0;
+        for (int y = cell.top(); y < cell.bottom(); ++y)
+            for (int x = cell.left(); x < cell.right(); ++x)
+                dark += qGray(image.pixel(x, y)) < 200 ? 1 : 0;
+        EXPECT_GT(dark, 0);
+    }
+}
+
 TEST(ChkBoxList, FullRowVariantHighlightsEveryCellOfTheSelectedRow)
 {
     CFullLowSelOwnListCtrl list;

@@ -43,11 +43,11 @@ QImage* RasterTarget(QPainter& painter)
 
 #if defined(__x86_64__) || defined(__i386__)
 // At a slow distance the string moves stall on every row; 32-byte vector
-// moves, four loaded before any is stored, run there at a plain copy's speed
-// (16-byte ones at about a third of it). The stores start on a 32-byte
-// boundary of the target (the first and last 32 bytes are stored where they
-// lie): a store that straddles two cache lines takes two, so a target 16
-// bytes past a page would pay for every other store.
+// moves, four loaded before the four before them are stored, run there at a
+// plain copy's speed (16-byte ones at about a third of it). The stores
+// start on a 32-byte boundary of the target (the first and last 32 bytes
+// are stored where they lie): a store that straddles two cache lines takes
+// two, so a target 16 bytes past a page would pay for every other store.
 //
 // The target's lines are fetched into the cache 2 KiB ahead of the stores,
 // in the order the rows are stored (past a row's end, the next row's first
@@ -63,45 +63,69 @@ __attribute__((target("avx2"))) inline __m256i Load32(const uchar* at)
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
 
-// 128 bytes from the source to a 32-byte boundary of the target, by
-// unaligned loads.
+// Four vectors from the source for 128 bytes of the target, which start
+// on a 32-byte boundary, by unaligned loads.
 struct UnalignedLoads {
     __attribute__((target("avx2"))) void Start(const uchar*) {}
-    __attribute__((target("avx2"))) void Copy128(uchar* to, const uchar* from)
+    __attribute__((target("avx2"))) void Load(__m256i (&v)[4], const uchar* from)
     {
-        const __m256i a = Load32(from);
-        const __m256i b = Load32(from + 32);
-        const __m256i c = Load32(from + 64);
-        const __m256i d = Load32(from + 96);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(to), a);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(to + 32), b);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(to + 64), c);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(to + 96), d);
+        for (int k = 0; k < 4; ++k)
+            v[k] = Load32(from + 32 * k);
     }
 };
 
 // The same where the source lies 16 bytes off a 32-byte boundary whenever
-// the target lies on one: aligned loads, each stored vector joined from the
-// upper half of one and the lower half of the next, so that no load
-// straddles two cache lines.
+// the target lies on one: aligned loads, each vector joined from the upper
+// half of one and the lower half of the next, so that no load straddles
+// two cache lines.
 struct HalfShiftedLoads {
     __m256i last;
     __attribute__((target("avx2"))) void Start(const uchar* from)
     {
         last = _mm256_load_si256(reinterpret_cast<const __m256i*>(from - 16));
     }
-    __attribute__((target("avx2"))) void Copy128(uchar* to, const uchar* from)
+    __attribute__((target("avx2"))) void Load(__m256i (&v)[4], const uchar* from)
     {
         const auto* at = reinterpret_cast<const __m256i*>(from + 16);
-        const __m256i a = _mm256_load_si256(at);
-        const __m256i b = _mm256_load_si256(at + 1);
-        const __m256i c = _mm256_load_si256(at + 2);
-        const __m256i d = _mm256_load_si256(at + 3);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(to), _mm256_permute2x128_si256(last, a, 0x21));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(to + 32), _mm256_permute2x128_si256(a, b, 0x21));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(to + 64), _mm256_permute2x128_si256(b, c, 0x21));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(to + 96), _mm256_permute2x128_si256(c, d, 0x21));
-        last = d;
+        for (int k = 0; k < 4; ++k) {
+            const __m256i next = _mm256_load_si256(at + k);
+            v[k] = _mm256_permute2x128_si256(last, next, 0x21);
+            last = next;
+        }
+    }
+};
+
+// 128 bytes at a time, each step's bytes loaded a step before they are
+// stored: a step's loads then come before the previous step's stores. A
+// load that comes after a store to the same place in a page (a target up
+// to 128 bytes ahead of the source in its page) waits for that store to be
+// done, though the two never meet.
+template <typename Loads>
+struct HeldSteps {
+    Loads loads;
+    __m256i held[4];
+    // Loads the step at `from`.
+    __attribute__((target("avx2"))) void Start(const uchar* from)
+    {
+        loads.Start(from);
+        loads.Load(held, from);
+    }
+    // Loads the step after the one held (128 bytes past `from`), then
+    // stores the one held at `to`.
+    __attribute__((target("avx2"))) void Copy128(uchar* to, const uchar* from)
+    {
+        __m256i step[4];
+        for (int k = 0; k < 4; ++k)
+            step[k] = held[k];
+        loads.Load(held, from + 128);
+        for (int k = 0; k < 4; ++k)
+            _mm256_store_si256(reinterpret_cast<__m256i*>(to + 32 * k), step[k]);
+    }
+    // Stores the step held at `to`.
+    __attribute__((target("avx2"))) void Finish(uchar* to)
+    {
+        for (int k = 0; k < 4; ++k)
+            _mm256_store_si256(reinterpret_cast<__m256i*>(to + 32 * k), held[k]);
     }
 };
 
@@ -127,24 +151,34 @@ __attribute__((target("avx2"))) void VectorCopyAvx2With(uchar* to, const uchar* 
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 32), Load32(from + 32));
         i += 32;
     }
-    Loads loads;
-    loads.Start(from + i);
-    // While the 128 bytes ahead lie in this row; then, past the one step
-    // where they would straddle its end, in the next row.
-    for (; i + 128 + reach <= bytes && i + kFetchAhead + 128 <= bytes; i += 128) {
-        Fetch128(to + i + kFetchAhead);
-        loads.Copy128(to + i, from + i);
-    }
-    if (next != nullptr) {
-        for (; i + 128 + reach <= bytes && i + kFetchAhead < bytes; i += 128)
-            loads.Copy128(to + i, from + i);
-        for (; i + 128 + reach <= bytes && i + kFetchAhead + 128 <= 2 * bytes; i += 128) {
-            Fetch128(next + (i + kFetchAhead - bytes));
+    if (i + 128 + reach <= bytes) {
+        // Each step also loads the next one: the loops stop a step early,
+        // and the last step is stored after them.
+        HeldSteps<Loads> loads;
+        loads.Start(from + i);
+        // While the 128 bytes ahead lie in this row; then, past the one
+        // step where they would straddle its end, in the next row.
+        for (; i + 256 + reach <= bytes && i + kFetchAhead + 128 <= bytes; i += 128) {
+            Fetch128(to + i + kFetchAhead);
             loads.Copy128(to + i, from + i);
         }
+        if (next != nullptr) {
+            for (; i + 256 + reach <= bytes && i + kFetchAhead < bytes; i += 128)
+                loads.Copy128(to + i, from + i);
+            for (; i + 256 + reach <= bytes && i + kFetchAhead + 128 <= 2 * bytes; i += 128) {
+                Fetch128(next + (i + kFetchAhead - bytes));
+                loads.Copy128(to + i, from + i);
+            }
+        }
+        for (; i + 256 + reach <= bytes; i += 128)
+            loads.Copy128(to + i, from + i);
+        if (i + kFetchAhead + 128 <= bytes)
+            Fetch128(to + i + kFetchAhead);
+        else if (next != nullptr && i + kFetchAhead >= bytes && i + kFetchAhead + 128 <= 2 * bytes)
+            Fetch128(next + (i + kFetchAhead - bytes));
+        loads.Finish(to + i);
+        i += 128;
     }
-    for (; i + 128 + reach <= bytes; i += 128)
-        loads.Copy128(to + i, from + i);
     for (; i + 32 <= bytes; i += 32)
         _mm256_store_si256(reinterpret_cast<__m256i*>(to + i), Load32(from + i));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), head);

@@ -175,6 +175,43 @@ TEST(PageSafeDraw, LongRowsGiveThePaintersPixels)
     }
 }
 
+// The copy loads each 128 bytes a step before it stores them: a source
+// whose last row ends at its buffer's last byte, drawn whole and from a
+// column in, with rows of none to four such steps, at every 4-byte place
+// of the target against the source's 32-byte boundaries (both the
+// unaligned and the half-shifted loads). No load reaches past the buffer
+// (under the address sanitizer) and every byte is the painter's own.
+TEST(PageSafeDraw, RowsEndingAtTheSourcesLastByteGiveThePaintersPixels)
+{
+    const int widths[] = {24, 40, 63, 64, 72, 100, 104, 136, 140, 168};
+    for (const int width : widths) {
+        const int stride = width * 4;
+        std::vector<uint8_t> bytes(static_cast<size_t>(stride) * 3);
+        QImage image(bytes.data(), width, 3, stride, QImage::Format_RGB32);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x)
+                reinterpret_cast<uint32_t*>(image.scanLine(y))[x] =
+                    0xFF000000u | static_cast<uint32_t>((x * 7919 + y * 104729) & 0xFFFFFF);
+        for (int phase = 0; phase < 32; phase += 4) {
+            for (const int left : {0, 5}) {
+                const QRect source(left, 0, width - left, 3);
+                Placed expected(width, 4, stride, phase, QImage::Format_ARGB32_Premultiplied);
+                Placed actual(width, 4, stride, phase, QImage::Format_ARGB32_Premultiplied);
+                for (auto* p : {&expected, &actual}) {
+                    p->image.fill(Qt::darkGray);
+                    QPainter painter(&p->image);
+                    const QRect target(0, 0, source.width(), source.height());
+                    if (p == &actual)
+                        ui::DrawImagePageSafe(painter, target, image, source);
+                    else
+                        painter.drawImage(target, image, source);
+                }
+                EXPECT_EQ(actual.image, expected.image) << width << " pixels from " << left << " at " << phase;
+            }
+        }
+    }
+}
+
 // The rows copied by hand go into the image the painter paints, with no
 // copy of it made: a painter that goes on drawing sees them.
 TEST(PageSafeDraw, LaterDrawsOfThePainterLandOnTheRows)

@@ -3,6 +3,7 @@
 #include "docview/FileNotFoundWarning.h"
 #include "filedocs/FileDocSettings.h"
 #include "formats/AviTypes.h"
+#include "formats/FrameRows.h"
 #include "foundation/FileSearch.h"
 #include "outside/AviFilterDispatch.h"
 #include "outside/AviFrameReader.h"
@@ -10,6 +11,7 @@
 #include "platform/com/ComException.h"
 #include "platform/com/ParamTypes.h"
 #include "platform/win/DebugOutput.h"
+#include "platform/win/MappedFile.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
@@ -185,7 +187,58 @@ bool CAviDoc::CloseMovie()
     frames.Close();
     fullFrame_.Clear();
     readAheadWorkers_ = 0;
+    {
+        std::lock_guard lock(mappedLock_);
+        mapped_.reset();
+        mappedTried_ = false;
+    }
     return true;
+}
+
+struct CAviDoc::MappedFrames {
+    std::unique_ptr<outside::AviFrameReader> reader;
+    std::shared_ptr<const win::MappedFile> file;
+};
+
+std::shared_ptr<const FrameRows> CAviDoc::StoredFrameRows(const BlockFrame& position) const
+{
+    // Kinds built on this one show their frames through stages of their own.
+    if (GetDocType() != kDocAvi || !ownDecoding_ || !ShowsFrameAsRead())
+        return nullptr;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t index = 0;
+    if (!frames.FrameSize(width, height) || !FileFrameIndex(position, firstFrameOffset, index))
+        return nullptr;
+    std::shared_ptr<const MappedFrames> mapped;
+    {
+        std::lock_guard lock(mappedLock_);
+        if (!mappedTried_) {
+            mappedTried_ = true;
+            auto made = std::make_shared<MappedFrames>();
+            made->reader = outside::AviFrameReader::OpenFile(filePath);
+            if (made->reader != nullptr && made->reader->Stored())
+                made->file = win::MappedFile::Open(filePath);
+            if (made->file != nullptr)
+                mapped_ = std::move(made);
+        }
+        mapped = mapped_;
+    }
+    if (mapped == nullptr)
+        return nullptr;
+    const DibHeader& format = mapped->reader->FrameFormat();
+    int64_t offset = 0;
+    if (format.biWidth != width || format.biHeight != height ||
+        !mapped->reader->StoredFrameOffset(index - firstFrameOffset, offset) ||
+        !mapped->file->Holds(offset, format.biSizeImage))
+        return nullptr;
+    auto rows = std::make_shared<FrameRows>();
+    rows->width = width;
+    rows->height = height;
+    rows->stride = static_cast<size_t>(Bitmap::strideFor(width, 24));
+    rows->bottom = mapped->file->Data() + offset;
+    rows->file = mapped->file;
+    return rows;
 }
 
 void CAviDoc::GetFrameSize(int32_t out[2]) const { frames.FrameSize(out[0], out[1]); }

@@ -12,8 +12,12 @@
 #include "platform/com/DispatchDriver.h"
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <cstddef>
 #include <vector>
+
+struct FrameRows;
 
 class CAviDoc : public CFileCtrlDoc {
 public:
@@ -67,6 +71,15 @@ public:
     // picture, at the first reader's call.
     std::shared_ptr<const Bitmap> GetBitmap() const override;
     win::BOOL GetImageSize(int32_t& width, int32_t& height) const override;
+    // The picture at the position as the rows the file stores, mapped, where
+    // they are the picture exactly: frames stored as 24-bit bottom-up DIB
+    // rows, read by the program's own codecs, shown with no display stage
+    // (no turn, tone, trim or exposure colours), from a regular local file
+    // and within the size it had when first mapped. Null anywhere else,
+    // where the frame is read as before. The mapping is made at the first
+    // call and kept until the movie closes; a reader off the user-interface
+    // thread holds a pin on the document.
+    std::shared_ptr<const FrameRows> StoredFrameRows(const BlockFrame& position) const;
 
 protected:
     std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) override;
@@ -117,6 +130,12 @@ private:
     // Tells the filter, inside one of the frame source's reads.
     void ApplyFilterScale(int32_t denominator);
     mutable FullSizeFrame fullFrame_;
+    // The movie's file mapped for StoredFrameRows, with the reader of its
+    // index; tried once a movie.
+    struct MappedFrames;
+    mutable std::mutex mappedLock_;
+    mutable std::shared_ptr<const MappedFrames> mapped_;
+    mutable bool mappedTried_ = false;
 
 protected:
     bool ShowsFrameRate() const override { return movieRate_ > 0 || CFileCtrlDoc::ShowsFrameRate(); }

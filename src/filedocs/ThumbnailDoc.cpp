@@ -3,6 +3,7 @@
 #include "filedocs/ThumbnailDoc.h"
 
 #include "common/RelTime.h"
+#include "filedocs/AviDoc.h"
 #include "filedocs/LayoutAnnotations.h"
 #include "filedocs/LayoutMeasurement.h"
 #include "filedocs/PaneWorkers.h"
@@ -410,6 +411,50 @@ bool CThumbnailDoc::SyncPanesToTime(const LayoutPaneSnapshot& panes, const Block
     Unlock(position);
     synchronising_ = false;
     return ok && !cancelSync_;
+}
+
+bool CThumbnailDoc::SyncPanesToRows(const LayoutPaneSnapshot& panes, const BlockFrame& position, double seconds,
+                                    PaneRows& rows)
+{
+    rows = {};
+    if (cancelSync_)
+        return false;
+    synchronising_ = true;
+    Lock();
+    bool all = true;
+    try {
+        const std::vector<PaneTiming> timings = PaneTimings(panes);
+        const std::shared_ptr<const SBILIST> layoutList = PlaybackSnapshot()->blocks;
+        for (size_t pane = 0; all && pane < kMaxPanes; ++pane) {
+            const CBNLightDoc* doc = panes.Doc(static_cast<int>(pane));
+            if (!doc)
+                continue;
+            const auto* movie = dynamic_cast<const CAviDoc*>(doc);
+            all = movie != nullptr && pane < timings.size() && timings[pane].present;
+            if (!all)
+                break;
+            const PaneTarget target = PaneTargetForTime(*layoutList, timings[pane], position, seconds);
+            rows[pane] = target.inRange ? movie->StoredFrameRows(target.position) : nullptr;
+            all = rows[pane] != nullptr;
+        }
+        if (all) {
+            // As a synchronisation leaves the layout, every pane inside its
+            // recording: no placeholder.
+            std::lock_guard lock(stateLock_);
+            synced_ = position;
+            syncedTime_ = seconds;
+            placeholder_ = {};
+        }
+        if (all)
+            CBNLightDoc::SetCurFrame(position);
+    } catch (...) {
+        all = false;
+    }
+    Unlock(position);
+    synchronising_ = false;
+    if (!all)
+        rows = {};
+    return all;
 }
 
 bool CThumbnailDoc::ResyncPanes() { return SyncPanesToTime(SyncedPosition(), SyncedTime()); }

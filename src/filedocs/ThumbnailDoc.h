@@ -48,6 +48,8 @@
 class OverlayList;
 class PaneWorkers;
 
+struct FrameRows;
+
 class CThumbnailDoc : public CBNLightDoc {
 public:
     static constexpr int kMaxPanes = LayoutPanesPort::kMaxPanes;
@@ -135,6 +137,17 @@ public:
     // The same over the panes given (a run's own snapshot), the table unread.
     bool SyncPanesToTime(const LayoutPaneSnapshot& panes, const BlockFrame& position, double seconds,
                          SyncDrawing drawing = SyncDrawing::Layout);
+    // Each pane's picture as the stored rows of its mapped recording.
+    using PaneRows = std::array<std::shared_ptr<const FrameRows>, kMaxPanes>;
+    // SyncPanesToTime over the panes given where every pane shown has its
+    // frame at the time as a recording's stored rows (CAviDoc::StoredFrameRows):
+    // the layout goes to the position as a synchronisation takes it, but no
+    // frame is read and no picture made; `rows` holds each pane's frame (null
+    // for a pane without a document). False, and nothing changed, where a
+    // pane lacks them (outside its recording, another kind of document, a
+    // display stage), or when cancelled: then SyncPanesToTime. Takes the
+    // layout's lock.
+    bool SyncPanesToRows(const LayoutPaneSnapshot& panes, const BlockFrame& position, double seconds, PaneRows& rows);
     // The positions (with their times) the panes given are synchronised to
     // next, in order: each pane's document is told its frames there, up to
     // the first position outside its recording, so that one reading ahead

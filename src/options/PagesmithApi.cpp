@@ -77,6 +77,7 @@ PagesmithApi LoadPagesmith(const std::filesystem::path& file, std::string* error
     api.LayoutCompose = library.Function<decltype(api.LayoutCompose)>("PGS_LayoutCompose");
     api.LayoutWriteSharedImage =
         library.Function<decltype(api.LayoutWriteSharedImage)>("PGS_LayoutWriteSharedImage");
+    api.LayoutWriteSharedRows = library.Function<decltype(api.LayoutWriteSharedRows)>("PGS_LayoutWriteSharedRows");
     if (!missing.empty()) {
         if (error)
             *error = file.string() + ": " + missing + " missing";

@@ -42,6 +42,9 @@ struct PagesmithApi {
     int32_t (*LayoutWriteImage)(PGS_HANDLE, int32_t, const Bitmap*) = nullptr;
     // Optional: a library without it takes a copy of every picture.
     int32_t (*LayoutWriteSharedImage)(PGS_HANDLE, int32_t, const std::shared_ptr<const Bitmap>*) = nullptr;
+    // Optional: a library without it takes the frames of mapped recordings
+    // as pictures.
+    int32_t (*LayoutWriteSharedRows)(PGS_HANDLE, int32_t, const std::shared_ptr<const FrameRows>*) = nullptr;
     int32_t (*LayoutWriteTitleA)(PGS_HANDLE, int32_t, const char*) = nullptr;
     int32_t (*LayoutSaveFileA)(PGS_HANDLE, const char*) = nullptr;
     // Optional: a library without it composes each page as it saves it.

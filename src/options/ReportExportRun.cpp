@@ -3,6 +3,7 @@
 #include "foundation/PathHelpers.h"
 #include "foundation/TextFormat.h"
 #include "formats/Bitmap.h"
+#include "formats/FrameRows.h"
 #include "options/ReportPageWriter.h"
 #include "platform/win/Format.h"
 #include "platform/win/StagedFile.h"
@@ -219,20 +220,24 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
             int index;
             std::shared_ptr<const Bitmap> image;
             std::string title;
+            std::shared_ptr<const FrameRows> rows;
         };
         std::vector<Pane> shown;
         for (int p = 0; p < panes; ++p) {
             if (!layout_.HasPane(p))
                 continue;
-            shown.push_back({p, layout_.PaneImage(p), layout_.PaneTitle(p)});
-            ok = shown.back().image && ok;
+            std::shared_ptr<const FrameRows> rows = api_.LayoutWriteSharedRows ? layout_.PaneRows(p) : nullptr;
+            shown.push_back({p, rows ? nullptr : layout_.PaneImage(p), layout_.PaneTitle(p), rows});
+            ok = (shown.back().image || shown.back().rows) && ok;
         }
         // A library that holds the pictures reads each one only where its
-        // page needs it; another copies them into the page.
+        // page needs it; another copies them into the page. A pane whose
+        // frame is its recording's stored rows goes in as those rows.
         ReportPageWriter::Fill fill = [this, shown = std::move(shown)](PGS_HANDLE filled) {
             bool whole = true;
             for (const Pane& pane : shown) {
-                const int32_t put = !pane.image                       ? PGS_E_POINTER
+                const int32_t put = pane.rows                     ? api_.LayoutWriteSharedRows(filled, pane.index, &pane.rows)
+                                    : !pane.image                   ? PGS_E_POINTER
                                     : api_.LayoutWriteSharedImage   ? api_.LayoutWriteSharedImage(filled, pane.index, &pane.image)
                                                                     : api_.LayoutWriteImage(filled, pane.index, pane.image.get());
                 whole = put == PGS_S_OK && whole;

@@ -25,6 +25,7 @@
 #include <vector>
 
 class Bitmap;
+struct FrameRows;
 
 // The layout the run steps through. Called from the run's worker.
 class ReportLayoutSource {
@@ -52,6 +53,10 @@ public:
     virtual bool HasPane(int pane) const = 0;
     // The pane's picture at the position last moved to; null when it has none.
     virtual std::shared_ptr<const Bitmap> PaneImage(int pane) const = 0;
+    // The pane's frame as its recording's stored rows, where the last move
+    // found every pane's frame so and read none of them; null elsewhere.
+    // PaneImage still gives the picture (made of the rows where asked).
+    virtual std::shared_ptr<const FrameRows> PaneRows(int /*pane*/) const { return nullptr; }
     // The pane's file name without folder and extension.
     virtual std::string PaneTitle(int pane) const = 0;
 };

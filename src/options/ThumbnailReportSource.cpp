@@ -5,6 +5,7 @@
 #include "filedocs/ImageOverlayAreas.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "formats/Bitmap.h"
+#include "formats/FrameRows.h"
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayObject.h"
 
@@ -60,12 +61,22 @@ int32_t ThumbnailReportSource::TimeToFrame(double seconds) const { return layout
 
 bool ThumbnailReportSource::MoveTo(const BlockFrame& position, double seconds)
 {
+    // A page reads a pane's frame straight from its recording where the
+    // pane shows it as stored; nothing over the panes may be left out.
+    byRows_ = !composed_ && layout_->SyncPanesToRows(panes_, position, seconds, rows_);
+    if (byRows_) {
+        pictures_ = {};
+        return true;
+    }
     return Move(position, seconds,
                 composed_ ? CThumbnailDoc::SyncDrawing::Layout : CThumbnailDoc::SyncDrawing::PanesOnly);
 }
 
 void ThumbnailReportSource::ExpectMoves(const std::vector<std::pair<BlockFrame, double>>& next)
 {
+    // Moves by rows read no frames ahead.
+    if (byRows_)
+        return;
     layout_->ExpectPaneFrames(panes_, next);
 }
 
@@ -78,6 +89,8 @@ bool ThumbnailReportSource::Move(const BlockFrame& position, double seconds, CTh
 {
     // The layout's frame lock (re-entrant) spans the synchronisation and the
     // taking of its pictures, so no player step comes between them.
+    byRows_ = false;
+    rows_ = {};
     layout_->Lock();
     bool ok = false;
     try {
@@ -94,7 +107,17 @@ bool ThumbnailReportSource::Move(const BlockFrame& position, double seconds, CTh
 
 std::shared_ptr<const Bitmap> ThumbnailReportSource::PaneImage(int pane) const
 {
-    return pane >= 0 && pane < LayoutPanesPort::kMaxPanes ? pictures_[static_cast<size_t>(pane)] : nullptr;
+    if (pane < 0 || pane >= LayoutPanesPort::kMaxPanes)
+        return nullptr;
+    const auto p = static_cast<size_t>(pane);
+    if (byRows_ && !pictures_[p] && rows_[p])
+        pictures_[p] = CopyFrameRows(*rows_[p]);
+    return pictures_[p];
+}
+
+std::shared_ptr<const FrameRows> ThumbnailReportSource::PaneRows(int pane) const
+{
+    return byRows_ && pane >= 0 && pane < LayoutPanesPort::kMaxPanes ? rows_[static_cast<size_t>(pane)] : nullptr;
 }
 
 std::shared_ptr<const Bitmap> ThumbnailReportSource::TakePicture(int pane) const

@@ -36,6 +36,9 @@ public:
     // drew it: a step of the layout meanwhile shows on no page.
     std::shared_ptr<const Bitmap> PaneImage(int pane) const override;
     std::string PaneTitle(int pane) const override;
+    // Where the last move found every pane's frame as its recording's
+    // stored rows, those rows; the panes' documents read nothing for it.
+    std::shared_ptr<const FrameRows> PaneRows(int pane) const override;
 
 private:
     // The pane's picture as the layout shows it now.
@@ -46,7 +49,10 @@ private:
     CThumbnailDoc::BusyHold busy_;
     LayoutPaneSnapshot panes_;
     bool composed_ = false;
-    std::array<std::shared_ptr<const Bitmap>, LayoutPanesPort::kMaxPanes> pictures_;
+    // Pictures of a move by rows are made only where one is asked for.
+    mutable std::array<std::shared_ptr<const Bitmap>, LayoutPanesPort::kMaxPanes> pictures_;
+    CThumbnailDoc::PaneRows rows_;
+    bool byRows_ = false;
 };
 
 // Whether the layout shows something over its panes that the pane

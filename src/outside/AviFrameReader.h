@@ -42,6 +42,16 @@ public:
     // Whether the samples are the frames' rows as they lie (no codec decodes
     // them).
     bool Stored() const { return stored_; }
+    // Where stored frame n's rows lie in the file, as they lie (bottom-up);
+    // false for a sample that is not the whole frame, or frames not stored.
+    bool StoredFrameOffset(int32_t n, int64_t& offset) const
+    {
+        if (!stored_ || index_ == nullptr || n < 0 || static_cast<size_t>(n) >= index_->size() ||
+            (*index_)[static_cast<size_t>(n)].size != decoded_.biSizeImage)
+            return false;
+        offset = (*index_)[static_cast<size_t>(n)].offset;
+        return true;
+    }
 
     // Frame n into out[0 .. ImageBytes()); false when the buffer is smaller,
     // or the sample cannot be read or decoded.

@@ -4,6 +4,7 @@
 #include "SampleRecordings.h"
 #include "filedocs/FileDocSettings.h"
 #include "filedocs/LayoutMeasurement.h"
+#include "formats/FrameRows.h"
 #include "overlay/PointCsvFiles.h"
 
 #include "outside/AviFilterDispatch.h"
@@ -341,6 +342,54 @@ TEST(AviDocTest, MotionJpegFramesStayCloseToTheRecording)
         // The drawn digits have hard edges, which JPEG rings around.
         EXPECT_LE(avitest::Compare(frame.bits(), expected.bits(), frame.byteSize()).mean, 8.0) << n;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A frame's rows from the top, as FrameRows gives them.
+Bitmap RowsAsBitmap(const FrameRows& rows)
+{
+    const std::shared_ptr<const Bitmap> copy = CopyFrameRows(rows);
+    return copy ? *copy : Bitmap();
+}
+
+// A movie of uncompressed frames is read for a page straight from its
+// mapped file, each frame the picture the document shows at its position
+// (rows padded to four bytes included); anywhere the picture is not the
+// stored frame exactly, nothing is mapped.
+TEST(AviDocTest, StoredFrameRowsAreTheShownPictureWhereItIsTheStoredFrame)
+{
+    testing_support::TempDir dir;
+    sample::AviOptions options;
+    options.width = 45;
+    options.height = 7;
+    options.frames = 6;
+    const std::string raw = (dir / "raw.avi").string();
+    ASSERT_TRUE(sample::WriteAvi(raw, options));
+    Opened<CAviDoc> avi;
+    ASSERT_TRUE(avi.Open(raw));
+    for (const int n : {0, 5, 2}) {
+        SCOPED_TRACE(n);
+        const std::shared_ptr<const FrameRows> rows = avi.doc->StoredFrameRows(BlockFrame(0, n));
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(rows->width, 45);
+        EXPECT_EQ(rows->height, 7);
+        EXPECT_EQ(RowsAsBitmap(*rows), sample::MakeFrame(45, 7, n, 6));
+        EXPECT_EQ(RowsAsBitmap(*rows), avi.Frame(n));
+    }
+    EXPECT_FALSE(avi.doc->StoredFrameRows(BlockFrame(0, 6))) << "past the movie's end";
+    EXPECT_FALSE(avi.doc->StoredFrameRows(BlockFrame(0, -1)));
+    // Shown through a display stage: the frame read and made over.
+    avi.doc->SetFlipTopBottom(1);
+    EXPECT_FALSE(avi.doc->StoredFrameRows(BlockFrame(0, 1)));
+    avi.doc->SetFlipTopBottom(0);
+    EXPECT_TRUE(avi.doc->StoredFrameRows(BlockFrame(0, 1)));
+
+    Opened<CAviDoc> coded;
+    ASSERT_TRUE(coded.Open(WriteMovie(dir, "Coded.avi", {}, true)));
+    EXPECT_FALSE(coded.doc->StoredFrameRows(BlockFrame(0, 1))) << "Motion-JPEG frames are decoded";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "libs/report/CellRows.h"
 
+#include "platform/win/MappedFile.h"
+
 #include <immintrin.h>
 
 namespace report {
@@ -93,6 +95,21 @@ void CellRows::Row(int32_t y, int32_t x, int32_t pixels, uint8_t* out) const
         break;
     default: break;
     }
+}
+
+bool ReadFrameRow(const FrameRows& rows, int32_t y, int32_t x, int32_t pixels, uint8_t* out)
+{
+    struct Read {
+        const uint8_t* in;
+        uint8_t* out;
+        int32_t pixels;
+    } read{rows.Row(y) + 3 * static_cast<size_t>(x), out, pixels};
+    return win::ReadMapped(
+        [](void* context) {
+            const auto* r = static_cast<const Read*>(context);
+            (HasSsse3() ? SwapRedAndBlueSsse3 : SwapRedAndBlueScalar)(r->in, r->out, r->pixels);
+        },
+        &read);
 }
 
 } // namespace report

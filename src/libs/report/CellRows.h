@@ -6,6 +6,7 @@
 // goes into its page this way in one pass, where it lands.
 
 #include "formats/Bitmap.h"
+#include "formats/FrameRows.h"
 
 #include <array>
 #include <cstdint>
@@ -28,5 +29,10 @@ private:
     // R, G, B of each colour table entry, for an 8-bit bitmap.
     std::array<std::array<uint8_t, 3>, 256> table_{};
 };
+
+// Pixels x .. x + pixels - 1 of row y (from the top) of a mapped frame
+// into `out` as R,G,B, read as CellRows reads a 24-bit bitmap; false when
+// the row's pages had gone from the file (then `out` is partly written).
+bool ReadFrameRow(const FrameRows& rows, int32_t y, int32_t x, int32_t pixels, uint8_t* out);
 
 } // namespace report

@@ -72,6 +72,17 @@ QImage RgbOfBitmap(const Bitmap& bitmap)
     return image;
 }
 
+// The same for a mapped frame's cell; null when its rows had gone from the
+// file.
+QImage RgbOfRows(const FrameRows& rows)
+{
+    QImage image(rows.width, rows.height, QImage::Format_RGB888);
+    for (int32_t y = 0; y < rows.height && !image.isNull(); ++y)
+        if (!ReadFrameRow(rows, y, 0, rows.width, image.scanLine(y)))
+            return QImage();
+    return image;
+}
+
 // A copy of the caller's bitmap in pixels of the pool, as it lies.
 std::shared_ptr<const Bitmap> PooledCopy(FramePool& pool, const Bitmap& bitmap)
 {
@@ -282,6 +293,7 @@ ReportLayout::ReportLayout(std::shared_ptr<ReportEmitSetting> setting)
     titles_.resize(cells);
     bitmaps_.resize(cells);
     held_.resize(cells);
+    rows_.resize(cells);
     images_.resize(cells);
     const bool office = setting_->outputFormat == PGS_FORMAT_WORD || setting_->outputFormat == PGS_FORMAT_POWERPOINT;
     background_ = office ? QColor(255, 255, 255) : QColor(205, 205, 205);
@@ -325,12 +337,30 @@ const QImage& ReportLayout::CellImage(int32_t index) const
     const auto i = static_cast<size_t>(index);
     if (images_[i].isNull() && bitmaps_[i])
         images_[i] = RgbOfBitmap(*bitmaps_[i]);
+    if (images_[i].isNull() && rows_[i]) {
+        images_[i] = RgbOfRows(*rows_[i]);
+        rowsLost_ = rowsLost_ || images_[i].isNull();
+    }
     return images_[i];
+}
+
+void ReportLayout::WriteRows(int32_t index, std::shared_ptr<const FrameRows> rows)
+{
+    if (index < 0 || index >= CellCount())
+        return;
+    const auto i = static_cast<size_t>(index);
+    bitmaps_[i] = nullptr;
+    rows_[i] = std::move(rows);
+    held_[i] = rows_[i] != nullptr;
+    images_[i] = QImage();
+    ForgetComposed();
 }
 
 QSize ReportLayout::CellSize(int32_t index) const
 {
     const auto i = static_cast<size_t>(index);
+    if (rows_[i])
+        return QSize(rows_[i]->width, rows_[i]->height);
     if (bitmaps_[i])
         return QSize(bitmaps_[i]->width(), bitmaps_[i]->height());
     return images_[i].isNull() ? QSize(0, 0) : images_[i].size();
@@ -540,6 +570,7 @@ void ReportLayout::ComposeAhead(const std::function<void()>& begun)
     for (size_t i = 0; i < bitmaps_.size(); ++i)
         if (held_[i]) {
             bitmaps_[i] = nullptr;
+            rows_[i] = nullptr;
             images_[i] = QImage();
             held_[i] = false;
         }
@@ -574,7 +605,7 @@ QImage ReportLayout::ComposeRows(const std::function<void(const QImage&)>& begun
     bool scaled = false;
     for (int32_t i = 0; i < CellCount(); ++i) {
         const QRect inside = g.imageRects[i].intersected(page.rect());
-        const bool rgb = bitmaps_[i] || images_[i].format() == QImage::Format_RGB888;
+        const bool rgb = bitmaps_[i] || rows_[i] || images_[i].format() == QImage::Format_RGB888;
         copied[i] = HasImage(i) && rgb && g.imageRects[i].size() == CellSize(i) && !inside.isEmpty();
         if (copied[i])
             covered.push_back(inside);
@@ -611,7 +642,14 @@ QImage ReportLayout::ComposeRows(const std::function<void(const QImage&)>& begun
         for (int32_t i = 0; i < CellCount(); ++i) {
             if (!copied[i])
                 continue;
-            if (bitmaps_[i]) {
+            if (rows_[i]) {
+                const FrameRows& from = *rows_[i];
+                CopyRows(page, g.imageRects[i],
+                         [&](int y, int x, int pixels, uchar* out) {
+                             rowsLost_ = !ReadFrameRow(from, y, x, pixels, out) || rowsLost_;
+                         },
+                         grids[i], gridColour, band);
+            } else if (bitmaps_[i]) {
                 const CellRows cell(*bitmaps_[i]);
                 CopyRows(page, g.imageRects[i],
                          [&](int y, int x, int pixels, uchar* out) { cell.Row(y, x, pixels, out); }, grids[i],
@@ -652,6 +690,14 @@ QImage ReportLayout::ComposeRows(const std::function<void(const QImage&)>& begun
             DrawGrid(page, grids[i], copied[i] ? g.imageRects[i].intersected(page.rect()) : QRect(), band);
         if (setting_->colourMode == 0)
             ToGreyInPlace(page, band);
+        // A mapped frame cut short under the page: the page is not made
+        // (a save waiting for this band fails) rather than saved with a
+        // hole in it.
+        if (rowsLost_) {
+            if (rows != nullptr)
+                rows->Fail();
+            return QImage();
+        }
         if (rows != nullptr)
             rows->Publish(band.bottom() + 1, band.bottom() + 1 == page.height());
     }

@@ -4,6 +4,7 @@
 // their titles, composed into a single 24-bit page with a background,
 // titles under the images and an optional grid over each image.
 
+#include "formats/FrameRows.h"
 #include "libs/report/ReportEmitSetting.h"
 
 #include <QByteArray>
@@ -48,6 +49,8 @@ public:
     // straight into the page.
     void WriteImage(int32_t index, std::shared_ptr<const Bitmap> bitmap);
     void WriteImage(int32_t index, QImage image);
+    // A frame of a mapped recording, held as a shared bitmap is.
+    void WriteRows(int32_t index, std::shared_ptr<const FrameRows> rows);
     void WriteTitle(int32_t index, const char* title);
     // The cell's image in 24-bit RGB (null for an empty cell); a cell written
     // from a bitmap is turned into it at the first call.
@@ -140,6 +143,7 @@ private:
     {
         composed_ = QImage();
         composing_ = nullptr;
+        rowsLost_ = false;
     }
 
     std::shared_ptr<ReportEmitSetting> setting_;
@@ -155,6 +159,12 @@ private:
     std::vector<std::shared_ptr<const Bitmap>> bitmaps_;
     // Whether a cell's bitmap is its writer's, held rather than copied.
     std::vector<bool> held_;
+    // A cell written from a mapped frame holds its rows, read straight into
+    // the page where the cell is shown at its own size.
+    std::vector<std::shared_ptr<const FrameRows>> rows_;
+    // Whether a mapped frame's rows were found gone from its file: the
+    // page composed from them fails.
+    mutable bool rowsLost_ = false;
     mutable std::vector<QImage> images_;
     QColor background_;
     QFont font_;

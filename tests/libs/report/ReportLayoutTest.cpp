@@ -2,6 +2,7 @@
 
 #include "Pagesmith.h"
 #include "formats/Bitmap.h"
+#include "formats/FrameRows.h"
 #include "support/TempDir.h"
 
 #include <QFontDatabase>
@@ -680,6 +681,119 @@ TEST(ReportLayoutCompose, APageSavedWhileItIsComposedIsThePageComposedWhole)
         save.join();
         EXPECT_EQ(saved, PGS_S_OK) << c.name;
         EXPECT_EQ(FileBytes(dir / "ahead" / c.file), FileBytes(dir / "whole" / c.file)) << c.name;
+    }
+}
+
+} // namespace
+} // namespace report
+
+namespace report {
+namespace {
+
+// A frame's bottom-up 24-bit rows in a file of their own, `offset` bytes in
+// (as a recording holds them), mapped; with the same frame as a bitmap.
+struct MappedFrame {
+    testing_support::TempDir dir;
+    std::shared_ptr<const FrameRows> rows;
+    std::shared_ptr<const Bitmap> bitmap;
+
+    MappedFrame(int32_t width, int32_t height, size_t offset = 4096 + 200)
+    {
+        const size_t stride = size_t(Bitmap::strideFor(width, 24));
+        std::string bytes(offset + stride * size_t(height), '\x5A');
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < 3 * width; ++x)
+                bytes[offset + size_t(y) * stride + size_t(x)] = static_cast<char>(x * 7 + y * 13 + 1);
+        auto file = win::MappedFile::Open(dir.write("frames.avi", bytes).string());
+        if (!file)
+            return;
+        bitmap = std::make_shared<Bitmap>(Bitmap::fromBottomUp(file->Data() + offset, file->Size() - offset, width,
+                                                               height, 24));
+        auto made = std::make_shared<FrameRows>();
+        made->width = width;
+        made->height = height;
+        made->bottom = file->Data() + offset;
+        made->stride = stride;
+        made->file = std::move(file);
+        rows = std::move(made);
+    }
+    void CutFile(size_t bytes) { std::filesystem::resize_file(dir / "frames.avi", bytes); }
+};
+
+// A cell of a mapped frame is the page the same frame makes as a bitmap:
+// copied straight where shown at its own size, scaled by the painter
+// otherwise, in colour and grey, under a grid, and as the cell's own image.
+TEST(ReportLayoutCells, AMappedFramesRowsMakeThePageItsBitmapMakes)
+{
+    struct Case {
+        const char* what;
+        int32_t layoutCode;
+        int32_t width, height;
+        void (*set)(ReportEmitSetting&, ReportLayout&);
+    };
+    const Case cases[] = {
+        {"one cell at its own size", 0, 37, 9, [](ReportEmitSetting&, ReportLayout&) {}},
+        {"four cells, odd widths", 2, 13, 7, [](ReportEmitSetting&, ReportLayout&) {}},
+        {"scaled", 0, 37, 9, [](ReportEmitSetting&, ReportLayout& l) { l.SetCustomSize(90, 40); }},
+        {"grey", 1, 16, 5, [](ReportEmitSetting& s, ReportLayout&) { s.colourMode = 0; }},
+        {"under a grid", 0, 40, 20,
+         [](ReportEmitSetting& s, ReportLayout&) {
+             s.gridVisible = true;
+             s.gridMode = 1;
+             s.gridCount = 3;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MappedFrame frame(c.width, c.height);
+        ASSERT_TRUE(frame.rows);
+        const auto page = [&](bool mapped) {
+            auto setting = Setting(c.layoutCode);
+            ReportLayout layout(setting);
+            c.set(*setting, layout);
+            for (int32_t cell = 0; cell < layout.CellCount(); ++cell) {
+                if (mapped)
+                    layout.WriteRows(cell, frame.rows);
+                else
+                    layout.WriteImage(cell, frame.bitmap);
+                layout.WriteTitle(cell, "pane");
+            }
+            return std::make_pair(layout.Compose(), layout.CellImage(0).copy());
+        };
+        const auto [mappedPage, mappedCell] = page(true);
+        const auto [bitmapPage, bitmapCell] = page(false);
+        ASSERT_FALSE(bitmapPage.isNull());
+        EXPECT_EQ(mappedPage, bitmapPage);
+        EXPECT_EQ(mappedCell, bitmapCell);
+    }
+}
+
+// The recording is cut short under the mapping: a page whose frame lost
+// its rows is not made, whether composed as it is saved or ahead of its
+// save, and no file is left under its name; the next page, of a frame still
+// in the file, is made.
+TEST(ReportLayoutCells, APageOfAFrameCutFromItsFileFailsAndLeavesNoFile)
+{
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "composed ahead" : "composed as saved");
+        MappedFrame frame(600, 40);
+        ASSERT_TRUE(frame.rows);
+        frame.CutFile(4096 + 200 + 600 * 3 * 10);
+        ReportLayout layout(Setting(0));
+        layout.WriteRows(0, frame.rows);
+        if (ahead)
+            layout.ComposeAhead();
+        const std::filesystem::path target = frame.dir / "page.bmp";
+        EXPECT_NE(layout.SaveToFile(target.string()), PGS_S_OK);
+        EXPECT_FALSE(std::filesystem::exists(target));
+
+        MappedFrame whole(600, 40);
+        ASSERT_TRUE(whole.rows);
+        layout.WriteRows(0, whole.rows);
+        if (ahead)
+            layout.ComposeAhead();
+        EXPECT_EQ(layout.SaveToFile(target.string()), PGS_S_OK);
+        EXPECT_TRUE(std::filesystem::exists(target));
     }
 }
 

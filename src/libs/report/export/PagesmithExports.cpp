@@ -3,6 +3,7 @@
 // unwinds into the caller.
 
 #include "Pagesmith.h"
+#include "formats/FrameRows.h"
 #include "libs/report/ReportRegistry.h"
 #include "platform/win/DebugOutput.h"
 
@@ -359,6 +360,14 @@ PGS_API int32_t PGS_LayoutWriteSharedImage(PGS_HANDLE layout, int32_t cell, cons
 {
     return WithLayout(layout, [&](ReportLayout& l) {
         return l.WriteImage(cell, image == nullptr ? nullptr : *image), PGS_S_OK;
+    });
+}
+
+PGS_API int32_t PGS_LayoutWriteSharedRows(PGS_HANDLE layout, int32_t cell,
+                                          const std::shared_ptr<const FrameRows>* rows)
+{
+    return WithLayout(layout, [&](ReportLayout& l) {
+        return l.WriteRows(cell, rows == nullptr ? nullptr : *rows), PGS_S_OK;
     });
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 
 class Bitmap;
+struct FrameRows;
 
 using PGS_HANDLE = void*;
 
@@ -98,6 +99,10 @@ PGS_API int32_t PGS_LayoutWriteImage(PGS_HANDLE layout, int32_t cell, const Bitm
 // instead of a copy, and reads it only where the page needs its pixels,
 // until it is composed ahead (PGS_LayoutCompose) or closed.
 PGS_API int32_t PGS_LayoutWriteSharedImage(PGS_HANDLE layout, int32_t cell, const std::shared_ptr<const Bitmap>* image);
+// The same for a frame of a mapped recording (FrameRows): a page whose
+// frame was cut short in its file under the mapping fails to compose.
+PGS_API int32_t PGS_LayoutWriteSharedRows(PGS_HANDLE layout, int32_t cell,
+                                          const std::shared_ptr<const FrameRows>* rows);
 PGS_API int32_t PGS_LayoutWriteTitleA(PGS_HANDLE layout, int32_t cell, const char* title);
 PGS_API int32_t PGS_LayoutSaveFileA(PGS_HANDLE layout, const char* path);
 // Composes the page now, on the calling thread, for the save or export that

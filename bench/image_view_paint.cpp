@@ -12,9 +12,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QPainter>
+
+#include <chrono>
 #include <cstring>
 #include <vector>
-#include <QPainter>
 
 namespace {
 
@@ -100,38 +102,65 @@ Frame32& SharedFrame32()
 
 // The view's 1:1 paint of a 32-bit frame (a page-aligned bitmap, as every
 // frame bitmap is) into a target whose rows lie `targetPhase` bytes past a
-// page: 16 is where the heap puts a window's backing store, 64 the first
+// page (16 is where the heap puts a window's backing store, 64 the first
 // distance past the ones where the string moves stall, 0 and 2048 two whole
-// cache lines apart.
-void ViewPaint32(benchmark::State& state)
+// cache lines apart), against its anchor: a plain copy of the same 4 MiB
+// from the same frame into the same memory, page-aligned. This machine's
+// memory moves between speeds about a fifth apart as work on the other
+// cores starts and stops (the same copy at 122-133 or 150-162 us, for
+// seconds at a time): compared as medians of repetitions of their own, the
+// paint and the copy often came from different speeds. So each iteration
+// paints once and copies once, one right after the other (which first
+// alternating), each timed alone: the time is the paint's, with the copy's
+// (copy_us) and the ratio of the two sums of the repetition beside it.
+void ViewPaint32AgainstCopy(benchmark::State& state)
 {
+    using Clock = std::chrono::steady_clock;
     const int targetPhase = static_cast<int>(state.range(0));
     Frame32& shared = SharedFrame32();
     const Bitmap& frame = shared.frame;
     PosInViewGeometry g = ViewOf({kFrame, kFrame}, false);
     const PosInViewPlacement placement(g);
     QImage target(shared.Target(targetPhase), kFrame, kFrame, kFrame * 4, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&target);
-        ui::PaintViewFrame(painter, placement, BitmapImage(frame));
-        benchmark::DoNotOptimize(target.constBits());
-    }
-    state.counters["source_mod_4096"] = static_cast<double>(reinterpret_cast<uintptr_t>(frame.bits()) % 4096);
-}
-
-// The anchor: a plain copy of the same 4 MiB from the same frame into the
-// same memory, page-aligned.
-void PlainCopy4MiB(benchmark::State& state)
-{
     const size_t bytes = static_cast<size_t>(kFrame) * kFrame * 4;
-    Frame32& shared = SharedFrame32();
-    const uchar* from = shared.frame.bits();
-    uchar* to = shared.Target(0);
-    for (auto _ : state) {
-        std::memcpy(to, from, bytes);
-        benchmark::DoNotOptimize(to);
+    uchar* copyTarget = shared.Target(0);
+    const auto paint = [&] {
+        const auto start = Clock::now();
+        {
+            QPainter painter(&target);
+            ui::PaintViewFrame(painter, placement, BitmapImage(frame));
+        }
+        benchmark::DoNotOptimize(target.constBits());
         benchmark::ClobberMemory();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    const auto copy = [&] {
+        const auto start = Clock::now();
+        std::memcpy(copyTarget, frame.bits(), bytes);
+        benchmark::DoNotOptimize(copyTarget);
+        benchmark::ClobberMemory();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double paints = 0, copies = 0;
+    bool paintFirst = true;
+    for (auto _ : state) {
+        double painted = 0, copied = 0;
+        if (paintFirst) {
+            painted = paint();
+            copied = copy();
+        } else {
+            copied = copy();
+            painted = paint();
+        }
+        paintFirst = !paintFirst;
+        state.SetIterationTime(painted);
+        paints += painted;
+        copies += copied;
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["copy_us"] = 1e6 * copies / n;
+    state.counters["ratio"] = copies > 0 ? paints / copies : 0;
+    state.counters["source_mod_4096"] = static_cast<double>(reinterpret_cast<uintptr_t>(frame.bits()) % 4096);
 }
 
 void BM_ViewPaintActualSize(benchmark::State& state) { ViewPaint(state, {kFrame, kFrame}, false); }
@@ -139,13 +168,8 @@ void BM_BarePaintActualSize(benchmark::State& state) { BarePaint(state, {kFrame,
 void BM_ViewPaintFit(benchmark::State& state) { ViewPaint(state, {800, 600}, true); }
 void BM_BarePaintFit(benchmark::State& state) { BarePaint(state, {800, 600}, true); }
 
-// Many short repetitions, run interleaved: this machine's memory moves
-// between speeds about a fifth apart as work on the other cores starts and
-// stops (the same copy at 122-133 or 150-162 us, for seconds at a time), and
-// five half-second repetitions of each left the paint's median and the
-// copy's in different ones.
-BENCHMARK(ViewPaint32)->Name("BM_ViewPaint32ActualSize")->ArgName("target_phase")->Arg(0)->Arg(16)->Arg(64)->Arg(2048)->Unit(benchmark::kMicrosecond)->Repetitions(21)->MinTime(0.05)->ReportAggregatesOnly(true);
-BENCHMARK(PlainCopy4MiB)->Name("BM_PlainCopy4MiB")->Unit(benchmark::kMicrosecond)->Repetitions(21)->MinTime(0.05)->ReportAggregatesOnly(true);
+// Many short repetitions, the figure their median.
+BENCHMARK(ViewPaint32AgainstCopy)->Name("BM_ViewPaint32ActualSize")->ArgName("target_phase")->Arg(0)->Arg(16)->Arg(64)->Arg(2048)->Unit(benchmark::kMicrosecond)->Repetitions(21)->MinTime(0.05)->UseManualTime()->ReportAggregatesOnly(true);
 BENCHMARK(BM_ViewPaintActualSize)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BarePaintActualSize)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ViewPaintFit)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

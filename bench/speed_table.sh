@@ -57,7 +57,7 @@ for ((r = 1; r <= runs && ${REPARSE:-0} == 0; r++)); do
     gb jpeg_codec 'Encode_MjpegAviWriter/.*threads:1$|Encode_TjbenchQ85$'
     gb hostile_lists 'StepIntoBlock'
     gb tone_pipeline 'BM_Bare3TablePass$|BM_ToneRows/|BM_Pipeline/Default$' --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
-    gb image_view_paint 'ViewPaint32ActualSize|PlainCopy4MiB' --benchmark_enable_random_interleaving=true
+    gb image_view_paint 'ViewPaint32ActualSize'
     gb doc_stepping 'StepPlain|FfmpegOneThread'
     gb report_layout_run 'BM_ReportJpegPages'
     gb view_frames_memory 'FramesPerShownDocument'
@@ -247,11 +247,12 @@ for way, target in (("chosen", "<= 1.0"), ("TwoPasses", "-"), ("OnePassAvx2", "-
 tp = [find(load("tone_pipeline", r), "BM_Pipeline/Default") for r in R]
 add("tone pipeline (default settings, with the luminance plane it keeps) vs the bare 3-table look-up pass, CPU time", [cpu(b) for b in tp],
     [cpu(b) for b in tb], [div(cpu(a), cpu(b)) for a, b in zip(tp, tb)], "-", " ms")
-pc = [find(load("image_view_paint", r), "BM_PlainCopy4MiB") for r in R]
+# Each iteration paints and copies once, one right after the other: the
+# paint's time, the copy's (copy_us), and the median of the repetitions' ratios.
 for phase in (0, 16, 64, 2048):
-    vp = [find(load("image_view_paint", r), f"BM_ViewPaint32ActualSize/target_phase:{phase}") for r in R]
-    add(f"view paint of a 1024^2 32-bit frame, target {phase} bytes past a page, vs a plain 4 MiB copy into the same memory (medians of 21 short repetitions, interleaved)",
-        [ms(b) for b in vp], [ms(b) for b in pc], [div(ms(a), ms(b)) for a, b in zip(vp, pc)], "<= 1.0", " ms")
+    vp = [find(load("image_view_paint", r), f"BM_ViewPaint32ActualSize/target_phase:{phase}/manual_time") for r in R]
+    add(f"view paint of a 1024^2 32-bit frame, target {phase} bytes past a page, vs a plain 4 MiB copy into the same memory, each paint beside a copy (medians of 21 short repetitions)",
+        [ms(b) for b in vp], [None if c(b, "copy_us") is None else c(b, "copy_us") / 1e3 for b in vp], [c(b, "ratio") for b in vp], "<= 1.0", " ms")
 sp = [find(load("doc_stepping", r), "BM_StepPlain") for r in R]
 sf = [find(load("doc_stepping", r), "BM_FfmpegOneThread/manual_time") for r in R]
 add("Motion-JPEG step held down, painting view, vs ffmpeg -threads 1 per frame", [ms(b) for b in sp], [ms(b) for b in sf],

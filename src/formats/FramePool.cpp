@@ -65,10 +65,20 @@ FramePool::~FramePool() = default;
 
 std::shared_ptr<Bitmap> FramePool::Acquire(int32_t width, int32_t height, int32_t bitCount)
 {
+    return Take(width, height, bitCount, true);
+}
+
+std::shared_ptr<Bitmap> FramePool::AcquireGivenBack(int32_t width, int32_t height, int32_t bitCount)
+{
+    return Take(width, height, bitCount, false);
+}
+
+std::shared_ptr<Bitmap> FramePool::Take(int32_t width, int32_t height, int32_t bitCount, bool fresh)
+{
     std::unique_ptr<Bitmap> bitmap;
     {
         std::lock_guard lock(core_->mutex);
-        if (core_->out >= core_->capacity)
+        if (core_->out >= core_->capacity || (!fresh && core_->free.empty()))
             return nullptr;
         if (!core_->free.empty()) {
             bitmap = std::move(core_->free.back());

@@ -31,6 +31,10 @@ public:
     // outside the pool; null only when the size cannot be allocated.
     std::shared_ptr<Bitmap> AcquireOrAllocate(int32_t width, int32_t height, int32_t bitCount = 24);
 
+    // The same, but only a bitmap a holder gave back: null while none is
+    // free, however many more the pool may make.
+    std::shared_ptr<Bitmap> AcquireGivenBack(int32_t width, int32_t height, int32_t bitCount = 24);
+
     // Frees the bitmaps nobody holds but `keep` of them, for a pool that
     // will not be drawn from for a while (its view stopped painting), or
     // only by a few frames; those handed out come back as before. Returns
@@ -44,6 +48,8 @@ public:
 private:
     struct Core;
     struct ReturnToPool;
+    // Acquire; `fresh`: whether a bitmap not made yet may be made.
+    std::shared_ptr<Bitmap> Take(int32_t width, int32_t height, int32_t bitCount, bool fresh);
     // Shared with the frames handed out: a frame that outlives the pool is
     // simply freed.
     std::shared_ptr<Core> core_;

@@ -33,10 +33,13 @@ uint64_t PackSize(int32_t width, int32_t height)
     return (uint64_t{static_cast<uint32_t>(width)} << 32) | static_cast<uint32_t>(height);
 }
 
-// A bitmap of the pool for a frame of a packed size.
-std::shared_ptr<Bitmap> AcquireOfSize(FramePool& pool, uint64_t size, int32_t bits)
+// A bitmap of the pool for a frame of a packed size; `givenBack`: only one
+// a holder gave back, null while none is free.
+std::shared_ptr<Bitmap> AcquireOfSize(FramePool& pool, uint64_t size, int32_t bits, bool givenBack = false)
 {
-    return pool.AcquireOrAllocate(static_cast<int32_t>(size >> 32), static_cast<int32_t>(size & 0xFFFFFFFFu), bits);
+    const auto width = static_cast<int32_t>(size >> 32);
+    const auto height = static_cast<int32_t>(size & 0xFFFFFFFFu);
+    return givenBack ? pool.AcquireGivenBack(width, height, bits) : pool.AcquireOrAllocate(width, height, bits);
 }
 
 // A caller that comes back for its next stored frame sooner than this after
@@ -143,20 +146,26 @@ void AviFilter::StartReadAhead()
     // The workers take bitmaps of the size read here: they touch nothing of
     // this thread's reader.
     const DibHeader format = FrameFormat();
-    auto allocate = [pool = &pool_, paint = &paintFrames_, scaled = &scaledSize_, width = format.biWidth,
-                     height = format.biHeight] {
-        const uint64_t reduced = scaled->load();
-        return AcquireOfSize(*pool, reduced != 0 ? reduced : PackSize(width, height), paint->load() ? 32 : 24);
+    const auto acquirer = [pool = &pool_, paint = &paintFrames_, scaled = &scaledSize_, width = format.biWidth,
+                           height = format.biHeight](bool givenBack) {
+        return [=] {
+            const uint64_t reduced = scaled->load();
+            return AcquireOfSize(*pool, reduced != 0 ? reduced : PackSize(width, height), paint->load() ? 32 : 24,
+                                 givenBack);
+        };
     };
     // Sized for frames in the views' format, the larger of the two.
     const ReadAheadShape shape =
         ShapeReadAhead(std::thread::hardware_concurrency(), reader_->PaintBytes(), !reader_->Stored());
-    readAhead_ = std::make_unique<FrameReadAhead>(std::move(factory), std::move(allocate),
+    readAhead_ = std::make_unique<FrameReadAhead>(std::move(factory), acquirer(false),
                                                   static_cast<int32_t>(info_.dwLength), shape.depth, shape.workers,
                                                   executor_);
     // A step let go in the middle of a movie gives back the frames made
     // ahead for it, as one held into its end does.
     readAhead_->OnLetGo([pool = &pool_] { pool->ReleaseFree(); });
+    // A caller stepping gives back the frame it showed before as it shows
+    // the next: the frame after that decodes into it.
+    readAhead_->OnGivenBack(acquirer(true));
 }
 
 bool AviFilter::OpenFallback()

@@ -10,6 +10,18 @@
 
 namespace outside {
 
+namespace {
+
+// How often a worker waiting for a bitmap to come back looks for one: a
+// frame given back is in use again within this, far less than a decode.
+constexpr std::chrono::microseconds kGivenBackPoll{50};
+// How long it waits at most before it takes a fresh bitmap: for a caller
+// that holds its frames longer (more than one, or on a thread late to let
+// go) the pool makes one more, which is free again by the next frame.
+constexpr std::chrono::milliseconds kGivenBackWait{50};
+
+} // namespace
+
 FrameReadAhead::FrameReadAhead(DecoderFactory factory, Allocator allocate, int32_t end, size_t depth,
                                size_t workers, win::Executor& executor, win::Executor::ThreadStarter start)
     : factory_(std::move(factory)), allocate_(std::move(allocate)), start_(std::move(start)), workerCount_(std::max<size_t>(1, workers)), end_(end),
@@ -354,10 +366,16 @@ void FrameReadAhead::Run(const DecoderFactory& factory)
         decoding_.emplace(n, generation);
         if (n == next_)
             Aim(int64_t{n} + (stride_ < 0 ? -1 : 1));
+        // Ahead of a caller that only steps, the bitmap the caller gives back
+        // next is the one to decode into, unless the caller already waits.
+        const bool givenBackFirst = givenBack_ && !told_ && n != waited_;
         lock.unlock();
         // A bitmap nobody else holds; one given back by a holder before
         // touches no fresh memory.
-        std::shared_ptr<Bitmap> frame = allocate_();
+        bool stale = false;
+        std::shared_ptr<Bitmap> frame = givenBackFirst ? GivenBack(n, generation, stale) : nullptr;
+        if (frame == nullptr && !stale)
+            frame = allocate_();
         const bool decoded = frame != nullptr && decode(n, *frame);
         lock.lock();
         for (auto [at, last] = decoding_.equal_range(n); at != last; ++at) {
@@ -368,10 +386,29 @@ void FrameReadAhead::Run(const DecoderFactory& factory)
         }
         if (decoded && generation == generation_ && Wanted(n))
             ready_.emplace(n, std::move(frame));
-        else if (!decoded && n == waited_)
+        else if (!decoded && !stale && n == waited_)
             waited_ = -1; // the caller decodes it itself
 
         wake_.notify_all();
+    }
+}
+
+std::shared_ptr<Bitmap> FrameReadAhead::GivenBack(int32_t n, uint64_t generation, bool& stale)
+{
+    const auto until = std::chrono::steady_clock::now() + kGivenBackWait;
+    while (true) {
+        // Under the pool's own lock alone: the caller's requests go on
+        // meanwhile.
+        if (std::shared_ptr<Bitmap> frame = givenBack_())
+            return frame;
+        std::unique_lock lock(mutex_);
+        const auto gone = [&] { return quit_ || generation_ != generation || !Wanted(n); };
+        const auto now = std::chrono::steady_clock::now();
+        if (gone() || now >= until ||
+            wake_.wait_until(lock, std::min(until, now + kGivenBackPoll), [&] { return gone() || waited_ == n; })) {
+            stale = gone();
+            return nullptr;
+        }
     }
 }
 

@@ -106,6 +106,15 @@ public:
     // What is called when a held step's frames were dropped; set before the
     // first request.
     void OnLetGo(LetGo letGo) { letGo_ = std::move(letGo); }
+    // Where a worker looks first for a bitmap to decode a frame ahead of a
+    // caller that only steps: one a holder gave back (a pool's free one),
+    // null while there is none. Until the caller waits for that frame, the
+    // worker waits a while for one to come back (the frame the caller
+    // showed before, once it shows the new one) rather than take a fresh
+    // one from the allocator: so a movie stepped holds the caller's frames
+    // and the one being made, not a frame more beside them. Set before the
+    // first request.
+    void OnGivenBack(Allocator givenBack) { givenBack_ = std::move(givenBack); }
     // The frame a player keeping time shows for its request of n, without
     // waiting for a decode to begin: n when it is held or on a worker, or
     // when no frame past the one taken last is held; else the frame held
@@ -149,6 +158,11 @@ private:
     bool Before(int32_t a, int32_t b) const { return stride_ > 0 ? a < b : a > b; }
     // The workers go on with NextWanted(from). Under the lock.
     void Aim(int64_t from);
+    // A bitmap given back for frame n of run `generation`, waited for while
+    // nobody waits for n, for at most kGivenBackWait; null when none came.
+    // `stale`: meanwhile the run went on past n or ended, or the read-ahead
+    // goes, and n is not to be decoded.
+    std::shared_ptr<Bitmap> GivenBack(int32_t n, uint64_t generation, bool& stale);
     // Drops the frames decoded ahead that the run has passed by n.
     void DropBefore(int32_t n);
     // Whether the held step's gap passed with no request. Under the lock.
@@ -164,6 +178,7 @@ private:
     const Allocator allocate_;
     const win::Executor::ThreadStarter start_;
     LetGo letGo_;
+    Allocator givenBack_;
     const size_t workerCount_;
     const int32_t end_;
     const size_t depth_;

@@ -43,6 +43,26 @@ TEST(FramePool, HandsOutOnlyFramesNobodyHolds)
     EXPECT_EQ(reused.get(), firstPixels);
 }
 
+// Only a frame that came back: never one the pool has yet to make, however
+// much room it has.
+TEST(FramePool, AFrameGivenBackIsOneThatCameBack)
+{
+    FramePool pool(4);
+    EXPECT_EQ(pool.AcquireGivenBack(8, 2), nullptr); // none made yet
+    std::shared_ptr<Bitmap> first = pool.Acquire(8, 2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(pool.AcquireGivenBack(8, 2), nullptr); // still held
+    const Bitmap* pixels = first.get();
+    first.reset();
+    std::shared_ptr<Bitmap> again = pool.AcquireGivenBack(16, 2, 32);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again.get(), pixels);
+    EXPECT_EQ(again->width(), 16); // made over to the size asked for
+    EXPECT_EQ(again->bitCount(), 32);
+    EXPECT_EQ(pool.AcquireGivenBack(16, 2, 32), nullptr);
+    EXPECT_EQ(pool.InUse(), 1u);
+}
+
 TEST(FramePool, SizeAndDepthFollowTheRequest)
 {
     struct Case {

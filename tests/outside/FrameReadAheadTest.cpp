@@ -393,6 +393,35 @@ TEST(FrameReadAhead, ACallerThatOnlyStepsKeepsOneWorkersFrames)
     }
 }
 
+// A caller that only steps holds the frame it shows until it shows the next
+// one (and a caller that keeps a few frames, as many more). The frame after
+// that decodes into the one it gives back: a pool with room for only the
+// caller's frames and one more serves every frame from the workers, where a
+// worker that took a bitmap of its own as soon as a frame was handed over
+// would find none and leave the frame to the caller.
+TEST(FrameReadAhead, ACallerThatOnlyStepsHasItsNextFrameDecodedIntoTheOneItGivesBack)
+{
+    for (const size_t kept : {size_t{1}, size_t{2}}) {
+        SCOPED_TRACE(std::to_string(kept) + " frames kept by the caller");
+        FramePool pool(kept + 1);
+        CountingDecoders decoders;
+        outside::FrameReadAhead ahead(
+            decoders.Factory(), [&] { return pool.Acquire(kFrameWidth, kFrameHeight, 24); }, 200, 3, 2);
+        ahead.OnGivenBack([&] { return pool.AcquireGivenBack(kFrameWidth, kFrameHeight, 24); });
+        std::vector<std::shared_ptr<const Bitmap>> shown;
+        for (int32_t n = 0; n < 100; ++n) {
+            std::shared_ptr<const Bitmap> frame = ahead.Take(n);
+            if (n >= 2) {
+                ASSERT_NE(frame, nullptr) << "frame " << n << " was left to the caller";
+                EXPECT_EQ(FrameNumber(*frame), n);
+            }
+            shown.push_back(std::move(frame));
+            if (shown.size() > kept)
+                shown.erase(shown.begin());
+        }
+    }
+}
+
 // A step held down has the frames it told decoded side by side from the
 // first time it told them, not one more worker each time it had to wait:
 // its first frames come at the pace of the rest. Never more than it told,

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <mutex>
 
+#include <pthread.h>
+
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -105,10 +107,19 @@ bool MappedFile::Holds(int64_t offset, size_t bytes) const
 bool ReadMapped(void (*read)(void* context), void* context)
 {
     sigjmp_buf back;
-    // The signal mask is not saved (that would cost a system call a read):
-    // the handler runs with SIGBUS unblocked (SA_NODEFER).
-    if (sigsetjmp(back, 0) != 0)
+    // The signal mask is not saved (that would cost a system call a read).
+    // The handler runs with SIGBUS unblocked (SA_NODEFER), but a runtime
+    // that catches the signal first and calls the handler from its own (as
+    // a thread sanitizer does) leaves SIGBUS blocked when the handler jumps
+    // out, and a second fault would then end the program: a failed read
+    // unblocks it.
+    if (sigsetjmp(back, 0) != 0) {
+        sigset_t bus;
+        sigemptyset(&bus);
+        sigaddset(&bus, SIGBUS);
+        pthread_sigmask(SIG_UNBLOCK, &bus, nullptr);
         return false;
+    }
     guarded = &back;
     read(context);
     guarded = nullptr;

@@ -438,15 +438,16 @@ bool CThumbnailDoc::SyncPanesToRows(const LayoutPaneSnapshot& panes, const Block
             all = rows[pane] != nullptr;
         }
         if (all) {
-            // As a synchronisation leaves the layout, every pane inside its
-            // recording: no placeholder.
-            std::lock_guard lock(stateLock_);
-            synced_ = position;
-            syncedTime_ = seconds;
-            placeholder_ = {};
-        }
-        if (all)
+            {
+                // As a synchronisation leaves the layout, every pane inside
+                // its recording: no placeholder.
+                std::lock_guard lock(stateLock_);
+                synced_ = position;
+                syncedTime_ = seconds;
+                placeholder_ = {};
+            }
             CBNLightDoc::SetCurFrame(position);
+        }
     } catch (...) {
         all = false;
     }

@@ -148,7 +148,7 @@ ReportExportRun::ReportExportRun(const PagesmithApi& api, ReportLayoutSource& la
     total_ = static_cast<int>(input_.entries.size());
 }
 
-bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Result& result)
+bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, const BlockFrame& saved, Result& result)
 {
     const int32_t format = input_.exportSettings.ExportFormat;
     const int32_t rate = layout_.Rate();
@@ -219,7 +219,6 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
         struct Pane {
             int index;
             std::shared_ptr<const Bitmap> image;
-            std::string title;
             std::shared_ptr<const FrameRows> rows;
         };
         std::vector<Pane> shown;
@@ -227,8 +226,13 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
             if (!layout_.HasPane(p))
                 continue;
             std::shared_ptr<const FrameRows> rows = api_.LayoutWriteSharedRows ? layout_.PaneRows(p) : nullptr;
-            shown.push_back({p, rows ? nullptr : layout_.PaneImage(p), layout_.PaneTitle(p), rows});
+            shown.push_back({p, rows ? nullptr : layout_.PaneImage(p), rows});
             ok = (shown.back().image || shown.back().rows) && ok;
+            // The titles go in here, where their texts are measured in a
+            // font this thread has at hand: a composer's thread would load
+            // it first, under the text engine's lock, before the page's
+            // first rows.
+            api_.LayoutWriteTitleA(page, p, layout_.PaneTitle(p).c_str());
         }
         // A library that holds the pictures reads each one only where its
         // page needs it; another copies them into the page. A pane whose
@@ -241,7 +245,6 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
                                     : api_.LayoutWriteSharedImage   ? api_.LayoutWriteSharedImage(filled, pane.index, &pane.image)
                                                                     : api_.LayoutWriteImage(filled, pane.index, pane.image.get());
                 whole = put == PGS_S_OK && whole;
-                api_.LayoutWriteTitleA(filled, pane.index, pane.title.c_str());
             }
             return whole;
         };
@@ -262,6 +265,9 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
         }
         writer.Add(page, std::move(target), ok, std::move(fill));
     }
+    // The pages hold their own pictures: the layout goes back while the
+    // last of them are written, not after.
+    layout_.MoveBack(saved, layout_.FrameToTime(saved.frame));
     result.pagesFailed += writer.Finish();
     if (finished)
         done_ = n;
@@ -302,8 +308,7 @@ ReportExportRun::Result ReportExportRun::Run()
                                            int(input_.exportSettings.LayoutHorizontalCount),
                                            input_.options.TemplateFilePowerPoint.c_str());
     } else if (!document || exporter != nullptr) {
-        finished = ExportPages(setting, exporter, result);
-        layout_.MoveBack(saved, layout_.FrameToTime(saved.frame));
+        finished = ExportPages(setting, exporter, saved, result);
     }
 
     std::error_code error;

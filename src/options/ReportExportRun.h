@@ -103,7 +103,9 @@ public:
     int Total() const { return total_.load(); }
 
 private:
-    bool ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Result& result);
+    // The pages; the layout goes back to `saved` before the last of them
+    // are written.
+    bool ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, const BlockFrame& saved, Result& result);
 
     const PagesmithApi& api_;
     ReportLayoutSource& layout_;

@@ -169,8 +169,9 @@ TEST(ComposedImage, ThePaneUnderTheImageOverlayIsCutFromTheLayoutsPicture)
 
 // A run over a layout with nothing drawn over its panes: every page takes
 // the pane documents' pictures of its own frame, the layout's picture is
-// not drawn while the pages are made (the window keeps what it showed),
-// and at the end the layout is drawn again at the position it had.
+// not drawn while the layout moves through the pages (the window keeps
+// what it showed), and once the last page is handed over the layout is
+// drawn again at the position it had.
 TEST(ReportSource, ThePagesTakeThePanesOwnPicturesAndTheLayoutIsDrawnAgainAtTheEnd)
 {
     Layout layout(Docs({{100, 0, 9}, {100, 0, 9}}), 2, {0, 0, 400, 200});
@@ -210,13 +211,16 @@ TEST(ReportSource, ThePagesTakeThePanesOwnPicturesAndTheLayoutIsDrawnAgainAtTheE
         EXPECT_EQ(image.row(0)[0], layout_test::PaneDoc::FrameBlue(frames[i / 2]));
         EXPECT_EQ(image.row(0)[1], layout.panes[i % 2]->mark);
     }
-    for (const std::shared_ptr<const Bitmap>& shown : shownMeanwhile)
-        EXPECT_EQ(shown, startPicture) << "the layout's picture is drawn during the run";
     EXPECT_EQ(layout.doc.GetCurFrame(), BlockFrame(0, 1));
     EXPECT_EQ(layout.panes[1]->GetCurFrame().frame, 1);
     // Drawn again (the panes moved meanwhile) and showing frame 1.
     const std::shared_ptr<const Bitmap> endPicture = layout.doc.GetBitmap();
     EXPECT_NE(endPicture, startPicture);
+    // The layout goes back once the last page is handed over, perhaps
+    // before the pages still waiting are filled: the window shows where it
+    // was or where it is back, never a page's position.
+    for (const std::shared_ptr<const Bitmap>& shown : shownMeanwhile)
+        EXPECT_TRUE(shown == startPicture || shown == endPicture) << "the layout's picture is drawn during the run";
     const PixelRect r = layout.doc.GetImageLayout().GetImageRect(1);
     EXPECT_EQ(endPicture->row((r.top + r.bottom) / 2)[3 * ((r.left + r.right) / 2)],
               layout_test::PaneDoc::FrameBlue(1));

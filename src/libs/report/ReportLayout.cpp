@@ -291,6 +291,7 @@ ReportLayout::ReportLayout(std::shared_ptr<ReportEmitSetting> setting)
 {
     const auto cells = static_cast<size_t>(CellCountOfCode(setting_->layoutCode));
     titles_.resize(cells);
+    titleSizes_.resize(cells);
     bitmaps_.resize(cells);
     held_.resize(cells);
     rows_.resize(cells);
@@ -371,16 +372,19 @@ void ReportLayout::WriteTitle(int32_t index, const char* title)
     if (index < 0 || index >= CellCount())
         return;
     titles_[static_cast<size_t>(index)] = title == nullptr ? std::string() : std::string(title);
+    titleSizes_[static_cast<size_t>(index)] = MeasureTitle(index);
     ForgetComposed();
 }
 
 void ReportLayout::SetCaptionFontSize(int32_t points)
 {
     font_ = CaptionFont(points);
+    for (int32_t i = 0; i < CellCount(); ++i)
+        titleSizes_[static_cast<size_t>(i)] = MeasureTitle(i);
     ForgetComposed();
 }
 
-QSize ReportLayout::TitleSize(int32_t index) const
+QSize ReportLayout::MeasureTitle(int32_t index) const
 {
     const std::string& title = titles_[static_cast<size_t>(index)];
     if (title.empty())
@@ -625,8 +629,15 @@ QImage ReportLayout::ComposeRows(const std::function<void(const QImage&)>& begun
         const QRect r = g.titleRects[i];
         if (titles_[i].empty() || r.width() <= 0)
             continue;
-        shown[i] = metrics.elidedText(QString::fromStdString(titles_[i]), Qt::ElideRight, r.width());
-        boxes[i] = QRect(r.topLeft(), QSize(std::min(r.width(), TitleWidth(font_, shown[i])), r.height()));
+        // A title that fits is shown whole in the width measured when it
+        // was written: no text is laid out here before the page's first
+        // rows are there for its encode.
+        const bool fits = titleSizes_[i].width() <= r.width();
+        shown[i] = fits ? QString::fromStdString(titles_[i])
+                        : metrics.elidedText(QString::fromStdString(titles_[i]), Qt::ElideRight, r.width());
+        boxes[i] = QRect(r.topLeft(),
+                         QSize(fits ? titleSizes_[i].width() : std::min(r.width(), TitleWidth(font_, shown[i])),
+                               r.height()));
     }
     if (begun)
         begun(canvas);

@@ -105,7 +105,11 @@ private:
         std::vector<QRect> imageRects;
         std::vector<QRect> titleRects;
     };
-    QSize TitleSize(int32_t index) const;
+    // The title's size in the page's font, measured when the title or the
+    // font is set (on the thread that fills the page, whose text engine has
+    // the font at hand), not where the page is composed.
+    QSize TitleSize(int32_t index) const { return titleSizes_[static_cast<size_t>(index)]; }
+    QSize MeasureTitle(int32_t index) const;
     bool PlaceCells(Geometry& g) const;
     QRect TitleRect(const QRect& image, QSize title, int32_t limit) const;
     // The grid's lines over an image drawn into `area` (`reference` its own
@@ -154,6 +158,7 @@ private:
     bool HasImage(int32_t index) const { return !CellSize(index).isEmpty(); }
 
     std::vector<std::string> titles_;
+    std::vector<QSize> titleSizes_;
     // A cell written from a bitmap holds it; its RGB image is made only
     // where one is asked for. Any other cell holds its RGB image alone.
     std::vector<std::shared_ptr<const Bitmap>> bitmaps_;

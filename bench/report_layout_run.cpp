@@ -7,7 +7,7 @@
 // The run writing JPEG pages of four 2048 x 1080 recordings (pages of
 // 4098 x 2244, 9.2 Mpix), 20 and 100 a run, on 1 and 4 writers, stands
 // beside the encode and a plain write alone of the same pages on as many
-// threads, both writing their files, each pair timed in the same
+// threads, both writing the same files, each pair timed in the same
 // repetition: at most 1.1 times. What a page costs besides its encode (its fill and
 // composition) is shown on its own.
 
@@ -310,13 +310,34 @@ std::vector<QImage> ComposedPages(Fixture& fixture)
     return pages;
 }
 
-// The anchor: the same pages encoded and written alone, each to a file of
-// its own with a plain write (created under its name, written, closed: no
-// temporary name, no sync), on `threads` threads each taking the next page.
-// The encode is the pages' own (the same compressor settings, a compressor
-// kept from page to page and from one repetition to the next).
-double EncodeAndWriteAlone(const std::vector<QImage>& pages, int count, int threads)
+// The file names the run gives its pages, in their order: as its pages go
+// through the recordings' few frames again and again, most of them replace
+// a file the run wrote before.
+std::vector<std::string> PageNames(Fixture& fixture, const ReportRunInput& input)
 {
+    ThumbnailReportSource source(*fixture.layout);
+    std::vector<std::string> titles;
+    for (int p = 0; p < source.PaneCount(); ++p)
+        if (source.HasPane(p))
+            titles.push_back(source.PaneTitle(p));
+    std::vector<std::string> names;
+    for (const ReportFrameEntry& entry : input.entries)
+        names.push_back(MakeImageFileName(input.exportSettings.ExportFormat, entry.kind, source.Rate(),
+                                          BlockFrame(entry.block, EntryFrame(entry, source)), titles));
+    return names;
+}
+
+// The anchor: the same pages encoded and written alone, each under the name
+// the run gives it with a plain write (opened under its name, emptied,
+// written, closed: no temporary name, no sync), on `threads` threads each
+// taking the next page. A file replaced costs what it costs the run: the
+// file system starts writing a replaced file's new data back at once, at
+// its close here as at the run's rename. The encode is the pages' own (the
+// same compressor settings, a compressor kept from page to page and from
+// one repetition to the next).
+double EncodeAndWriteAlone(const std::vector<QImage>& pages, const std::vector<std::string>& names, int threads)
+{
+    const int count = static_cast<int>(names.size());
     static JpegEncoders encoders;
     const std::filesystem::path folder = Folder() / "anchor_pages";
     std::filesystem::remove_all(folder);
@@ -343,7 +364,7 @@ double EncodeAndWriteAlone(const std::vector<QImage>& pages, int count, int thre
                     ok = false;
                     continue;
                 }
-                const std::string file = (folder / ("page" + std::to_string(i) + ".jpg")).string();
+                const std::string file = (folder / names[size_t(i)]).string();
                 const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
                 const bool written =
                     fd >= 0 && ::write(fd, stream.data(), stream.size()) == static_cast<ssize_t>(stream.size());
@@ -362,7 +383,10 @@ double EncodeAndWriteAlone(const std::vector<QImage>& pages, int count, int thre
 // times the run and then its anchor (the other way round every second
 // one), under the same load: the time is the run's, with the anchor's
 // (anchor_ms) and their ratio beside it, and either side's page faults and
-// processor time.
+// processor time. A pair of 20 pages on 4 writers lasts a tenth of a
+// second, and its ratio goes from 0.9 to 1.2 between repetitions on a
+// virtual machine whose memory and cores slow down by turns: seven of them
+// give a median that holds from one run to the next.
 void BM_ReportJpegPages(benchmark::State& state)
 {
     const int pages = static_cast<int>(state.range(0));
@@ -378,6 +402,7 @@ void BM_ReportJpegPages(benchmark::State& state)
         return;
     }
     const ReportRunInput input = JpegPagesInput(pages, writers);
+    const std::vector<std::string> names = PageNames(fixture, input);
     const PagesmithApi api = ProgramPagesmith();
     static int round = 0;
     double runs = 0, anchors = 0, ratios = 0, runFaults = 0, anchorFaults = 0, runCpu = 0, anchorCpu = 0;
@@ -399,7 +424,7 @@ void BM_ReportJpegPages(benchmark::State& state)
         const auto anchorOnce = [&] {
             const long faults = Faults();
             const double cpu = ProcessCpu();
-            const double seconds = EncodeAndWriteAlone(composed, pages, writers);
+            const double seconds = EncodeAndWriteAlone(composed, names, writers);
             anchorCpu += ProcessCpu() - cpu;
             anchorFaults += static_cast<double>(Faults() - faults);
             return seconds;
@@ -441,7 +466,7 @@ BENCHMARK(BM_ReportJpegPages)
     ->ArgNames({"pages", "writers"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(3)
+    ->Repetitions(7)
     ->UseManualTime();
 
 // What a JPEG page costs besides its encode, on one thread: the large

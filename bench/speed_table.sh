@@ -258,12 +258,12 @@ sf = [find(load("doc_stepping", r), "BM_FfmpegOneThread/manual_time") for r in R
 add("Motion-JPEG step held down, painting view, vs ffmpeg -threads 1 per frame", [ms(b) for b in sp], [ms(b) for b in sf],
     [div(ms(a), ms(b)) for a, b in zip(sp, sf)], "<= 0.4", " ms")
 # Each repetition times the run and, beside it, the encode and a plain
-# write alone of the same pages on as many threads (both writing their files): the
+# write alone of the same pages on as many threads (both writing the same files): the
 # run's time, the anchor's, and the median of the repetitions' ratios.
 for pages in (20, 100):
     for writers in (1, 4):
         rp = [find(load("report_layout_run", r), f"BM_ReportJpegPages/pages:{pages}/writers:{writers}/manual_time") for r in R]
-        add(f"report JPEG pages, 4 panes 2048x1080, {pages} pages, {writers} writer(s), vs their encode and a plain write alone on as many threads (medians of 3)",
+        add(f"report JPEG pages, 4 panes 2048x1080, {pages} pages, {writers} writer(s), vs their encode and a plain write alone on as many threads (medians of 7)",
             [ms(b) for b in rp], [c(b, "anchor_ms") for b in rp], [c(b, "ratio") for b in rp], "<= 1.1", " ms")
 print("figure | value per run | anchor per run | ratio per run | target")
 for l in lines:

@@ -415,9 +415,12 @@ void WorkerArgs(benchmark::internal::Benchmark* bench)
     bench->ArgName("workers")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(2.0);
 }
 
+// The first conversion of a document and the next one differ by a per cent
+// or two, what one repetition of five varies by here: the figures are the
+// medians of three.
 void OpenedArgs(benchmark::internal::Benchmark* bench)
 {
-    bench->Arg(1)->Arg(8)->ArgName("workers")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(5);
+    bench->Arg(1)->Arg(8)->ArgName("workers")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(5)->Repetitions(3);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ for ((r = 1; r <= runs && ${REPARSE:-0} == 0; r++)); do
     gb hostile_lists 'StepIntoBlock'
     gb tone_pipeline 'BM_Bare3TablePass$|BM_ToneRows/|BM_Pipeline/Default$' --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
     gb image_view_paint 'ViewPaint32ActualSize'
-    gb doc_stepping 'StepPlain|FfmpegOneThread'
+    gb doc_stepping 'StepPlain|FfmpegOneThread' --benchmark_repetitions=5
     gb report_layout_run 'BM_ReportJpegPages'
     gb view_frames_memory 'FramesPerShownDocument'
     gb layout_memory 'LayoutFramesPerDocument'
@@ -255,7 +255,7 @@ for phase in (0, 16, 64, 2048):
         [ms(b) for b in vp], [None if c(b, "copy_us") is None else c(b, "copy_us") / 1e3 for b in vp], [c(b, "ratio") for b in vp], "<= 1.0", " ms")
 sp = [find(load("doc_stepping", r), "BM_StepPlain") for r in R]
 sf = [find(load("doc_stepping", r), "BM_FfmpegOneThread/manual_time") for r in R]
-add("Motion-JPEG step held down, painting view, vs ffmpeg -threads 1 per frame", [ms(b) for b in sp], [ms(b) for b in sf],
+add("Motion-JPEG step held down, painting view, vs ffmpeg -threads 1 per frame (medians of 5)", [ms(b) for b in sp], [ms(b) for b in sf],
     [div(ms(a), ms(b)) for a, b in zip(sp, sf)], "<= 0.4", " ms")
 # Each repetition times the run and, beside it, the encode and a plain
 # write alone of the same pages on as many threads (both writing the same files): the

@@ -431,7 +431,9 @@ BENCHMARK(BM_FfmpegFromAvi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTi
 BENCHMARK(BM_ConvertTvrsDoc)->Apply(WorkerArgs);
 BENCHMARK(BM_ConvertTvrsDocWithTexts)->Apply(WorkerArgs);
 BENCHMARK(BM_TvrsReadAndEncodeAlone)->Apply(WorkerArgs);
-BENCHMARK(BM_JpegEncodeInCache)->Apply(WorkerArgs);
+// The cores' bound that other rows are measured against: one sample on one
+// worker here is 734-814 ms from one run to the next, the median of three.
+BENCHMARK(BM_JpegEncodeInCache)->Apply(WorkerArgs)->Repetitions(3);
 // First and repeated runs side by side, at 1 and 8 workers; the cores'
 // bound is the compression from cache just above.
 BENCHMARK(BM_FirstConversionOfOpenedTvrsDoc)->Apply(OpenedArgs);

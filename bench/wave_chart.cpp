@@ -122,7 +122,7 @@ void ChartExportFrame(benchmark::State& state)
     wave::WaveChartModel model = PlottedModel();
     double ms = 0;
     for (auto _ : state) {
-        model.SetCurIndexAt(ms);
+        model.PESetCurIdexAt(ms, false);
         ms = ms > 9000 ? 0 : ms + 3.3;
         const QImage image = wave::RenderChart(model.Snapshot(), kWidth, kHeight);
         benchmark::DoNotOptimize(image.constBits());

@@ -207,7 +207,7 @@ void CursorMoveWith(benchmark::State& state, bool kept)
     int32_t point = 0;
     for (auto _ : state) {
         point = (point + samples / 1000) % samples;
-        model->SetCurIndex(point);
+        model->PESetCurIdex(point, false);
         QPainter painter(&image);
         if (kept)
             cache.Paint(painter, model->Snapshot(), kCell, cache.Changed(model->Snapshot(), kCell, painter.font()));

@@ -493,31 +493,39 @@ int32_t WaveChartModel::TimeToPoint(double ms) const
     return RoundHalfAway(d.rate * ms / 1000.0) - d.first;
 }
 
-bool WaveChartModel::SetCurIndex(int32_t point)
+bool WaveChartModel::PESetCurIdex(int32_t point, bool noLegend)
 {
-    if (data_->GetPointCount() == 0)
+    if (busy_ || data_->GetPointCount() == 0)
         return false;
-    view_.cursorPoint = std::clamp(point, 0, data_->GetPointCount() - 1);
+    busy_ = true;
+    point = std::clamp(point, 0, data_->GetPointCount() - 1);
+    if (!noLegend)
+        SetCurChLegend(point);
+    view_.cursorPoint = point;
     view_.cursorShown = true;
-    SetCurChLegend(view_.cursorPoint);
+    busy_ = false;
     return true;
 }
 
-bool WaveChartModel::RedrawAndSetCursorPos(double ms)
+bool WaveChartModel::PESetCursorPos(double ms)
 {
-    if (data_->GetPointCount() == 0)
+    if (busy_ || data_->GetPointCount() == 0)
         return false;
+    busy_ = true;
     view_.cursorPoint = std::clamp(TimeToPoint(ms), 0, data_->GetPointCount() - 1);
     view_.cursorShown = true;
+    busy_ = false;
     return true;
 }
 
-bool WaveChartModel::SetCursor(int subset, int32_t point)
+bool WaveChartModel::PESetCurSubsetPoint(int subset, int32_t point)
 {
-    if (subset < 0 || subset >= static_cast<int>(data_->series.size()))
+    if (subset < 0 || subset >= static_cast<int>(data_->series.size()) || data_->GetPointCount() == 0)
         return false;
     view_.cursorSubset = subset;
-    return SetCurIndex(point);
+    view_.cursorPoint = std::clamp(point, 0, data_->GetPointCount() - 1);
+    view_.cursorShown = true;
+    return true;
 }
 
 bool WaveChartModel::GetPointValue(int subset, int32_t point, double& ms, double& value) const
@@ -564,7 +572,7 @@ bool WaveChartModel::RestoreCursor()
 {
     if (savedSubset_ < 0 || savedPoint_ < 0)
         return false;
-    return SetCursor(savedSubset_, savedPoint_);
+    return PESetCurSubsetPoint(savedSubset_, savedPoint_) && PESetLegendText(savedPoint_);
 }
 
 bool WaveChartModel::ClearCursorAnnotations(bool keep)
@@ -582,7 +590,7 @@ void WaveChartModel::InitChLegend(bool show)
 
 void WaveChartModel::SetLegendVisible(bool on)
 {
-    legendOn_ = on;
+    SetLegendOn(on);
     ApplyLegendVisibility();
 }
 
@@ -610,6 +618,15 @@ bool WaveChartModel::SetCurChLegend(int32_t point)
     return true;
 }
 
+bool WaveChartModel::PESetLegendText(int32_t point)
+{
+    // The legend clamps the point to the chart's.
+    busy_ = true;
+    const bool set = SetCurChLegend(point);
+    busy_ = false;
+    return set;
+}
+
 bool WaveChartModel::SetZoomStyle(int tool)
 {
     if (tool < 1 || tool > 3)
@@ -618,7 +635,7 @@ bool WaveChartModel::SetZoomStyle(int tool)
     return true;
 }
 
-bool WaveChartModel::RangeZoom(double minimumSeconds, double maximumSeconds)
+bool WaveChartModel::PERangeZoom(double minimumSeconds, double maximumSeconds)
 {
     if (!(minimumSeconds < maximumSeconds))
         return false;

@@ -207,21 +207,29 @@ public:
     // ones repeat the last given); the x range starts over from them.
     void FillXTimes(const std::vector<double>& x);
 
-    // Cursor.
+    // Cursor. The operations that move the cursor or the legend do nothing
+    // (false) while another of them runs.
     int32_t TimeToPoint(double ms) const;
-    // Clamps to the points; false for an empty chart.
-    bool SetCurIndex(int32_t point);
-    bool SetCurIndexAt(double ms) { return SetCurIndex(TimeToPoint(ms)); }
-    bool SetCursor(int subset, int32_t point);
+    // The cursor to a point clamped to the points, the legend to it unless
+    // `noLegend` (a playing document moves the cursor alone); false for an
+    // empty chart.
+    bool PESetCurIdex(int32_t point, bool noLegend);
+    bool PESetCurIdexAt(double ms, bool noLegend) { return PESetCurIdex(TimeToPoint(ms), noLegend); }
+    // The cursor to a line and a point (clamped); the legend stays where it
+    // was. False for a line the chart does not have.
+    bool PESetCurSubsetPoint(int subset, int32_t point);
     void GetCursor(int& subset, int32_t& point) const
     {
         subset = view_.cursorSubset;
         point = view_.cursorPoint;
     }
     // The cursor to a sample number on the first line.
-    bool SetCursorFrame(int32_t sample) { return SetCursor(0, sample - data_->first); }
-    // The cursor to the point of a time; the legend stays where it was.
-    bool RedrawAndSetCursorPos(double ms);
+    bool SetCursorFrame(int32_t sample) { return PESetCurSubsetPoint(0, sample - data_->first); }
+    // The cursor to the point of a time (clamped); the legend stays where it
+    // was. False for an empty chart.
+    bool PESetCursorPos(double ms);
+    // The chart keeps no picture: the view repaints what the cursor changed.
+    bool RedrawAndSetCursorPos(double ms) { return PESetCursorPos(ms); }
     void SetCursorMode(int style) { view_.cursorStyle = style; }
     // x of the point in ms (time axis: the x itself; sample axis: the time
     // of that many samples) and its value.
@@ -238,6 +246,8 @@ public:
 
     // Legend. The switch, and what the chart shows of it.
     void InitChLegend(bool show);
+    // The switch alone; ApplyLegendVisibility shows the legend as it stands.
+    void SetLegendOn(bool on) { legendOn_ = on; }
     void SetLegendVisible(bool on);
     void ApplyLegendVisibility();
     // With the legend on, shown again as the switches stand.
@@ -245,6 +255,9 @@ public:
     // The legend to the values at a point (clamped); false for a chart
     // without groups; nothing while the legend is off.
     bool SetCurChLegend(int32_t point);
+    // SetCurChLegend, as one of the cursor operations.
+    bool PESetLegendText(int32_t point);
+    bool PESetLegendTextAt(double ms) { return PESetLegendText(TimeToPoint(ms)); }
     bool IsLegendOn() const { return legendOn_; }
     void SetNanoseconds(bool on) { view_.nanoseconds = on; }
 
@@ -253,8 +266,9 @@ public:
     int ZoomTool() const { return zoomTool_; }
     void EnableZoom(bool on) { zoomEnabled_ = on; }
     bool IsZoomEnabled() const { return zoomEnabled_; }
-    // Seconds; false when minimum >= maximum. Sets option 3652 first.
-    bool RangeZoom(double minimumSeconds, double maximumSeconds);
+    // The x axis alone, in seconds; false when minimum >= maximum. Sets
+    // option 3652 first.
+    bool PERangeZoom(double minimumSeconds, double maximumSeconds);
     // An option of the chart that the set-up (SetupSubSet) and each range
     // zoom set to 1. Kept as given; nothing that the chart draws or answers
     // depends on it.
@@ -297,6 +311,8 @@ private:
     int savedSubset_ = -1;
     int32_t savedPoint_ = -1;
     int option3652_ = 0;
+    // A cursor or legend operation runs.
+    bool busy_ = false;
 };
 
 } // namespace wave

@@ -207,7 +207,7 @@ TEST_F(ChartModel, NothingToDrawGivesAnEmptyChart)
             EXPECT_FALSE(model.PlotGraph(blocks)) << c.name;
         }
         EXPECT_TRUE(model.IsEmpty()) << c.name;
-        model.SetCurIndex(3);
+        model.PESetCurIdex(3, false);
         wave::BuildLegend(model.Snapshot()); // no crash on an empty chart
         EXPECT_EQ(model.View().yRanges.size(), 1u) << c.name;
         EXPECT_LT(model.View().yRanges[0].first, model.View().yRanges[0].second) << c.name;
@@ -225,16 +225,16 @@ TEST_F(ChartModel, CursorPointsAreClampedAndTimesConverted)
     ASSERT_TRUE(PlotGraph(model, *set, config));
     EXPECT_EQ(model.TimeToPoint(0), 100);
     EXPECT_EQ(model.TimeToPoint(12.5), 113); // half away from zero
-    model.SetCurIndex(-5);
+    model.PESetCurIdex(-5, false);
     EXPECT_EQ(model.View().cursorPoint, 0);
-    model.SetCurIndex(model.GetPointCount());
+    model.PESetCurIdex(model.GetPointCount(), false);
     EXPECT_EQ(model.View().cursorPoint, 999);
-    model.SetCurIndexAt(250);
+    model.PESetCurIdexAt(250, false);
     double ms;
     ASSERT_TRUE(model.GetCursorTime(ms));
     EXPECT_DOUBLE_EQ(ms, 250);
     model.SaveCursor();
-    model.SetCurIndex(3);
+    model.PESetCurIdex(3, false);
     ASSERT_TRUE(model.RestoreCursor());
     EXPECT_EQ(model.View().cursorPoint, 350);
 }
@@ -280,10 +280,23 @@ TEST_F(ChartModel, TheChartIsMadeStepByStep)
         int32_t cursor, legend;
         bool cursorShown = true;
     } steps[] = {
-        {"CursorFrame", [](WaveChartModel& m) { m.SetCursorFrame(50); }, 0, 30, 30},
-        {"SubsetAndPoint", [](WaveChartModel& m) { m.SetCursor(1, 40); }, 1, 40, 40},
-        // The legend stays where it was.
-        {"CursorAtATimeOnly", [](WaveChartModel& m) { m.RedrawAndSetCursorPos(70); }, 1, 50, 40},
+        // Placing the cursor leaves the legend; the legend operations leave
+        // the cursor. Both clamp to the points (20 .. 119 ms).
+        {"CursorFrame", [](WaveChartModel& m) { m.SetCursorFrame(50); }, 0, 30, 0},
+        {"LegendText", [](WaveChartModel& m) { EXPECT_TRUE(m.PESetLegendText(40)); }, 0, 30, 40},
+        {"LegendTextPastTheEnd", [](WaveChartModel& m) { EXPECT_TRUE(m.PESetLegendTextAt(1e6)); }, 0, 30, 99},
+        {"LegendTextAtATime", [](WaveChartModel& m) { EXPECT_TRUE(m.PESetLegendTextAt(60)); }, 0, 30, 40},
+        {"SubsetAndPoint", [](WaveChartModel& m) { EXPECT_TRUE(m.PESetCurSubsetPoint(1, 40)); }, 1, 40, 40},
+        {"SubsetAndPointPastTheEnd", [](WaveChartModel& m) { EXPECT_TRUE(m.PESetCurSubsetPoint(1, 500)); }, 1, 99,
+         40},
+        {"NoSuchLine", [](WaveChartModel& m) { EXPECT_FALSE(m.PESetCurSubsetPoint(2, 10)); }, 1, 99, 40},
+        {"IndexWithoutLegend", [](WaveChartModel& m) { EXPECT_TRUE(m.PESetCurIdex(60, true)); }, 1, 60, 40},
+        {"IndexBeforeTheFirst", [](WaveChartModel& m) { EXPECT_TRUE(m.PESetCurIdex(-5, false)); }, 1, 0, 0},
+        {"IndexAtATime", [](WaveChartModel& m) { EXPECT_TRUE(m.PESetCurIdexAt(45, false)); }, 1, 25, 25},
+        {"IndexAtATimeWithoutLegend", [](WaveChartModel& m) { EXPECT_TRUE(m.PESetCurIdexAt(1e6, true)); }, 1, 99,
+         25},
+        {"CursorPosBeforeTheFirst", [](WaveChartModel& m) { EXPECT_TRUE(m.PESetCursorPos(-1000)); }, 1, 0, 25},
+        {"CursorAtATimeOnly", [](WaveChartModel& m) { EXPECT_TRUE(m.RedrawAndSetCursorPos(70)); }, 1, 50, 25},
         {"LegendAtAPoint", [](WaveChartModel& m) { m.SetCurChLegend(500); }, 1, 50, 99},
         {"LegendOffStaysPut", [](WaveChartModel& m) { m.SetLegendVisible(false); m.SetCurChLegend(3); }, 1, 50, 99},
         {"RefreshWithLegendOff", [](WaveChartModel& m) { m.RefreshLegend(); }, 1, 50, 99},
@@ -295,6 +308,7 @@ TEST_F(ChartModel, TheChartIsMadeStepByStep)
         {"ClearedTwice", [](WaveChartModel& m) { m.ClearCursorAnnotations(false); }, 1, 50, 50, false},
         {"LegendAloneKeepsThemCleared", [](WaveChartModel& m) { m.SetCurChLegend(20); }, 1, 50, 20, false},
         {"ACursorAtATimeShowsThem", [](WaveChartModel& m) { m.RedrawAndSetCursorPos(70); }, 1, 50, 20},
+        // The legend goes back to the saved point with the cursor.
         {"RestoredCursorShowsThem",
          [](WaveChartModel& m) {
              m.SaveCursor();
@@ -305,7 +319,7 @@ TEST_F(ChartModel, TheChartIsMadeStepByStep)
         {"APickShowsThem",
          [](WaveChartModel& m) {
              m.ClearCursorAnnotations(false);
-             m.SetCursor(1, 50);
+             m.PESetCurSubsetPoint(1, 50);
          },
          1, 50, 50},
     };
@@ -345,7 +359,11 @@ TEST(ChartCursor, TimeToPointWithoutRateIsMinusFirst)
 {
     WaveChartModel model;
     EXPECT_EQ(model.TimeToPoint(1234), 0);
-    EXPECT_FALSE(model.SetCurIndex(4)); // an empty chart has no point
+    // An empty chart has no point.
+    EXPECT_FALSE(model.PESetCurIdex(4, false));
+    EXPECT_FALSE(model.PESetCurIdexAt(4, true));
+    EXPECT_FALSE(model.PESetCursorPos(4));
+    EXPECT_FALSE(model.PESetCurSubsetPoint(0, 4));
 }
 
 TEST_F(ChartModel, LegendRowsAndColumnWidths)
@@ -392,12 +410,12 @@ TEST_F(ChartModel, LegendPositionWithNanosecondsAndOnASampleAxis)
     config.AddLine(Line(0, 0));
     WaveChartModel model;
     ASSERT_TRUE(PlotGraph(model, *set, config));
-    model.SetCurIndex(1);
+    model.PESetCurIdex(1, false);
     model.SetNanoseconds(true);
     EXPECT_EQ(wave::BuildLegend(model.Snapshot()).position, "+0.333333333");
     WaveChartModel samples;
     ASSERT_TRUE(PlotGraph(samples, *set, config, false));
-    samples.SetCurIndex(7);
+    samples.PESetCurIdex(7, false);
     EXPECT_EQ(wave::BuildLegend(samples.Snapshot()).position, "7");
 }
 
@@ -413,9 +431,9 @@ TEST_F(ChartModel, ZoomRangesUndoAndReset)
     const wave::ChartView full = model.View();
     EXPECT_DOUBLE_EQ(full.x0, 0);
     EXPECT_DOUBLE_EQ(full.x1, 4.999);
-    EXPECT_FALSE(model.RangeZoom(2.0, 2.0));
+    EXPECT_FALSE(model.PERangeZoom(2.0, 2.0));
     EXPECT_FALSE(model.IsZoomed());
-    ASSERT_TRUE(model.RangeZoom(1.0, 2.0));
+    ASSERT_TRUE(model.PERangeZoom(1.0, 2.0));
     ASSERT_TRUE(model.ZoomTo(1.2, 1.5, 0, -0.5, 0.5));
     EXPECT_DOUBLE_EQ(model.View().yRanges[0].second, 0.5);
     ASSERT_TRUE(model.UndoZoom());
@@ -447,11 +465,11 @@ TEST_F(ChartModel, Option3652FollowsTheSetUpTheSetterAndRangeZooms)
     } steps[] = {
         {"SetUp", [](WaveChartModel& m) { m.SetupSubSet("V"); }, 1},
         {"SetToZero", [](WaveChartModel& m) { EXPECT_TRUE(m.SetOption3652(0)); }, 0},
-        {"RefusedRangeZoom", [](WaveChartModel& m) { EXPECT_FALSE(m.RangeZoom(2.0, 1.0)); }, 0},
-        {"RangeZoom", [](WaveChartModel& m) { EXPECT_TRUE(m.RangeZoom(1.0, 2.0)); }, 1},
+        {"RefusedRangeZoom", [](WaveChartModel& m) { EXPECT_FALSE(m.PERangeZoom(2.0, 1.0)); }, 0},
+        {"RangeZoom", [](WaveChartModel& m) { EXPECT_TRUE(m.PERangeZoom(1.0, 2.0)); }, 1},
         {"SetToSeven", [](WaveChartModel& m) { EXPECT_TRUE(m.SetOption3652(7)); }, 7},
         {"OtherZoomsLeaveIt", [](WaveChartModel& m) { m.ZoomTo(1.2, 1.5); m.UndoZoom(); m.ResetZoom(); }, 7},
-        {"SecondRangeZoom", [](WaveChartModel& m) { m.RangeZoom(0.5, 1.5); }, 1},
+        {"SecondRangeZoom", [](WaveChartModel& m) { m.PERangeZoom(0.5, 1.5); }, 1},
     };
     for (const auto& s : steps) {
         s.step(model);
@@ -582,7 +600,8 @@ TEST_F(ChartModel, DisplacementChartsIntegrateAgainstTheReferenceAndKeepSampleTi
     // The legend reads each line's value and stroke at the cursor, and the
     // sample's time, not the displacement the x axis shows.
     ASSERT_TRUE(model.IsLegendOn());
-    ASSERT_TRUE(model.SetCursor(1, 99));
+    ASSERT_TRUE(model.PESetCurSubsetPoint(1, 99));
+    ASSERT_TRUE(model.PESetLegendText(99));
     const wave::ChartLegend legend = wave::BuildLegend(model.Snapshot());
     ASSERT_EQ(legend.rows.size(), 2u);
     EXPECT_EQ(legend.rows[0].value, "+2.000");

@@ -34,6 +34,8 @@ public:
     WaveListView* List() const { return list_; }
     WaveEditView* Comment() const { return comment_; }
     CBNLightDoc* Document() const { return doc_; }
+    // Between PlayStarted and PlayEnded.
+    bool IsPlaying() const { return playing_; }
 
     // The frame's graph data: builds the display entries for the panes.
     void SetWaveData(const std::vector<WaveDataPtr>& sets) override;

@@ -86,8 +86,10 @@ void WaveGraphView::wgvDrawGraph(bool keepCursor)
                 x[p] = rows_->GetRowTime(p) / 1000;
             chart->FillXTimes(x);
         }
-        if (keepCursor && i < cursors.size())
-            chart->SetCursor(cursors[i].first, cursors[i].second);
+        if (keepCursor && i < cursors.size()) {
+            chart->PESetLegendText(cursors[i].second);
+            chart->PESetCurSubsetPoint(cursors[i].first, cursors[i].second);
+        }
         charts_.push_back(std::move(chart));
     }
     PostGridUpdate();
@@ -115,8 +117,9 @@ bool WaveGraphView::SetPosition(int32_t sample)
     const int32_t point = sample - charts_.front()->FirstSample();
     if (point == lastCursor_)
         return false;
+    const bool playing = IsPlaying();
     for (auto& chart : charts_)
-        chart->SetCurIndex(point);
+        chart->PESetCurIdex(point, playing);
     lastCursor_ = point;
     UpdateOverlays();
     return true;
@@ -127,16 +130,19 @@ bool WaveGraphView::MoveCursorToTime(double ms, bool force)
     if (!force && ms == lastCursor_)
         return false;
     const bool byRow = GetDisplayKind() == 2 && rows_ && rows_->RowCount() > 0;
+    const bool playing = IsPlaying();
     for (auto& chart : charts_) {
         if (byRow)
-            chart->SetCurIndex(static_cast<int32_t>(std::min<size_t>(rows_->GetRowAtTime(ms), INT32_MAX)));
+            chart->PESetCurIdex(static_cast<int32_t>(std::min<size_t>(rows_->GetRowAtTime(ms), INT32_MAX)), playing);
         else
-            chart->SetCurIndexAt(ms);
+            chart->PESetCurIdexAt(ms, playing);
     }
     lastCursor_ = ms;
     UpdateOverlays();
     return true;
 }
+
+bool WaveGraphView::IsPlaying() const { return owner_ && owner_->IsPlaying(); }
 
 bool WaveGraphView::MoveCursorToPosition(const BlockFrame& position, bool force)
 {
@@ -159,7 +165,7 @@ void WaveGraphView::ResetZoom()
 
 bool WaveGraphView::ZoomToRange(double fromSeconds, double toSeconds)
 {
-    if (charts_.empty() || !charts_.front()->RangeZoom(fromSeconds, toSeconds))
+    if (charts_.empty() || !charts_.front()->PERangeZoom(fromSeconds, toSeconds))
         return false;
     PostGridUpdate();
     update();
@@ -169,9 +175,14 @@ bool WaveGraphView::ZoomToRange(double fromSeconds, double toSeconds)
 void WaveGraphView::SetCursorStyle(int style)
 {
     settings_.cursorStyle = style;
-    for (auto& chart : charts_)
-        chart->SetCursorMode(style);
-    UpdateOverlays();
+    for (int i = 0; i < ChartCount(); ++i)
+        PESetCsType(i, style);
+}
+
+void WaveGraphView::PESetCsType(int chart, int style)
+{
+    charts_[chart]->SetCursorMode(style);
+    InvalidateChart(chart);
 }
 
 void WaveGraphView::SetLegend(bool on)
@@ -183,7 +194,13 @@ void WaveGraphView::SetLegend(bool on)
 
 void WaveGraphView::SetLegendOnOff(int chart, bool on)
 {
-    charts_[chart]->SetLegendVisible(on);
+    charts_[chart]->SetLegendOn(on);
+    PELegendOnOff(chart);
+}
+
+void WaveGraphView::PELegendOnOff(int chart)
+{
+    charts_[chart]->ApplyLegendVisibility();
     PartUpdateGraph(chart);
 }
 
@@ -346,8 +363,9 @@ int WaveGraphView::ChartAt(const QPoint& at) const
 
 void WaveGraphView::MoveByUser(int chart, int32_t point)
 {
+    // The pick's report shows the legend at the point.
     WaveChartModel& model = *charts_[chart];
-    model.SetCurIndex(point);
+    model.PESetCurIdex(point, true);
     int subset;
     model.GetCursor(subset, point);
     int32_t reported = point;
@@ -383,7 +401,7 @@ void WaveGraphView::mousePressEvent(QMouseEvent* event)
         int32_t point;
         const ChartRect cell = Cells(width(), height(), kChartMargin)[chart];
         if (model.PickPixel(cell, event->pos().x(), event->pos().y(), subset, point)) {
-            model.SetCursor(subset, point);
+            model.PESetCurSubsetPoint(subset, point);
             dragCursor_ = model.ZoomTool() == 3;
             dragThrottle_.Start(win::GetTickCount());
             MoveByUser(chart, point);
@@ -497,7 +515,7 @@ void WaveGraphView::keyPressEvent(QKeyEvent* event)
     }
     // With Shift the cursor moves without moving the document.
     if (event->modifiers() & Qt::ShiftModifier) {
-        model.SetCurIndex(point);
+        model.PESetCurIdex(point, false);
         UpdateOverlays();
         return;
     }

@@ -87,9 +87,13 @@ public:
     void ResetZoom();
     bool ZoomToRange(double fromSeconds, double toSeconds);
     void SetCursorStyle(int style);
+    // Chart i's cursor style, the chart repainted.
+    void PESetCsType(int chart, int style);
     void SetLegend(bool on);
-    // Chart i's legend switch, the chart drawn anew.
+    // Chart i's legend switch, then PELegendOnOff.
     void SetLegendOnOff(int chart, bool on);
+    // Chart i's legend shown as its switch stands, the chart drawn anew.
+    void PELegendOnOff(int chart);
     // Every chart with its legend on shows it again, drawn anew.
     void RefreshLegend();
     // Chart i repainted: from its kept picture (InvalidateChart), drawn
@@ -128,6 +132,8 @@ protected:
 
 private:
     int ChartAt(const QPoint& at) const;
+    // The owner's document plays: the charts' legends stay put.
+    bool IsPlaying() const;
     void MoveByUser(int chart, int32_t point);
     // The dragged chart's cursor to the point under the mouse.
     void DragCursorTo(const QPoint& at);

@@ -75,8 +75,8 @@ TEST(ChartPictureCache, PaintsAsAFullPaintDoesThroughEveryChange)
     wave::ChartPictureCache cache;
     const Step steps[] = {
         {"First", [](wave::WaveChartModel&) {}},
-        {"CursorMoved", [](wave::WaveChartModel& m) { m.SetCurIndex(1234); }},
-        {"CursorMovedAgain", [](wave::WaveChartModel& m) { m.SetCurIndex(4000); }},
+        {"CursorMoved", [](wave::WaveChartModel& m) { m.PESetCurIdex(1234, false); }},
+        {"CursorMovedAgain", [](wave::WaveChartModel& m) { m.PESetCurIdex(4000, false); }},
         {"Zoomed", [](wave::WaveChartModel& m) { m.ZoomTo(1.0, 2.0); }},
         {"ZoomUndone", [](wave::WaveChartModel& m) { m.UndoZoom(); }},
         {"LegendOff", [](wave::WaveChartModel& m) { m.SetLegendVisible(false); }},
@@ -130,7 +130,9 @@ TEST(ChartPictureCache, RepaintingWhatChangedShowsAFullPaint)
     const wave::ChartRect cell{40, 30, 639, 369};
     wave::ChartPictureCache cache;
     QImage shown = Paint([&](QPainter& p) { cache.Paint(p, model.Snapshot(), cell); });
-    const auto cursor = [](int32_t point) { return [point](wave::WaveChartModel& m) { m.SetCurIndex(point); }; };
+    const auto cursor = [](int32_t point) {
+        return [point](wave::WaveChartModel& m) { m.PESetCurIdex(point, false); };
+    };
     const auto style = [](int style) { return [style](wave::WaveChartModel& m) { m.SetCursorMode(style); }; };
     const OverlayStep steps[] = {
         {"CrossMoved", cursor(1200), true},
@@ -141,7 +143,7 @@ TEST(ChartPictureCache, RepaintingWhatChangedShowsAFullPaint)
         {"LineMoved", cursor(2500), true},
         {"Square", style(3), true},
         {"SquareMoved", cursor(3700), true},
-        {"OnTheSecondAxis", [](wave::WaveChartModel& m) { m.SetCursor(1, 3700); }, true},
+        {"OnTheSecondAxis", [](wave::WaveChartModel& m) { m.PESetCurSubsetPoint(1, 3700); }, true},
         {"LegendOff", [](wave::WaveChartModel& m) { m.SetLegendVisible(false); }, true},
         {"MovedWithoutLegend", cursor(900), true},
         {"LegendOn", [](wave::WaveChartModel& m) { m.SetLegendVisible(true); }, true},
@@ -187,7 +189,7 @@ TEST(ChartPictureCache, ACursorOutOfSightIsDrawnNowhere)
     EXPECT_FALSE(paintAt(500) == paintAt(2500)) << "a cursor shown is drawn where it stands";
     model.ClearCursorAnnotations(false);
     EXPECT_TRUE(paintAt(500) == paintAt(2500));
-    model.SetCurIndex(500);
+    model.PESetCurIdex(500, false);
     EXPECT_FALSE(paintAt(500) == paintAt(2500));
 }
 
@@ -201,12 +203,12 @@ TEST(ChartPictureCache, APaintBesideTheChartKeepsItsOldPlace)
     const wave::ChartRect cell{0, 0, 499, 299};
     wave::ChartPictureCache cache;
     QImage shown = Paint([&](QPainter& p) { cache.Paint(p, model.Snapshot(), cell); });
-    model.SetCurIndex(2000);
+    model.PESetCurIdex(2000, false);
     {
         QPainter painter(&shown);
         cache.Paint(painter, model.Snapshot(), cell, QRegion(600, 0, 50, 50));
     }
-    model.SetCurIndex(2500);
+    model.PESetCurIdex(2500, false);
     QPainter painter(&shown);
     cache.Paint(painter, model.Snapshot(), cell, cache.Changed(model.Snapshot(), cell, painter.font()));
     painter.end();

@@ -93,6 +93,7 @@ TEST(WaveGraphView, ShowsAFullPaintAfterEveryPartialRepaint)
         {"LineCursor", [](WaveGraphView& v) { v.SetCursorStyle(1); }, true},
         {"MovedToATime", [](WaveGraphView& v) { v.MoveCursorToTime(250, false); }, true},
         {"SquareCursor", [](WaveGraphView& v) { v.SetCursorStyle(3); }, true},
+        {"OneCrossCursor", [](WaveGraphView& v) { v.PESetCsType(1, 2); }, true},
         {"LegendOff", [](WaveGraphView& v) { v.SetLegend(false); }, true},
         {"MovedWithoutLegend", position(2999), true},
         {"LegendOn", [](WaveGraphView& v) { v.SetLegend(true); }, true},
@@ -108,6 +109,7 @@ TEST(WaveGraphView, ShowsAFullPaintAfterEveryPartialRepaint)
         {"OneLegendOff", [](WaveGraphView& v) { v.SetLegendOnOff(0, false); }, true},
         {"LegendsRefreshed", [](WaveGraphView& v) { v.RefreshLegend(); }, true},
         {"MovedWithOneLegend", position(700), true},
+        {"OneLegendOnAgain", [](WaveGraphView& v) { v.SetLegendOnOff(0, true); }, true},
     };
     const QRect whole = view.rect();
     for (const GraphStep& step : steps) {

@@ -654,10 +654,12 @@ TEST_F(WaveTab, PositionsReachBothPanesUnlessTheyEchoAPanesMoveOfACamera)
         EXPECT_EQ(tab.List()->currentIndex().row(), c.rowAfterEcho);
         EXPECT_EQ(tab.Graph()->Chart(0).View().cursorPoint, c.rowAfterEcho);
 
-        // A play that moved a cursor without its legend, then stopped.
+        // A play moves the cursor without its legend, until it stops.
         tab.PlayStarted();
-        ASSERT_TRUE(tab.Graph()->Chart(0).RedrawAndSetCursorPos(1500));
-        ASSERT_NE(tab.Graph()->Chart(0).View().legendPoint, 1500);
+        const int32_t legendBefore = tab.Graph()->Chart(0).View().legendPoint;
+        tab.SetPositionQuiet({0, 1500});
+        ASSERT_EQ(tab.Graph()->Chart(0).View().cursorPoint, 1500);
+        ASSERT_EQ(tab.Graph()->Chart(0).View().legendPoint, legendBefore);
         doc.SetCurFrame({0, 700});
         tab.PlayEnded();
         const wave::ChartView& view = tab.Graph()->Chart(0).View();

@@ -184,11 +184,11 @@ void MWaveTabView::PlayEnded()
         else
             SetPosition(position);
         PublishCursor();
-    } else {
-        // The frame brought the panes to the last frame shown; a cursor
-        // that moved without its legend shows its values again.
-        graph_->RefreshLegend();
     }
+    // Otherwise the frame brought the panes to the last frame shown. Either
+    // way a cursor that moved without its legend (a cursor already at the
+    // stop's time stays as it is) shows its values again.
+    graph_->RefreshLegend();
     graph_->EnableZoom();
 }
 

@@ -654,17 +654,20 @@ TEST_F(WaveTab, PositionsReachBothPanesUnlessTheyEchoAPanesMoveOfACamera)
         EXPECT_EQ(tab.List()->currentIndex().row(), c.rowAfterEcho);
         EXPECT_EQ(tab.Graph()->Chart(0).View().cursorPoint, c.rowAfterEcho);
 
-        // A play moves the cursor without its legend, until it stops.
+        // A play moves the cursor without its legend, until it stops; the
+        // camera stops where the cursor already is.
         tab.PlayStarted();
         const int32_t legendBefore = tab.Graph()->Chart(0).View().legendPoint;
-        tab.SetPositionQuiet({0, 1500});
-        ASSERT_EQ(tab.Graph()->Chart(0).View().cursorPoint, 1500);
+        const int32_t played = c.tickMaster ? 700 : 1500;
+        tab.SetPositionQuiet({0, played});
+        ASSERT_EQ(tab.Graph()->Chart(0).View().cursorPoint, played);
         ASSERT_EQ(tab.Graph()->Chart(0).View().legendPoint, legendBefore);
         doc.SetCurFrame({0, 700});
         tab.PlayEnded();
         const wave::ChartView& view = tab.Graph()->Chart(0).View();
         if (c.tickMaster) {
             EXPECT_EQ(view.cursorPoint, 700);
+            EXPECT_EQ(view.legendPoint, 700) << "the legend shows the cursor's values again";
             EXPECT_EQ(tab.List()->currentIndex().row(), 700);
         } else {
             EXPECT_EQ(view.cursorPoint, 1500);

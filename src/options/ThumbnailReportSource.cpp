@@ -31,7 +31,8 @@ bool NeedsComposedImage(const CThumbnailDoc* layout)
 
 ThumbnailReportSource::ThumbnailReportSource(CThumbnailDoc& layout)
     : layout_(std::static_pointer_cast<CThumbnailDoc>(layout.Pin())), busy_(layout.HoldBusy()), panes_(layout.PanesPort().Snapshot()),
-      composed_(NeedsComposedImage(&layout))
+      composed_(NeedsComposedImage(&layout)), start_(layout.GetCurFrame()),
+      panesMoved_(layout.SyncedPosition() != start_)
 {
 }
 
@@ -82,6 +83,19 @@ void ThumbnailReportSource::ExpectMoves(const std::vector<std::pair<BlockFrame, 
 
 bool ThumbnailReportSource::MoveBack(const BlockFrame& position, double seconds)
 {
+    // Moves by rows leave the panes' documents and the layout's picture as
+    // they were: when every move was one, and the layout goes back to where
+    // its panes still are, it only takes its position again. Nothing is read
+    // or drawn while the last pages are written.
+    if (!panesMoved_ && position == start_) {
+        CThumbnailDoc::PaneRows rows;
+        const bool back = layout_->SyncPanesToRows(panes_, position, seconds, rows);
+        byRows_ = false;
+        rows_ = {};
+        pictures_ = {};
+        if (back)
+            return true;
+    }
     return Move(position, seconds, CThumbnailDoc::SyncDrawing::Layout);
 }
 
@@ -91,6 +105,7 @@ bool ThumbnailReportSource::Move(const BlockFrame& position, double seconds, CTh
     // taking of its pictures, so no player step comes between them.
     byRows_ = false;
     rows_ = {};
+    panesMoved_ = true;
     layout_->Lock();
     bool ok = false;
     try {

@@ -27,7 +27,8 @@ public:
     int32_t TimeToFrame(double seconds) const override;
     // The panes alone are moved when the pages take their own pictures:
     // the layout's window keeps the picture it showed until MoveBack draws
-    // it at the run's end.
+    // it at the run's end (or, where every page read its frames from the
+    // recordings' rows, takes the layout back to where its panes still are).
     bool MoveTo(const BlockFrame& position, double seconds) override;
     void ExpectMoves(const std::vector<std::pair<BlockFrame, double>>& next) override;
     bool MoveBack(const BlockFrame& position, double seconds) override;
@@ -53,6 +54,10 @@ private:
     mutable std::array<std::shared_ptr<const Bitmap>, LayoutPanesPort::kMaxPanes> pictures_;
     CThumbnailDoc::PaneRows rows_;
     bool byRows_ = false;
+    // Where the layout was when the run began, and whether its panes have
+    // been moved from the frames they showed there (or were elsewhere).
+    BlockFrame start_;
+    bool panesMoved_ = false;
 };
 
 // Whether the layout shows something over its panes that the pane

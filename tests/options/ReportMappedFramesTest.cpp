@@ -96,11 +96,24 @@ TEST(ReportMappedFrames, PagesOfStoredFramesAreThePagesOfThePanesPictures)
             EXPECT_EQ(result.outcome, ReportRunResult::Outcome::Written);
             EXPECT_EQ(result.pagesFailed, 0);
         };
+        std::vector<std::shared_ptr<const Bitmap>> shownBefore;
+        for (const auto& doc : docs)
+            shownBefore.push_back(doc->GetBitmap());
+        const std::shared_ptr<const Bitmap> layoutBefore = layout.GetBitmap();
         PagesmithApi counted = BuiltPagesmith();
         counted.LayoutWriteSharedRows = CountedRows;
         rowsWritten = 0;
         run(counted, "mapped");
         EXPECT_EQ(rowsWritten.load(), c.byRows ? int(input.entries.size() * docs.size()) : 0);
+        // Back where it was, the layout shows what it showed: pages of rows
+        // left its panes alone, so nothing was read or drawn to go back;
+        // pages of the panes' pictures moved them, and they are drawn again.
+        EXPECT_EQ(layout.GetCurFrame(), BlockFrame(0, 2));
+        EXPECT_EQ(layout.GetBitmap() == layoutBefore, c.byRows);
+        for (size_t n = 0; n < docs.size(); ++n) {
+            EXPECT_EQ(docs[n]->GetCurFrame().frame, 2) << "pane " << n;
+            EXPECT_EQ(docs[n]->GetBitmap() == shownBefore[n], c.byRows) << "pane " << n;
+        }
         // A library that takes pictures only gets them made of the rows.
         PagesmithApi pictures = BuiltPagesmith();
         pictures.LayoutWriteSharedRows = nullptr;

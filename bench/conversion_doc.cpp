@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -216,28 +217,46 @@ void ConvertTvrsDoc(benchmark::State& state, bool texts)
 void BM_ConvertTvrsDoc(benchmark::State& state) { ConvertTvrsDoc(state, false); }
 void BM_ConvertTvrsDocWithTexts(benchmark::State& state) { ConvertTvrsDoc(state, true); }
 
-// What comes before the conversion timed, the document just opened.
-enum class Before {
-    Nothing,  // Start at once, the reads not readied
-    WarmUp,   // the conversion's window: its warm-up, then the user's seconds
-    OtherRun, // a conversion of the same document, not timed
-};
-
-// The recording opened afresh for every conversion timed. The workers of
+// The recording opened afresh for every conversion timed, converted at
+// once or, as from its window, after the window's warm-up. The workers of
 // the timed run are new ones (those before ended their linger) except
-// those its warm-up kept ready, or after another run, whose workers it
-// finds.
-void ConvertOpenedTvrsDoc(benchmark::State& state, Before before)
+// those its warm-up kept ready. After a warmed first conversion the next
+// one of the same document, on the workers the first left, is timed right
+// beside it: this machine's speed drifts by several per cent over seconds,
+// and the two compared from benchmarks of their own were as often apart by
+// that drift as by what they do. The time is the first conversion's;
+// next_ms is the next one's, first_per_next the ratio of the repetition's
+// sums; faults and waits count per first conversion, next_faults and
+// next_waits per next one.
+void ConvertOpenedTvrsDoc(benchmark::State& state, bool warm)
 {
+    using Clock = std::chrono::steady_clock;
     const unsigned workers = bench::WorkersOf(state.range(0));
     if (!executorOnManualClock) {
         state.SkipWithError("the executor was made before its clock");
         return;
     }
     const std::string out = (TheFiles().dir / "out.avi").string();
-    Waits waited{};
+    Waits first{};
+    Waits next{};
+    double firsts = 0;
+    double nexts = 0;
+    // One conversion of the document, timed, its waits added to `waits`.
+    const auto timed = [&](CTvrsDoc& doc, Waits& waits) {
+        const Waits before = WaitsNow();
+        const auto start = Clock::now();
+        {
+            TvrsConversionSource source(doc, doc.GetStartFrame(), doc.GetEndFrame(), "Motion JPEG");
+            if (bench::ConvertToMjpegAvi(source, out, kSide, workers) != kFrames)
+                state.SkipWithError("not every frame was written");
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const Waits after = WaitsNow();
+        waits.faults += after.faults - before.faults;
+        waits.switches += after.switches - before.switches;
+        return seconds;
+    };
     for (auto _ : state) {
-        state.PauseTiming();
         EndIdleWorkers();
         auto doc = std::make_unique<CTvrsDoc>();
         // Every item of the superimposed information drawn, as a
@@ -248,7 +267,7 @@ void ConvertOpenedTvrsDoc(benchmark::State& state, Before before)
         if (!OpenShown(*doc, state))
             return;
         CTvrsDoc::ConversionWarmup warmed;
-        if (before == Before::WarmUp) {
+        if (warm) {
             // As the conversion command readies it when its window opens;
             // the warm-up is done long before the user starts, and only the
             // threads it keeps for the run are still there by then.
@@ -256,33 +275,30 @@ void ConvertOpenedTvrsDoc(benchmark::State& state, Before before)
             win::Executor::Shared().Settle();
             EndIdleWorkers();
         }
-        if (before == Before::OtherRun) {
-            TvrsConversionSource source(*doc, doc->GetStartFrame(), doc->GetEndFrame(), "Motion JPEG");
-            bench::ConvertToMjpegAvi(source, out, kSide, workers);
-        }
-        const Waits start = WaitsNow();
-        state.ResumeTiming();
-        {
-            TvrsConversionSource source(*doc, doc->GetStartFrame(), doc->GetEndFrame(), "Motion JPEG");
-            if (bench::ConvertToMjpegAvi(source, out, kSide, workers) != kFrames)
-                state.SkipWithError("not every frame was written");
-        }
-        state.PauseTiming();
-        const Waits after = WaitsNow();
-        waited.faults += after.faults - start.faults;
-        waited.switches += after.switches - start.switches;
+        const double seconds = timed(*doc, first);
+        state.SetIterationTime(seconds);
+        firsts += seconds;
+        if (warm)
+            nexts += timed(*doc, next);
         warmed = {};
         doc.reset();
-        state.ResumeTiming();
     }
-    // Counted over the timed conversions alone.
-    const Waits now = WaitsNow();
-    Counters(state, workers, {now.faults - waited.faults, now.switches - waited.switches});
+    const auto perRun = [&](long count) {
+        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
+    };
+    state.counters["workers"] = workers;
+    state.counters["faults"] = perRun(first.faults);
+    state.counters["waits"] = perRun(first.switches);
+    if (warm) {
+        state.counters["next_ms"] = benchmark::Counter(1e3 * nexts, benchmark::Counter::kAvgIterations);
+        state.counters["first_per_next"] = nexts > 0 ? firsts / nexts : 0;
+        state.counters["next_faults"] = perRun(next.faults);
+        state.counters["next_waits"] = perRun(next.switches);
+    }
 }
 
-void BM_FirstConversionOfOpenedTvrsDoc(benchmark::State& state) { ConvertOpenedTvrsDoc(state, Before::WarmUp); }
-void BM_UnreadiedConversionOfOpenedTvrsDoc(benchmark::State& state) { ConvertOpenedTvrsDoc(state, Before::Nothing); }
-void BM_RepeatedConversionOfOpenedTvrsDoc(benchmark::State& state) { ConvertOpenedTvrsDoc(state, Before::OtherRun); }
+void BM_FirstAndNextConversionOfOpenedTvrsDoc(benchmark::State& state) { ConvertOpenedTvrsDoc(state, true); }
+void BM_UnreadiedConversionOfOpenedTvrsDoc(benchmark::State& state) { ConvertOpenedTvrsDoc(state, false); }
 
 // Every frame once, on n threads each taking the next frame not yet taken.
 // makeWork, called once on each thread, gives that thread's work on one
@@ -417,10 +433,10 @@ void WorkerArgs(benchmark::internal::Benchmark* bench)
 
 // The first conversion of a document and the next one differ by a per cent
 // or two, what one repetition of five varies by here: the figures are the
-// medians of three.
+// medians of five.
 void OpenedArgs(benchmark::internal::Benchmark* bench)
 {
-    bench->Arg(1)->Arg(8)->ArgName("workers")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(5)->Repetitions(3);
+    bench->Arg(1)->Arg(8)->ArgName("workers")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)->Repetitions(5);
 }
 
 } // namespace
@@ -434,9 +450,8 @@ BENCHMARK(BM_TvrsReadAndEncodeAlone)->Apply(WorkerArgs);
 // The cores' bound that other rows are measured against: one sample on one
 // worker here is 734-814 ms from one run to the next, the median of three.
 BENCHMARK(BM_JpegEncodeInCache)->Apply(WorkerArgs)->Repetitions(3);
-// First and repeated runs side by side, at 1 and 8 workers; the cores'
-// bound is the compression from cache just above.
-BENCHMARK(BM_FirstConversionOfOpenedTvrsDoc)->Apply(OpenedArgs);
-BENCHMARK(BM_RepeatedConversionOfOpenedTvrsDoc)->Apply(OpenedArgs);
+// The first and the next run, at 1 and 8 workers, and the first without
+// its warm-up; the cores' bound is the compression from cache just above.
+BENCHMARK(BM_FirstAndNextConversionOfOpenedTvrsDoc)->Apply(OpenedArgs);
 BENCHMARK(BM_UnreadiedConversionOfOpenedTvrsDoc)->Apply(OpenedArgs);
 BENCHMARK(BM_FfmpegFromRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

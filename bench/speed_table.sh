@@ -133,13 +133,18 @@ add("compress from cache, 8 threads, efficiency (t1/8t8)", c8, c1, ec, "-", " ms
 add("conversion tvr colour efficiency vs the work alone's", et, ea, [div(a, b) for a, b in zip(et, ea)], "-")
 add("the work alone's efficiency vs the cores' (from cache)", ea, ec, [div(a, b) for a, b in zip(ea, ec)], "-")
 # The first conversion of a document just opened (readied while its window
-# was open), on new workers, against the next one of the same document and
-# against what the cores give (the compression from cache), each as its
-# efficiency (t1/8t8); and against the same first run without the warm-up.
-f1 = [ms(find(load("conversion_doc", r), "BM_FirstConversionOfOpenedTvrsDoc/workers:1")) for r in R]
-f8 = [ms(find(load("conversion_doc", r), "BM_FirstConversionOfOpenedTvrsDoc/workers:8")) for r in R]
-r1 = [ms(find(load("conversion_doc", r), "BM_RepeatedConversionOfOpenedTvrsDoc/workers:1")) for r in R]
-r8 = [ms(find(load("conversion_doc", r), "BM_RepeatedConversionOfOpenedTvrsDoc/workers:8")) for r in R]
+# was open), on new workers, against the next one of the same document,
+# timed right after it in the same repetition, and against what the cores
+# give (the compression from cache), each as its efficiency (t1/8t8); and
+# against the same first run without the warm-up. The times are medians of
+# five repetitions, the first's against the next's the median of the
+# repetitions' ratios.
+fn1 = [find(load("conversion_doc", r), "BM_FirstAndNextConversionOfOpenedTvrsDoc/workers:1/manual_time") for r in R]
+fn8 = [find(load("conversion_doc", r), "BM_FirstAndNextConversionOfOpenedTvrsDoc/workers:8/manual_time") for r in R]
+f1 = [ms(b) for b in fn1]
+f8 = [ms(b) for b in fn8]
+r1 = [c(b, "next_ms") for b in fn1]
+r8 = [c(b, "next_ms") for b in fn8]
 ef = [div(a, 8 * b) if a and b else None for a, b in zip(f1, f8)]
 er = [div(a, 8 * b) if a and b else None for a, b in zip(r1, r8)]
 add("first conversion of a document just opened (texts drawn), tvr colour 8 workers (efficiency t1/8t8) vs the next one's", ef, er,
@@ -147,9 +152,9 @@ add("first conversion of a document just opened (texts drawn), tvr colour 8 work
 add("first conversion of a document just opened (texts drawn), efficiency vs the cores' (compress from cache, 8 threads)", ef, ec,
     [div(a, b) for a, b in zip(ef, ec)], "-")
 add("first conversion of a document just opened (texts drawn), 8 workers, time vs the next one's", f8, r8,
-    [div(a, b) for a, b in zip(f8, r8)], "<= 1.0", " ms")
-u1 = [ms(find(load("conversion_doc", r), "BM_UnreadiedConversionOfOpenedTvrsDoc/workers:1")) for r in R]
-u8 = [ms(find(load("conversion_doc", r), "BM_UnreadiedConversionOfOpenedTvrsDoc/workers:8")) for r in R]
+    [c(b, "first_per_next") for b in fn8], "<= 1.0", " ms")
+u1 = [ms(find(load("conversion_doc", r), "BM_UnreadiedConversionOfOpenedTvrsDoc/workers:1/manual_time")) for r in R]
+u8 = [ms(find(load("conversion_doc", r), "BM_UnreadiedConversionOfOpenedTvrsDoc/workers:8/manual_time")) for r in R]
 add("first conversion of a document just opened (texts drawn), 8 workers, time vs the same started without its warm-up", f8, u8,
     [div(a, b) for a, b in zip(f8, u8)], "-", " ms")
 # The same first conversion started without the window's warm-up (a job of
@@ -161,8 +166,8 @@ add("first conversion of a document just opened, not warmed (texts drawn), 8 wor
 add("first conversion of a document just opened, not warmed (texts drawn), 8 workers (efficiency t1/8t8) vs the warmed one's", eu, ef,
     [div(a, b) for a, b in zip(eu, ef)], ">= 0.9")
 for key, label in (("faults", "page faults"), ("waits", "threads' waits")):
-    fw = [c(find(load("conversion_doc", r), "BM_FirstConversionOfOpenedTvrsDoc/workers:8"), key) for r in R]
-    rw = [c(find(load("conversion_doc", r), "BM_RepeatedConversionOfOpenedTvrsDoc/workers:8"), key) for r in R]
+    fw = [c(b, key) for b in fn8]
+    rw = [c(b, "next_" + key) for b in fn8]
     add(f"first conversion of a document just opened (texts drawn), 8 workers, {label} vs the next one's", fw, rw,
         [div(a, b) for a, b in zip(fw, rw)], "-")
 # Under the other process on two of the cores: the conversion, and what

@@ -35,7 +35,9 @@ JpegEncoders& PageEncoders()
 
 // The page's rows handed to the encoder as they lie (Qt's writer copies
 // every row into a buffer of its own first), and the stream written to the
-// file from the compressor's own buffer.
+// file from the compressor's own buffer. A page file written again (a frame
+// listed twice, a report run again into its folder) takes the old file's
+// name at once; the old one is removed by another thread.
 bool WriteJpeg(const QImage& page, const AwaitRows& await, const std::string& path)
 {
     std::unique_ptr<JpegEncoder> encoder = PageEncoders().Take();
@@ -50,7 +52,8 @@ bool WriteJpeg(const QImage& page, const AwaitRows& await, const std::string& pa
     const bool written =
         encoder->encode(rows, kJpegQuality, JpegDctAccurate, limit, stream, await) == 0 &&
         win::WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(stream.data()), stream.size()),
-                                std::nullopt, win::StagedFile::Durability::Rename);
+                                std::nullopt, win::StagedFile::Durability::Rename,
+                                win::StagedFile::Replaced::RemovedByAnotherThread);
     PageEncoders().GiveBack(std::move(encoder));
     return written;
 }
@@ -77,7 +80,8 @@ int32_t SavePageImage(const QImage& page, const std::string& path, const AwaitRo
     if (bytes.isEmpty())
         return PGS_E_FAIL;
     return win::WriteFileReplacing(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
-                                   std::nullopt, win::StagedFile::Durability::Rename)
+                                   std::nullopt, win::StagedFile::Durability::Rename,
+                                win::StagedFile::Replaced::RemovedByAnotherThread)
                ? PGS_S_OK
                : PGS_E_FAIL;
 }

@@ -1,5 +1,7 @@
 #include "platform/win/StagedFile.h"
 
+#include "platform/win/Executor.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -137,7 +139,7 @@ bool StagedFile::Truncate(int64_t size)
     return fd_ >= 0 && size >= 0 && ::ftruncate(fd_, static_cast<off_t>(size)) == 0;
 }
 
-bool StagedFile::Commit(Durability durability)
+bool StagedFile::Commit(Durability durability, Replaced replaced)
 {
     if (fd_ < 0 || failed_) {
         Discard();
@@ -156,10 +158,23 @@ bool StagedFile::Commit(Durability durability)
     const bool synced = durability == Durability::Rename || ::fsync(fd_) == 0;
     const bool closed = ::close(fd_) == 0;
     fd_ = held;
-    if (!synced || !closed || std::rename(temp_.c_str(), target_.c_str()) != 0) {
+    if (!synced || !closed) {
         Discard();
         return false;
     }
+    // A file to be removed by another thread is exchanged with the new
+    // one, which takes its name at once, and goes under the temporary name.
+    // Where the exchange cannot be made, the rename replaces it here.
+    struct stat old{};
+    const bool exchanged = replaced == Replaced::RemovedByAnotherThread && ::lstat(target_.c_str(), &old) == 0 &&
+                           S_ISREG(old.st_mode) &&
+                           ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0;
+    if (!exchanged && std::rename(temp_.c_str(), target_.c_str()) != 0) {
+        Discard();
+        return false;
+    }
+    if (exchanged)
+        Executor::Shared().RunOrCall([old = temp_] { ::unlink(old.c_str()); });
     temp_.clear();
     ::close(fd_); // the file's last descriptor: its data went at the first close
     fd_ = -1;
@@ -208,10 +223,10 @@ int RemoveAbandonedStagedFiles(const std::string& folder, const std::vector<std:
 }
 
 bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::optional<mode_t> mode,
-                        StagedFile::Durability durability)
+                        StagedFile::Durability durability, StagedFile::Replaced replaced)
 {
     StagedFile file(path, mode);
-    return file.Write(bytes.data(), bytes.size()) && file.Commit(durability);
+    return file.Write(bytes.data(), bytes.size()) && file.Commit(durability, replaced);
 }
 
 } // namespace win

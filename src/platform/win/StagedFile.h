@@ -26,6 +26,12 @@ public:
         Rename,        // the rename alone: the data reaches the disk when the system writes it back
         SyncThenRename // the data is on the disk before the new name can be seen
     };
+    // What becomes of a file the commit replaces: removed before Commit
+    // returns, or by another thread, for a writer of many files that need
+    // not wait while the disk takes back the blocks of each one it replaced
+    // (on a disk that discards freed blocks at once, ten milliseconds and
+    // more). Either way the new file has the name when Commit returns.
+    enum class Replaced { RemovedHere, RemovedByAnotherThread };
 
     // `mode` is the permission bits the file gets (without one: 0666 less the
     // process's umask, as any newly created file); a failure to set them
@@ -60,7 +66,7 @@ public:
     // sync, the close, which may be the first to tell of a failed write, or
     // the rename), which removes the temporary file: a write that failed
     // never takes the target's name.
-    bool Commit(Durability durability = Durability::Rename);
+    bool Commit(Durability durability = Durability::Rename, Replaced replaced = Replaced::RemovedHere);
     // Closes and removes the temporary file; the target stays as it was.
     void Discard();
 
@@ -75,7 +81,8 @@ private:
 // unless `durability` says otherwise, with the permission bits `mode`
 // (without: as a newly created file).
 bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::optional<mode_t> mode = std::nullopt,
-                        StagedFile::Durability durability = StagedFile::Durability::SyncThenRename);
+                        StagedFile::Durability durability = StagedFile::Durability::SyncThenRename,
+                        StagedFile::Replaced replaced = StagedFile::Replaced::RemovedHere);
 
 // Removes from `folder` the temporary files of StagedFiles whose process was
 // killed while writing, for targets ending in one of `extensions` (".jpg"):

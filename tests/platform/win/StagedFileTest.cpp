@@ -1,4 +1,5 @@
 #include "platform/win/StagedFile.h"
+#include "platform/win/Executor.h"
 #include "support/CloseFailures.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -209,6 +211,39 @@ TEST(WriteFileReplacing, ReplacesWholeOrKeepsTheOldFile)
     EXPECT_FALSE(WriteFileReplacing((target / "x.ini").string(), "a"));
     EXPECT_FALSE(WriteFileReplacing("", "a"));
     EXPECT_EQ(FilesIn(dir), 1u) << "temporary file left";
+}
+
+// A writer of many files may leave the removal of each file it replaces to
+// another thread: the new file has the name when the commit returns, a
+// reader of the old one goes on reading it, and once that thread has run
+// the folder holds the new file alone. Where nothing is replaced, or what
+// lies under the name is no file, the commit is the plain one.
+TEST(StagedFile, AReplacedFileRemovedByAnotherThreadLeavesTheNewOneNamedAtOnce)
+{
+    TempDir dir;
+    const auto target = dir.write("page.jpg", "old page");
+    const int reader = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(WriteFileReplacing(target.string(), "new page", std::nullopt, StagedFile::Durability::Rename,
+                                   StagedFile::Replaced::RemovedByAnotherThread));
+    EXPECT_EQ(TempDir::read(target), "new page");
+    char old[16] = {};
+    EXPECT_EQ(::pread(reader, old, sizeof old, 0), 8);
+    EXPECT_STREQ(old, "old page");
+    ::close(reader);
+    win::Executor::Shared().Settle();
+    EXPECT_EQ(FilesIn(dir), 1u) << "the replaced file left";
+
+    const auto fresh = dir.path() / "fresh.jpg";
+    EXPECT_TRUE(WriteFileReplacing(fresh.string(), "first", std::nullopt, StagedFile::Durability::Rename,
+                                   StagedFile::Replaced::RemovedByAnotherThread));
+    EXPECT_EQ(TempDir::read(fresh), "first");
+    std::filesystem::create_directory(dir.path() / "folder.jpg");
+    EXPECT_FALSE(WriteFileReplacing((dir.path() / "folder.jpg").string(), "x", std::nullopt,
+                                    StagedFile::Durability::Rename, StagedFile::Replaced::RemovedByAnotherThread));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "folder.jpg"));
+    win::Executor::Shared().Settle();
+    EXPECT_EQ(FilesIn(dir), 3u) << "a temporary file left";
 }
 
 } // namespace

@@ -128,10 +128,15 @@ et = [div(a, 8 * b) if a and b else None for a, b in zip(t1, t8)]
 c1 = [ms(find(load("conversion_doc", r), "BM_JpegEncodeInCache/workers:1")) for r in R]
 c8 = [ms(find(load("conversion_doc", r), "BM_JpegEncodeInCache/workers:8")) for r in R]
 ec = [div(a, 8 * b) if a and b else None for a, b in zip(c1, c8)]
+# What the cores give, as the bound of other rows: at most linear. A figure
+# above that tells of its one thread run on a core slower than the others
+# (one of this machine's runs now and then for a whole run), not of cores
+# that give more than eight times one.
+bound = [None if v is None else min(v, 1.0) for v in ec]
 add("tvr colour read and compress alone, 8 threads, efficiency (t1/8t8)", a8, a1, ea, "-", " ms")
 add("compress from cache, 8 threads, efficiency (t1/8t8)", c8, c1, ec, "-", " ms")
 add("conversion tvr colour efficiency vs the work alone's", et, ea, [div(a, b) for a, b in zip(et, ea)], "-")
-add("the work alone's efficiency vs the cores' (from cache)", ea, ec, [div(a, b) for a, b in zip(ea, ec)], "-")
+add("the work alone's efficiency vs the cores' (from cache)", ea, bound, [div(a, b) for a, b in zip(ea, bound)], "-")
 # The first conversion of a document just opened (readied while its window
 # was open), on new workers, against the next one of the same document,
 # timed right after it in the same repetition, and against what the cores
@@ -149,8 +154,8 @@ ef = [div(a, 8 * b) if a and b else None for a, b in zip(f1, f8)]
 er = [div(a, 8 * b) if a and b else None for a, b in zip(r1, r8)]
 add("first conversion of a document just opened (texts drawn), tvr colour 8 workers (efficiency t1/8t8) vs the next one's", ef, er,
     [div(a, b) for a, b in zip(ef, er)], ">= 1.0")
-add("first conversion of a document just opened (texts drawn), efficiency vs the cores' (compress from cache, 8 threads)", ef, ec,
-    [div(a, b) for a, b in zip(ef, ec)], "-")
+add("first conversion of a document just opened (texts drawn), efficiency vs the cores' (compress from cache, 8 threads)", ef, bound,
+    [div(a, b) for a, b in zip(ef, bound)], "-")
 add("first conversion of a document just opened (texts drawn), 8 workers, time vs the next one's", f8, r8,
     [c(b, "first_per_next") for b in fn8], "<= 1.0", " ms")
 u1 = [ms(find(load("conversion_doc", r), "BM_UnreadiedConversionOfOpenedTvrsDoc/workers:1/manual_time")) for r in R]
@@ -161,8 +166,8 @@ add("first conversion of a document just opened (texts drawn), 8 workers, time v
 # the list, the conversion after a download): its efficiency against the
 # cores' and against the warmed one's.
 eu = [div(a, 8 * b) if a and b else None for a, b in zip(u1, u8)]
-add("first conversion of a document just opened, not warmed (texts drawn), 8 workers (efficiency t1/8t8) vs the cores' (compress from cache, 8 threads)", eu, ec,
-    [div(a, b) for a, b in zip(eu, ec)], ">= 0.8")
+add("first conversion of a document just opened, not warmed (texts drawn), 8 workers (efficiency t1/8t8) vs the cores' (compress from cache, 8 threads)", eu, bound,
+    [div(a, b) for a, b in zip(eu, bound)], ">= 0.8")
 add("first conversion of a document just opened, not warmed (texts drawn), 8 workers (efficiency t1/8t8) vs the warmed one's", eu, ef,
     [div(a, b) for a, b in zip(eu, ef)], ">= 0.9")
 for key, label in (("faults", "page faults"), ("waits", "threads' waits")):

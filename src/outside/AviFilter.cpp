@@ -66,11 +66,9 @@ constexpr size_t kPooledFrames = std::max(kHeldStepsAhead, ReadAheadShape::kMost
 
 // The free frames a step held into the movie's end keeps until it is let go
 // there: a fresh frame for a worker, a thousand page faults and more, costs
-// a step held on from there more than its decode. As many as were made
-// ahead of the step: one held on round the end (a loop that steps) decodes
-// each of its frames ahead into memory it has, and a document left there
-// holds no more than while it was stepped.
-constexpr size_t kKeptAtEnd = kHeldStepsAhead;
+// a step held on from there more than its decode. One: a document left
+// there holds no more than while it was stepped.
+constexpr size_t kKeptAtEnd = 1;
 
 // Counts a frame read, whether or not it was read whole.
 bool Counted(bool read)

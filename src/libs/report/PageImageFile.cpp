@@ -81,7 +81,7 @@ int32_t SavePageImage(const QImage& page, const std::string& path, const AwaitRo
         return PGS_E_FAIL;
     return win::WriteFileReplacing(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
                                    std::nullopt, win::StagedFile::Durability::Rename,
-                                win::StagedFile::Replaced::RemovedByAnotherThread)
+                                   win::StagedFile::Replaced::RemovedByAnotherThread)
                ? PGS_S_OK
                : PGS_E_FAIL;
 }

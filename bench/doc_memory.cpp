@@ -10,11 +10,13 @@
 // copies are let go then). Each case starts with the memory the cases before
 // it freed given back to the system, so it cannot reuse their pages unseen.
 // Beside them, allocated_frames_beyond_shown counts the same in the bytes the
-// allocator has handed out and not had back (mallinfo2): memory the document
+// allocator has handed out and not had back (mallinfo2, and the blocks mapped
+// on their own): memory the document
 // and its pools hold, whether or not the allocator's free pages happen to be
 // resident, so it scatters less from run to run.
 
 #include "filedocs/AviDoc.h"
+#include "formats/LargeBlocks.h"
 #include "outside/OutsideClasses.h"
 #include "platform/app/FrameChangedSignal.h"
 #include "platform/app/MessageQueue.h"
@@ -34,7 +36,8 @@ constexpr int kFrames = 40;
 double AllocatedBytes()
 {
     const struct mallinfo2 info = ::mallinfo2();
-    return static_cast<double>(info.uordblks) + static_cast<double>(info.hblkhd);
+    return static_cast<double>(info.uordblks) + static_cast<double>(info.hblkhd) +
+           static_cast<double>(large_blocks::BytesMapped());
 }
 
 void Hold(benchmark::State& state, bool pipeline)

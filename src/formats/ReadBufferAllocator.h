@@ -6,7 +6,10 @@
 // source modulo 4096, and a heap block may start anywhere, so the same read
 // is fast or slow by the luck of the heap. Blocks of 64 KB and more start on
 // a page, where a read is slow only from a file offset 1 to 31 bytes below a
-// page boundary; smaller ones start on a cache line.
+// page boundary; smaller ones start on a cache line. Blocks of two
+// megabytes and more are mapped on their own, on huge pages (LargeBlocks.h).
+
+#include "formats/LargeBlocks.h"
 
 #include <cstddef>
 #include <memory>
@@ -32,8 +35,18 @@ struct ReadBufferAllocator : std::allocator<T> {
     {
         if (n > static_cast<size_t>(-1) / sizeof(T))
             throw std::bad_array_new_length();
-        return static_cast<T*>(::operator new(n * sizeof(T), alignmentFor(n * sizeof(T))));
+        const size_t bytes = n * sizeof(T);
+        if (large_blocks::IsLarge(bytes))
+            return static_cast<T*>(large_blocks::Map(bytes));
+        return static_cast<T*>(::operator new(bytes, alignmentFor(bytes)));
     }
-    // The unsized form: clang declares the sized one only with -fsized-deallocation.
-    void deallocate(T* p, size_t n) noexcept { ::operator delete(p, alignmentFor(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept
+    {
+        const size_t bytes = n * sizeof(T);
+        if (large_blocks::IsLarge(bytes))
+            large_blocks::Unmap(p, bytes);
+        else
+            // The unsized form: clang declares the sized one only with -fsized-deallocation.
+            ::operator delete(p, alignmentFor(bytes));
+    }
 };

@@ -11,9 +11,9 @@
 // it freed given back to the system, so it cannot reuse their pages unseen.
 // Beside them, allocated_frames_beyond_shown counts the same in the bytes the
 // allocator has handed out and not had back (mallinfo2, and the blocks mapped
-// on their own): memory the document
-// and its pools hold, whether or not the allocator's free pages happen to be
-// resident, so it scatters less from run to run.
+// on their own): memory the document and its pools hold, whether or not the
+// allocator's free pages happen to be resident, so it scatters less from run
+// to run.
 
 #include "filedocs/AviDoc.h"
 #include "formats/LargeBlocks.h"

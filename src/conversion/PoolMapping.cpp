@@ -36,7 +36,7 @@ void Populate(Bitmap& frame)
 } // namespace
 
 PoolFramesMapping::PoolFramesMapping(FramePool& pool, int32_t width, int32_t height, int32_t bitCount,
-                                     size_t bytes)
+                                     size_t frames, size_t bytes)
 {
     if (width <= 0 || height <= 0)
         return;
@@ -44,7 +44,7 @@ PoolFramesMapping::PoolFramesMapping(FramePool& pool, int32_t width, int32_t hei
     if (stride <= 0 || static_cast<size_t>(stride) * 8 != static_cast<size_t>(width) * static_cast<size_t>(bitCount))
         return;
     const size_t frameBytes = static_cast<size_t>(stride) * static_cast<size_t>(height);
-    const size_t count = std::min(pool.Capacity(), bytes / frameBytes);
+    const size_t count = std::min({pool.Capacity(), frames, bytes / frameBytes});
     // Held until all have their pages, then let go together: they wait in
     // the pool.
     try {
@@ -79,7 +79,7 @@ void PoolFramesMapping::Help()
 
 size_t MapPoolFrames(FramePool& pool, int32_t width, int32_t height, int32_t bitCount, size_t bytes)
 {
-    PoolFramesMapping mapping(pool, width, height, bitCount, bytes);
+    PoolFramesMapping mapping(pool, width, height, bitCount, pool.Capacity(), bytes);
     mapping.Help();
     return mapping.Frames();
 }

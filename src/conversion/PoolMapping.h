@@ -27,7 +27,8 @@ namespace conversion {
 // of the memory map, as long as no frame is made meanwhile.
 class PoolFramesMapping {
 public:
-    PoolFramesMapping(FramePool& pool, int32_t width, int32_t height, int32_t bitCount, size_t bytes);
+    // At most `frames` frames, no more than the pool keeps or than fit `bytes`.
+    PoolFramesMapping(FramePool& pool, int32_t width, int32_t height, int32_t bitCount, size_t frames, size_t bytes);
     PoolFramesMapping(const PoolFramesMapping&) = delete;
     PoolFramesMapping& operator=(const PoolFramesMapping&) = delete;
 

@@ -5,8 +5,9 @@
 
 #include <utility>
 
-FrameReadShare::FrameReadShare(size_t frames, std::optional<FrameRowsShape> known)
-    : pool_(std::make_shared<FramePool>(frames)), drawn_(std::make_shared<FramePool>(frames)), shape_(known),
+FrameReadShare::FrameReadShare(size_t frames, size_t mapped, std::optional<FrameRowsShape> known)
+    : pool_(std::make_shared<FramePool>(frames)), drawn_(std::make_shared<FramePool>(frames)), mapped_(mapped),
+      shape_(known),
       dibs_(std::make_shared<conversion::ByteBuffers>(frames, conversion::ByteBuffers::Kept::AsTheyWere))
 {
 }
@@ -38,7 +39,7 @@ bool FrameReadShare::Seed(FrameRowsShape& rows, const std::function<bool()>& rea
         }
         if (!mapping_)
             mapping_ = std::make_shared<conversion::PoolFramesMapping>(*pool_, shape_->width, shape_->height,
-                                                                       shape_->bits, kMappedBytes);
+                                                                       shape_->bits, mapped_, kMappedBytes);
         mapping = mapping_;
     }
     // Every reader gives pages to the frames no other took yet, and waits
@@ -53,8 +54,8 @@ void FrameReadShare::DrewOn(const Bitmap& drawn)
     {
         const std::lock_guard lock(mutex_);
         if (!drawnMapping_)
-            drawnMapping_ = std::make_shared<conversion::PoolFramesMapping>(*drawn_, drawn.width(), drawn.height(),
-                                                                            drawn.bitCount(), kMappedBytes);
+            drawnMapping_ = std::make_shared<conversion::PoolFramesMapping>(
+                *drawn_, drawn.width(), drawn.height(), drawn.bitCount(), mapped_, kMappedBytes);
         mapping = drawnMapping_;
     }
     mapping->Help();

@@ -6,8 +6,8 @@
 // and their pages stay mapped. And the size and depth the frames are read
 // at as rows is learned once, by the first reader while the others wait,
 // so that no worker reads its first frame through the whole packed bitmap.
-// Once the shape is known the first reader makes the pool's frames, once,
-// before the workers read into them, and every reader that seeds meanwhile
+// Once the shape is known the first reader makes the frames the run holds
+// at once, once, before the workers read into them, and every reader that seeds meanwhile
 // helps to give their pages memory (conversion::PoolFramesMapping); a share
 // made ahead of a run (the warm-up of a conversion being prepared) maps
 // them on the threads that seed it first, never where it was made.
@@ -37,11 +37,13 @@ struct FrameRowsShape {
 
 class FrameReadShare {
 public:
-    // `frames`: the most frames the pool keeps; `known`: the shape when the
-    // document already knows it. Cheap: nothing is mapped yet. The first
-    // seed maps as many frames of the shape as the pool keeps, or as fit
-    // kMappedBytes, where their rows need no padding.
-    FrameReadShare(size_t frames, std::optional<FrameRowsShape> known);
+    // `frames`: the most frames the pool keeps; `mapped`: how many of them
+    // the run holds at once as a rule; `known`: the shape when the document
+    // already knows it. Cheap: nothing is mapped yet. The first seed maps
+    // `mapped` frames of the shape (no more than the pool keeps, or than fit
+    // kMappedBytes), where their rows need no padding; a run that holds more
+    // makes the others as it needs them.
+    FrameReadShare(size_t frames, size_t mapped, std::optional<FrameRowsShape> known);
     static constexpr size_t kMappedBytes = size_t{256} << 20;
     ~FrameReadShare();
     FrameReadShare(const FrameReadShare&) = delete;
@@ -79,6 +81,7 @@ public:
 private:
     std::shared_ptr<FramePool> pool_;
     std::shared_ptr<FramePool> drawn_;
+    const size_t mapped_;
     std::mutex mutex_;
     std::optional<FrameRowsShape> shape_;
     // The frames of the shape, mapped by the readers together, and those

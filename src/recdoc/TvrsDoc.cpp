@@ -495,14 +495,20 @@ std::shared_ptr<FrameReadShare> CTvrsDoc::ReadShareFor(unsigned readers)
     // reading and up to four more per reader (conversion::FramesInFlight),
     // for no more readers than the process has cores to run at once. A
     // share kept from a run with fewer readers is too small for this one.
+    // A run whose writer keeps up holds about two a reader at once (1.1 to
+    // 2.1 with eight readers): those are mapped before the reads, the rest
+    // only if the run comes to hold them. Mapping all of them made a run
+    // wait for memory it never used to be zeroed, 120 MB for eight readers
+    // of 1024 x 1024.
     const int cores = win::UsableCores();
-    const size_t frames = 5 * static_cast<size_t>(std::clamp(static_cast<int>(readers), 1, cores));
+    const size_t counted = static_cast<size_t>(std::clamp(static_cast<int>(readers), 1, cores));
+    const size_t frames = 5 * counted;
     std::shared_ptr<FrameReadShare> share = readerShare_.Take();
     if (!share || share->Pool()->Capacity() < frames) {
         std::optional<FrameRowsShape> known;
         if (reads_.rows.width > 0)
             known = reads_.rows;
-        share = std::make_shared<FrameReadShare>(frames, known);
+        share = std::make_shared<FrameReadShare>(frames, 2 * counted, known);
         readerShare_.Keep(share);
     }
     return share;

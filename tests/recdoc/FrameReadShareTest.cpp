@@ -3,8 +3,8 @@
 // that failed leaves the next reader to learn it. And the frames of the
 // share's pool: mapped by the first seed once the shape is known (never
 // where the share is made: a conversion's window makes it on the user
-// interface's thread), as many as the pool keeps or fit its bound, and
-// those still held when the share goes stay whole.
+// interface's thread), as many as a run holds at once, the pool keeps or
+// fit its bound, and those still held when the share goes stay whole.
 
 #include "recdoc/FrameReadShare.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 TEST(FrameReadShare, AKnownShapeIsGivenWithoutARead)
 {
-    FrameReadShare share(4, FrameRowsShape{64, 48, 8});
+    FrameReadShare share(4, 4, FrameRowsShape{64, 48, 8});
     FrameRowsShape rows;
     bool read = false;
     EXPECT_TRUE(share.Seed(rows, [&] { return read = true; }));
@@ -31,7 +31,7 @@ TEST(FrameReadShare, AKnownShapeIsGivenWithoutARead)
 
 TEST(FrameReadShare, AFailedReadLeavesTheShapeToTheNextReader)
 {
-    FrameReadShare share(4, std::nullopt);
+    FrameReadShare share(4, 4, std::nullopt);
     FrameRowsShape first;
     EXPECT_FALSE(share.Seed(first, [] { return false; }));
     FrameRowsShape second;
@@ -48,7 +48,7 @@ TEST(FrameReadShare, AFailedReadLeavesTheShapeToTheNextReader)
 
 TEST(FrameReadShare, ManyReadersAtOnceReadOnce)
 {
-    FrameReadShare share(4, std::nullopt);
+    FrameReadShare share(4, 4, std::nullopt);
     std::atomic<int> reads{0};
     constexpr int kReaders = 8;
     std::vector<FrameRowsShape> shapes(kReaders);
@@ -75,7 +75,7 @@ TEST(FrameReadShare, ManyReadersAtOnceReadOnce)
 TEST(FrameReadShare, ManyReadersAtOnceMapThePoolTogether)
 {
     constexpr size_t kFrames = 24;
-    FrameReadShare share(kFrames, std::nullopt);
+    FrameReadShare share(kFrames, kFrames, std::nullopt);
     constexpr int kReaders = 8;
     std::atomic<int> outWhenSeeded{0};
     std::vector<std::thread> readers;
@@ -101,6 +101,7 @@ enum class Learns { Given, ByRead, ReadFails, GivenNoSeed };
 struct MappedCase {
     const char* name;
     size_t frames;
+    size_t held; // the frames a run holds at once, as the share is told
     FrameRowsShape shape;
     Learns learns;
     size_t mapped; // free frames of the shape in the pool before any read
@@ -112,7 +113,7 @@ TEST_P(FrameReadShareMaps, TheFramesOfTheShapeBeforeTheReadsNeedThem)
 {
     const MappedCase& c = GetParam();
     const bool given = c.learns == Learns::Given || c.learns == Learns::GivenNoSeed;
-    FrameReadShare share(c.frames, given ? std::optional(c.shape) : std::nullopt);
+    FrameReadShare share(c.frames, c.held, given ? std::optional(c.shape) : std::nullopt);
     FrameRowsShape rows;
     if (c.learns != Learns::GivenNoSeed)
         share.Seed(rows, [&] {
@@ -139,15 +140,18 @@ constexpr FrameRowsShape kLarge{8192, 2731, 24};
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, FrameReadShareMaps,
-    testing::Values(MappedCase{"GivenShapeMapsThePoolsFrames", 12, kColour, Learns::Given, 12},
-                    MappedCase{"LearnedShapeMapsThePoolsFrames", 12, kColour, Learns::ByRead, 12},
-                    MappedCase{"FailedReadMapsNothing", 12, kColour, Learns::ReadFails, 0},
-                    MappedCase{"MadeWithItsShapeMapsNothingBeforeASeed", 12, kColour, Learns::GivenNoSeed, 0},
-                    MappedCase{"GreyFrames", 5, FrameRowsShape{32, 7, 8}, Learns::ByRead, 5},
+    testing::Values(MappedCase{"GivenShapeMapsThePoolsFrames", 12, 12, kColour, Learns::Given, 12},
+                    MappedCase{"LearnedShapeMapsThePoolsFrames", 12, 12, kColour, Learns::ByRead, 12},
+                    // The rest are made only by a run that comes to hold them.
+                    MappedCase{"OnlyTheFramesARunHoldsAtOnce", 12, 4, kColour, Learns::ByRead, 4},
+                    MappedCase{"NoMoreThanThePoolKeeps", 4, 12, kColour, Learns::Given, 4},
+                    MappedCase{"FailedReadMapsNothing", 12, 12, kColour, Learns::ReadFails, 0},
+                    MappedCase{"MadeWithItsShapeMapsNothingBeforeASeed", 12, 12, kColour, Learns::GivenNoSeed, 0},
+                    MappedCase{"GreyFrames", 5, 5, FrameRowsShape{32, 7, 8}, Learns::ByRead, 5},
                     // Their padding would be written, every page of them touched.
-                    MappedCase{"PaddedRowsMapNothing", 5, FrameRowsShape{33, 7, 8}, Learns::Given, 0},
-                    MappedCase{"LargeFramesOnlyAsManyAsTheBoundHolds", 12, kLarge, Learns::Given, 3},
-                    MappedCase{"NoWidthMapsNothing", 12, FrameRowsShape{0, 1024, 24}, Learns::Given, 0}),
+                    MappedCase{"PaddedRowsMapNothing", 5, 5, FrameRowsShape{33, 7, 8}, Learns::Given, 0},
+                    MappedCase{"LargeFramesOnlyAsManyAsTheBoundHolds", 12, 12, kLarge, Learns::Given, 3},
+                    MappedCase{"NoWidthMapsNothing", 12, 12, FrameRowsShape{0, 1024, 24}, Learns::Given, 0}),
     [](const testing::TestParamInfo<MappedCase>& info) { return std::string(info.param.name); });
 
 TEST(FrameReadShare, FramesHeldPastTheShareStayWhole)
@@ -155,7 +159,7 @@ TEST(FrameReadShare, FramesHeldPastTheShareStayWhole)
     std::shared_ptr<Bitmap> held;
     std::weak_ptr<FramePool> pool;
     {
-        FrameReadShare share(4, std::nullopt);
+        FrameReadShare share(4, 4, std::nullopt);
         pool = share.Pool();
         held = share.Pool()->Acquire(64, 32, 24);
         ASSERT_TRUE(held);
@@ -184,7 +188,7 @@ TEST(FrameReadShare, FramesHeldPastTheShareStayWhole)
 // is never kept in place of one with memory.
 TEST(FrameReadShare, KeepsThePackedFramesBuffersForTheNextReads)
 {
-    FrameReadShare share(3, std::nullopt);
+    FrameReadShare share(3, 3, std::nullopt);
     EXPECT_TRUE(share.Dibs().Take().empty());
     std::vector<const uint8_t*> kept;
     for (int i = 0; i < 4; ++i) {

@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 
 constexpr auto kHold = 10s;
 
-std::shared_ptr<FrameReadShare> NewShare() { return std::make_shared<FrameReadShare>(2, std::nullopt); }
+std::shared_ptr<FrameReadShare> NewShare() { return std::make_shared<FrameReadShare>(2, 2, std::nullopt); }
 
 struct KeptReadShareTest : testing::Test {
     // The clock moved on by `by`, and whatever fell due by then done.

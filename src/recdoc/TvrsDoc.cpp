@@ -495,11 +495,11 @@ std::shared_ptr<FrameReadShare> CTvrsDoc::ReadShareFor(unsigned readers)
     // reading and up to four more per reader (conversion::FramesInFlight),
     // for no more readers than the process has cores to run at once. A
     // share kept from a run with fewer readers is too small for this one.
-    // A run whose writer keeps up holds about two a reader at once (1.1 to
-    // 2.1 with eight readers): those are mapped before the reads, the rest
-    // only if the run comes to hold them. Mapping all of them made a run
-    // wait for memory it never used to be zeroed, 120 MB for eight readers
-    // of 1024 x 1024.
+    // A run holds fewer of them at once than it keeps in flight: 9 to 24
+    // with eight readers, a warmed run the most. Three a reader are mapped
+    // before the reads, the rest only if the run comes to hold them.
+    // Mapping all of them made a run wait for memory it never used to be
+    // zeroed: 120 MB for eight readers of 1024 x 1024, where 72 are mapped now.
     const int cores = win::UsableCores();
     const size_t counted = static_cast<size_t>(std::clamp(static_cast<int>(readers), 1, cores));
     const size_t frames = 5 * counted;
@@ -508,7 +508,7 @@ std::shared_ptr<FrameReadShare> CTvrsDoc::ReadShareFor(unsigned readers)
         std::optional<FrameRowsShape> known;
         if (reads_.rows.width > 0)
             known = reads_.rows;
-        share = std::make_shared<FrameReadShare>(frames, 2 * counted, known);
+        share = std::make_shared<FrameReadShare>(frames, 3 * counted, known);
         readerShare_.Keep(share);
     }
     return share;

@@ -6,11 +6,12 @@
 // and their pages stay mapped. And the size and depth the frames are read
 // at as rows is learned once, by the first reader while the others wait,
 // so that no worker reads its first frame through the whole packed bitmap.
-// Once the shape is known the first reader makes the frames the run holds
-// at once, once, before the workers read into them, and every reader that seeds meanwhile
-// helps to give their pages memory (conversion::PoolFramesMapping); a share
-// made ahead of a run (the warm-up of a conversion being prepared) maps
-// them on the threads that seed it first, never where it was made.
+// Once the shape is known the first reader makes the frames a run holds at
+// once, once, before the workers read into them, and every reader that
+// seeds meanwhile helps to give their pages memory
+// (conversion::PoolFramesMapping); a share made ahead of a run (the warm-up
+// of a conversion being prepared) maps them on the threads that seed it
+// first, never where it was made.
 
 #include "conversion/ByteBuffers.h"
 #include "formats/FramePool.h"

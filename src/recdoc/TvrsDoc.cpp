@@ -497,9 +497,10 @@ std::shared_ptr<FrameReadShare> CTvrsDoc::ReadShareFor(unsigned readers)
     // share kept from a run with fewer readers is too small for this one.
     // A run holds fewer of them at once than it keeps in flight: 9 to 24
     // with eight readers, a warmed run the most. Three a reader are mapped
-    // before the reads, the rest only if the run comes to hold them.
-    // Mapping all of them made a run wait for memory it never used to be
-    // zeroed: 120 MB for eight readers of 1024 x 1024, where 72 are mapped now.
+    // before the reads, the rest only if the run comes to hold them:
+    // mapping all of them would make a run wait for memory it never uses to
+    // be zeroed, 120 MB for eight readers of 1024 x 1024 against the 72 MB
+    // of three a reader.
     const int cores = win::UsableCores();
     const size_t counted = static_cast<size_t>(std::clamp(static_cast<int>(readers), 1, cores));
     const size_t frames = 5 * counted;

@@ -307,6 +307,12 @@ void DrawImagePageSafe(QPainter& painter, const QRect& target, const QImage& ima
         const size_t bytes = static_cast<size_t>(r.width()) * 4;
         uchar* to = bits + static_cast<qsizetype>(r.y()) * dstStride + static_cast<qsizetype>(r.x()) * 4;
         const uchar* from = pixels + static_cast<qsizetype>(sy) * srcStride + static_cast<qsizetype>(sx) * 4;
+        // Rows that lie end to end in both images are one block: copied
+        // whole, with no row's ends stored apart.
+        if (static_cast<qsizetype>(bytes) == dstStride && dstStride == srcStride) {
+            CopyRow(to, from, bytes * static_cast<size_t>(r.height()), nullptr);
+            continue;
+        }
         for (int y = 0; y < r.height(); ++y, to += dstStride, from += srcStride)
             CopyRow(to, from, bytes, y + 1 < r.height() ? to + dstStride : nullptr);
     }

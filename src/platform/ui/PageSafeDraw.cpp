@@ -223,11 +223,12 @@ bool HasAvx2() { return false; }
 void VectorCopy(uchar* to, const uchar* from, size_t bytes, const uchar*) { std::memcpy(to, from, bytes); }
 #endif
 
-// One row: the 32-byte vector copy wherever the processor has it (as fast
-// as the C library's copy where that one runs well, and at the slow
-// distances many times faster), else the C library's copy, or the 16-byte
-// one where the string moves it takes would stall. `next` is where the next
-// row drawn starts in the target (null after the last).
+// One row, or rows that lie end to end copied as one: the 32-byte vector
+// copy wherever the processor has it (as fast as the C library's copy where
+// that one runs well, and at the slow distances many times faster), else the
+// C library's copy, or the 16-byte one where the string moves it takes would
+// stall. `next` is where the next row drawn starts in the target (null after
+// the last).
 void CopyRow(uchar* to, const uchar* from, size_t bytes, const uchar* next)
 {
     if (HasAvx2() || IsSlowCopyDistance(CopyDistanceMod4096(to, from)))

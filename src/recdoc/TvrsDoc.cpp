@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <stop_token>
 #include <thread>
@@ -522,18 +523,22 @@ std::unique_ptr<FrameReader> CTvrsDoc::OpenFrameReader(bool display, unsigned re
 
 std::unique_ptr<FrameReader> CTvrsDoc::OpenFrameReader(bool display, unsigned readers, const TvrsReadLook& look)
 {
-    std::unique_ptr<RecordFileSet> files;
+    std::optional<RecordFileSet::ReadingParts> parts;
     SBILIST blocks;
     std::shared_ptr<FrameReadShare> share;
     {
         std::lock_guard lock(converterLock_);
         if (filesOpen_ && readBlocks_.IsValid()) {
-            files = fileSet_.CloneForReading();
+            parts = fileSet_.PartsForReading();
             blocks = readBlocks_;
-        }
-        if (files)
             share = ReadShareFor(readers);
+        }
     }
+    // Copied outside the lock: the run's workers copy the converters side
+    // by side, and a player reading meanwhile does not wait for them.
+    std::unique_ptr<RecordFileSet> files;
+    if (parts)
+        files = RecordFileSet::CloneForReading(*parts);
     // Without copies of the converters, the reads share the document's.
     if (!files)
         return CBNLightDoc::OpenFrameReader(display, readers);

@@ -44,16 +44,33 @@ void RecordFileSet::Clear()
     ResetFiles();
 }
 
-std::unique_ptr<RecordFileSet> RecordFileSet::CloneForReading() const
+RecordFileSet::ReadingParts RecordFileSet::PartsForReading() const
 {
-    auto clone = std::make_unique<RecordFileSet>();
-    clone->reportFailures_ = false;
-    clone->combined_ = combined_;
-    clone->mode_ = mode_;
+    ReadingParts parts{{}, combined_, mode_, nullptr};
+    parts.files.reserve(files_.size());
     for (const TvrsFileData& part : files_) {
         TvrsFileData copy = part;
         copy.sink = nullptr;
         copy.adviseCookie = 0;
+        // A driver of its own on the same object: the set releases its own
+        // drivers on whatever thread copies these.
+        if (part.converter)
+            copy.converter = std::make_shared<CTvrsConverter>(part.converter->Dispatch());
+        if (part.converter.get() == current_)
+            parts.current = copy.converter.get();
+        parts.files.push_back(std::move(copy));
+    }
+    return parts;
+}
+
+std::unique_ptr<RecordFileSet> RecordFileSet::CloneForReading(const ReadingParts& parts)
+{
+    auto clone = std::make_unique<RecordFileSet>();
+    clone->reportFailures_ = false;
+    clone->combined_ = parts.combined;
+    clone->mode_ = parts.mode;
+    for (const TvrsFileData& part : parts.files) {
+        TvrsFileData copy = part;
         if (part.converter && part.state == TvrsFileData::kOpen) {
             try {
                 copy.converter = part.converter->CloneForReading();
@@ -66,7 +83,7 @@ std::unique_ptr<RecordFileSet> RecordFileSet::CloneForReading() const
             // A part that is not open reads nothing here either.
             copy.converter = nullptr;
         }
-        if (part.converter.get() == current_)
+        if (part.converter.get() == parts.current)
             clone->current_ = copy.converter.get();
         clone->files_.push_back(std::move(copy));
     }

@@ -96,11 +96,24 @@ public:
     // stem-V2.tvr, ... when path is in it, else path alone.
     static void FindSplitFiles(const std::string& path, std::vector<std::string>& list);
 
-    // A set over the same parts whose converter objects are copies of these
+    // The parts as they stand, taken under the owner's lock and copied
+    // for reading outside it. It holds their converter objects through
+    // drivers of its own, so none goes while it is copied, whatever the set
+    // does meanwhile; a part closed meanwhile is one that cannot be copied.
+    // No sinks: it takes no events.
+    struct ReadingParts {
+        std::vector<TvrsFileData> files;
+        SBILIST combined;
+        int32_t mode = 0;
+        const CTvrsConverter* current = nullptr;
+    };
+    ReadingParts PartsForReading() const;
+    // A set over those parts whose converter objects are copies of theirs
     // (CTvrsConverter::CloneForReading): frames read through it never wait
-    // for this set's converters. It has no owner and takes no events. Null
-    // when a part cannot be copied.
-    std::unique_ptr<RecordFileSet> CloneForReading() const;
+    // for the owner's converters. It has no owner and takes no events. Null
+    // when a part cannot be copied. Any thread; the workers of a run make
+    // theirs side by side.
+    static std::unique_ptr<RecordFileSet> CloneForReading(const ReadingParts& parts);
 
     // --- State ------------------------------------------------------------
     const std::vector<TvrsFileData>& Files() const { return files_; }

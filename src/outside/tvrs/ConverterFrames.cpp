@@ -78,10 +78,6 @@ void ConverterObject::AddFrameHandlers(std::map<Key, Handler>& h)
         }
         renderer_.Render(LoadFrame(SelectedIndex()), hd.format, hd.width, hd.height, out);
     };
-    h[{tvrs::kCloneForReadingDispid, DISPATCH_METHOD}] = [this](Args, Variant& r) {
-        RequireOpen();
-        r = Variant(std::shared_ptr<com::IDispatch>(CloneForReading()));
-    };
     // The selected frame's rows top-down into a bitmap of the size and depth
     // the settings give it (24-bit colour, 8-bit grey): straight from the
     // file when the frame is shown as stored, else rendered into the rows;

@@ -100,6 +100,11 @@ ConverterObject::ConverterObject()
     AddSettingHandlers(handlers);
     AddFrameHandlers(handlers);
     for (const MemberSpec& entry : kMembers) {
+        if (entry.dispid == kCloneForReadingDispid && entry.kind == DISPATCH_METHOD) {
+            AddName(entry.name, entry.dispid);
+            AddMember(entry.dispid, entry.kind, {}, [this](Args, Variant& result) { CloneForReading(result); });
+            continue;
+        }
         const auto found = handlers.find({entry.dispid, entry.kind});
         if (found != handlers.end()) {
             Install(entry, found->second);
@@ -148,35 +153,39 @@ void ConverterObject::Install(const MemberSpec& entry, Handler handler)
 {
     std::vector<com::VARTYPE> params(entry.params.begin(), entry.params.begin() + entry.paramCount);
     AddName(entry.name, entry.dispid);
-    AddMember(entry.dispid, entry.kind, std::move(params), [this, handler = std::move(handler)](Args args, Variant& result) {
-        std::optional<ConverterEvent> event;
-        {
-            std::unique_lock lock(mutex_);
-            try {
-                handler(args, result);
-            } catch (const ConverterError& e) {
-                lastError_ = {e.nErr_, e.osErr_, static_cast<int32_t>(e.detailNumber), e.detailText};
-                if (e.kind == ErrorKind::Dispatch)
-                    throw com::DispatchException(e.detailText, com::E_FAIL, kConverterProgId,
-                                                 static_cast<uint16_t>(e.nErr_));
-                throw;
-            } catch (const std::bad_alloc&) {
-                lastError_ = {kErrNoMemory, 0, 0, "not enough memory"};
-                throw ConverterError(ErrorKind::Utility, kErrNoMemory, 0, "not enough memory");
-            }
-            event = std::exchange(pendingEvent_, std::nullopt);
+    AddMember(entry.dispid, entry.kind, std::move(params),
+              [this, handler = std::move(handler)](Args args, Variant& result) { RunLocked(handler, args, result); });
+}
+
+void ConverterObject::RunLocked(const Handler& handler, Args args, Variant& result)
+{
+    std::optional<ConverterEvent> event;
+    {
+        std::unique_lock lock(mutex_);
+        try {
+            handler(args, result);
+        } catch (const ConverterError& e) {
+            lastError_ = {e.nErr_, e.osErr_, static_cast<int32_t>(e.detailNumber), e.detailText};
+            if (e.kind == ErrorKind::Dispatch)
+                throw com::DispatchException(e.detailText, com::E_FAIL, kConverterProgId,
+                                             static_cast<uint16_t>(e.nErr_));
+            throw;
+        } catch (const std::bad_alloc&) {
+            lastError_ = {kErrNoMemory, 0, 0, "not enough memory"};
+            throw ConverterError(ErrorKind::Utility, kErrNoMemory, 0, "not enough memory");
         }
-        if (!event)
-            return;
-        std::vector<Callback> targets;
-        {
-            std::scoped_lock lock(callbackMutex_);
-            for (const auto& [cookie, callback] : callbacks_)
-                targets.push_back(callback);
-        }
-        for (const Callback& callback : targets)
-            callback(*event);
-    });
+        event = std::exchange(pendingEvent_, std::nullopt);
+    }
+    if (!event)
+        return;
+    std::vector<Callback> targets;
+    {
+        std::scoped_lock lock(callbackMutex_);
+        for (const auto& [cookie, callback] : callbacks_)
+            targets.push_back(callback);
+    }
+    for (const Callback& callback : targets)
+        callback(*event);
 }
 
 void ConverterObject::RequireOpen() const
@@ -347,27 +356,42 @@ void ConverterObject::Opened(int16_t mode)
     ApplySettings();
 }
 
-std::shared_ptr<ConverterObject> ConverterObject::CloneForReading() const
+void ConverterObject::CloneForReading(Variant& result)
 {
-    auto clone = std::make_shared<ConverterObject>();
-    clone->values_ = values_;
-    clone->settings_ = settings_;
-    clone->converterMode_ = converterMode_;
-    clone->blockTextForm_ = blockTextForm_;
-    clone->awbX_ = awbX_;
-    clone->awbY_ = awbY_;
-    clone->awbW_ = awbW_;
-    clone->awbH_ = awbH_;
-    clone->gainsBeneath_ = gainsBeneath_;
-    // The file this object checked when it opened it: the workers of a
-    // conversion each take a copy, which need not read and check its
-    // sections once more while the others wait.
-    clone->reader_.OpenCopyOf(reader_);
-    clone->Opened(0);
-    clone->currentBlock_ = currentBlock_;
-    clone->selected_ = selected_;
-    clone->positionData_ = positionData_;
-    return clone;
+    // Making an object builds its whole member table, several times what
+    // copying the state costs: outside the lock, a run's workers copying
+    // one part at once wait for each other only for the copy.
+    std::shared_ptr<ConverterObject> clone;
+    try {
+        clone = std::make_shared<ConverterObject>();
+    } catch (const std::bad_alloc&) {
+        // Told under the lock, as every member's failure.
+    }
+    RunLocked(
+        [&](Args, Variant& made) {
+            RequireOpen();
+            if (!clone)
+                throw std::bad_alloc();
+            clone->values_ = values_;
+            clone->settings_ = settings_;
+            clone->converterMode_ = converterMode_;
+            clone->blockTextForm_ = blockTextForm_;
+            clone->awbX_ = awbX_;
+            clone->awbY_ = awbY_;
+            clone->awbW_ = awbW_;
+            clone->awbH_ = awbH_;
+            clone->gainsBeneath_ = gainsBeneath_;
+            // The file this object checked when it opened it: the workers of
+            // a conversion each take a copy, which need not read and check
+            // its sections once more while the others wait.
+            clone->reader_.OpenCopyOf(reader_);
+            clone->Opened(0);
+            clone->currentBlock_ = currentBlock_;
+            clone->selected_ = selected_;
+            clone->positionData_ = positionData_;
+            made = Variant(std::shared_ptr<com::IDispatch>(std::move(clone)));
+        },
+        {}, result);
 }
 
 void ConverterObject::CloseFile()

@@ -38,6 +38,10 @@ private:
     using Handler = std::function<void(Args, com::Variant&)>;
 
     void Install(const struct MemberSpec& entry, Handler handler);
+    // Runs a member's handler under the object's lock: a converter failure
+    // is kept as the last error and reaches the caller, and an event the
+    // member raised goes to the sinks once the lock is let go.
+    void RunLocked(const Handler& handler, Args args, com::Variant& result);
     void AddHandlers(std::map<std::pair<com::DISPID, com::DispatchFlags>, Handler>& handlers);
     void AddSettingHandlers(std::map<std::pair<com::DISPID, com::DispatchFlags>, Handler>& handlers);
     void AddFrameHandlers(std::map<std::pair<com::DISPID, com::DispatchFlags>, Handler>& handlers);
@@ -64,8 +68,10 @@ private:
     std::vector<std::byte> RenderSelected();
     void ApplySettings();
     // A new object on this one's file, opened for reading, with its settings
-    // and selection.
-    std::shared_ptr<ConverterObject> CloneForReading() const;
+    // and selection. The object is made before the lock, so that the
+    // workers of a run make theirs side by side; only this object's state
+    // is copied under it.
+    void CloneForReading(com::Variant& result);
     void ConvertToFile(const std::string& path, int16_t sb, int32_t sf, int16_t eb, int32_t ef);
     void RewriteTriggerFrames();
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -465,6 +467,59 @@ TEST_F(ConverterObjectTest, CloneForReadingReadsTheFileTheObjectHasOpen)
         std::vector<Variant> select{Variant(int32_t{1}), Variant(int32_t{7})};
         EXPECT_EQ(clone->Invoke(116, DISPATCH_METHOD, select, nullptr, nullptr), com::S_OK);
     }
+}
+
+// The workers of a run copy one object at once, each copy made on its own
+// thread: every copy reads what the object reads, and a close meanwhile
+// leaves the copies made before it reading on, while those asked after it
+// are refused.
+TEST_F(ConverterObjectTest, CopiesMadeOnSeveralThreadsAtOnceReadAsTheObject)
+{
+    Open(path_);
+    ASSERT_EQ(Call(116, DISPATCH_METHOD, {Variant(int32_t{1}), Variant(int32_t{3})}), com::S_OK);
+    const size_t size = MaxFrameBufferSize(options_.width, options_.height);
+    const auto read = [&](com::IDispatch& from) {
+        std::vector<std::byte> packed(size);
+        std::vector<Variant> args{Variant(std::span<std::byte>(packed))};
+        return from.Invoke(66, DISPATCH_METHOD, args, nullptr, nullptr) == com::S_OK ? packed
+                                                                                     : std::vector<std::byte>();
+    };
+    const std::vector<std::byte> frame3 = read(*object_);
+    ASSERT_FALSE(frame3.empty());
+
+    constexpr int kThreads = 8;
+    std::array<int, kThreads> copied{};
+    std::array<int, kThreads> wrong{};
+    std::atomic<int> started = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 20; ++i) {
+                Variant made;
+                std::vector<Variant> none;
+                const bool ok = object_->Invoke(kCloneForReadingDispid, DISPATCH_METHOD, none, &made, nullptr) ==
+                                com::S_OK;
+                if (i == 0)
+                    ++started;
+                if (!ok)
+                    continue;
+                ++copied[static_cast<size_t>(t)];
+                if (!made.Dispatch() || read(*made.Dispatch()) != frame3)
+                    ++wrong[static_cast<size_t>(t)];
+            }
+        });
+    }
+    while (started < kThreads)
+        std::this_thread::yield();
+    EXPECT_EQ(Call(2, DISPATCH_METHOD, {}), com::S_OK);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < kThreads; ++t) {
+        EXPECT_GT(copied[static_cast<size_t>(t)], 0) << "thread " << t;
+        EXPECT_EQ(wrong[static_cast<size_t>(t)], 0) << "thread " << t;
+    }
+    Variant none;
+    EXPECT_NE(Call(kCloneForReadingDispid, DISPATCH_METHOD, {}, &none), com::S_OK);
 }
 
 // Rows read straight into a bitmap are the rendered packed bitmap turned

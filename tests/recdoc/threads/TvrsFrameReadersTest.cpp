@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <thread>
 
@@ -48,6 +49,17 @@ protected:
             expected_[at] = reference_.ReadFrame(at, false);
             ASSERT_TRUE(expected_[at]);
         }
+    }
+
+    // Another recording, of another size and length.
+    static tvrsfix::Options OtherOptions()
+    {
+        tvrsfix::Options other;
+        other.format = tvrs::PixelFormat::Bgr24;
+        other.width = 40;
+        other.height = 30;
+        other.blockFrames = {6};
+        return other;
     }
 
     testing_support::TempDir dir_;
@@ -105,11 +117,7 @@ TEST_F(TvrsFrameReaders, WorkersReadTheDocumentsFramesAtOnce)
 
 TEST_F(TvrsFrameReaders, ARunAfterAnotherOpenReadsTheNewRecordingsFrames)
 {
-    tvrsfix::Options other;
-    other.format = tvrs::PixelFormat::Bgr24;
-    other.width = 40;
-    other.height = 30;
-    other.blockFrames = {6};
+    const tvrsfix::Options other = OtherOptions();
     const std::string otherPath = (dir_ / "other.tvr").string();
     ASSERT_FALSE(tvrsfix::WriteRecording(otherPath, other).empty());
     CTvrsDoc otherReference;
@@ -141,6 +149,63 @@ TEST_F(TvrsFrameReaders, ARunAfterAnotherOpenReadsTheNewRecordingsFrames)
             EXPECT_EQ(*read, *want) << "frame " << frame;
         }
     }
+}
+
+// A reader copies the document's converters outside its lock, so the
+// document may open another recording while readers are being opened: a
+// frame read is the one recording's or the other's, never a mix of the two
+// (or none while the document is between them), and no open waits for the
+// readers or breaks one.
+TEST_F(TvrsFrameReaders, ReadersOpenedWhileAnotherRecordingOpensReadOneOfThem)
+{
+    const tvrsfix::Options other = OtherOptions();
+    const std::string otherPath = (dir_ / "other.tvr").string();
+    ASSERT_FALSE(tvrsfix::WriteRecording(otherPath, other).empty());
+    CTvrsDoc otherReference;
+    ASSERT_TRUE(otherReference.OpenFiles(otherPath));
+    // A position both recordings have.
+    const BlockFrame at{0, 0};
+    const std::shared_ptr<const Bitmap> theOther = otherReference.ReadFrame(at, false);
+    ASSERT_TRUE(theOther);
+
+    CTvrsDoc doc;
+    ASSERT_TRUE(doc.OpenFiles(path_));
+    constexpr int kWorkers = 4;
+    std::atomic<bool> stop = false;
+    std::array<int, kWorkers> reads{};
+    std::array<int, kWorkers> wrong{};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kWorkers; ++w) {
+        workers.emplace_back([&, w] {
+            while (!stop) {
+                const std::unique_ptr<FrameReader> reader = doc.OpenFrameReader(false, kWorkers);
+                // Read twice: the second read comes from the reader's own
+                // copies once its share is seeded.
+                for (int k = 0; k < 2; ++k) {
+                    const std::shared_ptr<const Bitmap> frame = reader->Read(at);
+                    ++reads[static_cast<size_t>(w)];
+                    if (frame && *frame != *expected_.at(at) && *frame != *theOther)
+                        ++wrong[static_cast<size_t>(w)];
+                }
+            }
+        });
+    }
+    for (int round = 0; round < 20; ++round) {
+        ASSERT_TRUE(doc.OpenFiles(otherPath));
+        ASSERT_TRUE(doc.OpenFiles(path_));
+    }
+    stop = true;
+    for (std::thread& t : workers)
+        t.join();
+    for (int w = 0; w < kWorkers; ++w) {
+        EXPECT_GT(reads[static_cast<size_t>(w)], 0) << "worker " << w;
+        EXPECT_EQ(wrong[static_cast<size_t>(w)], 0) << "worker " << w;
+    }
+    // Once the opens are over, a reader reads the recording open now.
+    const std::unique_ptr<FrameReader> reader = doc.OpenFrameReader(false, 1);
+    const std::shared_ptr<const Bitmap> frame = reader->Read(at);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(*frame, *expected_.at(at));
 }
 
 } // namespace

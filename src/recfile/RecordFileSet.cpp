@@ -52,8 +52,8 @@ RecordFileSet::ReadingParts RecordFileSet::PartsForReading() const
         TvrsFileData copy = part;
         copy.sink = nullptr;
         copy.adviseCookie = 0;
-        // A driver of its own on the same object: the set releases its own
-        // drivers on whatever thread copies these.
+        // A driver of its own on the same object: the set may release its
+        // drivers while another thread copies through these.
         if (part.converter)
             copy.converter = std::make_shared<CTvrsConverter>(part.converter->Dispatch());
         if (part.converter.get() == current_)
